@@ -1,0 +1,23 @@
+# The two commands a player or developer needs: `make run` and `make test`.
+BUILD_DIR ?= build
+JOBS ?= $(shell nproc 2>/dev/null || echo 4)
+SETUP_STAMP := $(BUILD_DIR)/.setup-done
+
+.PHONY: run test build format
+
+run: build
+	./$(BUILD_DIR)/vimble --assets assets
+
+test: build
+	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+
+build: $(SETUP_STAMP)
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD_DIR) -j $(JOBS)
+
+$(SETUP_STAMP): scripts/setup
+	./scripts/setup
+	mkdir -p $(BUILD_DIR) && touch $@
+
+format:
+	find engine backends game app tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i
