@@ -1,0 +1,51 @@
+#pragma once
+// A node with a place on the canvas: position, rotation, scale (negative x mirrors), draw order and tint.
+
+#include "engine/core/math.h"
+#include "engine/core/node.h"
+
+namespace engine {
+
+class Node2D : public Node {
+    ENGINE_CLASS(Node2D)
+public:
+    explicit Node2D(std::string name = "Node2D") : Node(std::move(name)) {}
+
+    Vec2 position() const { return position_; }
+    void setPosition(Vec2 p);
+    double rotation() const { return rotation_; }  // radians
+    void setRotation(double radians);
+    double rotationDegrees() const;
+    void setRotationDegrees(double degrees);
+    Vec2 scale() const { return scale_; }
+    void setScale(Vec2 s);
+    int zIndex() const { return zIndex_; }
+    void setZIndex(int z);
+    bool zAsRelative() const { return zRelative_; }
+    void setZAsRelative(bool v);
+    Color modulate() const { return modulate_; }
+    void setModulate(Color c);
+
+    Transform2D transform() const { return Transform2D::make(position_, rotation_, scale_); }
+    // Through every Node2D ancestor up to the nearest layer boundary.
+    Transform2D globalTransform() const;
+    Vec2 globalPosition() const { return globalTransform().origin; }
+    void setGlobalPosition(Vec2 p);
+    // The z index that decides drawing order, with relative indices summed up the tree.
+    int effectiveZIndex() const;
+    // Tint through every ancestor.
+    Color effectiveModulate() const;
+
+    // Called when a layer boundary (a screen-space layer) stops the transform chain.
+    virtual bool isLayerBoundary() const { return false; }
+
+private:
+    Vec2 position_;
+    double rotation_ = 0.0;
+    Vec2 scale_{1.0, 1.0};
+    int zIndex_ = 0;
+    bool zRelative_ = true;
+    Color modulate_;
+};
+
+}  // namespace engine

@@ -1,0 +1,236 @@
+#include "engine/core/animation.h"
+
+#include <algorithm>
+
+#include "engine/core/easing.h"
+#include "engine/core/log.h"
+#include "engine/core/scene_tree.h"
+
+namespace engine {
+
+namespace {
+constexpr double kEpsilon = 1e-9;
+constexpr int kMaxLoopsPerStep = 1000;
+
+Variant valueAt(const AnimationTrack& track, double time) {
+    const auto& keys = track.keys;
+    if (keys.empty()) return {};
+    if (time <= keys.front().time) return keys.front().value;
+    if (time >= keys.back().time) return keys.back().value;
+    // Last key at or before `time`.
+    auto next = std::upper_bound(keys.begin(), keys.end(), time,
+                                 [](double t, const PropertyKey& k) { return t < k.time; });
+    auto prev = next - 1;
+    if (!track.interpolated || next == keys.end()) return prev->value;
+    const double span = next->time - prev->time;
+    return interpolate(prev->value, next->value, span > 0 ? (time - prev->time) / span : 1.0);
+}
+}  // namespace
+
+const ClassInfo& AnimationPlayer::staticClassInfo() {
+    static const ClassInfo info = ClassInfo::make<AnimationPlayer, Node>("AnimationPlayer", [](ClassInfo& c) {
+        c.bind("play", &AnimationPlayer::play);
+        c.bind("play_backwards", &AnimationPlayer::playBackwards);
+        c.bind("stop", &AnimationPlayer::stop);
+        c.bind("is_playing", &AnimationPlayer::isPlaying);
+        c.bind("seek", &AnimationPlayer::seek);
+        c.bind("has_animation", &AnimationPlayer::hasAnimation);
+        c.property("playback_speed", &AnimationPlayer::speedScale, &AnimationPlayer::setSpeedScale);
+        c.property("root_node", &AnimationPlayer::rootPath, &AnimationPlayer::setRootPath);
+        c.property("autoplay", &AnimationPlayer::autoplay, &AnimationPlayer::setAutoplay);
+        c.signal("animation_started");
+        c.signal("animation_finished");
+    });
+    return info;
+}
+
+void AnimationPlayer::addAnimation(Animation animation) {
+    for (auto& track : animation.tracks) {
+        std::stable_sort(track.keys.begin(), track.keys.end(),
+                         [](const PropertyKey& a, const PropertyKey& b) { return a.time < b.time; });
+        std::stable_sort(track.calls.begin(), track.calls.end(),
+                         [](const MethodKey& a, const MethodKey& b) { return a.time < b.time; });
+    }
+    for (auto& existing : animations_) {
+        if (existing.name == animation.name) {
+            existing = std::move(animation);
+            return;
+        }
+    }
+    animations_.push_back(std::move(animation));
+}
+
+std::vector<std::string> AnimationPlayer::animationNames() const {
+    std::vector<std::string> names;
+    for (const auto& a : animations_) names.push_back(a.name);
+    return names;
+}
+
+const Animation* AnimationPlayer::find(const std::string& name) const {
+    for (const auto& a : animations_)
+        if (a.name == name) return &a;
+    return nullptr;
+}
+
+void AnimationPlayer::play(const std::string& name, double speed, bool fromEnd) {
+    const Animation* anim = find(name);
+    if (!anim) {
+        logWarning("animation '" + name + "' not found in " + path());
+        return;
+    }
+    if (speed == 0.0) speed = 1.0;
+    if (fromEnd && speed > 0.0) speed = -speed;
+    const bool sameDirection = (speed > 0.0) == (speed_ > 0.0);
+    if (playing_ && current_ == name && sameDirection) {
+        speed_ = speed;
+        return;
+    }
+    ++generation_;
+    current_ = name;
+    speed_ = speed;
+    position_ = speed < 0.0 ? anim->length : 0.0;
+    atStart_ = true;
+    playing_ = true;
+    resolveTargets();
+    emitSignal("animation_started", {name});
+    if (tree() && playing_ && current_ == name)
+        tree()->addTicker(TickPhase::Animations, *this, [this](double dt) { tick(dt); });
+}
+
+void AnimationPlayer::stop(bool reset) {
+    playing_ = false;
+    ++generation_;
+    if (reset) position_ = 0.0;
+    if (tree()) tree()->removeTicker(TickPhase::Animations, *this);
+}
+
+void AnimationPlayer::seek(double seconds, bool update) {
+    const Animation* anim = find(current_);
+    if (!anim) return;
+    position_ = std::clamp(seconds, 0.0, anim->length);
+    if (update) applyProperties(*anim, position_);
+}
+
+void AnimationPlayer::ready() {
+    if (!autoplay_.empty()) play(autoplay_);
+}
+
+void AnimationPlayer::exitTree() {
+    if (playing_) tree()->removeTicker(TickPhase::Animations, *this);
+    playing_ = false;
+}
+
+void AnimationPlayer::resolveTargets() {
+    targets_.clear();
+    const Animation* anim = find(current_);
+    if (!anim) return;
+    targets_.resize(anim->tracks.size());
+}
+
+Node* AnimationPlayer::trackTarget(std::size_t trackIndex) {
+    if (trackIndex >= targets_.size()) return nullptr;
+    if (Node* cached = targets_[trackIndex].get()) return cached;
+    const Animation* anim = find(current_);
+    Node* root = getNode(rootPath_);
+    if (!anim || !root) return nullptr;
+    Node* target = root->getNode(anim->tracks[trackIndex].path);
+    targets_[trackIndex] = NodeRef<Node>(target);
+    return target;
+}
+
+void AnimationPlayer::applyProperties(const Animation& anim, double time) {
+    for (std::size_t i = 0; i < anim.tracks.size(); ++i) {
+        const AnimationTrack& track = anim.tracks[i];
+        if (track.kind != AnimationTrack::Kind::Property || track.keys.empty()) continue;
+        if (Node* target = trackTarget(i)) target->set(track.property, valueAt(track, time));
+    }
+}
+
+bool AnimationPlayer::fireCalls(const Animation& anim, double from, double to, bool includeFrom) {
+    // Collect the keys in the span from every method track, then call them in time order.
+    struct Pending {
+        double time;
+        std::size_t track;
+        const MethodKey* key;
+    };
+    std::vector<Pending> due;
+    const double lo = std::min(from, to), hi = std::max(from, to);
+    const bool forward = to >= from;
+    for (std::size_t i = 0; i < anim.tracks.size(); ++i) {
+        const AnimationTrack& track = anim.tracks[i];
+        if (track.kind != AnimationTrack::Kind::Method) continue;
+        for (const MethodKey& key : track.calls) {
+            // Forward spans are (from, to]; backward spans are [to, from). The start joins when asked.
+            const bool atFrom = std::abs(key.time - from) <= kEpsilon;
+            const bool inside = forward ? (key.time > lo + kEpsilon && key.time <= hi + kEpsilon)
+                                        : (key.time >= lo - kEpsilon && key.time < hi - kEpsilon);
+            if (inside || (includeFrom && atFrom)) due.push_back({key.time, i, &key});
+        }
+    }
+    if (due.empty()) return true;
+    std::stable_sort(due.begin(), due.end(), [forward](const Pending& a, const Pending& b) {
+        return forward ? a.time < b.time : a.time > b.time;
+    });
+    const unsigned generation = generation_;
+    const NodeRef<Node> self(this);
+    for (const Pending& p : due) {
+        if (Node* target = trackTarget(p.track)) {
+            const NodeRef<Node> targetRef(target);
+            target->call(p.key->method, p.key->args);
+        }
+        if (!self || generation_ != generation) return false;
+    }
+    return true;
+}
+
+void AnimationPlayer::tick(double dt) {
+    if (!playing_) return;
+    const Animation* anim = find(current_);
+    if (!anim) {
+        stop();
+        return;
+    }
+    const NodeRef<Node> self(this);
+    const unsigned generation = generation_;
+    const double step = dt * speedScale_ * std::abs(speed_);
+    const bool forward = speed_ > 0.0;
+    const double length = std::max(anim->length, 0.0);
+    bool includeFrom = atStart_;  // keys at the very start of a pass fire on that pass
+    atStart_ = false;
+    double from = position_;
+    double remaining = step;
+
+    for (int loops = 0;; ++loops) {
+        const double target = forward ? from + remaining : from - remaining;
+        const bool pastEnd = forward ? target >= length - kEpsilon : target <= kEpsilon;
+        if (!pastEnd) {
+            position_ = target;
+            applyProperties(*anim, position_);
+            fireCalls(*anim, from, target, includeFrom);
+            return;
+        }
+        const double edge = forward ? length : 0.0;
+        remaining -= std::abs(edge - from);
+        position_ = edge;
+        applyProperties(*anim, edge);
+        if (!fireCalls(*anim, from, edge, includeFrom)) return;
+        if (!self || generation_ != generation) return;
+        if (!anim->loop || length <= 0.0) {
+            playing_ = false;
+            if (tree()) tree()->removeTicker(TickPhase::Animations, *this);
+            emitSignal("animation_finished", {current_});
+            return;
+        }
+        if (loops >= kMaxLoopsPerStep) return;
+        // Wrap around: the next pass starts at the other end, whose keys fire on the pass.
+        from = forward ? 0.0 : length;
+        includeFrom = true;
+        if (remaining <= kEpsilon) {
+            position_ = from;
+            atStart_ = true;
+            return;
+        }
+    }
+}
+
+}  // namespace engine

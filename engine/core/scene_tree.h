@@ -1,0 +1,103 @@
+#pragma once
+// The tree that runs the game: owns the root node and steps time in fixed phases.
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/node.h"
+#include "engine/core/random.h"
+#include "engine/input/input_event.h"
+
+namespace engine {
+
+// The phases of one frame, in the order advance() runs them.
+enum class TickPhase { Timers, Tweens, Animations, Overlaps };
+
+class SceneTree {
+public:
+    explicit SceneTree(std::uint64_t seed = 0);
+    SceneTree(const SceneTree&) = delete;
+    SceneTree& operator=(const SceneTree&) = delete;
+    ~SceneTree();
+
+    // The fixed root node, named "root": absolute paths read "/root/...".
+    Node& root() { return *root_; }
+    const Node& root() const { return *root_; }
+
+    // One frame: input, timers, process, tweens, animations, overlaps, deferred calls, frees.
+    void advance(double dt);
+    double time() const { return time_; }
+    std::uint64_t frame() const { return frame_; }
+    // The time step of the frame being run (for code that needs it outside process()).
+    double currentStep() const { return currentStep_; }
+
+    // --- input ---
+    void pushInput(InputEvent event);
+    // Replaces the default routing (unhandled-input receivers, top of the tree first).
+    void setInputRouter(std::function<void(InputEvent&)> router) { inputRouter_ = std::move(router); }
+    void deliverUnhandledInput(InputEvent& event);
+
+    // --- groups ---
+    std::vector<Node*> groupMembers(std::string_view group) const;  // in tree order
+    void callGroup(std::string_view group, std::string_view method, const VariantList& args = {});
+
+    // --- per-phase work of timers, tweens, animations and overlap checks ---
+    void addTicker(TickPhase phase, Node& owner, std::function<void(double)> tick);
+    void removeTicker(TickPhase phase, const Node& owner);
+
+    // --- deferred work ---
+    void callDeferred(Node* owner, std::function<void()> fn);
+    void queueFree(Node& node);
+
+    Random& random() { return random_; }
+
+    // Drawing changed since the last consumeRedraw().
+    void requestRedraw() { redrawRequested_ = true; }
+    bool consumeRedraw() {
+        const bool r = redrawRequested_;
+        redrawRequested_ = false;
+        return r;
+    }
+    bool hasPendingWork() const;
+
+    // Called by nodes when the set of processing nodes may have changed.
+    void markProcessListDirty() { processListDirty_ = true; }
+
+private:
+    struct Ticker {
+        NodeRef<Node> owner;
+        std::function<void(double)> tick;
+    };
+    struct Deferred {
+        NodeRef<Node> owner;
+        bool hasOwner = false;
+        std::function<void()> fn;
+    };
+
+    void runTickers(TickPhase phase, double dt);
+    void runProcess(double dt);
+    void runDeferred();
+    void runFrees();
+    void rebuildProcessList();
+
+    std::unique_ptr<Node> root_;
+    std::vector<Ticker> tickers_[4];
+    std::vector<NodeRef<Node>> processList_;
+    bool processListDirty_ = true;
+    std::deque<InputEvent> inputQueue_;
+    std::function<void(InputEvent&)> inputRouter_;
+    std::vector<Deferred> deferred_;
+    std::vector<NodeRef<Node>> freeQueue_;
+    Random random_;
+    double time_ = 0.0;
+    double currentStep_ = 0.0;
+    std::uint64_t frame_ = 0;
+    bool redrawRequested_ = true;
+};
+
+}  // namespace engine

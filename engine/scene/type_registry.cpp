@@ -1,0 +1,19 @@
+#include "engine/scene/type_registry.h"
+
+#include "engine/canvas/node2d.h"
+#include "engine/core/animation.h"
+#include "engine/core/node.h"
+#include "engine/core/timer.h"
+#include "engine/core/tween.h"
+
+namespace engine {
+
+void registerEngineTypes(TypeRegistry& registry) {
+    registry.add<Node>();
+    registry.add<Node2D>();
+    registry.add<Timer>();
+    registry.add<Tween>();
+    registry.add<AnimationPlayer>();
+}
+
+}  // namespace engine
