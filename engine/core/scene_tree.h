@@ -11,6 +11,7 @@
 
 #include "engine/core/node.h"
 #include "engine/core/random.h"
+#include "engine/core/services.h"
 #include "engine/input/input_event.h"
 
 namespace engine {
@@ -55,6 +56,7 @@ public:
     void queueFree(Node& node);
 
     Random& random() { return random_; }
+    EngineServices& services() { return services_; }
 
     // Drawing changed since the last consumeRedraw().
     void requestRedraw() { redrawRequested_ = true; }
@@ -94,6 +96,7 @@ private:
     std::vector<Deferred> deferred_;
     std::vector<NodeRef<Node>> freeQueue_;
     Random random_;
+    EngineServices services_;
     double time_ = 0.0;
     double currentStep_ = 0.0;
     std::uint64_t frame_ = 0;

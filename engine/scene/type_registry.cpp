@@ -5,6 +5,7 @@
 #include "engine/core/node.h"
 #include "engine/core/timer.h"
 #include "engine/core/tween.h"
+#include "engine/media/audio_player.h"
 
 namespace engine {
 
@@ -14,6 +15,7 @@ void registerEngineTypes(TypeRegistry& registry) {
     registry.add<Timer>();
     registry.add<Tween>();
     registry.add<AnimationPlayer>();
+    registry.add<AudioPlayer>();
 }
 
 }  // namespace engine

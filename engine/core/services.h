@@ -1,0 +1,13 @@
+#pragma once
+// The outside facilities a running tree uses, handed in by the app from the chosen backend.
+// Pointers are non-owning: the app keeps the backend alive longer than the tree.
+
+namespace engine {
+
+class AudioDevice;
+
+struct EngineServices {
+    AudioDevice* audio = nullptr;  // null: every sound ends at once
+};
+
+}  // namespace engine
