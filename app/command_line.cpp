@@ -1,0 +1,109 @@
+#include "app/command_line.h"
+
+#include <charconv>
+#include <cstdlib>
+
+namespace app {
+
+namespace {
+
+bool parseDouble(const std::string& text, double& out) {
+    if (text.empty()) return false;
+    char* end = nullptr;
+    out = std::strtod(text.c_str(), &end);
+    return end && *end == '\0' && out >= 0.0 && out < 1e9;
+}
+
+template <typename T>
+bool parseWhole(const std::string& text, T& out) {
+    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && ptr == text.data() + text.size();
+}
+
+bool parseSize(const std::string& text, int& w, int& h) {
+    const auto x = text.find('x');
+    if (x == std::string::npos) return false;
+    return parseWhole(text.substr(0, x), w) && parseWhole(text.substr(x + 1), h) && w >= 16 && h >= 16 &&
+           w <= 16384 && h <= 16384;
+}
+
+}  // namespace
+
+std::string helpText() {
+    return "usage: vimble [options]\n"
+           "  --headless            run without a window on a fixed clock, no sound device\n"
+           "  --play FILE           run a play script headless; exit 0 only if every line held\n"
+           "  --screenshot FILE     render offscreen and write a PNG, then exit\n"
+           "  --size WxH            window or screenshot size in pixels (default 1600x739)\n"
+           "  --after SECONDS       with --screenshot: run this long before the picture\n"
+           "  --seconds SECONDS     with --headless: stop after this long\n"
+           "  --data-dir DIR        where the save files go (default: the per-user data folder)\n"
+           "  --assets DIR          the game's resource folder (default: assets)\n"
+           "  --scene FILE          development: run one scene file instead of the game\n"
+           "  --seed N              seed of the random source\n"
+           "  --mobile              the mobile form (label at the tapped point)\n"
+           "  --language N          0 English, 1 German, 2 Spanish, 3 Swedish, 4 French,\n"
+           "                        5 Portuguese, 6 Polish\n"
+           "  --config FILE         development switches (debug mode, room chooser)\n"
+           "  --monkey N            send N random taps, holds and drags; fail on a crash or a stuck lock\n"
+           "  --help                this text\n";
+}
+
+ParseResult parseCommandLine(const std::vector<std::string>& args) {
+    ParseResult r;
+    Options& o = r.options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) -> bool {
+            if (i + 1 >= args.size()) {
+                r.error = a + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--help" || a == "-h") o.help = true;
+        else if (a == "--headless") o.headless = true;
+        else if (a == "--mobile") o.mobile = true;
+        else if (a == "--play") { if (!value(o.playScript)) return r; o.headless = true; }
+        else if (a == "--screenshot") { if (!value(o.screenshot)) return r; }
+        else if (a == "--data-dir") { if (!value(o.dataDir)) return r; }
+        else if (a == "--assets") { if (!value(o.assetsDir)) return r; }
+        else if (a == "--scene") { if (!value(o.scene)) return r; }
+        else if (a == "--config") { if (!value(o.configFile)) return r; }
+        else if (a == "--size") {
+            if (!value(v)) return r;
+            if (!parseSize(v, o.width, o.height)) { r.error = "--size wants WIDTHxHEIGHT, e.g. 1920x1080, not '" + v + "'"; return r; }
+            o.sizeGiven = true;
+        } else if (a == "--after" || a == "--seconds") {
+            if (!value(v)) return r;
+            double d = 0;
+            if (!parseDouble(v, d)) { r.error = a + " wants a number of seconds, not '" + v + "'"; return r; }
+            (a == "--after" ? o.after : o.seconds) = d;
+        } else if (a == "--seed") {
+            if (!value(v)) return r;
+            unsigned long long s = 0;
+            if (!parseWhole(v, s)) { r.error = "--seed wants a whole number, not '" + v + "'"; return r; }
+            o.seed = s;
+        } else if (a == "--language") {
+            if (!value(v)) return r;
+            int n = -1;
+            if (!parseWhole(v, n) || n < 0 || n > 6) { r.error = "--language wants 0 to 6, not '" + v + "'"; return r; }
+            o.language = n;
+        } else if (a == "--monkey") {
+            if (!value(v)) return r;
+            int n = 0;
+            if (!parseWhole(v, n) || n < 1) { r.error = "--monkey wants a positive count, not '" + v + "'"; return r; }
+            o.monkey = n;
+            o.headless = true;
+        } else {
+            r.error = "unknown option '" + a + "' (see vimble --help)";
+            return r;
+        }
+    }
+    if (!o.screenshot.empty() && !o.playScript.empty()) r.error = "--screenshot and --play do not go together";
+    return r;
+}
+
+}  // namespace app

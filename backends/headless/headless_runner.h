@@ -1,0 +1,62 @@
+#pragma once
+// Runs a scene tree with no window on a fixed clock, takes scripted pointer input at canvas
+// coordinates and tells what would be on screen. Tests and play scripts drive the game through it.
+
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/core/scene_tree.h"
+
+namespace engine {
+
+struct DrawRecord {
+    std::string nodePath;
+    std::string texture;  // empty for text
+    std::string text;     // empty for images
+    bool operator==(const DrawRecord&) const = default;
+};
+
+class HeadlessRunner {
+public:
+    static constexpr double kDefaultStep = 1.0 / 60.0;
+
+    explicit HeadlessRunner(SceneTree& tree, double step = kDefaultStep) : tree_(tree), step_(step) {}
+
+    double step() const { return step_; }
+    // Advances whole steps until `seconds` have passed; a remainder is kept for the next call.
+    void run(double seconds);
+    void advanceOneStep() { tree_.advance(step_); }
+    // Runs steps until `done` holds or `timeout` seconds pass; true when it held.
+    template <typename Pred>
+    bool runUntil(Pred&& done, double timeout) {
+        for (double waited = 0.0; waited <= timeout; waited += step_) {
+            if (done()) return true;
+            tree_.advance(step_);
+        }
+        return done();
+    }
+
+    // Pointer input, delivered on the next step.
+    void press(Vec2 at);
+    void release(Vec2 at);
+    void motion(Vec2 at);
+    // Press, one step, release, one step: a quick tap.
+    void tap(Vec2 at);
+    // Press, hold for `seconds` (with the clock running), release.
+    void hold(Vec2 at, double seconds);
+    void action(const std::string& name, bool pressed);
+
+    // What is visible now: every shown node with a texture or a text, in tree order.
+    std::vector<DrawRecord> drawn() const;
+    bool showsText(const std::string& text) const;
+
+    SceneTree& tree() { return tree_; }
+
+private:
+    SceneTree& tree_;
+    double step_;
+    double carried_ = 0.0;
+};
+
+}  // namespace engine
