@@ -92,6 +92,20 @@ public:
     template <typename C, typename T, typename S>
     ClassInfo& property(std::string name, T (C::*getter)() const, void (C::*setter)(S));
 
+    // A property of any value type, read and written through two small functions.
+    template <typename C>
+    ClassInfo& property(std::string name, Variant (*getter)(const C&), void (*setter)(C&, Variant)) {
+        PropertyBinding binding;
+        binding.get = [getter](const Node& node) { return getter(static_cast<const C&>(node)); };
+        binding.set = [setter](Node& node, const Variant& value) { setter(static_cast<C&>(node), value); };
+        properties_[std::move(name)] = std::move(binding);
+        return *this;
+    }
+
+    // Binds a plain data member as a property (logic fields that scripts read and write by name).
+    template <typename C, typename T>
+    ClassInfo& field(std::string name, T C::*member);
+
     ClassInfo& signal(std::string name) {
         signals_.push_back(std::move(name));
         return *this;
@@ -188,6 +202,18 @@ ClassInfo& ClassInfo::property(std::string name, T (C::*getter)() const, void (C
     binding.get = [getter](const Node& node) { return Variant((static_cast<const C&>(node).*getter)()); };
     binding.set = [setter](Node& node, const Variant& value) {
         (static_cast<C&>(node).*setter)(fromVariant<S>(value));
+    };
+    properties_[std::move(name)] = std::move(binding);
+    return *this;
+}
+
+template <typename C, typename T>
+ClassInfo& ClassInfo::field(std::string name, T C::*member) {
+    PropertyBinding binding;
+    binding.type = variantTypeOf<T>();
+    binding.get = [member](const Node& node) { return Variant(static_cast<const C&>(node).*member); };
+    binding.set = [member](Node& node, const Variant& value) {
+        static_cast<C&>(node).*member = fromVariant<T>(value);
     };
     properties_[std::move(name)] = std::move(binding);
     return *this;
