@@ -210,14 +210,15 @@ Variant Node::call(std::string_view method, const VariantList& args) {
 
 bool Node::set(std::string_view property, const Variant& value) {
     const PropertyBinding* binding = classInfo().findProperty(property);
-    if (!binding) return false;
+    if (!binding) return setExtra(property, value);
     binding->set(*this, value);
     return true;
 }
 
 Variant Node::get(std::string_view property) const {
     const PropertyBinding* binding = classInfo().findProperty(property);
-    return binding ? binding->get(*this) : Variant();
+    if (binding) return binding->get(*this);
+    return getExtra(property).value_or(Variant());
 }
 
 void Node::connect(std::string signal, Node& target, std::string method, VariantList boundArgs, bool oneShot) {

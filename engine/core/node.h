@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -113,7 +114,9 @@ public:
     bool hasMethod(std::string_view method) const { return classInfo().findMethod(method) != nullptr; }
     // A call of a method the node does not have does nothing and returns null.
     Variant call(std::string_view method, const VariantList& args = {});
-    bool hasProperty(std::string_view property) const { return classInfo().findProperty(property) != nullptr; }
+    bool hasProperty(std::string_view property) const {
+        return classInfo().findProperty(property) != nullptr || getExtra(property).has_value();
+    }
     bool set(std::string_view property, const Variant& value);
     Variant get(std::string_view property) const;
 
@@ -139,6 +142,10 @@ protected:
     virtual void process(double /*dt*/) {}
     virtual void unhandledInput(InputEvent& /*event*/) {}
     virtual void visibilityChanged() {}
+    // Properties beyond the class table (a record of fields known by name only). Both answer
+    // whether the name was theirs.
+    virtual bool setExtra(std::string_view /*property*/, const Variant& /*value*/) { return false; }
+    virtual std::optional<Variant> getExtra(std::string_view /*property*/) const { return std::nullopt; }
 
 private:
     friend class SceneTree;

@@ -6,6 +6,7 @@
 #include "engine/core/timer.h"
 #include "engine/core/tween.h"
 #include "engine/media/audio_player.h"
+#include "engine/nav/nav_region.h"
 
 namespace engine {
 
@@ -16,6 +17,7 @@ void registerEngineTypes(TypeRegistry& registry) {
     registry.add<Tween>();
     registry.add<AnimationPlayer>();
     registry.add<AudioPlayer>();
+    registry.add<nav::NavRegion>();
 }
 
 }  // namespace engine

@@ -67,7 +67,7 @@ public:
     void _on_animArmRight_animation_finished(const std::string& name);
 
     // The facing: 1 looks left (the drawings' own way), -1 looks right.
-    double facing() const;
+    double facing() const;  // 1 when no LightNode exists
     void setFacing(double scaleX);
     bool inRobedRoom() const;
     engine::Node* localBG() const { return localBG_.get(); }

@@ -1,0 +1,89 @@
+#pragma once
+// The walk controller `nav`: container of the room and the hero, the one place where a pointer
+// release on the room becomes game action. It walks the hero along the floor, starts a
+// hotspot's step on arrival, runs the long-press reveal and dismisses what is open while the
+// input lock is shown.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/canvas/node2d.h"
+#include "engine/nav/navigation_map.h"
+
+namespace game {
+
+class Hero;
+
+// The six walk-direction bands for a step angle (radians, y up); 4 for a zero step.
+int walkBand(double angle);
+const char* walkAnimationOfBand(int band);
+
+class WalkController : public engine::Node2D {
+    ENGINE_CLASS(WalkController)
+public:
+    explicit WalkController(std::string name = "nav") : Node2D(std::move(name)) {}
+
+    double characterSpeed = 500.0;  // character_speed
+    std::vector<engine::Vec2> path;
+    engine::Vec2 begin;
+    engine::Vec2 end;
+    std::optional<engine::Vec2> sentPosition;  // _sent_position: a walk whose arrival runs a step
+    engine::Vec2 storedMousePosition;
+    int storedAngle = 0;
+    double angle = 0.0;
+    bool arrivedAtLocation = false;
+    bool unlockable = false;
+    bool inspectBlocker = false;
+    bool specialUnlock = false;
+    bool tapReady = true;
+    bool tapActive = false;
+    bool itemPressed = false;  // _itemPressed
+    double roomMultiplier = 1.0;
+
+    void checkTAP();
+    void normalRelease();
+    void handletherelease();
+    void newUnlock();
+    void moveCharacter(engine::Vec2 target);
+    void moveCharacterCutscene(engine::Vec2 target);
+    void arrived();
+    void sendLeftRight(bool lookRight);
+    void next_anim(int n);
+    void setupNavserver(engine::nav::NavPolygon polygon);
+    // By name: the path of a NavRegion node (relative to the root) whose polygon becomes the floor.
+    void setup_navserver(const std::string& regionPath);
+    void sendStartSignal();
+    void stopTap();
+    void tutorialExit();
+    void removeZoomExtraSecurityLayer();
+
+    const engine::nav::NavigationMap& navigationMap() const { return map_; }
+    bool walking() const { return isProcessing(); }
+    // Where the last pointer event was, in canvas units.
+    engine::Vec2 pointerPosition() const { return pointer_; }
+
+protected:
+    void ready() override;
+    void process(double dt) override;
+    void unhandledInput(engine::InputEvent& event) override;
+
+private:
+    Hero* hero() const;
+    engine::Node* gameRoot() const;
+    engine::Node* rootNode(const char* path) const;
+    engine::Node* lock() const { return findChild("CutStop"); }
+    bool lockShown() const;
+    void requestPath(engine::Vec2 goal);
+    void updateDirection(engine::Vec2 from, engine::Vec2 to);
+    engine::Vec2 truncatedPointer() const;
+    void dismissWhileLocked(engine::InputEvent* event);  // event: the release, when one is handled
+
+    engine::nav::NavigationMap map_;
+    std::vector<engine::NodeRef<engine::Node>> revealList_;
+    engine::NodeRef<engine::Node> label_;
+    engine::Vec2 pointer_;
+    engine::InputEvent* currentEvent_ = nullptr;  // the release being handled (not owned), to mark it taken
+};
+
+}  // namespace game

@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include "walk_fixture.h"
+
+using engine::Vec2;
+using walktest::World;
+
+TEST(WalkController, AThousandUnitsTakeTwoSecondsWhateverTheFrameStep) {
+    for (double step : {1.0 / 30.0, 1.0 / 60.0, 1.0 / 144.0, 3.0}) {
+        World w;
+        w.nav->moveCharacter({1500, 1400});  // 1000 units to the right
+        double walked = 0.0;
+        bool arrivedBeforeTwoSeconds = false;
+        while (w.nav->walking() && walked < 10.0) {
+            w.tree.advance(step);
+            walked += step;
+            if (!w.nav->walking() && walked < 2.0 - 1e-9) arrivedBeforeTwoSeconds = true;
+        }
+        EXPECT_FALSE(arrivedBeforeTwoSeconds) << "step " << step;
+        EXPECT_LT(walked - 2.0, step + 1e-9) << "step " << step;
+        EXPECT_EQ(w.hero->position(), (Vec2{1500, 1400})) << "step " << step;
+    }
+}
+
+TEST(WalkController, AWalkAroundCornersTakesItsPathLengthAtFiveHundredUnitsASecond) {
+    World w(true);
+    w.hero->setPosition({1700, 1400});
+    w.nav->moveCharacter({2300, 1400});  // the straight line crosses the pillar
+    ASSERT_GE(w.nav->path.size(), 2u);
+    double length = 0.0;
+    Vec2 last = w.hero->position();
+    for (Vec2 p : w.nav->path) {
+        length += last.distanceTo(p);
+        last = p;
+    }
+    EXPECT_GT(length, 600.0);
+    const double step = 1.0 / 60.0;
+    double walked = 0.0;
+    while (w.nav->walking() && walked < 10.0) {
+        w.tree.advance(step);
+        walked += step;
+    }
+    EXPECT_NEAR(walked, length / 500.0, step);
+    EXPECT_EQ(w.hero->position(), (Vec2{2300, 1400}));
+}
+
+TEST(WalkController, DirectionBandsAtTheirBorders) {
+    struct Case {
+        double angle;
+        int band;
+    } cases[] = {{3.0001, 1}, {3.0, 2}, {-3.0, 1}, {-2.9999, 6}, {1.5001, 2}, {1.5, 3}, {0.1001, 3}, {0.1, 4},
+                 {0.0, 4},    {-0.1, 5}, {-0.0999, 4}, {-1.5, 6}, {-1.4999, 5}};
+    for (const auto& c : cases) EXPECT_EQ(game::walkBand(c.angle), c.band) << c.angle;
+    EXPECT_STREQ(game::walkAnimationOfBand(2), "WalkUpLeft");
+    EXPECT_STREQ(game::walkAnimationOfBand(6), "WalkDownLeft");
+}
+
+TEST(WalkController, ArrivalRowRules) {
+    struct Case {
+        long long row;
+        std::vector<long long> shown;
+        long long step;
+    } cases[] = {{6050, {50}, 50}, {4003, {}, 4003}, {0, {}, 0}, {6000, {}, 0}, {120, {120}, 120}};
+    for (const auto& c : cases) {
+        World w;
+        w.speech->row = c.row;
+        w.nav->moveCharacter({900, 1400});
+        w.runner.run(2.0);
+        EXPECT_EQ(w.speech->shown, c.shown) << c.row;
+        EXPECT_EQ(w.room->steps, std::vector<long long>{c.step}) << c.row;
+        EXPECT_TRUE(w.lock->isVisible()) << "the arrival locks input";
+        EXPECT_TRUE(w.nav->arrivedAtLocation || w.nav->storedAngle != 0);
+    }
+}
+
+TEST(WalkController, AFloorTapDuringAHotspotWalkCancelsTheStep) {
+    World w;
+    w.speech->row = 6050;
+    w.nav->moveCharacter({1500, 1400});
+    w.runner.run(0.5);
+    w.runner.tap({600, 1600});
+    w.runner.run(4.0);
+    EXPECT_TRUE(w.room->steps.empty());
+    EXPECT_FALSE(w.lock->isVisible());
+    EXPECT_EQ(w.hero->position(), (Vec2{600, 1600}));
+}
+
+TEST(WalkController, FloorTapOutsideTheFloorWalksToTheNearestFloorPoint) {
+    World w;
+    w.runner.tap({700, 300});
+    w.runner.run(3.0);
+    EXPECT_NEAR(w.hero->position().x, 700, 1.0);
+    EXPECT_NEAR(w.hero->position().y, 1000, 1.0);
+}
+
+TEST(WalkController, LongPressRevealsAtHalfASecondAndItsReleaseOnlyEndsIt) {
+    {
+        World w;
+        w.root->state["firstTap"] = true;
+        w.runner.hold({900, 1500}, 0.49);
+        EXPECT_FALSE(w.nav->tapActive);
+        w.runner.run(3.0);
+        EXPECT_EQ(w.hero->position(), (Vec2{900, 1500})) << "a 0.49 s press is a tap";
+    }
+    {
+        World w;
+        w.root->state["firstTap"] = true;
+        w.runner.press({900, 1500});
+        w.runner.run(0.5 + w.runner.step());
+        EXPECT_TRUE(w.nav->tapActive) << "the reveal shows while the button is still held";
+        w.runner.release({900, 1500});
+        w.runner.run(3.0);
+        EXPECT_FALSE(w.nav->tapActive);
+        EXPECT_EQ(w.hero->position(), (Vec2{500, 1400})) << "the release that ends a reveal never walks";
+        EXPECT_EQ(w.root->state["firstTap"], engine::Variant(false));
+    }
+}
+
+TEST(WalkController, AWalkToWhereTheHeroStandsArrivesInItsFirstFrame) {
+    World w;
+    w.speech->row = 4001;
+    w.nav->moveCharacter({500, 1400});
+    w.tree.advance(1.0 / 60.0);
+    EXPECT_EQ(w.room->steps, std::vector<long long>{4001});
+}
+
+TEST(WalkController, LockedReleaseDoesNotWalk) {
+    World w;
+    w.lock->show();
+    w.runner.tap({900, 1500});
+    w.runner.run(2.0);
+    EXPECT_EQ(w.hero->position(), (Vec2{500, 1400}));
+}
+
+TEST(Hero, DepthScaleAndDrawOrder) {
+    World w;
+    w.hero->setPosition({0, 1495});
+    w.hero->calculateScale();
+    EXPECT_NEAR(w.hero->scale().x, 1.1, 1e-9);
+    EXPECT_EQ(w.hero->zIndex(), 110);
+    w.hero->setPosition({0, 1000});
+    w.hero->calculateScale();
+    EXPECT_NEAR(w.hero->scale().x, 0.6 - 130.0 / 730.0, 1e-9) << "no clamping";
+}
+
+TEST(Hero, RobedRoomWalksFollowTheStepAngle) {
+    World w;
+    auto* roomNode = w.nav->findChild("Nav_Test");
+    roomNode->firstChild()->setName("BG_CitySecret");
+    w.nav->angle = -3.1;
+    w.hero->animations("WalkLeft");
+    EXPECT_EQ(w.hero->animation, "WalkDownLeftRobe");
+    w.nav->angle = 3.1;
+    w.hero->animations("WalkLeft");
+    EXPECT_EQ(w.hero->animation, "WalkUpLeftRobe");
+    w.hero->animations("WalkDownRight");
+    EXPECT_EQ(w.hero->animation, "WalkDownRightRobe");
+}
+
+TEST(Hero, LookRightIsAppliedAtArrivalAndThenKept) {
+    World w;
+    w.nav->sendLeftRight(true);
+    w.nav->moveCharacter({1000, 1400});
+    w.runner.run(0.3);
+    EXPECT_EQ(w.hero->facing(), 1.0) << "not before the arrival";
+    w.runner.run(2.0);
+    EXPECT_EQ(w.hero->facing(), -1.0);
+    w.nav->moveCharacter({800, 1400});
+    w.runner.run(2.0);
+    EXPECT_EQ(w.hero->facing(), -1.0);
+}

@@ -1,0 +1,125 @@
+#pragma once
+// A small main tree for walking tests: a root with a state record, the walk controller with the
+// hero, a stand-in input lock and speech frame, and a room script that writes down its steps.
+
+#include <gtest/gtest.h>
+
+#include "backends/headless/headless_runner.h"
+#include "engine/core/scene_tree.h"
+#include "engine/nav/nav_polygon.h"
+#include "game/shell/hero.h"
+#include "game/shell/walk_controller.h"
+
+namespace walktest {
+
+using engine::ClassInfo;
+using engine::Node;
+using engine::Variant;
+using engine::Vec2;
+
+class StubRoot : public Node {
+    ENGINE_CLASS(StubRoot)
+public:
+    StubRoot() : Node("ControlViewport") {}
+    engine::VariantMap state;
+    int unlocks = 0;
+    void unlockScene() { ++unlocks; }
+
+protected:
+    bool setExtra(std::string_view name, const Variant& v) override {
+        state[std::string(name)] = v;
+        return true;
+    }
+    std::optional<Variant> getExtra(std::string_view name) const override {
+        auto it = state.find(name);
+        if (it == state.end()) return std::nullopt;
+        return it->second;
+    }
+};
+
+class StubLock : public Node {
+    ENGINE_CLASS(StubLock)
+public:
+    StubLock() : Node("CutStop") { hide(); }
+    void showStop() { show(); }
+    void hideStop() { hide(); }
+    void instantHideStop() { hide(); }
+};
+
+class StubSpeech : public Node {
+    ENGINE_CLASS(StubSpeech)
+public:
+    StubSpeech() : Node("dialogframe") { hide(); }
+    long long row = 0;
+    std::vector<long long> shown;
+    void displayDialog(Vec2, Vec2) { shown.push_back(row); }
+};
+
+class StubRoom : public Node {
+    ENGINE_CLASS(StubRoom)
+public:
+    StubRoom() : Node("BG_Test") {}
+    std::vector<long long> steps;
+    void clickControl(long long row) { steps.push_back(row); }
+};
+
+inline const ClassInfo& StubRoot::staticClassInfo() {
+    static const ClassInfo info =
+        ClassInfo::make<StubRoot, Node>("StubRoot", [](ClassInfo& c) { c.bind("unlockScene", &StubRoot::unlockScene); });
+    return info;
+}
+inline const ClassInfo& StubLock::staticClassInfo() {
+    static const ClassInfo info = ClassInfo::make<StubLock, Node>("StubLock", [](ClassInfo& c) {
+        c.bind("showStop", &StubLock::showStop);
+        c.bind("hideStop", &StubLock::hideStop);
+        c.bind("instantHideStop", &StubLock::instantHideStop);
+    });
+    return info;
+}
+inline const ClassInfo& StubSpeech::staticClassInfo() {
+    static const ClassInfo info = ClassInfo::make<StubSpeech, Node>("StubSpeech", [](ClassInfo& c) {
+        c.field("row", &StubSpeech::row);
+        c.bind("displayDialog", &StubSpeech::displayDialog);
+    });
+    return info;
+}
+inline const ClassInfo& StubRoom::staticClassInfo() {
+    static const ClassInfo info =
+        ClassInfo::make<StubRoom, Node>("StubRoom", [](ClassInfo& c) { c.bind("clickControl", &StubRoom::clickControl); });
+    return info;
+}
+
+struct World {
+    engine::SceneTree tree{7};
+    StubRoot* root;
+    game::WalkController* nav;
+    game::Hero* hero;
+    StubLock* lock;
+    StubSpeech* speech;
+    StubRoom* room;
+    engine::HeadlessRunner runner{tree};
+
+    // A floor 4000 wide from y 1000 to 1800 with a pillar hole in the middle.
+    explicit World(bool pillar = false) {
+        root = &static_cast<StubRoot&>(tree.root().addChild(std::make_unique<StubRoot>()));
+        root->state["BGimgNR"] = "Nav_Test";
+        root->state["bossPuzzleStart"] = 0;
+        nav = &root->addChild<game::WalkController>("nav");
+        hero = &nav->addChild<game::Hero>("MainChar");
+        hero->addChild<engine::Node2D>("LightNode");
+        hero->addChild<engine::Node2D>("talkpos").setPosition({0, -700});
+        lock = &static_cast<StubLock&>(nav->addChild(std::make_unique<StubLock>()));
+        speech = &static_cast<StubSpeech&>(nav->addChild(std::make_unique<StubSpeech>()));
+        auto& roomNode = nav->addChild<engine::Node2D>("Nav_Test");
+        room = &static_cast<StubRoom&>(roomNode.addChild(std::make_unique<StubRoom>()));
+        std::vector<engine::nav::Outline> outlines{{{0, 1000}, {4000, 1000}, {4000, 1800}, {0, 1800}}};
+        if (pillar) outlines.push_back({{1800, 1300}, {2200, 1300}, {2200, 1500}, {1800, 1500}});
+        auto polygon = engine::nav::makeNavPolygon(outlines);
+        EXPECT_TRUE(polygon.ok()) << polygon.error;
+        nav->setupNavserver(std::move(*polygon.polygon));
+        hero->setPosition({500, 1400});
+        runner.run(0.1);  // the hero's first frame
+    }
+};
+
+}  // namespace walktest
