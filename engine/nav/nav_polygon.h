@@ -65,7 +65,8 @@ inline constexpr std::size_t kMaxNavPoints = 8192;
 
 // Checks the outlines and sorts them into islands and holes. Errors name the outline by its
 // index: fewer than 3 points, no area, an outline crossing itself, a hole reaching outside its
-// outer outline, overlapping holes or islands, corners too close for the mesh, a floor too large.
+// outer outline (outlines may not even touch), overlapping holes, corners closer than half a
+// unit (they would melt together in the mesh), a floor too large, too many points.
 NavPolygonResult makeNavPolygon(std::vector<Outline> outlines);
 
 }  // namespace engine::nav

@@ -1,6 +1,7 @@
 #pragma once
 // The walk controller's path finding: one walkable area at a time. Replacing the area takes
 // effect for the next query; a map without an area answers every query with nothing.
+// Queries reuse Detour's search state, so one map serves one thread at a time.
 
 #include "engine/core/math.h"
 #include "engine/nav/nav_path.h"
