@@ -22,7 +22,7 @@ bool crossesProperly(Vec2 a, Vec2 b, Vec2 c, Vec2 d) {
     return ((d1 > 0.0 && d2 < 0.0) || (d1 < 0.0 && d2 > 0.0)) && ((d3 > 0.0 && d4 < 0.0) || (d3 < 0.0 && d4 > 0.0));
 }
 
-// Corner pairs times edges: a few tens of milliseconds at most (rooms stay far below it).
+// Corner pairs times edges: a few tens of milliseconds at most (real floors stay far below it).
 constexpr double kMaxLinkWork = 2e7;
 
 }  // namespace
