@@ -1,9 +1,7 @@
 #include "engine/nav/nav_mesh.h"
 
 #include "engine/nav/convex_merge.h"
-#include "engine/nav/detour_handles.h"
-
-#include <DetourNavMeshBuilder.h>
+#include "engine/nav/detour_mesh.h"
 
 #include <algorithm>
 #include <array>
@@ -16,8 +14,6 @@ namespace {
 
 using Float3 = std::array<float, 3>;
 
-constexpr unsigned short kNoNeighbour = 0xffff;  // a wall edge for dtCreateNavMeshData
-constexpr unsigned short kWalkable = 1;          // any flag; the default filter takes all
 // Half the height of the search box; the mesh is flat at height 0.
 constexpr float kSearchHeight = 1.0f;
 // Exact floor points lie within a grid cell of the mesh; this box around them finds their polygon.
@@ -27,18 +23,14 @@ Float3 toDetour(Vec2 p) { return {static_cast<float>(p.x), 0.0f, static_cast<flo
 Vec2 fromDetour(const float* p) { return {p[0], p[2]}; }
 
 std::uint32_t cellKey(NavCell c) { return (static_cast<std::uint32_t>(c.x) << 16) | c.y; }
-std::uint64_t undirectedKey(int a, int b) {
-    const auto low = static_cast<std::uint32_t>(std::min(a, b)), high = static_cast<std::uint32_t>(std::max(a, b));
-    return (static_cast<std::uint64_t>(low) << 32) | high;
+
+double pathLength(const std::vector<Vec2>& points) {
+    double length = 0.0;
+    for (std::size_t i = 1; i < points.size(); ++i) length += points[i - 1].distanceTo(points[i]);
+    return length;
 }
 
 }  // namespace
-
-struct NavMesh::Detour {
-    DetourMeshPtr mesh;
-    DetourQueryPtr query;
-    dtQueryFilter filter;
-};
 
 NavMesh::NavMesh() = default;
 NavMesh::~NavMesh() = default;
@@ -77,84 +69,13 @@ NavMesh::BuildResult NavMesh::build(NavPolygon polygon) {
             self.islandOf_.push_back(i);
         }
     }
-    if (self.polygons_.empty()) return {nullptr, "the walkable area has no floor left to walk on"};
 
-    // Detour's vertices: grid cells on the x/z plane.
-    std::vector<unsigned short> vertices;
-    vertices.reserve(self.corners_.size() * 3);
-    NavCell highest;
-    for (const Vec2 p : self.corners_) {
-        const NavCell cell = self.grid_.cellOf(p);
-        highest = {std::max(highest.x, cell.x), std::max(highest.y, cell.y)};
-        vertices.insert(vertices.end(), {cell.x, 0, cell.y});
+    DetourMeshResult detour = buildDetourMesh(self.corners_, self.polygons_, self.grid_);
+    if (!detour.detour) return {nullptr, std::move(detour.error)};
+    for (std::size_t i = 0; i < polygon.islands().size(); ++i) {
+        self.cornerGraphs_.push_back(CornerGraph::build(polygon, i));
     }
-
-    // Each polygon: its corners in Detour's winding, then per edge the polygon beyond it.
-    // Our polygons turn counter-clockwise on the x/y plane; Detour walks them the other way.
-    std::unordered_map<std::uint64_t, std::array<std::size_t, 2>> edgeOwners;
-    constexpr std::size_t none = std::numeric_limits<std::size_t>::max();
-    for (std::size_t p = 0; p < self.polygons_.size(); ++p) {
-        const CornerLoop& loop = self.polygons_[p];
-        for (std::size_t k = 0; k < loop.size(); ++k) {
-            auto [it, fresh] = edgeOwners.try_emplace(undirectedKey(loop[k], loop[(k + 1) % loop.size()]),
-                                                      std::array<std::size_t, 2>{none, none});
-            (it->second[0] == none ? it->second[0] : it->second[1]) = p;
-        }
-    }
-    constexpr int nvp = DT_VERTS_PER_POLYGON;
-    std::vector<unsigned short> polys(self.polygons_.size() * 2 * nvp, kNoNeighbour);
-    for (std::size_t p = 0; p < self.polygons_.size(); ++p) {
-        CornerLoop detourOrder(self.polygons_[p].rbegin(), self.polygons_[p].rend());
-        unsigned short* out = &polys[p * 2 * nvp];
-        for (std::size_t k = 0; k < detourOrder.size(); ++k) {
-            out[k] = static_cast<unsigned short>(detourOrder[k]);
-            const auto& owners = edgeOwners.at(undirectedKey(detourOrder[k], detourOrder[(k + 1) % detourOrder.size()]));
-            const std::size_t other = owners[0] == p ? owners[1] : owners[0];
-            if (other != none) out[nvp + k] = static_cast<unsigned short>(other);
-        }
-    }
-    const std::vector<unsigned short> flags(self.polygons_.size(), kWalkable);
-    const std::vector<unsigned char> areas(self.polygons_.size(), 0);
-
-    dtNavMeshCreateParams params{};
-    params.verts = vertices.data();
-    params.vertCount = static_cast<int>(self.corners_.size());
-    params.polys = polys.data();
-    params.polyFlags = flags.data();
-    params.polyAreas = areas.data();
-    params.polyCount = static_cast<int>(self.polygons_.size());
-    params.nvp = nvp;
-    const auto cell = static_cast<float>(self.grid_.cellSize);
-    params.bmin[0] = static_cast<float>(self.grid_.origin.x);
-    params.bmin[1] = 0.0f;
-    params.bmin[2] = static_cast<float>(self.grid_.origin.y);
-    params.bmax[0] = params.bmin[0] + (highest.x + 1) * cell;
-    params.bmax[1] = 1.0f;
-    params.bmax[2] = params.bmin[2] + (highest.y + 1) * cell;
-    params.walkableHeight = 1.0f;
-    params.walkableRadius = 0.0f;
-    params.walkableClimb = 1.0f;
-    params.cs = cell;
-    params.ch = 1.0f;
-    params.buildBvTree = true;
-
-    unsigned char* rawData = nullptr;
-    int dataSize = 0;
-    if (!dtCreateNavMeshData(&params, &rawData, &dataSize)) return {nullptr, "Detour could not build the walkable area"};
-    DetourDataPtr data(rawData);
-
-    auto detour = std::make_unique<Detour>();
-    detour->mesh.reset(dtAllocNavMesh());
-    if (!detour->mesh || dtStatusFailed(detour->mesh->init(data.get(), dataSize, DT_TILE_FREE_DATA))) {
-        return {nullptr, "Detour could not take the walkable area"};
-    }
-    data.release();  // the mesh frees it now
-    detour->query.reset(dtAllocNavMeshQuery());
-    const int nodes = static_cast<int>(std::clamp<std::size_t>(self.polygons_.size() * 2 + 16, 64, 65535));
-    if (!detour->query || dtStatusFailed(detour->query->init(detour->mesh.get(), nodes))) {
-        return {nullptr, "Detour could not prepare path queries"};
-    }
-    self.detour_ = std::move(detour);
+    self.detour_ = std::move(detour.detour);
     self.polygon_ = std::move(polygon);
     return {std::move(result), {}};
 }
@@ -264,6 +185,15 @@ NavPath NavMesh::findPath(Vec2 start, Vec2 goal) const {
         const bool last = complete && k == cornerCount - 1;
         const Vec2 p = last ? end : exactCorner(fromDetour(&straight[static_cast<std::size_t>(k) * 3]));
         if (p != path.points.back()) path.points.push_back(p);
+    }
+
+    // Around a hole Detour's corridor may take the longer side; the corner graph knows better.
+    const auto& graph = cornerGraphs_[from->island];
+    if (graph && complete && path.points.size() > 2) {
+        const double length = pathLength(path.points);
+        if (auto shorter = graph->shorterPath(path.points.front(), path.points.back(), length * (1.0 - 1e-9))) {
+            path.points = std::move(*shorter);
+        }
     }
     return path;
 }

@@ -1,8 +1,9 @@
 #pragma once
-// The Detour navigation mesh of one walkable area and the path queries on it. The mesh is built
-// straight from our own convex polygons: flat, canvas x/y on Detour's x/z plane, height 0.
-// Detour keeps corners on a 16-bit grid; paths are mapped back onto the exact corners.
+// The navigation mesh of one walkable area and the path queries on it: our triangulation merged
+// into convex polygons, handed to Detour. Detour keeps corners on a 16-bit grid; paths are mapped
+// back onto the exact corners, and in islands with holes checked against the corner graph.
 
+#include "engine/nav/corner_graph.h"
 #include "engine/nav/nav_grid.h"
 #include "engine/nav/nav_path.h"
 #include "engine/nav/nav_polygon.h"
@@ -10,11 +11,14 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 namespace engine::nav {
+
+struct DetourMesh;
 
 class NavMesh {
 public:
@@ -38,7 +42,6 @@ public:
     NavPath findPath(Vec2 start, Vec2 goal) const;
 
 private:
-    struct Detour;
     NavMesh();
     std::uint64_t polygonAt(const NavPolygon::FloorPoint& at) const;
     Vec2 exactCorner(Vec2 meshPoint) const;
@@ -49,7 +52,8 @@ private:
     std::vector<std::size_t> islandOf_;  // per mesh polygon
     NavGrid grid_;
     std::unordered_map<std::uint32_t, int> cornerAtCell_;
-    std::unique_ptr<Detour> detour_;
+    std::vector<std::optional<CornerGraph>> cornerGraphs_;  // per island; only islands with holes
+    std::unique_ptr<DetourMesh> detour_;
 };
 
 }  // namespace engine::nav

@@ -47,6 +47,13 @@ void dropStraightCorners(Outline& outline) {
     }
 }
 
+bool allOnOneLine(const Outline& outline) {
+    for (std::size_t i = 2; i < outline.size(); ++i) {
+        if (orientation(outline[0], outline[1], outline[i]) != 0.0) return false;
+    }
+    return true;
+}
+
 std::optional<Vec2> selfCrossing(const Outline& outline) {
     const std::size_t n = outline.size();
     for (std::size_t i = 0; i < n; ++i) {
@@ -95,18 +102,14 @@ std::string crossingError(const std::vector<Outline>& outlines, std::size_t i, s
     const std::size_t depthI = depthOf(outlines, i, j);
     const std::size_t depthJ = depthOf(outlines, j, i);
     const std::string where = " at " + pointText(at);
-    if (depthI != depthJ) {
-        return outlineText(i) + " and " + outlineText(j) + " cross each other" + where;
-    }
-    if (depthI % 2 == 1) {
-        return "holes " + outlineText(i) + " and " + outlineText(j) + " overlap" + where;
-    }
-    // Two outer outlines touching: the smaller one was most likely meant as a hole of the other.
+    const std::string pair = std::to_string(i) + " and " + std::to_string(j);
+    if (depthI != depthJ) return "outlines " + pair + " cross each other" + where;
+    if (depthI % 2 == 1) return "holes " + pair + " overlap" + where;
+    // Two outer outlines meeting: the smaller one was most likely meant as a hole of the other.
     const bool iSmaller = std::abs(signedArea(outlines[i])) < std::abs(signedArea(outlines[j]));
     const std::size_t hole = iSmaller ? i : j;
     const std::size_t outer = iSmaller ? j : i;
-    return "hole " + outlineText(hole) + " is not inside its outer outline " + outlineText(outer) +
-           ": their edges meet" + where;
+    return outlineText(hole) + " (a hole) reaches outside its outer " + outlineText(outer) + where;
 }
 
 std::uint64_t cellKey(std::int64_t x, std::int64_t y) {
@@ -182,8 +185,9 @@ NavPolygonResult makeNavPolygon(std::vector<Outline> outlines) {
         Outline& outline = outlines[o];
         dropRepeatedCorners(outline);
         if (outline.size() < 3) return failure(outlineText(o) + " has fewer than 3 points");
-        if (std::abs(signedArea(outline)) < kMinArea) return failure(outlineText(o) + " has zero area");
+        if (allOnOneLine(outline)) return failure(outlineText(o) + " has zero area");
         if (auto at = selfCrossing(outline)) return failure(outlineText(o) + " crosses itself at " + pointText(*at));
+        if (std::abs(signedArea(outline)) < kMinArea) return failure(outlineText(o) + " has zero area");
         dropStraightCorners(outline);
     }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The walkable floor of a room: one or more outlines in canvas units. An outline lying inside
+// A walkable floor: one or more outlines in canvas units. An outline lying inside
 // another is a hole of it; an outline inside a hole is a floor island of its own again.
 // A NavPolygon is only ever made by makeNavPolygon, so every one in use is valid.
 
@@ -60,12 +60,13 @@ struct NavPolygonResult {
     bool ok() const { return polygon.has_value(); }
 };
 
-// Most corners a walkable area may have in all; far above any room, it bounds the build time.
+// Most corners a walkable area may have in all; far above any real floor, it bounds the build time.
 inline constexpr std::size_t kMaxNavPoints = 8192;
 
 // Checks the outlines and sorts them into islands and holes. Errors name the outline by its
 // index: fewer than 3 points, no area, an outline crossing itself, a hole reaching outside its
-// outer outline, overlapping holes or islands, corners too close for the mesh, a floor too large.
+// outer outline (outlines may not even touch), overlapping holes, corners closer than half a
+// unit (they would melt together in the mesh), a floor too large, too many points.
 NavPolygonResult makeNavPolygon(std::vector<Outline> outlines);
 
 }  // namespace engine::nav

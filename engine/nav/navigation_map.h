@@ -1,6 +1,7 @@
 #pragma once
-// The walk controller's path finding: one walkable area at a time. Replacing the area takes
+// Path finding on one walkable area at a time. Replacing the area takes
 // effect for the next query; a map without an area answers every query with nothing.
+// Queries reuse Detour's search state, so one map serves one thread at a time.
 
 #include "engine/core/math.h"
 #include "engine/nav/nav_path.h"
@@ -26,8 +27,8 @@ public:
     NavigationMap(NavigationMap&&) noexcept;
     NavigationMap& operator=(NavigationMap&&) noexcept;
 
-    // Builds the mesh for the area. If that fails the map is left without an area (the hero
-    // stays put rather than walking on the previous room's floor) and the error is logged.
+    // Builds the mesh for the area. If that fails the map is left without an area (a walker
+    // stays put rather than walking on the previous floor) and the error is logged.
     NavBuildStatus setPolygon(NavPolygon polygon);
     void clear();
 

@@ -101,3 +101,53 @@ inline std::string describe(const std::vector<Vec2>& points) {
 }
 
 }  // namespace nav_test
+
+#include <random>
+
+namespace nav_test {
+
+// A star-shaped outline around centre: corners at sorted random angles and radii.
+inline Outline randomStar(std::mt19937& random, Vec2 centre, double minRadius, double maxRadius, int corners) {
+    std::uniform_real_distribution<double> radius(minRadius, maxRadius);
+    std::uniform_real_distribution<double> jitter(0.1, 0.9);
+    Outline outline;
+    const double step = 2.0 * 3.14159265358979323846 / corners;
+    for (int i = 0; i < corners; ++i) {
+        const double angle = (i + jitter(random)) * step;
+        const double r = radius(random);
+        outline.push_back({std::round(centre.x + r * std::cos(angle)), std::round(centre.y + r * std::sin(angle))});
+    }
+    return outline;
+}
+
+// A wide room of `corners` corners with up to `holes` pillars that keep clear of the walls
+// and of each other. Valid by construction, checked by makeNavPolygon.
+inline NavPolygon randomRoom(std::mt19937& random, int corners, int holes) {
+    for (;;) {
+        std::vector<Outline> outlines{randomStar(random, {3000, 1000}, 500, 950, corners)};
+        std::uniform_real_distribution<double> x(2200, 3800), y(500, 1500);
+        for (int h = 0; h < holes; ++h) {
+            outlines.push_back(randomStar(random, {std::round(x(random)), std::round(y(random))}, 40, 160, 5));
+        }
+        // Stretch to room proportions (corners stay whole units).
+        for (Outline& outline : outlines) {
+            for (Vec2& p : outline) p.x = std::round(3000 + (p.x - 3000) * 2.5);
+        }
+        auto result = engine::nav::makeNavPolygon(outlines);
+        if (result.ok() && result.polygon->islands().size() == 1 &&
+            result.polygon->islands()[0].holes.size() == static_cast<std::size_t>(holes)) {
+            return *result.polygon;
+        }
+    }
+}
+
+inline Vec2 randomFloorPoint(std::mt19937& random, const NavPolygon& polygon) {
+    const engine::Rect box = polygon.bounds();
+    std::uniform_real_distribution<double> x(box.position.x, box.end().x), y(box.position.y, box.end().y);
+    for (;;) {
+        const Vec2 p{x(random), y(random)};
+        if (polygon.contains(p)) return p;
+    }
+}
+
+}  // namespace nav_test
