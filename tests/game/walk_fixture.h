@@ -6,6 +6,7 @@
 
 #include "backends/headless/headless_runner.h"
 #include "engine/core/scene_tree.h"
+#include "engine/core/timer.h"
 #include "engine/nav/nav_polygon.h"
 #include "game/shell/hero.h"
 #include "game/shell/walk_controller.h"
@@ -37,12 +38,21 @@ protected:
     }
 };
 
+// Shown is locked; hideStop releases after a short delay, as the real lock does.
 class StubLock : public Node {
     ENGINE_CLASS(StubLock)
 public:
     StubLock() : Node("CutStop") { hide(); }
     void showStop() { show(); }
-    void hideStop() { hide(); }
+    void hideStop() {
+        auto* t = getNodeAs<engine::Timer>("timer");
+        if (!t) {
+            t = &addChild<engine::Timer>("timer");
+            t->setOneShot(true);
+            t->connect("timeout", *this, "instantHideStop");
+        }
+        t->start(0.3);
+    }
     void instantHideStop() { hide(); }
 };
 

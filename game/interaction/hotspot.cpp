@@ -1,0 +1,425 @@
+#include "game/interaction/hotspot.h"
+
+#include <cmath>
+#include <filesystem>
+
+#include "engine/core/scene_tree.h"
+#include "game/shell/item_tables.h"
+#include "game/shell/root_access.h"
+
+namespace game {
+
+using engine::ClassInfo;
+using engine::InputEvent;
+using engine::Node;
+using engine::Variant;
+using engine::Vec2;
+
+namespace {
+
+const ItemUseTable& itemUseTable() {
+    static const ItemUseTable table;  // constant data, built once
+    return table;
+}
+
+void bindSettings(ClassInfo& c) {
+    c.field("UniqueID", &HotspotBase::uniqueId);
+    c.field("LookRight", &HotspotBase::lookRight);
+    c.field("VariableNR", &HotspotBase::variableNR);
+    c.field("Exploration_offset", &HotspotBase::explorationOffset);
+    c.field("idle_anim", &HotspotBase::idleAnim);
+    c.property("Story_1", +[](const HotspotBase& h) { return Variant(h.stories[0]); }, +[](HotspotBase& h, Variant v) { h.stories[0] = v.toInt(); });
+    c.property("Story_2", +[](const HotspotBase& h) { return Variant(h.stories[1]); }, +[](HotspotBase& h, Variant v) { h.stories[1] = v.toInt(); });
+    c.property("Story_3", +[](const HotspotBase& h) { return Variant(h.stories[2]); }, +[](HotspotBase& h, Variant v) { h.stories[2] = v.toInt(); });
+    c.property("Story_4", +[](const HotspotBase& h) { return Variant(h.stories[3]); }, +[](HotspotBase& h, Variant v) { h.stories[3] = v.toInt(); });
+    c.property("Story_5", +[](const HotspotBase& h) { return Variant(h.stories[4]); }, +[](HotspotBase& h, Variant v) { h.stories[4] = v.toInt(); });
+    c.field("uniqueName", &HotspotBase::uniqueName);
+    c.field("passON", &HotspotBase::passON);
+    c.field("_activeClicker", &HotspotBase::activeClicker);
+    c.bind("_pickUpInfoFromDrag", &HotspotBase::_pickUpInfoFromDrag);
+}
+
+bool assetExists(const std::filesystem::path& root, const std::string& png) {
+    // A .png path is served by the PNG or else by the SVG of the same name.
+    if (std::filesystem::exists(root / png)) return true;
+    if (png.size() > 4) return std::filesystem::exists(root / (png.substr(0, png.size() - 4) + ".svg"));
+    return false;
+}
+
+}  // namespace
+
+// --- shared ------------------------------------------------------------------------
+
+const ClassInfo& HotspotBase::staticClassInfo() {
+    static const ClassInfo info = ClassInfo::make<HotspotBase, engine::Node2D>("HotspotBase", bindSettings);
+    return info;
+}
+
+Node* HotspotBase::gameRoot() const { return findGameRoot(*this); }
+
+Node* HotspotBase::walkController() const {
+    const Node* root = gameRoot();
+    return root ? root->findChild("nav") : nullptr;
+}
+
+Node* HotspotBase::speechFrame() const {
+    const Node* nav = walkController();
+    return nav ? nav->findChild("dialogframe") : nullptr;
+}
+
+Node* HotspotBase::inputLock() const {
+    const Node* nav = walkController();
+    return nav ? nav->findChild("CutStop") : nullptr;
+}
+
+Node* HotspotBase::dragProxy() const {
+    const Node* nav = walkController();
+    return nav ? nav->findChild("InvSlotDrag") : nullptr;
+}
+
+bool HotspotBase::lockShown() const { return shown(inputLock()); }
+
+std::optional<long long> HotspotBase::rootState() const {
+    const Node* root = gameRoot();
+    if (!root || uniqueName.empty() || !root->hasProperty(uniqueName)) return std::nullopt;
+    const Variant v = root->get(uniqueName);
+    if (!v.isNumber()) return std::nullopt;
+    return static_cast<long long>(std::trunc(v.toReal()));
+}
+
+std::optional<int> HotspotBase::itemUseValue() const {
+    if (!usedItem) return std::nullopt;
+    return itemUseTable().lookup(*usedItem, uniqueId, variableNR);
+}
+
+void HotspotBase::chooseLabel() {
+    const Node* save = tree() ? tree()->root().findChild("Save") : nullptr;
+    const Node* root = gameRoot();
+    const bool mobile = (save && save->get("_is_mobile").toBool()) || (root && root->get("_is_mobile").toBool());
+    const Node* nav = walkController();
+    label_ = engine::NodeRef<Node>(mobile ? (nav ? nav->findChild("ExplorationMarkerMobile") : nullptr)
+                                          : (root ? root->getNode("GUI_Center/ExplorationMarker") : nullptr));
+}
+
+void HotspotBase::fixUniqueName() { uniqueName = (parent() ? parent()->name() : std::string()) + "_" + name(); }
+
+void HotspotBase::setRow(long long row) {
+    if (Node* speech = speechFrame()) speech->set("row", row);
+}
+
+Vec2 HotspotBase::screenOffsets() const {
+    const Node* fit = tree() ? tree()->root().findChild("controlViewport") : nullptr;
+    if (!fit) return {};
+    return {fit->get("offsetX").toReal(), fit->get("offsetY").toReal()};
+}
+
+// --- the walk-to kind ----------------------------------------------------------------
+
+const ClassInfo& ItemTouch::staticClassInfo() {
+    static const ClassInfo info = ClassInfo::make<ItemTouch, HotspotBase>("ItemTouch", [](ClassInfo& c) {
+        c.field("Away", &ItemTouch::away);
+        c.field("ImgChange", &ItemTouch::imgChange);
+        c.bind("loadState", &ItemTouch::loadState);
+        c.bind("recalculateVariableNR", &ItemTouch::recalculateVariableNR);
+        c.bind("moveCharacter", &ItemTouch::moveCharacter);
+        c.bind("objectIsUsed", &ItemTouch::objectIsUsed);
+        c.bind("_on_area2_area_entered", &ItemTouch::areaEntered);
+        c.bind("_on_area2_area_exited", &ItemTouch::areaExited);
+        c.bind("_on_area2_mouse_entered", &ItemTouch::mouseEntered);
+        c.bind("_on_area2_mouse_exited", &ItemTouch::mouseExited);
+    });
+    return info;
+}
+
+void ItemTouch::ready() {
+    if (Node* mark = getNode("movepos")) {
+        if (Node* editingMark = mark->firstChild()) editingMark->hide();
+    }
+    const Node* root = gameRoot();
+    if (root && root->get("HideArea").toBool()) {
+        if (auto* shape = getNodeAs<engine::Node2D>("area2/shape")) shape->setModulate({1, 1, 1, 0});
+    }
+    if (imgChange >= variableNR) choosePictureByState();
+    if (Node* area = getNode("area2")) {
+        area->connect("mouse_entered", *this, "_on_area2_mouse_entered");
+        area->connect("mouse_exited", *this, "_on_area2_mouse_exited");
+    }
+    chooseLabel();
+    fixUniqueName();
+    loadState();
+    if (auto v = rootState()) variableNR = static_cast<int>(*v);
+}
+
+void ItemTouch::loadState() {
+    const auto v = rootState();
+    Node* area = getNode("area2");
+    if (v && *v == 10) {
+        if (area) area->set("monitorable", false);
+        hide();
+        return;
+    }
+    if (area) area->set("monitorable", true);
+    chooseMarkerPicture();
+    show();
+}
+
+void ItemTouch::chooseMarkerPicture() {
+    Node* marker = getNode("area2/Tap");
+    if (!marker) return;
+    if (isExit()) {
+        marker->call("changeImg", {"Entre"});
+    } else if (name().find("strange_door") != std::string::npos) {
+        if (readState(gameRoot(), "BG_CityPub_robeInventory").toInt() == 2) marker->call("changeImg", {"Entre"});
+    } else {
+        marker->call("changeImg", {"NotEntre"});
+    }
+}
+
+void ItemTouch::choosePictureByState() {
+    Node* sprite = getNode("sprite");
+    if (!sprite || !tree()) return;
+    const std::string current = sprite->get("texture").toString();
+    if (current.size() < 5) return;
+    const std::string stem = current.substr(0, current.size() - 5);
+    const auto& assets = tree()->services().assetRoot;
+    for (int state = variableNR; state >= 0; --state) {
+        const std::string candidate = stem + std::to_string(state) + ".png";
+        if (assetExists(assets, candidate)) {
+            sprite->set("texture", candidate);
+            return;
+        }
+    }
+}
+
+void ItemTouch::recalculateVariableNR() {
+    if (Node* nav = walkController()) {
+        nav->call("sendLeftRight", {lookRight});
+        nav->call("next_anim", {idleAnim});
+    }
+    if (auto v = rootState()) variableNR = static_cast<int>(*v);
+    if (variableNR >= 0 && variableNR < 5) passON = stories[static_cast<std::size_t>(variableNR)];
+    const Node* nav = walkController();
+    if (Node* menu = nav ? nav->findChild("dialogInterface") : nullptr) menu->set("_localPosition", position());
+}
+
+Vec2 ItemTouch::walkTarget() const {
+    const auto* stand = getNodeAs<engine::Node2D>("movepos");
+    const Vec2 at = stand ? stand->globalPosition() : globalPosition();
+    const Vec2 offsets = screenOffsets();
+    return at + Vec2{std::abs(offsets.x), -offsets.y};
+}
+
+void ItemTouch::moveCharacter() {
+    if (Node* nav = walkController()) nav->call("moveCharacter", {walkTarget()});
+}
+
+void ItemTouch::walkToStep() {
+    if (away) {
+        actInPlace();
+        return;
+    }
+    Node* nav = walkController();
+    const Node* hero = nav ? nav->findChild("MainChar") : nullptr;
+    const Vec2 target = walkTarget();
+    if (nav && hero && hero->get("position").toVec2() == target) nav->call("arrived");
+    else if (nav) nav->call("moveCharacter", {target});
+}
+
+void ItemTouch::actInPlace() {
+    Node* nav = walkController();
+    const Node* hero = nav ? nav->findChild("MainChar") : nullptr;
+    if (!nav || !hero) return;
+    const Vec2 heroAt = hero->get("position").toVec2();
+    nav->set("_sent_position", heroAt);
+    nav->call("sendLeftRight", {position().x > heroAt.x});
+    nav->setProcess(false);
+    nav->call("arrived");
+}
+
+void ItemTouch::areaPointer(InputEvent& event) {
+    if (Node* drag = dragProxy()) drag->set("currentClicker", overName ? Variant(*overName) : Variant());
+    Node* nav = walkController();
+    if (!nav || !event.isPointer()) return;
+    if (event.isPress()) {
+        nav->set("_itemPressed", true);
+        return;
+    }
+    if (!event.isRelease()) return;
+    if (nav->get("TapActive").toBool()) {
+        nav->call("stopTap");
+        return;
+    }
+    nav->set("_itemPressed", false);
+    if (!lockShown()) {
+        // A flag left from a drag that no longer runs must not replay an old row.
+        const bool itemReallyOver = activeClicker && shown(dragProxy());
+        if (itemReallyOver) {
+            activeClicker = false;
+        } else {
+            activeClicker = false;
+            recalculateVariableNR();
+            setRow(passON);
+            if (Node* l = label()) l->call("feedbackClickSystem");
+            nav->call("removeZoomExtraSecurityLayer");
+        }
+        walkToStep();
+        return;
+    }
+    if (nav->get("specialUnlock").toBool()) {
+        if (isExit()) {
+            if (Node* lock = inputLock()) lock->call("hideStop");
+            activeClicker = false;
+            return;
+        }
+        recalculateVariableNR();
+        setRow(passON);
+        if (!away) nav->call("moveCharacter", {walkTarget()});
+    }
+}
+
+void ItemTouch::areaEntered() {
+    recalculateVariableNR();
+    const Node* root = gameRoot();
+    const Node* bar = root ? root->getNode("GUI_Buttons/InvBG") : nullptr;
+    if (shown(bar)) return;
+    if (variableNR != 10) {
+        if (!isExit()) activeClicker = true;
+        overName = name();
+    }
+    Node* drag = dragProxy();
+    if (isVisible() && shown(drag)) {
+        drag->call("insideAreaSendData", {overName.value_or(""), uniqueName});
+        drag->call("insideAreaSendDataUniqueName", {uniqueName});
+    }
+}
+
+void ItemTouch::areaExited() {
+    Node* drag = dragProxy();
+    if (shown(drag)) activeClicker = false;
+    if (isVisible() && shown(drag)) drag->call("outsideAreaSendData", {overName.value_or("")});
+}
+
+void ItemTouch::mouseEntered() {
+    if (lockShown()) return;
+    const auto* area = getNodeAs<engine::Node2D>("area2");
+    const Vec2 point = position() + (area ? area->position() : Vec2{});
+    if (Node* l = label()) l->call("enterMouse", {uniqueName, point, explorationOffset});
+}
+
+void ItemTouch::mouseExited() {
+    if (Node* l = label()) l->call("exitMouse");
+}
+
+void ItemTouch::objectIsUsed() {
+    recalculateVariableNR();
+    if (const auto value = itemUseValue()) {
+        if (*value <= 4000) {
+            if (Node* script = currentRoomScript(gameRoot())) script->call("clickControl", {*value});
+        } else {
+            setRow(*value);
+        }
+    } else {
+        setRow(tree() ? tree()->random().range(1, 10) : 1);
+    }
+    walkToStep();
+    activeClicker = false;
+}
+
+// --- the no-walk kind ------------------------------------------------------------------
+
+const ClassInfo& ItemTouchAway::staticClassInfo() {
+    static const ClassInfo info = ClassInfo::make<ItemTouchAway, HotspotBase>("ItemTouchAway", [](ClassInfo& c) {
+        c.bind("recalculateVariableNR", &ItemTouchAway::recalculateVariableNR);
+        c.bind("releaseClick", &ItemTouchAway::releaseClick);
+        c.bind("objectIsUsed", &ItemTouchAway::objectIsUsed);
+        c.bind("_on_area2_area_entered", &ItemTouchAway::areaEntered);
+        c.bind("_on_area2_area_exited", &ItemTouchAway::areaExited);
+        c.bind("_on_TouchButton_mouse_entered", &ItemTouchAway::mouseEntered);
+        c.bind("_on_TouchButton_mouse_exited", &ItemTouchAway::mouseExited);
+        c.bind("_on_TouchButton_released", &ItemTouchAway::releaseClick);
+        c.bind("_on_TouchButtonBig_released", &ItemTouchAway::releaseClick);
+    });
+    return info;
+}
+
+void ItemTouchAway::ready() {
+    const Node* root = gameRoot();
+    if (root && root->get("HideArea").toBool()) {
+        if (auto* shape = getNodeAs<engine::Node2D>("area2/shape")) shape->setModulate({1, 1, 1, 0});
+    }
+    fixUniqueName();
+    chooseLabel();
+    for (const char* button : {"area2/shape/TouchButton", "area2/shape/TouchButtonBig"}) {
+        if (Node* b = getNode(button)) {
+            b->connect("mouse_entered", *this, "_on_TouchButton_mouse_entered");
+            b->connect("mouse_exited", *this, "_on_TouchButton_mouse_exited");
+            b->connect("released", *this, "releaseClick");
+        }
+    }
+}
+
+void ItemTouchAway::recalculateVariableNR() {
+    if (Node* nav = walkController()) {
+        nav->call("sendLeftRight", {lookRight});
+        nav->call("next_anim", {idleAnim});
+    }
+    if (auto v = rootState()) variableNR = static_cast<int>(*v);
+    if (variableNR >= 0 && variableNR < 4) passON = stories[static_cast<std::size_t>(variableNR)];
+}
+
+void ItemTouchAway::releaseClick() {
+    Node* nav = walkController();
+    if (!nav) return;
+    if (lockShown()) {
+        if (Node* menu = nav->findChild("dialogInterface"); shown(menu)) menu->call("makeHiddenNoTouch");
+        return;
+    }
+    recalculateVariableNR();
+    setRow(passON);
+    const Node* hero = nav->findChild("MainChar");
+    const Vec2 heroAt = hero ? hero->get("position").toVec2() : Vec2{};
+    nav->set("_sent_position", heroAt);
+    if (position().x > heroAt.x) nav->call("sendLeftRight", {true});
+    nav->setProcess(false);
+    nav->call("arrived");
+    if (Node* l = label()) l->call("feedbackClickSystem");
+    if (activeClicker) objectIsUsed();
+}
+
+void ItemTouchAway::areaPointer(InputEvent& event) {
+    if (!event.isRelease() || lockShown()) return;
+    recalculateVariableNR();
+    setRow(passON);
+    if (activeClicker) objectIsUsed();
+}
+
+void ItemTouchAway::areaEntered() {
+    activeClicker = true;
+    Node* drag = dragProxy();
+    if (isVisible() && shown(drag)) {
+        drag->call("insideAreaSendData", {name(), uniqueName});
+        drag->call("insideAreaSendDataUniqueName", {uniqueName});
+    }
+}
+
+void ItemTouchAway::areaExited() { activeClicker = false; }
+
+void ItemTouchAway::mouseEntered() {
+    if (lockShown()) return;
+    const auto* tap = getNodeAs<engine::Node2D>("area2/Tap");
+    const Vec2 point = tap ? tap->globalPosition() : globalPosition();
+    if (Node* l = label()) l->call("enterMouse", {uniqueName, point, explorationOffset});
+}
+
+void ItemTouchAway::mouseExited() {
+    if (Node* l = label()) l->call("exitMouse");
+}
+
+void ItemTouchAway::objectIsUsed() {
+    if (const auto value = itemUseValue()) {
+        if (Node* script = currentRoomScript(gameRoot())) script->call("clickControl", {*value});
+    }
+    if (Node* drag = dragProxy()) drag->call("deactivate");
+}
+
+}  // namespace game

@@ -1,0 +1,114 @@
+#pragma once
+// Hotspots: the things in a room the player can point at, tap and use an item on. A hotspot
+// does not run its step itself: it hands the step's row to the speech frame and asks the walk
+// controller to walk the hero to its stand point; the arrival runs the step.
+//
+// ItemTouch is the walk-to kind (it can disappear at state 10); ItemTouchAway the no-walk kind,
+// tapped through buttons laid over its area.
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "engine/canvas/node2d.h"
+#include "engine/input/input_event.h"
+
+namespace game {
+
+class HotspotBase : public engine::Node2D {
+    ENGINE_CLASS(HotspotBase)
+public:
+    using Node2D::Node2D;
+
+    // Settings per instance.
+    int uniqueId = 0;            // UniqueID: the "Clicker" key of the item-use table
+    bool lookRight = false;      // LookRight: the hero's facing when this hotspot acts
+    int variableNR = 0;          // VariableNR: the state, replaced by the root's value when it has one
+    engine::Vec2 explorationOffset;  // Exploration_offset of the mobile label
+    int idleAnim = 0;            // idle_anim: the hero's idle after the step's walk
+    std::array<long long, 5> stories{};  // Story_1 ... Story_5
+
+    // Kept fields.
+    std::string uniqueName;
+    long long passON = 0;
+    bool activeClicker = false;  // _activeClicker: an item is over the hotspot
+    std::optional<int> usedItem;  // _usedItem
+
+    bool isExit() const { return name().find("Entre") != std::string::npos; }
+    // The root's value for the unique name, or nothing when the root keeps none.
+    std::optional<long long> rootState() const;
+    void _pickUpInfoFromDrag(int item) { usedItem = item; }
+    // The item-use value for the held item in the current state, if the table has one.
+    std::optional<int> itemUseValue() const;
+
+protected:
+    engine::Node* gameRoot() const;
+    engine::Node* walkController() const;
+    engine::Node* speechFrame() const;
+    engine::Node* inputLock() const;
+    engine::Node* dragProxy() const;
+    engine::Node* label() const { return label_.get(); }
+    bool lockShown() const;
+    bool shown(const engine::Node* n) const { return n && n->isVisible(); }
+    void chooseLabel();
+    void fixUniqueName();
+    void setRow(long long row);
+    // The hotspot-picking facts a label and the drag proxy need.
+    engine::Vec2 screenOffsets() const;
+
+    engine::NodeRef<engine::Node> label_;
+};
+
+class ItemTouch : public HotspotBase {
+    ENGINE_CLASS(ItemTouch)
+public:
+    explicit ItemTouch(std::string name = "ItemTouch") : HotspotBase(std::move(name)) {}
+
+    bool away = false;   // Away: act from where the hero stands
+    int imgChange = -1;  // ImgChange: pictures by state exist up to this state
+    std::optional<std::string> overName;  // _name, recorded at the first counting overlap entry
+
+    void loadState();
+    void recalculateVariableNR();
+    void moveCharacter();
+    void objectIsUsed();
+
+    // Handlers of area2's events.
+    void areaPointer(engine::InputEvent& event);
+    void areaEntered();
+    void areaExited();
+    void mouseEntered();
+    void mouseExited();
+
+    engine::Vec2 walkTarget() const;
+
+protected:
+    void ready() override;
+
+private:
+    void walkToStep();  // step E (or F when Away is set)
+    void actInPlace();
+    void choosePictureByState();
+    void chooseMarkerPicture();
+};
+
+class ItemTouchAway : public HotspotBase {
+    ENGINE_CLASS(ItemTouchAway)
+public:
+    explicit ItemTouchAway(std::string name = "ItemTouchAway") : HotspotBase(std::move(name)) {}
+
+    void recalculateVariableNR();
+    void releaseClick();
+    void objectIsUsed();
+
+    void areaPointer(engine::InputEvent& event);
+    void areaEntered();
+    void areaExited();
+    void mouseEntered();
+    void mouseExited();
+
+protected:
+    void ready() override;
+};
+
+}  // namespace game

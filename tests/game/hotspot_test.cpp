@@ -1,0 +1,221 @@
+#include <gtest/gtest.h>
+
+#include "game/interaction/hotspot.h"
+#include "walk_fixture.h"
+
+using engine::InputEvent;
+using engine::Node;
+using engine::Rect;
+using engine::Variant;
+using engine::Vec2;
+using walktest::World;
+
+namespace {
+
+class StubDrag : public Node {
+    ENGINE_CLASS(StubDrag)
+public:
+    StubDrag() : Node("InvSlotDrag") { hide(); }
+    int deactivated = 0;
+    void deactivate() {
+        ++deactivated;
+        hide();
+    }
+};
+
+const engine::ClassInfo& StubDrag::staticClassInfo() {
+    static const engine::ClassInfo info = engine::ClassInfo::make<StubDrag, Node>(
+        "StubDrag", [](engine::ClassInfo& c) { c.bind("deactivate", &StubDrag::deactivate); });
+    return info;
+}
+
+// The room with hotspots; pointer events go to the walk controller first and then to the
+// hotspot whose rectangle holds the point, as the engine's routing does.
+struct HotspotWorld : World {
+    StubDrag* drag;
+    std::vector<std::pair<Rect, Node*>> areas;
+
+    HotspotWorld() {
+        drag = &static_cast<StubDrag&>(nav->addChild(std::make_unique<StubDrag>()));
+        tree.setInputRouter([this](InputEvent& e) {
+            tree.deliverUnhandledInput(e);
+            if (e.handled) return;
+            for (auto& [rect, node] : areas) {
+                if (!rect.contains(e.position) || !node->isVisible()) continue;
+                if (auto* walkTo = dynamic_cast<game::ItemTouch*>(node)) walkTo->areaPointer(e);
+                if (auto* noWalk = dynamic_cast<game::ItemTouchAway*>(node)) noWalk->areaPointer(e);
+                return;
+            }
+        });
+    }
+
+    template <typename T>
+    T& add(const std::string& name, Vec2 at, Vec2 stand, std::array<long long, 5> stories) {
+        auto spot = std::make_unique<T>(name);
+        spot->setPosition(at);
+        spot->stories = stories;
+        auto& pos = spot->template addChild<engine::Node2D>("movepos");
+        pos.setPosition(stand - at);
+        spot->template addChild<engine::Node2D>("area2");
+        T& placed = static_cast<T&>(room->addChild(std::move(spot)));
+        areas.push_back({Rect{at - Vec2{50, 50}, {100, 100}}, &placed});
+        return placed;
+    }
+};
+
+}  // namespace
+
+TEST(Hotspot, StateComesFromTheRootByUniqueNameAndTenHidesIt) {
+    HotspotWorld w;
+    w.root->state["BG_Test_knife"] = 10.0;
+    auto& knife = w.add<game::ItemTouch>("knife", {1500, 1300}, {1500, 1400}, {6010, 6011, 0, 0, 0});
+    EXPECT_EQ(knife.uniqueName, "BG_Test_knife");
+    EXPECT_FALSE(knife.isVisible());
+    w.runner.tap({1500, 1300});
+    w.runner.run(3.0);
+    EXPECT_TRUE(w.room->steps.empty()) << "a gone hotspot runs nothing";
+    EXPECT_EQ(w.hero->position(), (Vec2{1500, 1300})) << "the tap walks to the floor point";
+    w.root->state["BG_Test_knife"] = 1;
+    knife.loadState();
+    EXPECT_TRUE(knife.isVisible());
+}
+
+TEST(Hotspot, TapPutsTheStateRowInTheSpeechFrameAndTheArrivalRunsIt) {
+    HotspotWorld w;
+    w.root->state["BG_Test_painting"] = 1;
+    w.add<game::ItemTouch>("painting", {1500, 1100}, {1500, 1400}, {6001, 6050, 0, 0, 0});
+    w.runner.tap({1500, 1100});
+    EXPECT_EQ(w.speech->row, 6050);
+    w.runner.run(3.0);
+    EXPECT_EQ(w.hero->position(), (Vec2{1500, 1400}));
+    EXPECT_EQ(w.speech->shown, std::vector<long long>{50});
+    EXPECT_EQ(w.room->steps, std::vector<long long>{50});
+}
+
+TEST(Hotspot, WithoutARootVariableTheConfiguredStateChoosesTheStory) {
+    HotspotWorld w;
+    auto& spot = w.add<game::ItemTouch>("thing", {900, 1100}, {900, 1400}, {4001, 4002, 4003, 0, 0});
+    spot.variableNR = 2;
+    w.runner.tap({900, 1100});
+    w.runner.run(3.0);
+    EXPECT_EQ(w.room->steps, std::vector<long long>{4003});
+}
+
+TEST(Hotspot, TapThatEndsTheRevealOnlyEndsIt) {
+    HotspotWorld w;
+    w.add<game::ItemTouch>("thing", {900, 1100}, {900, 1400}, {4001, 0, 0, 0, 0});
+    w.runner.press({900, 1100});
+    w.runner.run(0.6);
+    ASSERT_TRUE(w.nav->tapActive);
+    w.runner.release({900, 1100});
+    w.runner.run(3.0);
+    EXPECT_FALSE(w.nav->tapActive);
+    EXPECT_TRUE(w.room->steps.empty());
+    EXPECT_EQ(w.hero->position(), (Vec2{500, 1400}));
+}
+
+TEST(Hotspot, LockedTapsAreIgnoredExceptRightAfterTheInventoryCloses) {
+    struct Case {
+        const char* hotspot;
+        bool heroWalks;
+    } cases[] = {{"thing", true}, {"Entre_Door", false}};
+    for (const auto& c : cases) {
+        HotspotWorld w;
+        w.add<game::ItemTouch>(c.hotspot, {900, 1100}, {900, 1400}, {4001, 0, 0, 0, 0});
+        w.lock->show();
+        w.runner.tap({900, 1100});
+        w.runner.run(3.0);
+        EXPECT_TRUE(w.room->steps.empty()) << "a line is showing: nothing";
+
+        // The inventory is open: this release closes it, then reaches the hotspot.
+        auto& gui = w.root->addChild<Node>("GUI_Buttons");
+        gui.addChild<Node>("InvBG");
+        w.nav->unlockable = true;
+        w.runner.tap({900, 1100});
+        w.runner.run(3.0);
+        EXPECT_EQ(w.hero->position() == (Vec2{900, 1400}), c.heroWalks) << c.hotspot;
+        EXPECT_EQ(w.room->steps.size(), c.heroWalks ? 1u : 0u) << c.hotspot;
+    }
+}
+
+TEST(Hotspot, HeroAlreadyThereRunsTheStepAtOnceAndAwayActsInPlace) {
+    HotspotWorld w;
+    w.add<game::ItemTouch>("here", {500, 1100}, {500, 1400}, {4004, 0, 0, 0, 0});
+    w.nav->sentPosition = Vec2{500, 1400};
+    w.runner.tap({500, 1100});
+    EXPECT_EQ(w.room->steps, std::vector<long long>{4004});
+
+    HotspotWorld a;
+    auto& far = a.add<game::ItemTouch>("far", {200, 1100}, {200, 1400}, {4005, 0, 0, 0, 0});
+    far.away = true;
+    a.hero->lookRight = true;
+    a.runner.tap({200, 1100});
+    EXPECT_EQ(a.room->steps, std::vector<long long>{4005});
+    EXPECT_EQ(a.hero->position(), (Vec2{500, 1400})) << "no walk";
+    EXPECT_EQ(a.hero->facing(), 1.0) << "the hotspot is left of him: he looks left";
+}
+
+TEST(Hotspot, ItemUseByTableAndStockRemarks) {
+    struct Case {
+        int state;
+        std::vector<long long> steps;
+        bool stockRemark;
+    } cases[] = {{0, {414}, false}, {1, {4002}, false}, {2, {}, true}};
+    for (const auto& c : cases) {
+        HotspotWorld w;
+        w.root->state["BG_Test_dog"] = c.state;
+        auto& dog = w.add<game::ItemTouch>("dog", {1500, 1100}, {1500, 1400}, {0, 0, 0, 0, 0});
+        dog.uniqueId = 866;
+        dog._pickUpInfoFromDrag(84);
+        dog.objectIsUsed();
+        if (c.stockRemark) {
+            EXPECT_GE(w.speech->row, 1);
+            EXPECT_LE(w.speech->row, 10);
+        }
+        w.runner.run(3.0);
+        if (c.stockRemark) EXPECT_EQ(w.room->steps.size(), 1u);
+        else EXPECT_EQ(w.room->steps, c.steps) << "state " << c.state;
+    }
+}
+
+TEST(Hotspot, StockRemarksAreEvenlySpread) {
+    HotspotWorld w;
+    w.root->state["BG_Test_dog"] = 2;
+    auto& dog = w.add<game::ItemTouch>("dog", {1500, 1100}, {1500, 1400}, {0, 0, 0, 0, 0});
+    dog.uniqueId = 866;
+    std::array<int, 11> seen{};
+    for (int i = 0; i < 2000; ++i) {
+        dog._pickUpInfoFromDrag(84);
+        dog.objectIsUsed();
+        ++seen[static_cast<std::size_t>(w.speech->row)];
+        w.nav->setProcess(false);
+    }
+    for (int row = 1; row <= 10; ++row) EXPECT_GT(seen[static_cast<std::size_t>(row)], 140) << row;
+}
+
+TEST(Hotspot, NoWalkKindUsesItemsAtOnceOrNotAtAll) {
+    HotspotWorld w;
+    auto& monster = w.add<game::ItemTouchAway>("Monster", {1500, 1100}, {1500, 1400}, {0, 0, 0, 0, 0});
+    monster.uniqueId = 866;
+    w.root->state["BG_Test_Monster"] = 1;
+    monster.recalculateVariableNR();
+    monster._pickUpInfoFromDrag(84);
+    w.drag->show();
+    monster.objectIsUsed();
+    EXPECT_EQ(w.room->steps, std::vector<long long>{4002}) << "at once, whatever the value";
+    EXPECT_EQ(w.drag->deactivated, 1);
+    monster._pickUpInfoFromDrag(55);
+    monster.objectIsUsed();
+    EXPECT_EQ(w.room->steps.size(), 1u) << "no entry: nothing, not even a remark";
+    EXPECT_EQ(w.drag->deactivated, 2);
+}
+
+TEST(Hotspot, AStaleItemFlagDoesNotReplayAnOldRow) {
+    HotspotWorld w;
+    auto& spot = w.add<game::ItemTouch>("thing", {900, 1100}, {900, 1400}, {4001, 0, 0, 0, 0});
+    spot.activeClicker = true;  // an item passed over it earlier; no drag runs now
+    w.speech->row = 6099;
+    w.runner.tap({900, 1100});
+    w.runner.run(3.0);
+    EXPECT_EQ(w.room->steps, std::vector<long long>{4001});
+}
