@@ -1,0 +1,22 @@
+#pragma once
+// Start-up of the main tree: the scene Scenes/GeneralSave.json with the root ControlViewport.
+
+#include <functional>
+
+namespace engine {
+class SceneLoader;
+class SceneTree;
+}  // namespace engine
+
+namespace game {
+
+class ControlViewport;
+
+// Loads the main tree, wires its root to `scenes` for room loading and lets `prepare` work on the root
+// before any node of the main tree becomes ready (the build switches, the save service's restore). Then
+// adds it under the tree root, where its nodes become ready children first and the root last.
+// Null, with the loader's message logged, when the scene cannot be built.
+ControlViewport* addMainTree(engine::SceneTree& tree, const engine::SceneLoader& scenes,
+                             const std::function<void(ControlViewport&)>& prepare = {});
+
+}  // namespace game
