@@ -76,7 +76,9 @@ protected:
         const engine::VariantList outline{engine::Vec2{0, 0}, engine::Vec2{100, 0}, engine::Vec2{100, 100}};
         const std::string room = parent()->name();
         callDeferred([root, outline, room] {
-            root->call("setup_navserver", {engine::VariantList{engine::Variant(room), engine::Variant(outline)}});
+            engine::VariantList args;
+            args.emplace_back(engine::VariantList{engine::Variant(room), engine::Variant(outline)});
+            root->call("setup_navserver", args);
         });
     }
 };
