@@ -1,0 +1,26 @@
+#pragma once
+// Start-up of the main tree: the scene Scenes/GeneralSave.json with the root ControlViewport.
+// Stand-ins in that scene until their nodes exist: RoomLight and GUI_Center/SplashExtention are plain
+// Node2D (later a Light and a Sprite), GUI_Buttons and GUI_Center plain Node2D, GUI_Buttons/Fade a
+// FadeStandIn, nav a Nav that only takes the walkable area, Translations a plain Node, and
+// Scenes/BGimg/Nav50.json a Node2D start screen whose BG50 does nothing yet.
+
+#include <functional>
+
+namespace engine {
+class SceneLoader;
+class SceneTree;
+}  // namespace engine
+
+namespace game {
+
+class ControlViewport;
+
+// Loads the main tree, wires its root to `scenes` for room loading and lets `prepare` work on the root
+// before any node of the main tree becomes ready (the build switches, the save service's restore). Then
+// adds it under the tree root, where its nodes become ready children first and the root last.
+// Null, with the loader's message logged, when the scene cannot be built.
+ControlViewport* addMainTree(engine::SceneTree& tree, const engine::SceneLoader& scenes,
+                             const std::function<void(ControlViewport&)>& prepare = {});
+
+}  // namespace game

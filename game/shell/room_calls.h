@@ -1,0 +1,30 @@
+#pragma once
+// The one way the shell and the interface reach the current room script: the first child of the room
+// node that the root's BGimgNR names under nav. An operation the room does not offer does nothing.
+
+#include <string_view>
+
+#include "engine/core/node.h"
+#include "engine/core/variant.h"
+
+namespace game {
+
+// The root of the main tree, found by its fixed path from any node in the tree; null outside it.
+engine::Node* findControlViewport(const engine::Node& anyNode);
+
+// The current room node under nav, or null when BGimgNR names no room or that room is not there.
+// A room that is leaving (freed at the end of this frame) is passed over for one of the same name.
+engine::Node* currentRoomNode(const engine::Node& anyNode);
+
+// The room script node (`BG_<Room>`), or null.
+engine::Node* currentRoomScript(const engine::Node& anyNode);
+
+// Whether the current room script offers the operation (the speech frame asks before some calls).
+bool roomScriptOffers(const engine::Node& anyNode, std::string_view method);
+
+// Calls the operation on the current room script; null and nothing else when there is no room script or
+// it does not offer the operation.
+engine::Variant callRoomScript(const engine::Node& anyNode, std::string_view method,
+                               const engine::VariantList& args = {});
+
+}  // namespace game

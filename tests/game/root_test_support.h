@@ -1,0 +1,199 @@
+#pragma once
+// A main tree for the root's tests: the real GeneralSave scene over a sound recorder, with room scenes
+// from the test data and small stand-ins for the hero, the inventory button and bar and the close-up view.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/canvas/node2d.h"
+#include "engine/core/scene_tree.h"
+#include "engine/media/audio_device.h"
+#include "engine/scene/scene_loader.h"
+#include "engine/scene/type_registry.h"
+#include "game/register_types.h"
+#include "game/shell/control_viewport.h"
+#include "game/shell/cut_stop.h"
+#include "game/shell/fade_stand_in.h"
+#include "game/shell/global_services.h"
+#include "game/shell/main_tree.h"
+#include "game/shell/nav.h"
+#include "game/shell/room_calls.h"
+#include "game/shell/room_names.h"
+
+namespace roottest {
+
+// Sounds play until the test ends them.
+class FakeAudioDevice : public engine::AudioDevice {
+public:
+    struct Sound {
+        std::string path;
+        double volumeDb = 0.0;
+        bool playing = true;
+    };
+
+    engine::SoundHandle play(const std::string& path, double volumeDb, bool, double, bool) override {
+        sounds[++last] = {path, volumeDb, true};
+        return last;
+    }
+    void stop(engine::SoundHandle sound) override {
+        if (auto it = sounds.find(sound); it != sounds.end()) it->second.playing = false;
+    }
+    void setVolume(engine::SoundHandle sound, double volumeDb) override {
+        if (auto it = sounds.find(sound); it != sounds.end()) it->second.volumeDb = volumeDb;
+    }
+    bool isPlaying(engine::SoundHandle sound) const override {
+        auto it = sounds.find(sound);
+        return it != sounds.end() && it->second.playing;
+    }
+    double position(engine::SoundHandle) const override { return 0.0; }
+
+    std::map<engine::SoundHandle, Sound> sounds;
+    engine::SoundHandle last = 0;
+};
+
+// A room script that sets itself up the way every room does as far as the shell relies on it.
+class TestRoomScript : public engine::Node2D {
+    ENGINE_CLASS(TestRoomScript)
+public:
+    explicit TestRoomScript(std::string name = "TestRoomScript") : Node2D(std::move(name)) {}
+    void restartStuff() { ++restartStuffCalls; }
+    int clickControl(int code) { return lastCode = code; }
+    int restartStuffCalls = 0;
+    int lastCode = 0;
+    int readyCalls = 0;
+
+protected:
+    void ready() override {
+        ++readyCalls;
+        engine::Node* root = game::findControlViewport(*this);
+        if (!root) return;
+        root->set("BGimgNRprevious", root->get("BGimgNR"));
+        root->set("BGimgNR", parent()->name());
+        const engine::VariantList outline{engine::Vec2{0, 0}, engine::Vec2{100, 0}, engine::Vec2{100, 100}};
+        const std::string room = parent()->name();
+        callDeferred([root, outline, room] {
+            engine::VariantList args;
+            args.emplace_back(engine::VariantList{engine::Variant(room), engine::Variant(outline)});
+            root->call("setup_navserver", args);
+        });
+    }
+};
+
+inline const engine::ClassInfo& TestRoomScript::staticClassInfo() {
+    static const engine::ClassInfo info =
+        engine::ClassInfo::make<TestRoomScript, engine::Node2D>("TestRoomScript", [](engine::ClassInfo& c) {
+            c.bind("restartStuff", &TestRoomScript::restartStuff);
+            c.bind("clickControl", &TestRoomScript::clickControl);
+        });
+    return info;
+}
+
+// The hero as far as the root's unlock touches him.
+class TestHero : public engine::Node2D {
+    ENGINE_CLASS(TestHero)
+public:
+    explicit TestHero(std::string name = "MainChar") : Node2D(std::move(name)) {}
+    int talkafterAnim() const { return talkafterAnim_; }
+    void setTalkafterAnim(int row) { talkafterAnim_ = row; }
+    void start_idle_timer() { ++idleTimerStarts; }
+    int idleTimerStarts = 0;
+
+private:
+    int talkafterAnim_ = 0;
+};
+
+inline const engine::ClassInfo& TestHero::staticClassInfo() {
+    static const engine::ClassInfo info =
+        engine::ClassInfo::make<TestHero, engine::Node2D>("TestHero", [](engine::ClassInfo& c) {
+            c.property("talkafterAnim", &TestHero::talkafterAnim, &TestHero::setTalkafterAnim);
+            c.bind("start_idle_timer", &TestHero::start_idle_timer);
+        });
+    return info;
+}
+
+// The inventory button, the bar and the close-up view, each noting the calls it gets.
+class TestCallee : public engine::Node2D {
+    ENGINE_CLASS(TestCallee)
+public:
+    explicit TestCallee(std::string name = "TestCallee") : Node2D(std::move(name)) {}
+    void showNewObj(int item) { calls.push_back("showNewObj " + std::to_string(item)); }
+    void rearrangeInv() { calls.push_back("rearrangeInv"); }
+    void killoff_actor() { calls.push_back("killoff_actor"); }
+    void activate(int n) { calls.push_back("activate " + std::to_string(n)); }
+    std::vector<std::string> calls;
+};
+
+inline const engine::ClassInfo& TestCallee::staticClassInfo() {
+    static const engine::ClassInfo info =
+        engine::ClassInfo::make<TestCallee, engine::Node2D>("TestCallee", [](engine::ClassInfo& c) {
+            c.bind("showNewObj", &TestCallee::showNewObj);
+            c.bind("rearrangeInv", &TestCallee::rearrangeInv);
+            c.bind("killoff_actor", &TestCallee::killoff_actor);
+            c.bind("activate", &TestCallee::activate);
+        });
+    return info;
+}
+
+class RootFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::registerEngineTypes(types);
+        game::registerGameTypes(types);
+        types.add<TestRoomScript>();
+        tree.services().audio = &audio;
+        game::addGlobalServices(tree);
+        root = game::addMainTree(tree, assets);
+        ASSERT_NE(root, nullptr);
+        root->setSceneLoader(&rooms);
+        nav = root->getNodeAs<game::Nav>("nav");
+        lock = root->getNodeAs<game::CutStop>("nav/CutStop");
+        fader = root->getNodeAs<game::FadeStandIn>("GUI_Buttons/Fade");
+        ASSERT_TRUE(nav && lock && fader);
+        hero = &nav->addChild<TestHero>("MainChar");
+        button = &root->getNode("GUI_Buttons")->addChild<TestCallee>("InventoryButton");
+        touchFrame = &button->addChild<engine::Node2D>("TouchFrame");
+        bar = &root->getNode("GUI_Buttons")->addChild<TestCallee>("InvBG");
+        zoom = &root->getNode("GUI_Center")->addChild<TestCallee>("ZoomBG");
+    }
+
+    // The room nodes of roomArray standing under nav.
+    std::vector<std::string> roomsUnderNav() const {
+        std::vector<std::string> names;
+        nav->forEachChild([&](engine::Node& child) {
+            if (game::isRoomName(child.name())) names.push_back(child.name());
+        });
+        return names;
+    }
+
+    // Puts the test data's version of a room under nav in place of the start screen stand-in.
+    void enterRoom(const std::string& name) {
+        root->loadRoom(name);
+        tree.advance(0.0);
+        fader->clearCalls();
+    }
+
+    void endFrame() { tree.advance(0.0); }
+    // Long enough for the lock's release timer.
+    void waitForRelease() { tree.advance(game::CutStop::kDefaultReleaseDelay + 0.01); }
+
+    engine::TypeRegistry types;
+    FakeAudioDevice audio;
+    engine::SceneLoader assets{types, VIMBLE_ASSETS};
+    engine::SceneLoader rooms{types, VIMBLE_TEST_DATA "/root_rooms"};
+    engine::SceneTree tree;
+    game::ControlViewport* root = nullptr;
+    game::Nav* nav = nullptr;
+    game::CutStop* lock = nullptr;
+    game::FadeStandIn* fader = nullptr;
+    TestHero* hero = nullptr;
+    TestCallee* button = nullptr;
+    engine::Node* touchFrame = nullptr;
+    TestCallee* bar = nullptr;
+    TestCallee* zoom = nullptr;
+};
+
+}  // namespace roottest
