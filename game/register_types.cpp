@@ -5,14 +5,19 @@
 #include "game/shell/cut_stop.h"
 #include "game/shell/fade_stand_in.h"
 #include "game/shell/global_services.h"
-#include "game/shell/nav.h"
+#include "game/shell/hero.h"
+#include "game/shell/walk_controller.h"
+#include "game/interaction/hotspot.h"
 
 namespace game {
 
 void registerGameTypes(engine::TypeRegistry& registry) {
     registry.add<ControlViewport>();
     registry.add<CutStop>();
-    registry.add<Nav>();
+    registry.add<WalkController>();
+    registry.add<Hero>();
+    registry.add<ItemTouch>();
+    registry.add<ItemTouchAway>();
     registry.add<FadeStandIn>();
     registry.add<SaveStandIn>();
     registry.add<ScreenFitStandIn>();

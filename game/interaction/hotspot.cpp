@@ -5,7 +5,7 @@
 
 #include "engine/core/scene_tree.h"
 #include "game/shell/item_tables.h"
-#include "game/shell/root_access.h"
+#include "game/shell/room_calls.h"
 
 namespace game {
 
@@ -55,7 +55,7 @@ const ClassInfo& HotspotBase::staticClassInfo() {
     return info;
 }
 
-Node* HotspotBase::gameRoot() const { return findGameRoot(*this); }
+Node* HotspotBase::gameRoot() const { return findControlViewport(*this); }
 
 Node* HotspotBase::walkController() const {
     const Node* root = gameRoot();
@@ -169,7 +169,7 @@ void ItemTouch::chooseMarkerPicture() {
     if (isExit()) {
         marker->call("changeImg", {"Entre"});
     } else if (name().find("strange_door") != std::string::npos) {
-        if (readState(gameRoot(), "BG_CityPub_robeInventory").toInt() == 2) marker->call("changeImg", {"Entre"});
+        if (game::rootState(*this, "BG_CityPub_robeInventory").toInt() == 2) marker->call("changeImg", {"Entre"});
     } else {
         marker->call("changeImg", {"NotEntre"});
     }
@@ -314,7 +314,7 @@ void ItemTouch::objectIsUsed() {
     recalculateVariableNR();
     if (const auto value = itemUseValue()) {
         if (*value <= 4000) {
-            if (Node* script = currentRoomScript(gameRoot())) script->call("clickControl", {*value});
+            if (Node* script = currentRoomScript(*this)) script->call("clickControl", {*value});
         } else {
             setRow(*value);
         }
@@ -417,7 +417,7 @@ void ItemTouchAway::mouseExited() {
 
 void ItemTouchAway::objectIsUsed() {
     if (const auto value = itemUseValue()) {
-        if (Node* script = currentRoomScript(gameRoot())) script->call("clickControl", {*value});
+        if (Node* script = currentRoomScript(*this)) script->call("clickControl", {*value});
     }
     if (Node* drag = dragProxy()) drag->call("deactivate");
 }

@@ -5,7 +5,7 @@
 #include "engine/core/scene_tree.h"
 #include "engine/core/timer.h"
 #include "engine/core/tween.h"
-#include "game/shell/root_access.h"
+#include "game/shell/room_calls.h"
 
 namespace game {
 
@@ -89,7 +89,7 @@ AnimationPlayer* Hero::facePlayer() const { return getNodeAs<AnimationPlayer>(kF
 AnimationPlayer* Hero::leftArmPlayer() const { return getNodeAs<AnimationPlayer>(kLeftArm); }
 AnimationPlayer* Hero::rightArmPlayer() const { return getNodeAs<AnimationPlayer>(kRightArm); }
 
-Node* Hero::gameRoot() const { return findGameRoot(*this); }
+Node* Hero::gameRoot() const { return findControlViewport(*this); }
 
 bool Hero::lockShown() const {
     const Node* nav = walkController();
@@ -99,7 +99,7 @@ bool Hero::lockShown() const {
 
 bool Hero::inRobedRoom() const {
     const Node* room = localBG_.get();
-    if (!room) room = currentRoomScript(gameRoot());
+    if (!room) room = currentRoomScript(*this);
     return room && room->name() == kRobedRoomScript;
 }
 
@@ -134,7 +134,7 @@ void Hero::process(double) {
     if (!body || animation.empty()) return;
     if (body->isPlaying() && body->currentAnimation() != animation) {
         playIfPresent(body, animation);
-    } else if (!body->isPlaying() && readState(gameRoot(), "bossPuzzleStart").toInt() == 0) {
+    } else if (!body->isPlaying() && rootState(*this, "bossPuzzleStart").toInt() == 0) {
         playIfPresent(body, animation);
     }
 }
@@ -191,14 +191,14 @@ double Hero::checkFlip() {
 }
 
 void Hero::calculateScale() {
-    localBG_ = engine::NodeRef<Node>(currentRoomScript(gameRoot()));
+    localBG_ = engine::NodeRef<Node>(currentRoomScript(*this));
     const double s = (position().y - minY) * localDiff + minDepth;
     setScale({s, s});
     setZIndex(static_cast<int>(std::trunc(s * 100.0)));
 }
 
 Node* Hero::calculatelocalBG() {
-    localBG_ = engine::NodeRef<Node>(currentRoomScript(gameRoot()));
+    localBG_ = engine::NodeRef<Node>(currentRoomScript(*this));
     return localBG_.get();
 }
 

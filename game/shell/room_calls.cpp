@@ -11,6 +11,11 @@ engine::Node* findControlViewport(const engine::Node& anyNode) {
     return anyNode.isInsideTree() ? anyNode.getNode(kControlViewportPath) : nullptr;
 }
 
+engine::Variant rootState(const engine::Node& anyNode, std::string_view field) {
+    const engine::Node* root = findControlViewport(anyNode);
+    return root ? root->get(field) : engine::Variant();
+}
+
 engine::Node* currentRoomNode(const engine::Node& anyNode) {
     const engine::Node* root = findControlViewport(anyNode);
     if (!root) return nullptr;

@@ -12,6 +12,9 @@ namespace game {
 // The root of the main tree, found by its fixed path from any node in the tree; null outside it.
 engine::Node* findControlViewport(const engine::Node& anyNode);
 
+// A field of the game state record on the root, read by name; null outside the main tree.
+engine::Variant rootState(const engine::Node& anyNode, std::string_view field);
+
 // The current room node under nav, or null when BGimgNR names no room or that room is not there.
 // A room that is leaving (freed at the end of this frame) is passed over for one of the same name.
 engine::Node* currentRoomNode(const engine::Node& anyNode);

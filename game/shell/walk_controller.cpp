@@ -7,7 +7,7 @@
 #include "engine/core/timer.h"
 #include "engine/nav/nav_region.h"
 #include "game/shell/hero.h"
-#include "game/shell/root_access.h"
+#include "game/shell/room_calls.h"
 
 namespace game {
 
@@ -78,7 +78,7 @@ const ClassInfo& WalkController::staticClassInfo() {
 }
 
 Hero* WalkController::hero() const { return getNodeAs<Hero>("MainChar"); }
-Node* WalkController::gameRoot() const { return findGameRoot(*this); }
+Node* WalkController::gameRoot() const { return findControlViewport(*this); }
 
 Node* WalkController::rootNode(const char* path) const {
     const Node* root = gameRoot();
@@ -139,15 +139,14 @@ void WalkController::normalRelease() {
 
 void WalkController::handletherelease() {
     specialUnlock = false;
-    Node* root = gameRoot();
     if (!lockShown()) {
         Hero* h = hero();
-        const Node* script = currentRoomScript(root);
+        const Node* script = currentRoomScript(*this);
         next_anim(script && script->name() == "BG_CitySecret" ? 2 : 0);
         sentPosition.reset();  // a floor walk runs no step
         begin = h ? h->position() : Vec2{};
         end = storedMousePosition;
-        const std::string room = readState(root, "BGimgNR").toString();
+        const std::string room = rootState(*this, "BGimgNR").toString();
         if (room == "Nav_CastleGraalDoor" || room == "Nav_CastleGraalRoom") {
             arrived();  // the hero does not walk in these two rooms
         } else {
@@ -162,8 +161,7 @@ void WalkController::handletherelease() {
 }
 
 void WalkController::dismissWhileLocked(InputEvent* event) {
-    Node* root = gameRoot();
-    const Node* script = currentRoomScript(root);
+    const Node* script = currentRoomScript(*this);
     const std::string scriptName = script ? script->name() : "";
 
     if (Node* speech = findChild("dialogframe"); speech && speech->isVisible()) speech->call("hideMe");
@@ -182,7 +180,7 @@ void WalkController::dismissWhileLocked(InputEvent* event) {
             const auto kind = zoom->get("whatZoom").toInt();
             if (kind == 1) zoom->call("nextPage");
             else if (kind == 10) {
-                if (Node* s = currentRoomScript(root)) s->call("startAfterZoom", {10});
+                if (Node* s = currentRoomScript(*this)) s->call("startAfterZoom", {10});
             } else if (Node* l = lock()) {
                 l->call("hideStop");
             }
@@ -216,8 +214,8 @@ void WalkController::dismissWhileLocked(InputEvent* event) {
 void WalkController::tutorialExit() {
     Node* root = gameRoot();
     if (!root) return;
-    if (readState(root, "BG_Tutorial_start").toInt() != 1) {
-        writeState(root, "BG_Tutorial_start", 1);
+    if (rootState(*this, "BG_Tutorial_start").toInt() != 1) {
+        root->set("BG_Tutorial_start", 1);
         root->call("unlockScene");
     }
 }
@@ -306,8 +304,7 @@ void WalkController::arrived() {
     }
     const auto* talkpos = h->getNodeAs<engine::Node2D>("talkpos");
     const Vec2 textPoint = talkpos ? talkpos->globalPosition() : h->globalPosition();
-    Node* root = gameRoot();
-    Node* script = currentRoomScript(root);
+    Node* script = currentRoomScript(*this);
     Node* speech = findChild("dialogframe");
     long long row = speech ? speech->get("row").toInt() : 0;
     if (row >= 6000) {
@@ -334,14 +331,47 @@ void WalkController::setupNavserver(engine::nav::NavPolygon polygon) {
     if (!status.ok()) engine::logError("walkable area: " + status.error);
 }
 
-void WalkController::setup_navserver(const std::string& regionPath) {
-    const Node* root = gameRoot();
-    const auto* region = root ? root->getNodeAs<engine::nav::NavRegion>(regionPath) : nullptr;
-    if (!region) {
-        engine::logError("walkable area: no region at '" + regionPath + "'");
-        return;
+namespace {
+
+std::optional<engine::nav::Outline> outlineFrom(const Variant& points) {
+    engine::nav::Outline outline;
+    for (const Variant& p : points.toList()) {
+        const auto& xy = p.toList();
+        if (p.type() == Variant::Type::Vector2) outline.push_back(p.toVec2());
+        else if (xy.size() == 2 && xy[0].isNumber() && xy[1].isNumber()) outline.push_back({xy[0].toReal(), xy[1].toReal()});
+        else return std::nullopt;
     }
-    engine::nav::NavPolygonResult result = region->polygon();
+    return outline;
+}
+
+}  // namespace
+
+void WalkController::setup_navserver(const Variant& polygon) {
+    engine::nav::NavPolygonResult result;
+    if (polygon.isString()) {
+        const Node* root = gameRoot();
+        const auto* region = root ? root->getNodeAs<engine::nav::NavRegion>(polygon.toString()) : nullptr;
+        if (!region) {
+            engine::logError("walkable area: no region at '" + polygon.toString() + "'");
+            return;
+        }
+        result = region->polygon();
+    } else {
+        // One outline of points, or a list of outlines.
+        const auto& items = polygon.toList();
+        const bool oneOutline = !items.empty() && (items.front().type() == Variant::Type::Vector2 ||
+                                                   (items.front().toList().size() == 2 && items.front().toList()[0].isNumber()));
+        std::vector<engine::nav::Outline> outlines;
+        for (const Variant& outline : oneOutline ? engine::VariantList{polygon} : items) {
+            auto points = outlineFrom(outline);
+            if (!points) {
+                engine::logError("walkable area: a point must be [x, y]");
+                return;
+            }
+            outlines.push_back(std::move(*points));
+        }
+        result = engine::nav::makeNavPolygon(std::move(outlines));
+    }
     if (!result.ok()) {
         engine::logError("walkable area: " + result.error);
         return;
@@ -364,7 +394,7 @@ void WalkController::stopTap() {
     if (Node* bar = rootNode("GUI_Buttons/InvBG")) bar->call("removeInvText");
     for (auto& ref : revealList_)
         if (Node* n = ref.get(); n && n->hasMethod("_stop")) n->call("_stop");
-    if (Node* root = gameRoot(); root && readState(root, "firstTap").toBool()) writeState(root, "firstTap", false);
+    if (Node* root = gameRoot(); root && rootState(*this, "firstTap").toBool()) root->set("firstTap", false);
 }
 
 void WalkController::removeZoomExtraSecurityLayer() {

@@ -51,8 +51,9 @@ public:
     void sendLeftRight(bool lookRight);
     void next_anim(int n);
     void setupNavserver(engine::nav::NavPolygon polygon);
-    // By name: the path of a NavRegion node (relative to the root) whose polygon becomes the floor.
-    void setup_navserver(const std::string& regionPath);
+    // As rooms hand it: a list of outlines (lists of points), one outline, or the path of a
+    // NavRegion node relative to the root.
+    void setup_navserver(const engine::Variant& polygon);
     void sendStartSignal();
     void stopTap();
     void tutorialExit();

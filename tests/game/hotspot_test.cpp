@@ -67,22 +67,22 @@ struct HotspotWorld : World {
 
 TEST(Hotspot, StateComesFromTheRootByUniqueNameAndTenHidesIt) {
     HotspotWorld w;
-    w.root->state["BG_Test_knife"] = 10.0;
+    w.root->state["BG_Tutorial_knife"] = 10.0;
     auto& knife = w.add<game::ItemTouch>("knife", {1500, 1300}, {1500, 1400}, {6010, 6011, 0, 0, 0});
-    EXPECT_EQ(knife.uniqueName, "BG_Test_knife");
+    EXPECT_EQ(knife.uniqueName, "BG_Tutorial_knife");
     EXPECT_FALSE(knife.isVisible());
     w.runner.tap({1500, 1300});
     w.runner.run(3.0);
     EXPECT_TRUE(w.room->steps.empty()) << "a gone hotspot runs nothing";
     EXPECT_EQ(w.hero->position(), (Vec2{1500, 1300})) << "the tap walks to the floor point";
-    w.root->state["BG_Test_knife"] = 1;
+    w.root->state["BG_Tutorial_knife"] = 1;
     knife.loadState();
     EXPECT_TRUE(knife.isVisible());
 }
 
 TEST(Hotspot, TapPutsTheStateRowInTheSpeechFrameAndTheArrivalRunsIt) {
     HotspotWorld w;
-    w.root->state["BG_Test_painting"] = 1;
+    w.root->state["BG_Tutorial_painting"] = 1;
     w.add<game::ItemTouch>("painting", {1500, 1100}, {1500, 1400}, {6001, 6050, 0, 0, 0});
     w.runner.tap({1500, 1100});
     EXPECT_EQ(w.speech->row, 6050);
@@ -163,7 +163,7 @@ TEST(Hotspot, ItemUseByTableAndStockRemarks) {
     } cases[] = {{0, {414}, false}, {1, {4002}, false}, {2, {}, true}};
     for (const auto& c : cases) {
         HotspotWorld w;
-        w.root->state["BG_Test_dog"] = c.state;
+        w.root->state["BG_Tutorial_dog"] = c.state;
         auto& dog = w.add<game::ItemTouch>("dog", {1500, 1100}, {1500, 1400}, {0, 0, 0, 0, 0});
         dog.uniqueId = 866;
         dog._pickUpInfoFromDrag(84);
@@ -180,7 +180,7 @@ TEST(Hotspot, ItemUseByTableAndStockRemarks) {
 
 TEST(Hotspot, StockRemarksAreEvenlySpread) {
     HotspotWorld w;
-    w.root->state["BG_Test_dog"] = 2;
+    w.root->state["BG_Tutorial_dog"] = 2;
     auto& dog = w.add<game::ItemTouch>("dog", {1500, 1100}, {1500, 1400}, {0, 0, 0, 0, 0});
     dog.uniqueId = 866;
     std::array<int, 11> seen{};
@@ -197,7 +197,7 @@ TEST(Hotspot, NoWalkKindUsesItemsAtOnceOrNotAtAll) {
     HotspotWorld w;
     auto& monster = w.add<game::ItemTouchAway>("Monster", {1500, 1100}, {1500, 1400}, {0, 0, 0, 0, 0});
     monster.uniqueId = 866;
-    w.root->state["BG_Test_Monster"] = 1;
+    w.root->state["BG_Tutorial_Monster"] = 1;
     monster.recalculateVariableNR();
     monster._pickUpInfoFromDrag(84);
     w.drag->show();

@@ -121,8 +121,7 @@ TEST_F(RootHandOffTest, CloseUpSplashAndWalkableArea) {
 
     const Variant polygon(engine::VariantList{engine::Vec2{0, 0}, engine::Vec2{10, 0}, engine::Vec2{0, 10}});
     root->call("setup_navserver", {polygon});
-    EXPECT_EQ(nav->walkableArea(), polygon);
-    EXPECT_EQ(nav->polygonsReceived(), 1);
+    EXPECT_DOUBLE_EQ(nav->navigationMap().polygon().bounds().size.x, 10.0);
 }
 
 }  // namespace

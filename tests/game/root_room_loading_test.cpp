@@ -43,8 +43,7 @@ TEST_F(RootRoomLoadingTest, TheNewRoomIsSetUpInsideTheCallAndTheOldOneLeavesAtTh
     endFrame();
     EXPECT_EQ(roomsUnderNav(), std::vector<std::string>{"Nav_CastleHallway"});
     // The room handed its walkable area at the end of its first frame, through the root, unchanged.
-    EXPECT_EQ(nav->walkableArea().toList().at(0), Variant("Nav_CastleHallway"));
-    EXPECT_EQ(nav->walkableArea().toList().at(1).toList().size(), 3u);
+    EXPECT_DOUBLE_EQ(nav->navigationMap().polygon().bounds().size.x, 100.0 * std::string("Nav_CastleHallway").size());
 }
 
 TEST_F(RootRoomLoadingTest, TwoChangesInOneFrameLeaveOneRoom) {

@@ -20,7 +20,7 @@
 #include "game/shell/fade_stand_in.h"
 #include "game/shell/global_services.h"
 #include "game/shell/main_tree.h"
-#include "game/shell/nav.h"
+#include "game/shell/walk_controller.h"
 #include "game/shell/room_calls.h"
 #include "game/shell/room_names.h"
 
@@ -73,13 +73,10 @@ protected:
         if (!root) return;
         root->set("BGimgNRprevious", root->get("BGimgNR"));
         root->set("BGimgNR", parent()->name());
-        const engine::VariantList outline{engine::Vec2{0, 0}, engine::Vec2{100, 0}, engine::Vec2{100, 100}};
-        const std::string room = parent()->name();
-        callDeferred([root, outline, room] {
-            engine::VariantList args;
-            args.emplace_back(engine::VariantList{engine::Variant(room), engine::Variant(outline)});
-            root->call("setup_navserver", args);
-        });
+        // Each test room hands a triangle as wide as its name is long, so tests can tell whose floor it is.
+        const double width = 100.0 * static_cast<double>(parent()->name().size());
+        const engine::VariantList outline{engine::Vec2{0, 0}, engine::Vec2{width, 0}, engine::Vec2{width, 100}};
+        callDeferred([root, outline] { root->call("setup_navserver", {engine::Variant(outline)}); });
     }
 };
 
@@ -149,7 +146,7 @@ protected:
         root = game::addMainTree(tree, assets);
         ASSERT_NE(root, nullptr);
         root->setSceneLoader(&rooms);
-        nav = root->getNodeAs<game::Nav>("nav");
+        nav = root->getNodeAs<game::WalkController>("nav");
         lock = root->getNodeAs<game::CutStop>("nav/CutStop");
         fader = root->getNodeAs<game::FadeStandIn>("GUI_Buttons/Fade");
         ASSERT_TRUE(nav && lock && fader);
@@ -186,7 +183,7 @@ protected:
     engine::SceneLoader rooms{types, VIMBLE_TEST_DATA "/root_rooms"};
     engine::SceneTree tree;
     game::ControlViewport* root = nullptr;
-    game::Nav* nav = nullptr;
+    game::WalkController* nav = nullptr;
     game::CutStop* lock = nullptr;
     game::FadeStandIn* fader = nullptr;
     TestHero* hero = nullptr;

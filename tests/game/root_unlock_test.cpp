@@ -103,7 +103,7 @@ TEST(RootUnlockBeforeReady, UnlockingBeforeTheRootIsReadyOnlyHidesTheLock) {
     engine::SceneTree tree;
     auto rootOwner = std::make_unique<game::ControlViewport>();
     game::ControlViewport& root = *rootOwner;
-    auto& nav = root.addChild<game::Nav>("nav");
+    auto& nav = root.addChild<game::WalkController>("nav");
     auto& lock = nav.addChild<game::CutStop>("CutStop");
     lock.setRestartStuffFlag(true);
     auto& script = nav.addChild<engine::Node2D>("Nav_Tutorial").addChild<UnlockingRoomScript>("BG_Tutorial");

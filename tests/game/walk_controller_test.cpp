@@ -145,7 +145,7 @@ TEST(Hero, DepthScaleAndDrawOrder) {
 
 TEST(Hero, RobedRoomWalksFollowTheStepAngle) {
     World w;
-    auto* roomNode = w.nav->findChild("Nav_Test");
+    auto* roomNode = w.nav->findChild("Nav_Tutorial");
     roomNode->firstChild()->setName("BG_CitySecret");
     w.nav->angle = -3.1;
     w.hero->animations("WalkLeft");

@@ -68,7 +68,7 @@ public:
 class StubRoom : public Node {
     ENGINE_CLASS(StubRoom)
 public:
-    StubRoom() : Node("BG_Test") {}
+    StubRoom() : Node("BG_Tutorial") {}
     std::vector<long long> steps;
     void clickControl(long long row) { steps.push_back(row); }
 };
@@ -112,7 +112,7 @@ struct World {
     // A floor 4000 wide from y 1000 to 1800 with a pillar hole in the middle.
     explicit World(bool pillar = false) {
         root = &static_cast<StubRoot&>(tree.root().addChild(std::make_unique<StubRoot>()));
-        root->state["BGimgNR"] = "Nav_Test";
+        root->state["BGimgNR"] = "Nav_Tutorial";
         root->state["bossPuzzleStart"] = 0;
         nav = &root->addChild<game::WalkController>("nav");
         hero = &nav->addChild<game::Hero>("MainChar");
@@ -120,7 +120,7 @@ struct World {
         hero->addChild<engine::Node2D>("talkpos").setPosition({0, -700});
         lock = &static_cast<StubLock&>(nav->addChild(std::make_unique<StubLock>()));
         speech = &static_cast<StubSpeech&>(nav->addChild(std::make_unique<StubSpeech>()));
-        auto& roomNode = nav->addChild<engine::Node2D>("Nav_Test");
+        auto& roomNode = nav->addChild<engine::Node2D>("Nav_Tutorial");
         room = &static_cast<StubRoom&>(roomNode.addChild(std::make_unique<StubRoom>()));
         std::vector<engine::nav::Outline> outlines{{{0, 1000}, {4000, 1000}, {4000, 1800}, {0, 1800}}};
         if (pillar) outlines.push_back({{1800, 1300}, {2200, 1300}, {2200, 1500}, {1800, 1500}});
