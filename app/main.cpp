@@ -5,7 +5,60 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/game_session.h"
 #include "app/headless_run.h"
+#include "app/play_script.h"
+#include "engine/resources/asset_path.h"
+
+namespace {
+
+app::SessionOptions sessionOptions(const app::Options& o) {
+    app::SessionOptions s;
+    s.assets = o.assetsDir;
+    s.dataDir = o.dataDir;
+    s.seed = o.seed.value_or(0);
+    s.mobile = o.mobile;
+    return s;
+}
+
+int runPlay(const app::Options& options) {
+    const auto text = engine::readTextFile(options.playScript);
+    if (!text) {
+        std::fprintf(stderr, "vimble: cannot read the play script %s\n", options.playScript.c_str());
+        return 2;
+    }
+    const auto lines = app::parsePlayScript(*text);
+    app::GameSession session(sessionOptions(options));
+    std::string error;
+    if (!session.start(error)) {
+        std::fprintf(stderr, "vimble: %s\n", error.c_str());
+        return 1;
+    }
+    const app::PlayResult result = app::runPlayScript(session, lines, options.playScript);
+    if (!result.ok) {
+        std::fprintf(stderr, "play: %s\n", result.failure.c_str());
+        std::printf("%d passed, 1 failed\n", result.linesRun);
+        return 1;
+    }
+    std::printf("%d passed, 0 failed\n", result.linesRun);
+    return 0;
+}
+
+int runHeadlessGame(const app::Options& options) {
+    app::GameSession session(sessionOptions(options));
+    std::string error;
+    if (!session.start(error)) {
+        std::fprintf(stderr, "vimble: %s\n", error.c_str());
+        return 1;
+    }
+    session.runner().run(options.seconds > 0.0 ? options.seconds : 3.0);
+    std::printf("after %.2f s the game shows:\n", session.tree().time());
+    for (const auto& d : session.runner().drawn())
+        std::printf("  %s  %s%s\n", d.nodePath.c_str(), d.texture.c_str(), d.text.empty() ? "" : ("\"" + d.text + "\"").c_str());
+    return 0;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
@@ -19,9 +72,7 @@ int main(int argc, char** argv) {
         std::fputs(app::helpText().c_str(), stdout);
         return 0;
     }
-    if (options.scene.empty()) {
-        std::fprintf(stderr, "vimble: the game's rooms are not built yet; run a scene with --scene FILE\n");
-        return 2;
-    }
-    return app::runHeadlessScene(options);
+    if (!options.playScript.empty()) return runPlay(options);
+    if (!options.scene.empty()) return app::runHeadlessScene(options);
+    return runHeadlessGame(options);
 }

@@ -8,6 +8,7 @@
 #include "game/shell/hero.h"
 #include "game/shell/walk_controller.h"
 #include "game/interaction/hotspot.h"
+#include "game/rooms/room_frame.h"
 
 namespace game {
 
@@ -18,6 +19,7 @@ void registerGameTypes(engine::TypeRegistry& registry) {
     registry.add<Hero>();
     registry.add<ItemTouch>();
     registry.add<ItemTouchAway>();
+    registry.add<RoomFrame>();
     registry.add<FadeStandIn>();
     registry.add<SaveStandIn>();
     registry.add<ScreenFitStandIn>();

@@ -1,0 +1,48 @@
+#pragma once
+// One running game: the tree with its types and services, the two global services and the main
+// tree, driven headless on the fixed clock. Play scripts and headless runs use it.
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "backends/headless/headless_runner.h"
+#include "engine/core/scene_tree.h"
+#include "engine/scene/scene_loader.h"
+
+namespace game {
+class ControlViewport;
+}
+
+namespace app {
+
+struct SessionOptions {
+    std::filesystem::path assets = "assets";
+    std::filesystem::path dataDir;  // empty: the per-user data folder
+    unsigned long long seed = 0;
+    bool mobile = false;
+};
+
+class GameSession {
+public:
+    explicit GameSession(SessionOptions options);
+    ~GameSession();
+
+    // Builds the global services and the main tree; false with a message when it cannot.
+    bool start(std::string& error);
+
+    engine::SceneTree& tree() { return tree_; }
+    engine::HeadlessRunner& runner() { return runner_; }
+    game::ControlViewport* root() const { return root_; }
+    const SessionOptions& options() const { return options_; }
+
+private:
+    SessionOptions options_;
+    engine::SceneTree tree_;
+    engine::TypeRegistry types_;
+    std::unique_ptr<engine::SceneLoader> loader_;
+    engine::HeadlessRunner runner_;
+    game::ControlViewport* root_ = nullptr;
+};
+
+}  // namespace app

@@ -1,0 +1,223 @@
+#include "app/play_script.h"
+
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <sstream>
+
+#include "app/game_session.h"
+#include "engine/canvas/node2d.h"
+#include "game/shell/control_viewport.h"
+#include "game/shell/room_calls.h"
+
+namespace app {
+
+using engine::Node;
+using engine::Variant;
+using engine::Vec2;
+
+namespace {
+
+constexpr double kDefaultWait = 30.0;
+
+std::vector<std::string> splitWords(const std::string& line) {
+    std::vector<std::string> words;
+    std::string current;
+    bool quoted = false, any = false;
+    for (char c : line) {
+        if (c == '"') {
+            quoted = !quoted;
+            any = true;
+        } else if (!quoted && (c == ' ' || c == '\t')) {
+            if (any) words.push_back(current);
+            current.clear();
+            any = false;
+        } else {
+            current += c;
+            any = true;
+        }
+    }
+    if (any) words.push_back(current);
+    return words;
+}
+
+bool toNumber(const std::string& text, double& out) {
+    if (text.empty()) return false;
+    char* end = nullptr;
+    out = std::strtod(text.c_str(), &end);
+    return end && *end == '\0' && std::isfinite(out);
+}
+
+// A value as scripts write it: true/false, null, a number, or text.
+Variant parseValue(const std::string& text) {
+    if (text == "true") return true;
+    if (text == "false") return false;
+    if (text == "null") return {};
+    double d = 0;
+    if (toNumber(text, d)) {
+        if (d == std::floor(d) && std::fabs(d) < 1e15) return static_cast<long long>(d);
+        return d;
+    }
+    return text;
+}
+
+struct Runner {
+    GameSession& session;
+    std::string why;
+
+    game::ControlViewport& root() { return *session.root(); }
+    engine::HeadlessRunner& clock() { return session.runner(); }
+
+    Node* currentRoomScript() { return game::currentRoomScript(root()); }
+
+    bool unlocked() {
+        const Node* nav = root().findChild("nav");
+        const Node* lock = nav ? nav->findChild("CutStop") : nullptr;
+        const bool walking = nav && nav->isProcessing();
+        return !walking && !(lock && lock->isVisible());
+    }
+
+    // NAME is a field of the state record, or NODEPATH.property below the root.
+    Variant read(const std::string& name) {
+        const auto dot = name.rfind('.');
+        if (dot == std::string::npos) return root().get(name);
+        const Node* node = root().getNode(name.substr(0, dot));
+        return node ? node->get(name.substr(dot + 1)) : Variant();
+    }
+
+    Node* hotspot(const std::string& name) {
+        Node* script = currentRoomScript();
+        return script ? script->findChild(name) : nullptr;
+    }
+
+    // The point a player would tap: the middle of the hotspot's pointer area.
+    std::optional<Vec2> tapPoint(const std::string& name) {
+        const Node* spot = hotspot(name);
+        if (!spot) return std::nullopt;
+        const Variant centre = spot->getNode("area2") ? spot->getNode("area2")->get("pick_center") : Variant();
+        if (centre.type() == Variant::Type::Vector2) return centre.toVec2();
+        for (const char* path : {"area2/shape", "area2", "."}) {
+            if (const auto* n = spot->getNodeAs<engine::Node2D>(path)) return n->globalPosition();
+        }
+        return std::nullopt;
+    }
+
+    bool wait(const std::function<bool()>& done, double seconds) { return clock().runUntil(done, seconds); }
+
+    bool fail(std::string message) {
+        why = std::move(message);
+        return false;
+    }
+
+    double secondsArg(const PlayLine& line, std::size_t index, double fallback) {
+        double s = fallback;
+        if (line.words.size() > index && !toNumber(line.words[index], s)) s = -1;
+        return s;
+    }
+
+    bool run(const PlayLine& line) {
+        const auto& w = line.words;
+        const std::string& cmd = w[0];
+        auto need = [&](std::size_t n) { return w.size() >= n + 1; };
+
+        if (cmd == "wait") {
+            double s = 0;
+            if (!need(1) || !toNumber(w[1], s) || s < 0) return fail("wants a number of seconds");
+            clock().run(s);
+            return true;
+        }
+        if (cmd == "wait-unlocked") {
+            const double s = secondsArg(line, 1, kDefaultWait);
+            if (s < 0) return fail("wants a number of seconds");
+            return wait([&] { return unlocked(); }, s) || fail("still locked after " + w.back());
+        }
+        if (cmd == "jump") {
+            if (!need(1)) return fail("wants a room name");
+            root().call("loadRoom", {w[1]});
+            clock().run(0.1);
+            return root().get("BGimgNR") == Variant(w[1]) || fail("the room did not load");
+        }
+        if (cmd == "tap-at") {
+            double x = 0, y = 0;
+            if (!need(2) || !toNumber(w[1], x) || !toNumber(w[2], y)) return fail("wants X Y");
+            clock().tap({x, y});
+            return true;
+        }
+        if (cmd == "tap" || cmd == "hold") {
+            if (!need(1)) return fail("wants a hotspot name");
+            const auto at = tapPoint(w[1]);
+            if (!at) return fail("no hotspot '" + w[1] + "' in the current room");
+            if (cmd == "tap") {
+                clock().tap(*at);
+                return true;
+            }
+            double s = 0;
+            if (!need(2) || !toNumber(w[2], s) || s <= 0) return fail("wants a hotspot and seconds");
+            clock().hold(*at, s);
+            return true;
+        }
+        if (cmd == "expect" || cmd == "wait-until") {
+            if (!need(3) || w[2] != "==") return fail("wants NAME == VALUE");
+            const Variant expected = parseValue(w[3]);
+            if (cmd == "wait-until") {
+                const double s = secondsArg(line, 4, kDefaultWait);
+                if (s < 0) return fail("wants a number of seconds");
+                return wait([&] { return read(w[1]) == expected; }, s) ||
+                       fail(w[1] + " is " + read(w[1]).toString() + " after " + std::to_string(s) + " s");
+            }
+            const Variant actual = read(w[1]);
+            return actual == expected || fail(w[1] + " is " + (actual.isNull() ? "null" : actual.toString()));
+        }
+        if (cmd == "expect-room") {
+            if (!need(1)) return fail("wants a room name");
+            const Variant room = root().get("BGimgNR");
+            return room == Variant(w[1]) || fail("the room is " + room.toString());
+        }
+        if (cmd == "expect-item" || cmd == "expect-no-item") {
+            double item = 0;
+            if (!need(1) || !toNumber(w[1], item)) return fail("wants an item number");
+            const bool has = root().checkInvForObject(static_cast<int>(item));
+            if (cmd == "expect-item") return has || fail("the inventory does not hold " + w[1]);
+            return !has || fail("the inventory holds " + w[1]);
+        }
+        if (cmd == "expect-text") {
+            if (!need(1)) return fail("wants a text");
+            return clock().showsText(w[1]) || fail("no shown text contains \"" + w[1] + "\"");
+        }
+        return fail("unknown command");
+    }
+};
+
+}  // namespace
+
+std::vector<PlayLine> parsePlayScript(const std::string& text) {
+    std::vector<PlayLine> lines;
+    std::istringstream in(text);
+    std::string raw;
+    int number = 0;
+    while (std::getline(in, raw)) {
+        ++number;
+        if (!raw.empty() && raw.back() == '\r') raw.pop_back();
+        const auto first = raw.find_first_not_of(" \t");
+        if (first == std::string::npos || raw[first] == '#') continue;
+        lines.push_back({number, raw.substr(first), splitWords(raw)});
+    }
+    return lines;
+}
+
+PlayResult runPlayScript(GameSession& session, const std::vector<PlayLine>& lines, const std::string& fileLabel) {
+    PlayResult result;
+    Runner runner{session, {}};
+    for (const PlayLine& line : lines) {
+        if (!runner.run(line)) {
+            result.ok = false;
+            result.failure = fileLabel + ":" + std::to_string(line.number) + ": " + line.text + ": " + runner.why;
+            return result;
+        }
+        ++result.linesRun;
+    }
+    return result;
+}
+
+}  // namespace app

@@ -1,0 +1,30 @@
+#pragma once
+// Play scripts: plain text, one command a line, run against a headless game on the fixed
+// clock. A line that does not hold stops the run with its line number.
+
+#include <string>
+#include <vector>
+
+namespace app {
+
+class GameSession;
+
+struct PlayLine {
+    int number = 0;
+    std::string text;
+    std::vector<std::string> words;
+};
+
+struct PlayResult {
+    bool ok = true;
+    int linesRun = 0;
+    std::string failure;  // "FILE:LINE: command: why"
+};
+
+// Splits a script into command lines; blank lines and lines starting with # are skipped.
+// Quoted words ("two words") stay one word.
+std::vector<PlayLine> parsePlayScript(const std::string& text);
+
+PlayResult runPlayScript(GameSession& session, const std::vector<PlayLine>& lines, const std::string& fileLabel);
+
+}  // namespace app
