@@ -6,6 +6,8 @@
 
 namespace engine {
 
+class Painter;
+
 class Node2D : public Node {
     ENGINE_CLASS(Node2D)
 public:
@@ -38,6 +40,10 @@ public:
 
     // Called when a layer boundary (a screen-space layer) stops the transform chain.
     virtual bool isLayerBoundary() const { return false; }
+
+    // Draws the node itself (not its children) in its own coordinates; the draw list calls it
+    // in drawing order with the painter set to this node's transform and tint.
+    virtual void draw(Painter& /*painter*/) const {}
 
 private:
     Vec2 position_;

@@ -76,15 +76,16 @@ void SceneTree::callGroup(std::string_view group, std::string_view method, const
         if (Node* n = ref.get()) n->call(method, args);
 }
 
-void SceneTree::addTicker(TickPhase phase, Node& owner, std::function<void(double)> tick) {
+void SceneTree::addTicker(TickPhase phase, Node& owner, std::function<void(double)> tick, bool keepsAwake) {
     auto& list = tickers_[static_cast<int>(phase)];
     for (auto& t : list) {
         if (t.owner.get() == &owner) {
             t.tick = std::move(tick);
+            t.keepsAwake = keepsAwake;
             return;
         }
     }
-    list.push_back({NodeRef<Node>(&owner), std::move(tick)});
+    list.push_back({NodeRef<Node>(&owner), std::move(tick), keepsAwake});
 }
 
 void SceneTree::removeTicker(TickPhase phase, const Node& owner) {
@@ -159,7 +160,7 @@ bool SceneTree::hasPendingWork() const {
     if (!processList_.empty()) return true;
     for (const auto& list : tickers_)
         for (const auto& t : list)
-            if (t.owner) return true;
+            if (t.owner && t.keepsAwake) return true;
     return false;
 }
 

@@ -48,7 +48,9 @@ public:
     void callGroup(std::string_view group, std::string_view method, const VariantList& args = {});
 
     // --- per-phase work of timers, tweens, animations and overlap checks ---
-    void addTicker(TickPhase phase, Node& owner, std::function<void(double)> tick);
+    // A ticker that does not keep the frame loop awake runs only in frames that run anyway
+    // (overlap checks: nothing overlaps anew while nothing moves).
+    void addTicker(TickPhase phase, Node& owner, std::function<void(double)> tick, bool keepsAwake = true);
     void removeTicker(TickPhase phase, const Node& owner);
 
     // --- deferred work ---
@@ -60,6 +62,7 @@ public:
 
     // Drawing changed since the last consumeRedraw().
     void requestRedraw() { redrawRequested_ = true; }
+    bool isRedrawRequested() const { return redrawRequested_; }
     bool consumeRedraw() {
         const bool r = redrawRequested_;
         redrawRequested_ = false;
@@ -74,6 +77,7 @@ private:
     struct Ticker {
         NodeRef<Node> owner;
         std::function<void(double)> tick;
+        bool keepsAwake = true;
     };
     struct Deferred {
         NodeRef<Node> owner;

@@ -1,0 +1,52 @@
+#pragma once
+// A renderer that draws nothing and writes down what it was asked to draw, for tests and
+// headless runs that check what is on screen.
+
+#include <string>
+#include <vector>
+
+#include "engine/canvas/renderer.h"
+
+namespace headless {
+
+struct DrawRecord {
+    enum class Kind { Image, Pixels, Polygon, Polyline, Text, Rect };
+    Kind kind = Kind::Image;
+    std::string what;  // image path or text
+    engine::Transform2D transform;
+    engine::Color color;
+    engine::ImageStyle style = engine::ImageStyle::Normal;
+    std::vector<engine::Vec2> points;
+};
+
+class RecordingRenderer final : public engine::Renderer {
+public:
+    explicit RecordingRenderer(engine::Vec2 size) : size_(size) {}
+
+    engine::Vec2 outputSize() const override { return size_; }
+    void setRasterScale(double s) override { rasterScale_ = s; }
+    void beginFrame() override { frame_.clear(); }
+    void endFrame() override { ++frames_; }
+    void drawImage(const std::string& path, const engine::Rect& source, const engine::Transform2D& toWindow,
+                   engine::Color modulate, engine::ImageStyle style) override;
+    void drawPixels(const engine::PixelFrame& frame, const engine::Transform2D& toWindow,
+                    engine::Color modulate) override;
+    void fillPolygon(std::span<const engine::Vec2> points, engine::Color color) override;
+    void drawPolyline(std::span<const engine::Vec2> points, bool closed, double width,
+                      engine::Color color) override;
+    void drawText(std::string_view utf8, double fontSize, const engine::Transform2D& toWindow,
+                  engine::Color color) override;
+    void fillRect(const engine::Rect& rect, engine::Color color) override;
+
+    const std::vector<DrawRecord>& lastFrame() const { return frame_; }
+    int framesDrawn() const { return frames_; }
+    double rasterScale() const { return rasterScale_; }
+
+private:
+    engine::Vec2 size_;
+    double rasterScale_ = 1.0;
+    std::vector<DrawRecord> frame_;
+    int frames_ = 0;
+};
+
+}  // namespace headless

@@ -1,0 +1,95 @@
+#include "engine/canvas/draw_list.h"
+
+#include <algorithm>
+
+#include "engine/canvas/camera.h"
+#include "engine/canvas/canvas_layer.h"
+#include "engine/canvas/painter.h"
+
+namespace engine {
+
+namespace {
+
+const Camera* findCurrentCamera(const Node& node) {
+    if (node.classInfo().isA(Camera::staticClassInfo())) {
+        const auto& camera = static_cast<const Camera&>(node);
+        if (camera.isCurrent()) return &camera;
+    }
+    for (std::size_t i = 0; i < node.childCount(); ++i)
+        if (const Camera* c = findCurrentCamera(*node.child(i))) return c;
+    return nullptr;
+}
+
+struct Collector {
+    std::vector<DrawEntry>& out;
+    std::size_t order = 0;
+
+    void visit(const Node& node, int layer, const Transform2D& base) {
+        if (!node.isVisible()) return;
+        int childLayer = layer;
+        Transform2D childBase = base;
+        if (node.classInfo().isA(Node2D::staticClassInfo())) {
+            const auto& n2d = static_cast<const Node2D&>(node);
+            if (n2d.isLayerBoundary()) {
+                const auto& canvasLayer = static_cast<const CanvasLayer&>(n2d);
+                childLayer = canvasLayer.layer();
+                childBase = canvasLayer.transform();
+            } else {
+                DrawEntry e;
+                e.node = &n2d;
+                e.layer = layer;
+                e.z = n2d.effectiveZIndex();
+                e.order = order++;
+                e.base = base;
+                e.canvas = base * n2d.globalTransform();
+                e.modulate = n2d.effectiveModulate();
+                out.push_back(e);
+            }
+        }
+        for (std::size_t i = 0; i < node.childCount(); ++i) visit(*node.child(i), childLayer, childBase);
+    }
+};
+
+}  // namespace
+
+Transform2D worldToCanvas(const Node& root) {
+    const Camera* camera = findCurrentCamera(root);
+    return camera ? camera->worldToCanvas() : Transform2D{};
+}
+
+Transform2D canvasTransformOf(const Node2D& node) {
+    for (const Node* n = node.parent(); n; n = n->parent()) {
+        if (n->classInfo().isA(CanvasLayer::staticClassInfo()))
+            return static_cast<const CanvasLayer*>(n)->transform() * node.globalTransform();
+    }
+    const Node* root = &node;
+    while (root->parent()) root = root->parent();
+    return worldToCanvas(*root) * node.globalTransform();
+}
+
+std::vector<DrawEntry> buildDrawList(const Node& root) {
+    std::vector<DrawEntry> list;
+    Collector collector{list};
+    collector.visit(root, 0, worldToCanvas(root));
+    std::stable_sort(list.begin(), list.end(), [](const DrawEntry& a, const DrawEntry& b) {
+        if (a.layer != b.layer) return a.layer < b.layer;
+        if (a.z != b.z) return a.z < b.z;
+        return a.order < b.order;
+    });
+    return list;
+}
+
+void paintFrame(const std::vector<DrawEntry>& list, Renderer& renderer, const ViewTransform& view,
+                const ImageLibrary* images, Vec2 canvasSize) {
+    renderer.beginFrame();
+    const Transform2D toWindow = view.transform();
+    for (const DrawEntry& e : list) {
+        if (e.modulate.a <= 0.0) continue;
+        Painter painter(renderer, images, toWindow * e.canvas, e.modulate);
+        e.node->draw(painter);
+    }
+    for (const Rect& bar : blackBars(view, renderer.outputSize(), canvasSize)) renderer.fillRect(bar, {0, 0, 0, 1});
+    renderer.endFrame();
+}
+
+}  // namespace engine

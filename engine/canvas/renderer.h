@@ -1,0 +1,56 @@
+#pragma once
+// What a backend draws with. Every call gets its geometry already in window pixels:
+// the engine has applied the node, layer, camera and view transforms.
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace engine {
+
+enum class ImageStyle {
+    Normal,      // alpha blended
+    Additive,    // light: adds to what is below
+    Silhouette,  // the image's shape in white (outlines of items)
+};
+
+// A frame of pixels made at run time (a video frame): RGBA, 4 bytes a pixel, rows packed.
+struct PixelFrame {
+    int width = 0;
+    int height = 0;
+    std::uint64_t serial = 0;  // changes whenever the pixels change
+    std::vector<std::uint8_t> rgba;
+};
+
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+
+    virtual Vec2 outputSize() const = 0;  // pixels
+    // How many window pixels one design unit covers: images are rasterised for it.
+    virtual void setRasterScale(double pixelsPerUnit) = 0;
+
+    virtual void beginFrame() = 0;  // clears to black
+    virtual void endFrame() = 0;    // shows the frame
+
+    // The part `source` (in the image's design units) of an image, mapped by `toWindow` from
+    // the image's design units to window pixels. A missing image draws a visible placeholder.
+    virtual void drawImage(const std::string& path, const Rect& source, const Transform2D& toWindow,
+                           Color modulate, ImageStyle style) = 0;
+    virtual void drawPixels(const PixelFrame& frame, const Transform2D& toWindow, Color modulate) = 0;
+    virtual void fillPolygon(std::span<const Vec2> windowPoints, Color color) = 0;
+    virtual void drawPolyline(std::span<const Vec2> windowPoints, bool closed, double widthPixels,
+                              Color color) = 0;
+    // One line of text; `toWindow` maps from design units with the origin at the line's top left.
+    virtual void drawText(std::string_view utf8, double fontSize, const Transform2D& toWindow, Color color) = 0;
+    virtual void fillRect(const Rect& windowRect, Color color) = 0;
+
+    // Starts rasterising an image on the loading thread, so that a later draw does not wait.
+    virtual void prepareImage(const std::string& /*path*/) {}
+};
+
+}  // namespace engine
