@@ -8,7 +8,7 @@
 namespace app {
 
 GameSession::GameSession(SessionOptions options)
-    : options_(std::move(options)), tree_(options_.seed), runner_(tree_) {
+    : options_(std::move(options)), tree_(options_.seed), router_(tree_), runner_(tree_) {
     engine::registerEngineTypes(types_);
     game::registerGameTypes(types_);
     loader_ = std::make_unique<engine::SceneLoader>(types_, options_.assets);

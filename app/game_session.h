@@ -8,6 +8,7 @@
 
 #include "backends/headless/headless_runner.h"
 #include "engine/core/scene_tree.h"
+#include "engine/input/input_router.h"
 #include "engine/scene/scene_loader.h"
 
 namespace game {
@@ -41,6 +42,7 @@ private:
     engine::SceneTree tree_;
     engine::TypeRegistry types_;
     std::unique_ptr<engine::SceneLoader> loader_;
+    engine::InputRouter router_;
     engine::HeadlessRunner runner_;
     game::ControlViewport* root_ = nullptr;
 };

@@ -4,12 +4,14 @@
 
 #include "backends/headless/headless_runner.h"
 #include "engine/scene/scene_loader.h"
+#include "game/register_types.h"
 
 namespace app {
 
 int runHeadlessScene(const Options& options) {
     engine::TypeRegistry types;
     engine::registerEngineTypes(types);
+    game::registerGameTypes(types);
     engine::SceneLoader loader(types, options.assetsDir);
     engine::SceneLoadResult scene = loader.load(options.scene);
     if (!scene) {

@@ -107,6 +107,34 @@ void HotspotBase::setRow(long long row) {
     if (Node* speech = speechFrame()) speech->set("row", row);
 }
 
+namespace {
+
+InputEvent eventFromMap(const engine::VariantMap& map) {
+    const auto get = [&](const char* key) {
+        auto it = map.find(key);
+        return it == map.end() ? Variant() : it->second;
+    };
+    const std::string type = get("type").toString();
+    const auto kind = type == "press" ? InputEvent::Kind::PointerPress
+                      : type == "release" ? InputEvent::Kind::PointerRelease
+                                          : InputEvent::Kind::PointerMotion;
+    InputEvent e = InputEvent::pointer(kind, get("position").toVec2());
+    e.touch = get("touch").toBool();
+    e.pointerId = static_cast<int>(get("pointer").toInt());
+    return e;
+}
+
+}  // namespace
+
+void HotspotBase::connectArea() {
+    Node* area = getNode("area2");
+    if (!area) return;
+    for (const char* signal : {"input_event", "area_entered", "area_exited"}) {
+        const std::string handler = Node::handlerName("area2", signal);
+        if (hasMethod(handler) && !area->isConnected(signal, *this, handler)) area->connect(signal, *this, handler);
+    }
+}
+
 Vec2 HotspotBase::screenOffsets() const {
     const Node* fit = tree() ? tree()->root().findChild("controlViewport") : nullptr;
     if (!fit) return {};
@@ -127,6 +155,7 @@ const ClassInfo& ItemTouch::staticClassInfo() {
         c.bind("_on_area2_area_exited", &ItemTouch::areaExited);
         c.bind("_on_area2_mouse_entered", &ItemTouch::mouseEntered);
         c.bind("_on_area2_mouse_exited", &ItemTouch::mouseExited);
+        c.bind("_on_area2_input_event", &ItemTouch::_on_area2_input_event);
     });
     return info;
 }
@@ -144,6 +173,7 @@ void ItemTouch::ready() {
         area->connect("mouse_entered", *this, "_on_area2_mouse_entered");
         area->connect("mouse_exited", *this, "_on_area2_mouse_exited");
     }
+    connectArea();
     chooseLabel();
     fixUniqueName();
     loadState();
@@ -277,6 +307,11 @@ void ItemTouch::areaPointer(InputEvent& event) {
     }
 }
 
+void ItemTouch::_on_area2_input_event(const engine::VariantMap& event) {
+    InputEvent e = eventFromMap(event);
+    areaPointer(e);
+}
+
 void ItemTouch::areaEntered() {
     recalculateVariableNR();
     const Node* root = gameRoot();
@@ -338,6 +373,7 @@ const ClassInfo& ItemTouchAway::staticClassInfo() {
         c.bind("_on_TouchButton_mouse_exited", &ItemTouchAway::mouseExited);
         c.bind("_on_TouchButton_released", &ItemTouchAway::releaseClick);
         c.bind("_on_TouchButtonBig_released", &ItemTouchAway::releaseClick);
+        c.bind("_on_area2_input_event", &ItemTouchAway::_on_area2_input_event);
     });
     return info;
 }
@@ -349,6 +385,7 @@ void ItemTouchAway::ready() {
     }
     fixUniqueName();
     chooseLabel();
+    connectArea();
     for (const char* button : {"area2/shape/TouchButton", "area2/shape/TouchButtonBig"}) {
         if (Node* b = getNode(button)) {
             b->connect("mouse_entered", *this, "_on_TouchButton_mouse_entered");
@@ -391,6 +428,11 @@ void ItemTouchAway::areaPointer(InputEvent& event) {
     recalculateVariableNR();
     setRow(passON);
     if (activeClicker) objectIsUsed();
+}
+
+void ItemTouchAway::_on_area2_input_event(const engine::VariantMap& event) {
+    InputEvent e = eventFromMap(event);
+    areaPointer(e);
 }
 
 void ItemTouchAway::areaEntered() {

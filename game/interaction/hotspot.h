@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/canvas/node2d.h"
+#include "engine/core/variant.h"
 #include "engine/input/input_event.h"
 
 namespace game {
@@ -53,8 +54,10 @@ protected:
     void chooseLabel();
     void fixUniqueName();
     void setRow(long long row);
-    // The hotspot-picking facts a label and the drag proxy need.
+    // The screen fitting's offsets (offsetX, offsetY).
     engine::Vec2 screenOffsets() const;
+    // Connects area2's pointer and overlap events to this hotspot's handlers.
+    void connectArea();
 
     engine::NodeRef<engine::Node> label_;
 };
@@ -79,6 +82,8 @@ public:
     void areaExited();
     void mouseEntered();
     void mouseExited();
+    // area2's "input_event" with its event description.
+    void _on_area2_input_event(const engine::VariantMap& event);
 
     engine::Vec2 walkTarget() const;
 
@@ -106,6 +111,7 @@ public:
     void areaExited();
     void mouseEntered();
     void mouseExited();
+    void _on_area2_input_event(const engine::VariantMap& event);
 
 protected:
     void ready() override;
