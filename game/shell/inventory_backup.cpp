@@ -11,8 +11,9 @@ namespace game {
 namespace {
 
 constexpr std::array<int GameState::*, kBackupSlotCount> kSlots{
-    &GameState::invSlot0, &GameState::invSlot1, &GameState::invSlot2, &GameState::invSlot3, &GameState::invSlot4,
-    &GameState::invSlot5, &GameState::invSlot6, &GameState::invSlot7, &GameState::invSlot8};
+    &GameState::invSlot0, &GameState::invSlot1, &GameState::invSlot2,
+    &GameState::invSlot3, &GameState::invSlot4, &GameState::invSlot5,
+    &GameState::invSlot6, &GameState::invSlot7, &GameState::invSlot8};
 
 std::string listText(const std::vector<int>& items) {
     std::string text = "[";

@@ -43,8 +43,10 @@ std::optional<Json> parseFirstLine(std::string_view text, std::string& problem) 
 template <typename Json>
 Json jsonFromSavedValue(const Variant& value) {
     switch (value.type()) {
-        case Variant::Type::Bool: return value.toBool();
-        case Variant::Type::Int: return value.toInt();
+        case Variant::Type::Bool:
+            return value.toBool();
+        case Variant::Type::Int:
+            return value.toInt();
         case Variant::Type::Real: {
             const double real = value.toReal();
             if (!std::isfinite(real)) return nullptr;  // JSON has no infinity; unset is the honest reading
@@ -52,8 +54,10 @@ Json jsonFromSavedValue(const Variant& value) {
             if (real == std::floor(real) && std::fabs(real) < 9e15) return static_cast<std::int64_t>(real);
             return real;
         }
-        case Variant::Type::String: return value.toString();
-        default: return nullptr;
+        case Variant::Type::String:
+            return value.toString();
+        default:
+            return nullptr;
     }
 }
 
@@ -74,7 +78,8 @@ std::optional<Range> clampRangeOf(std::string_view field) {
     if (field == "languageSelected") return Range{0, 6};
     if (field == "generalMusicPos" || field == "generalSoundsPos" || field == "generalVoicesPos")
         return Range{-420, 420};
-    if (field == "generalMusic" || field == "generalSounds" || field == "generalVoices") return Range{-80, 15};
+    if (field == "generalMusic" || field == "generalSounds" || field == "generalVoices")
+        return Range{-80, 15};
     return std::nullopt;
 }
 
@@ -84,11 +89,16 @@ bool isBackupSlot(std::string_view field) {
 
 bool jsonTypeFits(const json& value, FieldType type) {
     switch (type) {
-        case FieldType::Int: return value.is_number();
-        case FieldType::Bool: return value.is_boolean() || value.is_number();  // a flag may be written 0/1
-        case FieldType::MaybeBool: return value.is_null() || value.is_boolean() || value.is_number();
-        case FieldType::MaybeReal: return value.is_null() || value.is_number();
-        case FieldType::MaybeRoom: return value.is_null() || value.is_string();
+        case FieldType::Int:
+            return value.is_number();
+        case FieldType::Bool:
+            return value.is_boolean() || value.is_number();  // a flag may be written 0/1
+        case FieldType::MaybeBool:
+            return value.is_null() || value.is_boolean() || value.is_number();
+        case FieldType::MaybeReal:
+            return value.is_null() || value.is_number();
+        case FieldType::MaybeRoom:
+            return value.is_null() || value.is_string();
     }
     return false;
 }
@@ -139,7 +149,8 @@ std::string printable(std::string_view name) {
 
 std::string stateFileText(const GameState& state) {
     ordered_json record = ordered_json::object();
-    for (const auto& [name, value] : state.saveRecord()) record[name] = jsonFromSavedValue<ordered_json>(value);
+    for (const auto& [name, value] : state.saveRecord())
+        record[name] = jsonFromSavedValue<ordered_json>(value);
     ordered_json file = ordered_json::object();
     file[std::string(kRootNodePath)] = std::move(record);
     return dumpLine(file);
@@ -202,7 +213,8 @@ InventoryFileLoad appendInventoryFile(std::string_view text, Inventory& inventor
         const double number = whole ? value.get<double>() : 0;
         const bool item = whole && number >= kFirstItemNumber && number <= kLastItemNumber;
         if (!item || inventory.checkInvForObject(static_cast<int>(number))) {
-            load.refusedEntries.add(position + "=" + value.dump(-1, ' ', false, ordered_json::error_handler_t::replace));
+            load.refusedEntries.add(position + "=" +
+                                    value.dump(-1, ' ', false, ordered_json::error_handler_t::replace));
             continue;
         }
         inventory.inventoryArray.push_back(static_cast<int>(number));

@@ -29,17 +29,19 @@ void keepAside(const std::filesystem::path& file, std::string_view problem, std:
     std::error_code error;
     std::filesystem::rename(file, aside, error);
     if (error) {
-        engine::logError(file.string() + " cannot be used (" + std::string(problem) + ") and could not be moved to " +
-                         aside.string() + ": " + error.message() + "; " + std::string(consequence));
+        engine::logError(file.string() + " cannot be used (" + std::string(problem) +
+                         ") and could not be moved to " + aside.string() + ": " + error.message() + "; " +
+                         std::string(consequence));
         return;
     }
-    engine::logWarning(file.string() + " cannot be used (" + std::string(problem) + "); kept as " + aside.string() +
-                       "; " + std::string(consequence));
+    engine::logWarning(file.string() + " cannot be used (" + std::string(problem) + "); kept as " +
+                       aside.string() + "; " + std::string(consequence));
 }
 
 void logSkipped(const std::filesystem::path& file, std::string_view what, const SkippedEntries& skipped) {
     if (skipped.count() == 0) return;
-    engine::logWarning(file.filename().string() + ": passed over " + std::string(what) + ": " + skipped.summary());
+    engine::logWarning(file.filename().string() + ": passed over " + std::string(what) + ": " +
+                       skipped.summary());
 }
 
 }  // namespace

@@ -33,7 +33,8 @@ TEST(SaveBackupSlots, MirrorTheFirstNinePositions) {
         {"empty", {}, {}},
         {"two items", {57, 58}, {57, 58}},
         {"nine", {54, 55, 56, 57, 58, 59, 60, 61, 62}, {54, 55, 56, 57, 58, 59, 60, 61, 62}},
-        {"eleven: the two beyond have no slot", {54, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64},
+        {"eleven: the two beyond have no slot",
+         {54, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64},
          {54, 55, 56, 57, 58, 59, 60, 61, 62}},
     };
     for (const auto& c : cases) {
@@ -64,11 +65,17 @@ TEST(SaveBackupCheck, TheTrustedBackupWinsOverADifferingInventory) {
         {"empty slots between items are skipped", 1, {66, 0, 99}, {66, 99}, {66, 99}},
         {"placeholders and duplicates in the slots are no items", 1, {9999, 66, 66, 12}, {}, {66}},
         // Beyond nine the list has no backup: the first nine agree, so the rest stays as loaded.
-        {"more than nine, agreeing", 1, {54, 55, 56, 57, 58, 59, 60, 61, 62},
-         {54, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64}, {54, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64}},
+        {"more than nine, agreeing",
+         1,
+         {54, 55, 56, 57, 58, 59, 60, 61, 62},
+         {54, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64},
+         {54, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64}},
         // A file from another save: the backup replaces the first nine, the items beyond stay behind them.
-        {"more than nine, differing", 1, {54, 55, 56, 57, 58, 59, 60, 61, 62},
-         {55, 54, 56, 57, 58, 59, 60, 61, 70, 63, 62}, {54, 55, 56, 57, 58, 59, 60, 61, 62, 63}},
+        {"more than nine, differing",
+         1,
+         {54, 55, 56, 57, 58, 59, 60, 61, 62},
+         {55, 54, 56, 57, 58, 59, 60, 61, 70, 63, 62},
+         {54, 55, 56, 57, 58, 59, 60, 61, 62, 63}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -72,8 +72,8 @@ struct StateCase {
     std::function<std::string(const std::string& good)> text;
     StateLoad outcome;
     std::function<void(const GameState&)> check;
-    std::size_t logLines;        // warnings and errors the load prints
-    Items items = {57, 58};      // the inventory after the backup check
+    std::size_t logLines;    // warnings and errors the load prints
+    Items items = {57, 58};  // the inventory after the backup check
 };
 
 TEST(SaveHostileStateFile, NeverCrashesNorTakesAValueItCannotHold) {
@@ -91,7 +91,8 @@ TEST(SaveHostileStateFile, NeverCrashesNorTakesAValueItCannotHold) {
          isFresh, 1},
         {"the root's record is no object", fixed("{\"/root/ControlViewport\":[3]}\n"), StateLoad::Unusable,
          isFresh, 1},
-        {"a number beyond any real", fixed(record("\"BG_CityPub_start\":1e999")), StateLoad::Unusable, isFresh, 1},
+        {"a number beyond any real", fixed(record("\"BG_CityPub_start\":1e999")), StateLoad::Unusable,
+         isFresh, 1},
         {"text that is no UTF-8", fixed(record("\"BGimgNR\":\"\xff\xfe\"")), StateLoad::Unusable, isFresh, 1},
         {"a million open brackets", fixed(std::string(1000000, '[')), StateLoad::Unusable, isFresh, 1},
         {"larger than any save", fixed(record("\"BG_CityPub_start\":4") + std::string(2 << 20, ' ')),
@@ -111,7 +112,8 @@ TEST(SaveHostileStateFile, NeverCrashesNorTakesAValueItCannotHold) {
          },
          1},
         {"structures and null where values belong",
-         fixed(record("\"firstTime\":null,\"BG_CityPub_start\":{\"x\":1},\"generalMusic\":[1],\"BG_CityShop_tar\":3")),
+         fixed(record(
+             "\"firstTime\":null,\"BG_CityPub_start\":{\"x\":1},\"generalMusic\":[1],\"BG_CityShop_tar\":3")),
          StateLoad::Loaded,
          [](const GameState& s) {
              EXPECT_TRUE(s.firstTime);
@@ -120,8 +122,9 @@ TEST(SaveHostileStateFile, NeverCrashesNorTakesAValueItCannotHold) {
              EXPECT_EQ(s.BG_CityShop_tar, 3);
          },
          1},
-        {"a path for the room", fixed(record("\"BGimgNR\":\"../../etc/passwd\",\"BGimgNRprevious\":\"Nav50\"")),
-         StateLoad::Loaded, [](const GameState& s) {
+        {"a path for the room",
+         fixed(record("\"BGimgNR\":\"../../etc/passwd\",\"BGimgNRprevious\":\"Nav50\"")), StateLoad::Loaded,
+         [](const GameState& s) {
              EXPECT_FALSE(s.BGimgNR.has_value());
              EXPECT_FALSE(s.BGimgNRprevious.has_value());  // run-time only, never read from a save
          },
@@ -129,7 +132,8 @@ TEST(SaveHostileStateFile, NeverCrashesNorTakesAValueItCannotHold) {
         {"10,000 unknown keys", fixed(manyUnknownKeys()), StateLoad::Loaded,
          [](const GameState& s) { EXPECT_EQ(s.BG_CityPub_start, 4); }, 1},
         {"a deep structure inside the record",
-         fixed(record("\"junk\":" + std::string(100000, '[') + std::string(100000, ']') + ",\"BG_CityShop_tar\":5")),
+         fixed(record("\"junk\":" + std::string(100000, '[') + std::string(100000, ']') +
+                      ",\"BG_CityShop_tar\":5")),
          StateLoad::Loaded, [](const GameState& s) { EXPECT_EQ(s.BG_CityShop_tar, 5); }, 1},
         {"language index above the last", fixed(record("\"languageSelected\":99")), StateLoad::Loaded,
          [](const GameState& s) { EXPECT_EQ(s.languageSelected, 6); }, 1},
@@ -184,7 +188,8 @@ TEST(SaveHostileStateFile, NeverCrashesNorTakesAValueItCannotHold) {
 
         if (c.outcome == StateLoad::Unusable) {
             EXPECT_EQ(fileNamesIn(folder.path()), (Names{"saveFile.save.bad", "saveINV.save"}));
-            EXPECT_EQ(readFile(folder / "saveFile.save.bad"), text) << "the unreadable file is kept as it was";
+            EXPECT_EQ(readFile(folder / "saveFile.save.bad"), text)
+                << "the unreadable file is kept as it was";
             EXPECT_NE(loaded.log.find("kept as"), std::string::npos);
         } else {
             EXPECT_EQ(fileNamesIn(folder.path()), (Names{"saveFile.save", "saveINV.save"}));
@@ -235,7 +240,9 @@ struct InventoryCase {
 TEST(SaveHostileInventoryFile, OnlyRealItemsComeInAndOnlyOnce) {
     const InventoryCase cases[] = {
         {"placeholder and duplicates", R"({"0":57,"1":9999,"2":57,"3":58})", true, {57, 58}},
-        {"no item numbers", R"({"0":53,"1":106,"2":"60","3":60.5,"4":[61],"5":null,"6":-57,"7":1e308})", true,
+        {"no item numbers",
+         R"({"0":53,"1":106,"2":"60","3":60.5,"4":[61],"5":null,"6":-57,"7":1e308})",
+         true,
          {57, 58}},
         {"not JSON", "57,58", false, {57, 58}},
         {"a JSON array", "[57,58]\n", false, {57, 58}},

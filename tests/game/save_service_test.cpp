@@ -75,11 +75,21 @@ void changeEverySavedField(GameState& state) {
     for (const auto& field : GameState::savedFields()) {
         Variant value;
         switch (field.type) {
-            case FieldType::Bool: value = !state.get(field.name).toBool(); break;
-            case FieldType::Int: value = 11 + next++; break;
-            case FieldType::MaybeBool: value = true; break;
-            case FieldType::MaybeReal: value = -12.25 - next++; break;
-            case FieldType::MaybeRoom: value = "Nav_CityMuseum"; break;
+            case FieldType::Bool:
+                value = !state.get(field.name).toBool();
+                break;
+            case FieldType::Int:
+                value = 11 + next++;
+                break;
+            case FieldType::MaybeBool:
+                value = true;
+                break;
+            case FieldType::MaybeReal:
+                value = -12.25 - next++;
+                break;
+            case FieldType::MaybeRoom:
+                value = "Nav_CityMuseum";
+                break;
         }
         ASSERT_TRUE(state.set(field.name, value)) << field.name;
     }
@@ -166,7 +176,8 @@ TEST(SaveGame, ReleasesTheLockOnlyWhenTheRootIsSaving) {
 
     EXPECT_EQ(game.host.unlocks, 1);
     size_t saves = 0;
-    for (size_t at = log.find("SAVE_GAME"); at != std::string::npos; at = log.find("SAVE_GAME", at + 1)) ++saves;
+    for (size_t at = log.find("SAVE_GAME"); at != std::string::npos; at = log.find("SAVE_GAME", at + 1))
+        ++saves;
     EXPECT_EQ(saves, 2u);
 }
 
