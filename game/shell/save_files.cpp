@@ -137,7 +137,7 @@ std::string printable(std::string_view name) {
     std::string shown;
     for (const char c : name.substr(0, kMaxShown)) {
         const auto byte = static_cast<unsigned char>(c);
-        shown += byte < 0x20 || byte == 0x7f ? '?' : c;
+        shown += byte < 0x20 || byte >= 0x7f ? '?' : c;  // a log line stays plain printable text
     }
     if (name.size() > kMaxShown) shown += "...";
     return shown;

@@ -6,7 +6,6 @@
 #include "engine/core/log.h"
 #include "game/shell/atomic_file.h"
 #include "game/shell/inventory_backup.h"
-#include "game/shell/new_game.h"
 #include "game/shell/platform_form.h"
 #include "game/shell/save_files.h"
 
@@ -113,8 +112,9 @@ void SaveService::save_game() {
 }
 
 void SaveService::reset_init() {
-    resetGame(state_, inventory_);
+    state_.resetGame();
     host_.resetCloseUpView();
+    inventory_.clear();
 }
 
 void SaveService::reset_game() {
