@@ -10,6 +10,13 @@ namespace game {
 // Marks a slot emptied by a combination while the bar is open; never an item.
 inline constexpr int kEmptySlotPlaceholder = 9999;
 
+// Items are numbered 54 to 105.
+inline constexpr int kFirstItemNumber = 54;
+inline constexpr int kLastItemNumber = 105;
+constexpr bool isItemNumber(int number) {
+    return number >= kFirstItemNumber && number <= kLastItemNumber;
+}
+
 class Inventory {
   public:
     // Item numbers, position 0 first. Kept public: the save service appends to it when loading, the

@@ -1,0 +1,62 @@
+#pragma once
+// Files that are replaced whole or not at all. A save is written beside its target, flushed to disk and
+// only then renamed over the old file, so a crash, a full disk or a failed write leaves the previous file
+// as it was and a half-written file is never found under the real name.
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace game {
+
+// The new contents of one file, complete on disk under a temporary name in the target's folder.
+// Dropping it before commit() removes the temporary file and leaves the target untouched.
+class StagedFile {
+  public:
+    // Writes `contents` to "<target>.tmp" and flushes it to disk. Nothing (the error logged with the
+    // system's reason) when the folder cannot take it.
+    static std::optional<StagedFile> write(const std::filesystem::path& target, std::string_view contents);
+
+    StagedFile(StagedFile&& other) noexcept;
+    StagedFile& operator=(StagedFile&& other) noexcept;
+    StagedFile(const StagedFile&) = delete;
+    StagedFile& operator=(const StagedFile&) = delete;
+    ~StagedFile();
+
+    // Moves the new contents over the target in one step. False (logged) when the rename fails; the
+    // target then still holds its old contents.
+    bool commit();
+
+    const std::filesystem::path& target() const { return target_; }
+
+  private:
+    StagedFile(std::filesystem::path target, std::filesystem::path temporary);
+    void discard();
+
+    std::filesystem::path target_;
+    std::filesystem::path temporary_;  // empty once committed or discarded
+};
+
+// The temporary name a staged file uses beside its target.
+std::filesystem::path temporaryPathFor(const std::filesystem::path& target);
+
+// Stages and commits in one go; false (logged) when the target keeps its old contents.
+bool writeFileAtomically(const std::filesystem::path& target, std::string_view contents);
+
+// Makes the renames done in a folder survive a power cut. A failure is logged; the files are in place.
+void syncFolder(const std::filesystem::path& folder);
+
+enum class ReadStatus { Ok, Missing, TooLarge, Failed };
+
+struct ReadResult {
+    ReadStatus status = ReadStatus::Missing;
+    std::string text;   // the whole file when Ok
+    std::string error;  // the reason when TooLarge or Failed
+};
+
+// Reads a whole file of at most `maxBytes`; a larger file is refused unread.
+ReadResult readFileUpTo(const std::filesystem::path& path, std::size_t maxBytes);
+
+}  // namespace game
