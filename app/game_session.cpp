@@ -1,6 +1,11 @@
 #include "app/game_session.h"
 
+#include <cstdlib>
+
+#include "engine/core/platform.h"
 #include "game/register_types.h"
+#include "game/shell/build_switches.h"
+#include "game/shell/save_node.h"
 #include "game/shell/control_viewport.h"
 #include "game/shell/global_services.h"
 #include "game/shell/main_tree.h"
@@ -17,9 +22,29 @@ GameSession::GameSession(SessionOptions options)
 
 GameSession::~GameSession() = default;
 
+namespace {
+
+// The per-user data folder when none is given: $XDG_DATA_HOME/vimble or ~/.local/share/vimble.
+std::filesystem::path defaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "vimble";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::filesystem::path(home) / ".local" / "share" / "vimble";
+    return std::filesystem::current_path() / "saves";
+}
+
+}  // namespace
+
 bool GameSession::start(std::string& error) {
+    // The save service comes first: it restores the record before any node of the main tree is ready.
+    auto& save = static_cast<game::SaveNode&>(tree_.root().addChild(std::make_unique<game::SaveNode>("Save")));
     game::addGlobalServices(tree_);
-    root_ = game::addMainTree(tree_, *loader_);
+    const game::SaveFolders folders{options_.assets, options_.dataDir.empty() ? defaultDataDir() : options_.dataDir};
+    const std::string os = tree_.services().platform ? tree_.services().platform->osName() : "Linux";
+    root_ = game::addMainTree(tree_, *loader_, [&](game::ControlViewport& root) {
+        game::applyBuildSwitches(root.state());
+        if (options_.mobile) root.set("Mobile", true);
+        save.attach(root, folders, os);
+    });
     if (!root_) {
         error = "the main tree Scenes/GeneralSave.json could not be built (see the line above)";
         return false;

@@ -9,6 +9,7 @@
 #include "game/shell/walk_controller.h"
 #include "game/interaction/hotspot.h"
 #include "game/rooms/room_frame.h"
+#include "game/shell/save_node.h"
 
 namespace game {
 
@@ -20,6 +21,7 @@ void registerGameTypes(engine::TypeRegistry& registry) {
     registry.add<ItemTouch>();
     registry.add<ItemTouchAway>();
     registry.add<RoomFrame>();
+    registry.add<SaveNode>();
     registry.add<FadeStandIn>();
     registry.add<SaveStandIn>();
     registry.add<ScreenFitStandIn>();

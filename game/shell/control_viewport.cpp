@@ -1,5 +1,7 @@
 #include "game/shell/control_viewport.h"
 
+#include "game/shell/inventory_backup.h"
+
 #include <array>
 #include <utility>
 
@@ -28,17 +30,6 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 8> kFadeOper
 }};
 
 constexpr std::array<std::string_view, 3> kEffectPlayers{"SFX1", "SFX2", "SFX3"};
-
-constexpr std::array<int GameState::*, 9> kBackupSlots{
-    &GameState::invSlot0, &GameState::invSlot1, &GameState::invSlot2, &GameState::invSlot3, &GameState::invSlot4,
-    &GameState::invSlot5, &GameState::invSlot6, &GameState::invSlot7, &GameState::invSlot8,
-};
-
-std::string listText(const std::vector<int>& items) {
-    std::string out = "[";
-    for (std::size_t i = 0; i < items.size(); ++i) out += (i ? ", " : "") + std::to_string(items[i]);
-    return out + "]";
-}
 
 }  // namespace
 
@@ -104,17 +95,8 @@ engine::Variant ControlViewport::save() const { return state_.save(); }
 void ControlViewport::resetGame() { game::resetGame(state_, inventory_); }
 
 void ControlViewport::secondarySaveSystem() {
-    std::vector<int> backup;
-    for (const auto slot : kBackupSlots)
-        if (state_.*slot != 0) backup.push_back(state_.*slot);
-    if (state_.invSaveSystemInit == 1) {
-        // The slots travel inside the state file, so they win over an inventory file that disagrees.
-        if (backup != inventory_.inventoryArray) inventory_.inventoryArray = backup;
-    } else {
-        state_.invSaveSystemInit = 1;
-    }
-    engine::logInfo("SecondSaveSystem:" + listText(backup) + "-" + listText(inventory_.inventoryArray) + "-" +
-                    std::to_string(state_.invSaveSystemInit));
+    // The backup check lives with the save files; items past the ninth slot are never dropped.
+    game::secondarySaveSystem(state_, inventory_);
 }
 
 engine::VariantList ControlViewport::inventoryList() const {
