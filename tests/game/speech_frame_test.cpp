@@ -7,6 +7,7 @@
 #include "engine/core/timer.h"
 #include "engine/media/audio_player.h"
 #include "game/dialogue/dialogue_text.h"
+#include "game/interaction/register_interaction_types.h"
 #include "game/interaction/speech_line_rules.h"
 #include "speech_fixture.h"
 
@@ -483,4 +484,18 @@ TEST(SpeechFrame, TheVoiceTakesTheVoiceVolume) {
     w.say(11);
     EXPECT_EQ(w.frame->voicePlayer()->volumeDb(), -12.0);
     EXPECT_EQ(w.audio.lastVolume, -12.0);
+}
+
+TEST(SpeechFrame, SceneFilesCanNameTheFrame) {
+    engine::TypeRegistry registry;
+    game::registerSpeechTypes(registry);
+    const engine::ClassInfo* info = registry.find("SpeechFrame");
+    ASSERT_NE(info, nullptr);
+    auto node = info->create();
+    EXPECT_EQ(node->name(), "dialogframe");
+    EXPECT_TRUE(node->set("row", 42));
+    EXPECT_EQ(node->get("row").toInt(), 42);
+    EXPECT_TRUE(node->get("nextStory").isNull());
+    EXPECT_EQ(node->get("UnskippableDialogue").toList().size(), 46u);
+    EXPECT_EQ(node->get("badumtssArray").toList().size(), 3u);
 }
