@@ -3,12 +3,14 @@
 #include <array>
 #include <string_view>
 
+#include "game/dialogue/dialogue_staging.h"
+
 namespace game {
 
 // Every spoken line of the game is addressed by its row number, the same in
 // all languages; each language keeps its own array of subtitle texts.
-inline constexpr int kDialogueRowCount = 454;
+using DialogueTextTable = std::array<std::string_view, kDialogueRowCount>;
 
-extern const std::array<std::string_view, kDialogueRowCount> kDialogueTextEnglish;
+extern const DialogueTextTable kDialogueTextEnglish;
 
 }  // namespace game

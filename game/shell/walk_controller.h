@@ -63,6 +63,9 @@ public:
     bool walking() const { return isProcessing(); }
     // Where the last pointer event was, in canvas units.
     engine::Vec2 pointerPosition() const { return pointer_; }
+    // A pointer event that another node caught first (the subtitle under a tap) and hands on, so that
+    // it counts as a tap on the room.
+    void pointerInput(engine::InputEvent& event) { unhandledInput(event); }
 
 protected:
     void ready() override;

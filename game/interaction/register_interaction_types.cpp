@@ -1,0 +1,9 @@
+#include "game/interaction/register_interaction_types.h"
+
+#include "game/interaction/speech_frame.h"
+
+namespace game {
+
+void registerSpeechTypes(engine::TypeRegistry& registry) { registry.add<SpeechFrame>(); }
+
+}  // namespace game

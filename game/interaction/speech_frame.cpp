@@ -1,0 +1,427 @@
+#include "game/interaction/speech_frame.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "engine/core/scene_tree.h"
+#include "engine/core/timer.h"
+#include "engine/media/audio_player.h"
+#include "game/dialogue/dialogue_row_properties.h"
+#include "game/shell/root_access.h"
+#include "game/shell/walk_controller.h"
+
+namespace game {
+
+using engine::ClassInfo;
+using engine::Node;
+using engine::Node2D;
+using engine::Variant;
+using engine::VariantList;
+using engine::Vec2;
+
+namespace {
+
+constexpr const char* kMobileLabel = "Label";
+constexpr const char* kDesktopLabel = "Label_noMobile";
+constexpr const char* kPicture = "Background";
+constexpr const char* kVoicePlayer = "dialogplayer";
+constexpr const char* kDelayTimer = "timer";
+constexpr const char* kSkipTimer = "timer2";
+constexpr const char* kPauseTimer = "timer3";
+constexpr const char* kTalkTimer = "timerTalk01";
+constexpr const char* kSilentLineTimer = "timerSilentLine";
+
+constexpr double kPauseSeconds = 0.5;
+constexpr double kSkipAfterShowingSeconds = 1.0;
+constexpr double kTalkDelaySeconds = 0.2;  // the hero opens his mouth a moment after his line shows
+
+constexpr int kHero = 0;
+
+VariantList rowList(auto const& rows) {
+    VariantList list;
+    for (int r : rows) list.emplace_back(r);
+    return list;
+}
+
+}  // namespace
+
+const ClassInfo& SpeechFrame::staticClassInfo() {
+    static const ClassInfo info = ClassInfo::make<SpeechFrame, Node2D>("SpeechFrame", [](ClassInfo& c) {
+        c.field("row", &SpeechFrame::row);
+        c.field("SpriteVimbleIsVisible", &SpeechFrame::SpriteVimbleIsVisible);
+        c.field("charTalking", &SpeechFrame::charTalking);
+        c.field("charAnimation", &SpeechFrame::charAnimation);
+        c.field("specialLeftRight", &SpeechFrame::specialLeftRight);
+        c.field("timeBefore", &SpeechFrame::timeBefore);
+        c.field("howLongDialog", &SpeechFrame::howLongDialog);
+        c.property(
+            "nextStory",
+            +[](const SpeechFrame& f) { return f.nextStory == kNoNextAction ? Variant() : Variant(f.nextStory); },
+            +[](SpeechFrame& f, Variant v) { f.nextStory = v.isNull() ? kNoNextAction : static_cast<int>(v.toInt()); });
+        c.field("displaytext", &SpeechFrame::displaytext);
+        c.field("displaycolor", &SpeechFrame::displaycolor);
+        c.property(
+            "page", +[](const SpeechFrame&) { return Variant(page); }, +[](SpeechFrame&, Variant) {});
+        c.property(
+            "badumtssArray", +[](const SpeechFrame&) { return Variant(rowList(kDrumStingRows)); },
+            +[](SpeechFrame&, Variant) {});
+        c.property(
+            "UnskippableDialogue", +[](const SpeechFrame&) { return Variant(rowList(kUnskippableDialogueRows)); },
+            +[](SpeechFrame&, Variant) {});
+        c.property(
+            "silentLineBaseSeconds", +[](const SpeechFrame& f) { return Variant(f.silentLine.baseSeconds); },
+            +[](SpeechFrame& f, Variant v) { f.silentLine.baseSeconds = v.toReal(f.silentLine.baseSeconds); });
+        c.property(
+            "silentLineSecondsPerCharacter",
+            +[](const SpeechFrame& f) { return Variant(f.silentLine.secondsPerCharacter); },
+            +[](SpeechFrame& f, Variant v) {
+                f.silentLine.secondsPerCharacter = v.toReal(f.silentLine.secondsPerCharacter);
+            });
+        c.property(
+            "silentLineMinimumSeconds", +[](const SpeechFrame& f) { return Variant(f.silentLine.minimumSeconds); },
+            +[](SpeechFrame& f, Variant v) { f.silentLine.minimumSeconds = v.toReal(f.silentLine.minimumSeconds); });
+        c.bind("displayDialog", &SpeechFrame::displayDialog);
+        c.bind("hideMe", &SpeechFrame::hideMe);
+        c.bind("CheckremoveTextruta", &SpeechFrame::CheckremoveTextruta);
+        c.bind("enableSubtitles", &SpeechFrame::enableSubtitles);
+        c.bind("disableSubtitles", &SpeechFrame::disableSubtitles);
+        c.bind("removeTextrutaNoUnlock", &SpeechFrame::removeTextrutaNoUnlock);
+        c.bind("_on_timer_timeout", &SpeechFrame::_on_timer_timeout);
+        c.bind("_on_timer2_timeout", &SpeechFrame::_on_timer2_timeout);
+        c.bind("_on_timer3_timeout", &SpeechFrame::_on_timer3_timeout);
+        c.bind("_on_timerTalk01_timeout", &SpeechFrame::_on_timerTalk01_timeout);
+        c.bind("_on_timerSilentLine_timeout", &SpeechFrame::_on_timerSilentLine_timeout);
+        c.bind("_on_dialogplayer_finished", &SpeechFrame::_on_dialogplayer_finished);
+    });
+    return info;
+}
+
+// --- set-up -----------------------------------------------------------------------
+
+void SpeechFrame::ready() {
+    ensureChildren();
+    hide();
+    mobile_ = readMobileForm();
+    label_ = engine::NodeRef<Node>(findChild(mobile_ ? kMobileLabel : kDesktopLabel));
+    if (Node* label = label_.get()) label->set("bbcode_enabled", true);
+    // The other label is never used.
+    if (Node* unused = findChild(mobile_ ? kDesktopLabel : kMobileLabel)) unused->hide();
+    if (readState(gameRoot(), "subtitlesOff").toBool()) disableSubtitles();
+}
+
+void SpeechFrame::ensureChildren() {
+    if (!findChild(kVoicePlayer)) addChild<engine::AudioPlayer>(kVoicePlayer);
+    const struct {
+        const char* name;
+        double seconds;
+    } timers[] = {{kDelayTimer, 1.0},   {kSkipTimer, 1.0},        {kPauseTimer, kPauseSeconds},
+                  {kTalkTimer, kTalkDelaySeconds}, {kSilentLineTimer, 1.0}};
+    for (const auto& t : timers) {
+        auto* timer = getNodeAs<engine::Timer>(t.name);
+        if (!timer) {
+            timer = &addChild<engine::Timer>(t.name);
+            timer->setWaitTime(t.seconds);
+        }
+        timer->setOneShot(true);
+        const std::string handler = handlerName(t.name, "timeout");
+        if (!timer->isConnected("timeout", *this, handler)) timer->connect("timeout", *this, handler);
+    }
+    Node* player = findChild(kVoicePlayer);
+    const std::string handler = handlerName(kVoicePlayer, "finished");
+    if (!player->isConnected("finished", *this, handler)) player->connect("finished", *this, handler);
+}
+
+Node* SpeechFrame::gameRoot() const { return findGameRoot(*this); }
+
+Node2D* SpeechFrame::hero() const {
+    const Node* nav = walkController();
+    return nav ? nav->getNodeAs<Node2D>("MainChar") : nullptr;
+}
+
+bool SpeechFrame::readMobileForm() const {
+    const Variant onRoot = readState(gameRoot(), "_is_mobile");
+    if (!onRoot.isNull()) return onRoot.toBool();
+    const Node* save = tree() ? tree()->root().findChild("Save") : nullptr;
+    return save && save->get("_is_mobile").toBool();
+}
+
+Node* SpeechFrame::textLabel() const { return label_.get(); }
+engine::AudioPlayer* SpeechFrame::voicePlayer() const { return getNodeAs<engine::AudioPlayer>(kVoicePlayer); }
+engine::Timer* SpeechFrame::childTimer(const char* name) const { return getNodeAs<engine::Timer>(name); }
+
+// --- the request --------------------------------------------------------------------
+
+void SpeechFrame::displayDialog(Vec2, Vec2) {
+    // A new request replaces whatever line or pause was under way.
+    stopPendingWork();
+    phase_ = Phase::Idle;
+
+    Node2D* h = hero();
+    if (h) h->call("stop_idle_timer");
+    if (Node* nav = walkController()) nav->set("unlockable", false);
+    Node* root = gameRoot();
+    engine::AudioPlayer* player = voicePlayer();
+    if (const Variant volume = readState(root, "generalVoices"); player && volume.isNumber()) {
+        if (player->volumeDb() != volume.toReal()) player->setVolumeDb(volume.toReal());
+    }
+    Node* room = currentRoomScript(root);
+    room_ = engine::NodeRef<Node>(room);
+
+    if (row < 0 || row >= kDialogueRowCount) {
+        endStepWithoutLine();
+        return;
+    }
+    const DialogueStaging& staging = kDialogueStaging[static_cast<std::size_t>(row)];
+    charTalking = staging.speaker;
+    charAnimation = staging.gesture;
+    specialLeftRight = staging.side;
+    timeBefore = staging.delay;
+    howLongDialog = staging.linesLeft;
+    nextStory = staging.nextAction;
+
+    placeForSpeaker(room);
+
+    // Before the museum is visited the letter row speaks the undelivered-letters row, keeping its staging.
+    int spokenRow = static_cast<int>(row);
+    if (spokenRow == kLetterRowBeforeMuseum && readState(root, "BG_CityMuseum_start").toInt() == 0)
+        spokenRow = kLetterRowStandIn;
+    if (player) {
+        player->stop();  // the last line's voice, if it still runs, is not this line's
+        player->setStream(voicePathForRow(spokenRow));
+    }
+    displaytext = std::string(dialogArray()[static_cast<std::size_t>(spokenRow)]);
+
+    labelWidth_ = speechLabelWidth(codePointLength(displaytext), mobile_);
+    if (charTalking == kHero) placeOverHero();
+    setLabelText();
+
+    phase_ = Phase::Waiting;
+    if (timeBefore > 0) childTimer(kDelayTimer)->start(timeBefore);
+    else showLine();
+    childTimer(kSkipTimer)->start(timeBefore + kSkipAfterShowingSeconds);
+
+    if (isUnskippableDialogueRow(static_cast<int>(row))) childTimer(kSkipTimer)->stop();
+    runRowEffects(room);
+}
+
+void SpeechFrame::endStepWithoutLine() {
+    // Callers pass rows 0-453; anything else has no line to show, and the step must not stay locked.
+    engine::logWarning("speech frame: no dialogue row " + std::to_string(row) + "; the step ends");
+    hide();
+    if (Node* root = gameRoot()) root->call("unlockScene");
+}
+
+void SpeechFrame::stopPendingWork() {
+    for (const char* name : {kDelayTimer, kSkipTimer, kPauseTimer, kTalkTimer, kSilentLineTimer})
+        if (engine::Timer* t = childTimer(name)) t->stop();
+}
+
+// --- placement and colour -------------------------------------------------------------
+
+void SpeechFrame::placeForSpeaker(Node* room) {
+    displaycolor = charTalking == kHero ? kHeroSpeechColor : kCharacterSpeechColor;
+    if (Node* label = label_.get()) label->set("default_color", displaycolor);
+    if (charTalking != kHero) placeCharacter(room);
+}
+
+void SpeechFrame::placeCharacter(Node* room) {
+    if (charTalking != 2) {
+        placeAtMarker(room, "positions/poschar" + std::to_string(charTalking));
+        return;
+    }
+    const Node* root = gameRoot();
+    const auto notDone = [&](const char* field) { return readState(root, field).toInt() != 10; };
+    if (room && room->name() == "BG_CastleBedroom") {
+        // Dracula stands, sits or lies in bed; the later test wins should several hold.
+        if (notDone("BG_CastleBedroom_dracula1")) placeAtMarker(room, "positions/poschar4");
+        if (notDone("BG_CastleBedroom_dracula2")) placeAtMarker(room, "positions/poscharSitting");
+        if (notDone("BG_CastleBedroom_dracula3")) placeAtMarker(room, "positions/poscharInBed");
+        return;
+    }
+    if (readState(root, "BG_EndingScene_started").toInt() == 1) {
+        const Node* inBed = room ? room->findChild("dracula3") : nullptr;
+        placeAtMarker(room, inBed && inBed->isVisible() ? "positions/poscharInBed" : "positions/poschar2");
+        return;
+    }
+    placeAtMarker(room, "positions/poschar2");
+}
+
+void SpeechFrame::placeOverHero() {
+    const Node* room = room_.get();
+    if (room && room->name() == "BG_EndingBossFight") {
+        placeAtMarker(room, "positions/dialogFrame");
+        return;
+    }
+    const Node2D* h = hero();
+    if (!h) return;
+    // Only the left edge is held in: a frame over a hero near the right edge runs past it.
+    const Vec2 at = h->position();
+    const double x = std::max(500.0, at.x - labelWidth_ / 2.0);
+    setPosition({x, at.y - (150.0 + 650.0 * h->scale().y)});
+}
+
+bool SpeechFrame::placeAtMarker(const Node* room, const std::string& marker) {
+    const auto* point = room ? room->getNodeAs<Node2D>(marker) : nullptr;
+    if (!point) {
+        engine::logWarning("speech frame: the room has no marker '" + marker + "'");
+        return false;
+    }
+    setGlobalPosition(point->globalPosition());
+    return true;
+}
+
+void SpeechFrame::setLabelText() {
+    if (Node* label = label_.get()) {
+        label->set("width", labelWidth_);
+        label->set("text", displaytext);
+    }
+    if (Node* picture = findChild(kPicture)) picture->set("width", labelWidth_);
+}
+
+// --- effects ------------------------------------------------------------------------
+
+void SpeechFrame::runRowEffects(Node* room) {
+    Node* root = gameRoot();
+    for (const DialogueRowEffect& effect : effectsForDialogueRow(static_cast<int>(row))) {
+        switch (effect.kind) {
+        case DialogueRowEffectKind::PlaySound:
+            if (root) root->call("playSFX", {effect.name});
+            break;
+        case DialogueRowEffectKind::SetRootState:
+            writeState(root, effect.name, effect.value);
+            break;
+        case DialogueRowEffectKind::HeroTryPickup:
+            if (Node2D* h = hero()) h->call("pickupObject", {"try", Variant()});
+            break;
+        case DialogueRowEffectKind::HeroIdle:
+            if (Node2D* h = hero()) h->call("playIdleAnim");
+            break;
+        case DialogueRowEffectKind::CallRoom:
+            if (room) room->call(effect.name);
+            break;
+        }
+    }
+}
+
+// --- showing, speaking, ending ------------------------------------------------------------
+
+void SpeechFrame::_on_timer_timeout() {
+    if (phase_ == Phase::Waiting) showLine();
+}
+
+void SpeechFrame::_on_timer2_timeout() {
+    if (Node* nav = walkController()) nav->set("unlockable", true);
+}
+
+void SpeechFrame::showLine() {
+    phase_ = Phase::Speaking;
+    show();
+    Node* room = room_.get();
+    if (charTalking == kHero) {
+        if (SpriteVimbleIsVisible) {
+            if (room) room->call("characterTalking", {kHero});
+        } else {
+            childTimer(kTalkTimer)->start();
+            if (charAnimation != 0) {
+                if (Node2D* h = hero()) h->call("runArmsAnimation", {charAnimation});
+            }
+        }
+    } else if (room) {
+        room->call("characterTalking", {charTalking});
+    }
+    startVoice();
+}
+
+void SpeechFrame::startVoice() {
+    engine::AudioPlayer* player = voicePlayer();
+    if (player) player->play();
+    // No recording (or no sound device): the line still ends by itself, after its reading time.
+    if (!player || !player->isPlaying())
+        childTimer(kSilentLineTimer)->start(silentLine.secondsFor(codePointLength(displaytext)));
+}
+
+void SpeechFrame::_on_timerTalk01_timeout() {
+    if (phase_ != Phase::Speaking || charTalking != kHero) return;
+    if (Node2D* h = hero()) h->call("talking");
+}
+
+void SpeechFrame::_on_dialogplayer_finished() {
+    if (phase_ == Phase::Speaking) endLine();
+}
+
+void SpeechFrame::_on_timerSilentLine_timeout() {
+    if (phase_ == Phase::Speaking) endLine();
+}
+
+void SpeechFrame::hideMe() {
+    if (engine::AudioPlayer* player = voicePlayer(); player && player->isPlaying()) player->stop();
+    endLine();
+}
+
+void SpeechFrame::CheckremoveTextruta() { endLine(); }
+
+void SpeechFrame::endLine() {
+    if (phase_ != Phase::Waiting && phase_ != Phase::Speaking) return;  // a line ends once
+    stopPendingWork();
+    phase_ = Phase::Pause;
+
+    Node* room = room_.get();
+    if (charTalking == kHero) {
+        if (SpriteVimbleIsVisible && room) room->call("characterStopTalking");
+        if (Node2D* h = hero()) h->call("stopTalking");
+    } else if (room && room->hasMethod("characterStopTalking")) {
+        room->call("characterStopTalking");
+    }
+
+    if (howLongDialog > 1 && row + 1 < kDialogueRowCount) {
+        hide();
+        childTimer(kPauseTimer)->start(kPauseSeconds);
+        return;
+    }
+    endRun();
+}
+
+void SpeechFrame::_on_timer3_timeout() {
+    if (phase_ != Phase::Pause) return;
+    ++row;
+    displayDialog({}, {});
+}
+
+void SpeechFrame::endRun() {
+    hide();
+    phase_ = Phase::Idle;
+    // The room's next action may start a new line at once; the sting belongs to the row that ended.
+    const long long lastRow = row;
+    Node* root = gameRoot();
+    Node* room = room_.get();
+    if (nextStory == kNoNextAction) {
+        if (Node2D* h = hero()) {
+            h->call(room && room->name() == "BG_CitySecret" ? "playIdleAnimRobe" : "playIdleAnim");
+        }
+        if (root) root->call("unlockScene");
+    } else if (room) {
+        room->call("clickControl", {nextStory});
+    }
+    if (root && endsWithDrumSting(static_cast<int>(lastRow))) root->call("playSFX", {kDrumStingSound});
+}
+
+// --- subtitles and the label's pointer events ---------------------------------------------
+
+void SpeechFrame::enableSubtitles() {
+    subtitlesShown_ = true;
+    if (Node* label = label_.get()) label->show();
+}
+
+void SpeechFrame::disableSubtitles() {
+    subtitlesShown_ = false;
+    if (Node* label = label_.get()) label->hide();
+}
+
+void SpeechFrame::removeTextrutaNoUnlock() { hide(); }
+
+void SpeechFrame::labelPointerEvent(engine::InputEvent& event) {
+    if (!event.isPointer()) return;
+    if (auto* nav = dynamic_cast<WalkController*>(walkController())) nav->pointerInput(event);
+}
+
+}  // namespace game

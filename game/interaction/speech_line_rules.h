@@ -1,0 +1,37 @@
+#pragma once
+// The fixed rules of a spoken line that need no tree: how long a text counts, how wide its label is,
+// which recording speaks a row, how long a line lasts when its recording is missing, and the colours.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "engine/core/math.h"
+
+namespace game {
+
+// Length of a UTF-8 text in code points (a no-break space or an accented letter counts as one).
+std::size_t codePointLength(std::string_view utf8);
+
+// The label width for a text of that length: desktop 300/600/900/1200, phones and tablets
+// 400/800/1200/1600, for up to 6, 7-15, 16-25 and 26 or more characters.
+double speechLabelWidth(std::size_t length, bool mobile);
+
+// The recording that speaks a row: Audio/Dialogue/Speech<row>.ogg unless the row borrows another
+// row's recording or an item description's (Audio/Inspect/Inspect<n>.ogg).
+std::string voicePathForRow(int row);
+
+// None of the recordings may be installed; a line without one still has to end by itself (an
+// unskippable line would otherwise lock the game), so it lasts as long as its text takes to read.
+struct SilentLineTiming {
+    double baseSeconds = 0.4;
+    double secondsPerCharacter = 0.06;
+    double minimumSeconds = 1.5;
+
+    double secondsFor(std::size_t length) const;
+};
+
+inline constexpr engine::Color kHeroSpeechColor{1.0, 1.0, 1.0, 1.0};
+inline constexpr engine::Color kCharacterSpeechColor{0.909804, 0.894118, 0.482353, 1.0};  // 232, 228, 123
+
+}  // namespace game

@@ -1,0 +1,258 @@
+#pragma once
+// A small main tree for speech-frame tests: a root that writes down unlocks and sounds, the real walk
+// controller with a stand-in hero and input lock, a room script with speaker markers, the speech frame
+// with two stand-in labels, and a sound device whose voices end when the test says so.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "backends/headless/headless_runner.h"
+#include "engine/canvas/node2d.h"
+#include "engine/core/scene_tree.h"
+#include "engine/core/timer.h"
+#include "engine/media/audio_device.h"
+#include "game/interaction/speech_frame.h"
+#include "game/shell/walk_controller.h"
+
+namespace speechtest {
+
+using engine::ClassInfo;
+using engine::Node;
+using engine::Variant;
+using engine::Vec2;
+
+using Log = std::vector<std::string>;
+
+// Voices play until finishAll(); paths in `missing` never start, as a file that is not installed.
+class FakeAudio : public engine::AudioDevice {
+public:
+    std::set<std::string> missing;
+    std::vector<std::string> played;
+
+    engine::SoundHandle play(const std::string& path, double volumeDb, bool, double, bool) override {
+        if (missing.contains(path)) return 0;
+        played.push_back(path);
+        lastVolume = volumeDb;
+        sounds_[++next_] = path;
+        return next_;
+    }
+    void stop(engine::SoundHandle sound) override { sounds_.erase(sound); }
+    void setVolume(engine::SoundHandle, double volumeDb) override { lastVolume = volumeDb; }
+    bool isPlaying(engine::SoundHandle sound) const override { return sounds_.contains(sound); }
+    double position(engine::SoundHandle) const override { return 0.0; }
+
+    void finishAll() { sounds_.clear(); }
+    std::size_t playing() const { return sounds_.size(); }
+    double lastVolume = 0.0;
+
+private:
+    std::map<engine::SoundHandle, std::string> sounds_;
+    engine::SoundHandle next_ = 0;
+};
+
+// Writes every call it receives into the shared log as "who.method arg".
+class Recorder : public engine::Node2D {
+public:
+    using Node2D::Node2D;
+    Log* log = nullptr;
+    void note(const std::string& entry) const {
+        if (log) log->push_back(entry);
+    }
+};
+
+class StubRoot : public Node {
+    ENGINE_CLASS(StubRoot)
+public:
+    StubRoot() : Node("ControlViewport") {}
+    engine::VariantMap state;
+    Log* log = nullptr;
+    void unlockScene() { log->push_back("root.unlockScene"); }
+    void playSFX(const std::string& path) { log->push_back("root.playSFX " + path); }
+
+protected:
+    bool setExtra(std::string_view name, const Variant& v) override {
+        state[std::string(name)] = v;
+        return true;
+    }
+    std::optional<Variant> getExtra(std::string_view name) const override {
+        auto it = state.find(name);
+        if (it == state.end()) return std::nullopt;
+        return it->second;
+    }
+};
+
+class StubLock : public Node {
+    ENGINE_CLASS(StubLock)
+public:
+    StubLock() : Node("CutStop") { hide(); }
+    void showStop() { show(); }
+    void hideStop() { hide(); }
+};
+
+class StubHero : public Recorder {
+    ENGINE_CLASS(StubHero)
+public:
+    StubHero() : Recorder("MainChar") {}
+    void stop_idle_timer() { note("hero.stop_idle_timer"); }
+    void talking() { note("hero.talking"); }
+    void stopTalking() { note("hero.stopTalking"); }
+    void runArmsAnimation(int n) { note("hero.runArmsAnimation " + std::to_string(n)); }
+    void playIdleAnim() { note("hero.playIdleAnim"); }
+    void playIdleAnimRobe() { note("hero.playIdleAnimRobe"); }
+    void pickupObject(const std::string& direction, Variant item) {
+        note("hero.pickupObject " + direction + (item.isNull() ? " none" : " " + item.toString()));
+    }
+};
+
+class StubRoom : public Recorder {
+    ENGINE_CLASS(StubRoom)
+public:
+    StubRoom() : Recorder("BG_Test") {}
+    void clickControl(int row) { note("room.clickControl " + std::to_string(row)); }
+    void characterTalking(int who) { note("room.characterTalking " + std::to_string(who)); }
+    void characterStopTalking() { note("room.characterStopTalking"); }
+    void closeEyesAnimation() { note("room.closeEyesAnimation"); }
+    void dogGrowl() { note("room.dogGrowl"); }
+};
+
+// The subtitle as the frame sees it: a node with the label's properties.
+class StubLabel : public Node {
+    ENGINE_CLASS(StubLabel)
+public:
+    using Node::Node;
+    std::string text;
+    double width = 0.0;
+    engine::Color defaultColor;
+    bool bbcodeEnabled = false;
+};
+
+inline const ClassInfo& StubRoot::staticClassInfo() {
+    static const ClassInfo info = ClassInfo::make<StubRoot, Node>("StubRoot", [](ClassInfo& c) {
+        c.bind("unlockScene", &StubRoot::unlockScene);
+        c.bind("playSFX", &StubRoot::playSFX);
+    });
+    return info;
+}
+inline const ClassInfo& StubLock::staticClassInfo() {
+    static const ClassInfo info = ClassInfo::make<StubLock, Node>("StubLock", [](ClassInfo& c) {
+        c.bind("showStop", &StubLock::showStop);
+        c.bind("hideStop", &StubLock::hideStop);
+    });
+    return info;
+}
+inline const ClassInfo& StubHero::staticClassInfo() {
+    static const ClassInfo info = ClassInfo::make<StubHero, engine::Node2D>("StubHero", [](ClassInfo& c) {
+        c.bind("stop_idle_timer", &StubHero::stop_idle_timer);
+        c.bind("talking", &StubHero::talking);
+        c.bind("stopTalking", &StubHero::stopTalking);
+        c.bind("runArmsAnimation", &StubHero::runArmsAnimation);
+        c.bind("playIdleAnim", &StubHero::playIdleAnim);
+        c.bind("playIdleAnimRobe", &StubHero::playIdleAnimRobe);
+        c.bind("pickupObject", &StubHero::pickupObject);
+    });
+    return info;
+}
+inline const ClassInfo& StubRoom::staticClassInfo() {
+    static const ClassInfo info = ClassInfo::make<StubRoom, engine::Node2D>("StubRoom", [](ClassInfo& c) {
+        c.bind("clickControl", &StubRoom::clickControl);
+        c.bind("characterTalking", &StubRoom::characterTalking);
+        c.bind("characterStopTalking", &StubRoom::characterStopTalking);
+        c.bind("closeEyesAnimation", &StubRoom::closeEyesAnimation);
+        c.bind("dogGrowl", &StubRoom::dogGrowl);
+    });
+    return info;
+}
+inline const ClassInfo& StubLabel::staticClassInfo() {
+    static const ClassInfo info = ClassInfo::make<StubLabel, Node>("StubLabel", [](ClassInfo& c) {
+        c.field("text", &StubLabel::text);
+        c.field("width", &StubLabel::width);
+        c.field("default_color", &StubLabel::defaultColor);
+        c.field("bbcode_enabled", &StubLabel::bbcodeEnabled);
+    });
+    return info;
+}
+
+struct Options {
+    std::string roomScript = "BG_Test";
+    bool mobile = false;
+    bool soundDevice = true;
+    engine::VariantMap state = {};  // extra root state, set before the frame becomes ready
+};
+
+// Marker positions of the test room, in room units.
+inline const std::map<std::string, Vec2> kMarkers = {
+    {"poschar1", {1000, 500}},      {"poschar2", {2000, 500}},      {"poschar3", {3000, 500}},
+    {"poschar4", {1000, 900}},      {"poschar5", {2000, 900}},      {"poschar6", {3000, 900}},
+    {"poscharSitting", {2500, 700}}, {"poscharInBed", {3500, 700}}, {"dialogFrame", {1800, 300}},
+};
+
+struct World {
+    // The device and the log outlive the tree, whose nodes report to them until the end.
+    FakeAudio audio;
+    Log log;
+    engine::SceneTree tree{11};
+    StubRoot* root;
+    game::WalkController* nav;
+    StubHero* hero;
+    StubLock* lock;
+    StubRoom* room;
+    game::SpeechFrame* frame;
+    StubLabel* desktopLabel;
+    StubLabel* mobileLabel;
+    engine::HeadlessRunner runner{tree};
+
+    explicit World(const Options& options = {}) {
+        if (options.soundDevice) tree.services().audio = &audio;
+        root = &static_cast<StubRoot&>(tree.root().addChild(std::make_unique<StubRoot>()));
+        root->log = &log;
+        root->state = options.state;
+        root->state["BGimgNR"] = "Nav_Test";
+        root->state["_is_mobile"] = options.mobile;
+        root->state.try_emplace("BG_CityMuseum_start", 1);
+        nav = &root->addChild<game::WalkController>("nav");
+        hero = &static_cast<StubHero&>(nav->addChild(std::make_unique<StubHero>()));
+        hero->log = &log;
+        hero->setPosition({1500, 1400});
+        hero->setScale({1.0, 1.0});
+        lock = &static_cast<StubLock&>(nav->addChild(std::make_unique<StubLock>()));
+        auto& roomNode = nav->addChild<engine::Node2D>("Nav_Test");
+        auto script = std::make_unique<StubRoom>();
+        script->setName(options.roomScript);
+        script->log = &log;
+        auto& positions = script->addChild<engine::Node2D>("positions");
+        for (const auto& [name, at] : kMarkers) positions.addChild<engine::Node2D>(name).setPosition(at);
+        room = &static_cast<StubRoom&>(roomNode.addChild(std::move(script)));
+
+        auto speech = std::make_unique<game::SpeechFrame>();
+        mobileLabel = &static_cast<StubLabel&>(speech->addChild(std::make_unique<StubLabel>("Label")));
+        desktopLabel = &static_cast<StubLabel&>(speech->addChild(std::make_unique<StubLabel>("Label_noMobile")));
+        frame = &static_cast<game::SpeechFrame&>(nav->addChild(std::move(speech)));
+        lock->showStop();  // a line is spoken during a step, with the input lock shown
+    }
+
+    StubLabel& label() { return frame->mobileForm() ? *mobileLabel : *desktopLabel; }
+
+    // Starts the line of a row as the walk controller does on arrival.
+    void say(long long row) {
+        frame->row = row;
+        frame->displayDialog(hero->position(), hero->position());
+    }
+    // Taps the room while the lock is shown (the walk controller decides whether it skips).
+    void tap() { runner.tap({2000, 1500}); }
+    bool timerRunning(const char* name) const {
+        const engine::Timer* t = frame->childTimer(name);
+        return t && !t->isStopped();
+    }
+    bool logged(const std::string& entry) const { return std::ranges::find(log, entry) != log.end(); }
+    long count(const std::string& entry) const { return std::ranges::count(log, entry); }
+    std::size_t indexOf(const std::string& entry) const {
+        return static_cast<std::size_t>(std::ranges::find(log, entry) - log.begin());
+    }
+};
+
+}  // namespace speechtest
