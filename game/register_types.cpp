@@ -8,6 +8,7 @@
 #include "game/shell/hero.h"
 #include "game/shell/walk_controller.h"
 #include "game/interaction/hotspot.h"
+#include "game/interaction/register_interaction_types.h"
 #include "game/rooms/room_frame.h"
 #include "game/shell/save_node.h"
 
@@ -22,6 +23,7 @@ void registerGameTypes(engine::TypeRegistry& registry) {
     registry.add<ItemTouchAway>();
     registry.add<RoomFrame>();
     registry.add<SaveNode>();
+    registerSpeechTypes(registry);
     registry.add<FadeStandIn>();
     registry.add<SaveStandIn>();
     registry.add<ScreenFitStandIn>();

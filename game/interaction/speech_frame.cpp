@@ -7,7 +7,7 @@
 #include "engine/core/timer.h"
 #include "engine/media/audio_player.h"
 #include "game/dialogue/dialogue_row_properties.h"
-#include "game/shell/root_access.h"
+#include "game/shell/room_calls.h"
 #include "game/shell/walk_controller.h"
 
 namespace game {
@@ -103,10 +103,11 @@ void SpeechFrame::ready() {
     hide();
     mobile_ = readMobileForm();
     label_ = engine::NodeRef<Node>(findChild(mobile_ ? kMobileLabel : kDesktopLabel));
-    if (Node* label = label_.get()) label->set("bbcode_enabled", true);
+    // The subtitle is centred plain text: a "[" in a line never opens markup.
+    if (Node* label = label_.get()) label->set("align", "center");
     // The other label is never used.
     if (Node* unused = findChild(mobile_ ? kDesktopLabel : kMobileLabel)) unused->hide();
-    if (readState(gameRoot(), "subtitlesOff").toBool()) disableSubtitles();
+    if (rootState(*this, "subtitlesOff").toBool()) disableSubtitles();
 }
 
 void SpeechFrame::ensureChildren() {
@@ -131,7 +132,7 @@ void SpeechFrame::ensureChildren() {
     if (!player->isConnected("finished", *this, handler)) player->connect("finished", *this, handler);
 }
 
-Node* SpeechFrame::gameRoot() const { return findGameRoot(*this); }
+Node* SpeechFrame::gameRoot() const { return findControlViewport(*this); }
 
 Node2D* SpeechFrame::hero() const {
     const Node* nav = walkController();
@@ -139,7 +140,7 @@ Node2D* SpeechFrame::hero() const {
 }
 
 bool SpeechFrame::readMobileForm() const {
-    const Variant onRoot = readState(gameRoot(), "_is_mobile");
+    const Variant onRoot = rootState(*this, "_is_mobile");
     if (!onRoot.isNull()) return onRoot.toBool();
     const Node* save = tree() ? tree()->root().findChild("Save") : nullptr;
     return save && save->get("_is_mobile").toBool();
@@ -159,12 +160,11 @@ void SpeechFrame::displayDialog(Vec2, Vec2) {
     Node2D* h = hero();
     if (h) h->call("stop_idle_timer");
     if (Node* nav = walkController()) nav->set("unlockable", false);
-    Node* root = gameRoot();
     engine::AudioPlayer* player = voicePlayer();
-    if (const Variant volume = readState(root, "generalVoices"); player && volume.isNumber()) {
+    if (const Variant volume = rootState(*this, "generalVoices"); player && volume.isNumber()) {
         if (player->volumeDb() != volume.toReal()) player->setVolumeDb(volume.toReal());
     }
-    Node* room = currentRoomScript(root);
+    Node* room = currentRoomScript(*this);
     room_ = engine::NodeRef<Node>(room);
 
     if (row < 0 || row >= kDialogueRowCount) {
@@ -183,7 +183,7 @@ void SpeechFrame::displayDialog(Vec2, Vec2) {
 
     // Before the museum is visited the letter row speaks the undelivered-letters row, keeping its staging.
     int spokenRow = static_cast<int>(row);
-    if (spokenRow == kLetterRowBeforeMuseum && readState(root, "BG_CityMuseum_start").toInt() == 0)
+    if (spokenRow == kLetterRowBeforeMuseum && rootState(*this, "BG_CityMuseum_start").toInt() == 0)
         spokenRow = kLetterRowStandIn;
     if (player) {
         player->stop();  // the last line's voice, if it still runs, is not this line's
@@ -220,7 +220,7 @@ void SpeechFrame::stopPendingWork() {
 
 void SpeechFrame::placeForSpeaker(Node* room) {
     displaycolor = charTalking == kHero ? kHeroSpeechColor : kCharacterSpeechColor;
-    if (Node* label = label_.get()) label->set("default_color", displaycolor);
+    if (Node* label = label_.get()) label->set("color", displaycolor);
     if (charTalking != kHero) placeCharacter(room);
 }
 
@@ -229,8 +229,7 @@ void SpeechFrame::placeCharacter(Node* room) {
         placeAtMarker(room, "positions/poschar" + std::to_string(charTalking));
         return;
     }
-    const Node* root = gameRoot();
-    const auto notDone = [&](const char* field) { return readState(root, field).toInt() != 10; };
+    const auto notDone = [&](const char* field) { return rootState(*this, field).toInt() != 10; };
     if (room && room->name() == "BG_CastleBedroom") {
         // Dracula stands, sits or lies in bed; the later test wins should several hold.
         if (notDone("BG_CastleBedroom_dracula1")) placeAtMarker(room, "positions/poschar4");
@@ -238,7 +237,7 @@ void SpeechFrame::placeCharacter(Node* room) {
         if (notDone("BG_CastleBedroom_dracula3")) placeAtMarker(room, "positions/poscharInBed");
         return;
     }
-    if (readState(root, "BG_EndingScene_started").toInt() == 1) {
+    if (rootState(*this, "BG_EndingScene_started").toInt() == 1) {
         const Node* inBed = room ? room->findChild("dracula3") : nullptr;
         placeAtMarker(room, inBed && inBed->isVisible() ? "positions/poscharInBed" : "positions/poschar2");
         return;
@@ -272,10 +271,10 @@ bool SpeechFrame::placeAtMarker(const Node* room, const std::string& marker) {
 
 void SpeechFrame::setLabelText() {
     if (Node* label = label_.get()) {
-        label->set("width", labelWidth_);
+        label->set("size", Vec2{labelWidth_, label->get("size").toVec2().y});
         label->set("text", displaytext);
     }
-    if (Node* picture = findChild(kPicture)) picture->set("width", labelWidth_);
+    if (Node* picture = findChild(kPicture)) picture->set("size", Vec2{labelWidth_, picture->get("size").toVec2().y});
 }
 
 // --- effects ------------------------------------------------------------------------
@@ -288,7 +287,7 @@ void SpeechFrame::runRowEffects(Node* room) {
             if (root) root->call("playSFX", {effect.name});
             break;
         case DialogueRowEffectKind::SetRootState:
-            writeState(root, effect.name, effect.value);
+            (root ? root->set(effect.name, effect.value) : false);
             break;
         case DialogueRowEffectKind::HeroTryPickup:
             if (Node2D* h = hero()) h->call("pickupObject", {"try", Variant()});

@@ -126,9 +126,10 @@ class StubLabel : public Node {
 public:
     using Node::Node;
     std::string text;
-    double width = 0.0;
+    engine::Vec2 size;
     engine::Color defaultColor;
-    bool bbcodeEnabled = false;
+    std::string align;
+    double width() const { return size.x; }
 };
 
 inline const ClassInfo& StubRoot::staticClassInfo() {
@@ -170,9 +171,9 @@ inline const ClassInfo& StubRoom::staticClassInfo() {
 inline const ClassInfo& StubLabel::staticClassInfo() {
     static const ClassInfo info = ClassInfo::make<StubLabel, Node>("StubLabel", [](ClassInfo& c) {
         c.field("text", &StubLabel::text);
-        c.field("width", &StubLabel::width);
-        c.field("default_color", &StubLabel::defaultColor);
-        c.field("bbcode_enabled", &StubLabel::bbcodeEnabled);
+        c.field("size", &StubLabel::size);
+        c.field("color", &StubLabel::defaultColor);
+        c.field("align", &StubLabel::align);
     });
     return info;
 }
@@ -211,7 +212,7 @@ struct World {
         root = &static_cast<StubRoot&>(tree.root().addChild(std::make_unique<StubRoot>()));
         root->log = &log;
         root->state = options.state;
-        root->state["BGimgNR"] = "Nav_Test";
+        root->state["BGimgNR"] = "Nav_Tutorial";
         root->state["_is_mobile"] = options.mobile;
         root->state.try_emplace("BG_CityMuseum_start", 1);
         nav = &root->addChild<game::WalkController>("nav");
@@ -220,7 +221,7 @@ struct World {
         hero->setPosition({1500, 1400});
         hero->setScale({1.0, 1.0});
         lock = &static_cast<StubLock&>(nav->addChild(std::make_unique<StubLock>()));
-        auto& roomNode = nav->addChild<engine::Node2D>("Nav_Test");
+        auto& roomNode = nav->addChild<engine::Node2D>("Nav_Tutorial");
         auto script = std::make_unique<StubRoom>();
         script->setName(options.roomScript);
         script->log = &log;

@@ -300,14 +300,14 @@ TEST(SpeechFrame, HeroLinesStandOverHimAndCharactersAtTheirMarkers) {
         w.hero->setPosition({600, 1400});
         w.hero->setScale({1.2, 1.2});
         w.say(1);
-        EXPECT_EQ(w.label().width, 1200);
+        EXPECT_EQ(w.label().width(), 1200);
         EXPECT_EQ(w.frame->position(), (Vec2{500, 1400 - (150 + 650 * 1.2)})) << "the left edge is held at 500";
         w.hero->setPosition({3900, 1400});
         w.hero->setScale({1.0, 1.0});
         w.say(1);
         EXPECT_EQ(w.frame->position(), (Vec2{3300, 600})) << "the right edge is not held in";
         w.say(2);
-        EXPECT_EQ(w.label().width, 300);
+        EXPECT_EQ(w.label().width(), 300);
         EXPECT_EQ(w.frame->position(), (Vec2{3750, 600}));
     }
     {
@@ -353,11 +353,11 @@ TEST(SpeechFrame, DraculaStandsWhereTheStoryHasHim) {
 TEST(SpeechFrame, PhonesUseTheirOwnLabelAndWiderWidths) {
     World w(Options{.mobile = true});
     EXPECT_TRUE(w.frame->mobileForm());
-    EXPECT_TRUE(w.mobileLabel->bbcodeEnabled);
+    EXPECT_EQ(w.mobileLabel->align, "center") << "centred plain text, never markup";
     EXPECT_FALSE(w.desktopLabel->isVisible()) << "the other label is never used";
     w.say(33);
     EXPECT_EQ(w.mobileLabel->text, english(33));
-    EXPECT_EQ(w.mobileLabel->width, 1600);
+    EXPECT_EQ(w.mobileLabel->width(), 1600);
     EXPECT_TRUE(w.desktopLabel->text.empty());
 }
 
