@@ -16,6 +16,7 @@
 #include "backends/sdl/sdl_renderer.h"
 #include "backends/sdl/sdl_session.h"
 #include "engine/canvas/draw_list.h"
+#include "engine/core/log.h"
 
 namespace app {
 
@@ -53,6 +54,9 @@ int runWindowed(const WindowOptions& o) {
         std::fprintf(stderr, "cannot draw into the window: %s\n", SDL_GetError());
         return 1;
     }
+
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(sdlRenderer.get(), &info) == 0) engine::logInfo(std::string("drawing with ") + info.name);
 
     SceneHost host(o.assetDir);
     engine::SceneTree& tree = host.tree();
