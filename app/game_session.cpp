@@ -13,11 +13,22 @@
 namespace app {
 
 GameSession::GameSession(SessionOptions options)
-    : options_(std::move(options)), tree_(options_.seed), router_(tree_), runner_(tree_) {
+    : options_(std::move(options)), images_(options_.assets), tree_(options_.seed), router_(tree_), runner_(tree_) {
     engine::registerEngineTypes(types_);
     game::registerGameTypes(types_);
     loader_ = std::make_unique<engine::SceneLoader>(types_, options_.assets);
     tree_.services().assetRoot = options_.assets;
+    tree_.services().images = &images_;
+}
+
+bool GameSession::loadScene(const std::string& scenePath, std::string& error) {
+    engine::SceneLoadResult result = loader_->load(scenePath);
+    if (!result) {
+        error = result.error;
+        return false;
+    }
+    tree_.root().addChild(std::move(result.root));
+    return true;
 }
 
 GameSession::~GameSession() = default;

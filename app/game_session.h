@@ -9,6 +9,7 @@
 #include "backends/headless/headless_runner.h"
 #include "engine/core/scene_tree.h"
 #include "engine/input/input_router.h"
+#include "engine/resources/image_library.h"
 #include "engine/scene/scene_loader.h"
 
 namespace game {
@@ -31,14 +32,18 @@ public:
 
     // Builds the global services and the main tree; false with a message when it cannot.
     bool start(std::string& error);
+    // Development: one scene file (relative to the asset root) instead of the game.
+    bool loadScene(const std::string& scenePath, std::string& error);
 
     engine::SceneTree& tree() { return tree_; }
     engine::HeadlessRunner& runner() { return runner_; }
+    engine::ImageLibrary& images() { return images_; }
     game::ControlViewport* root() const { return root_; }
     const SessionOptions& options() const { return options_; }
 
 private:
     SessionOptions options_;
+    engine::ImageLibrary images_;
     engine::SceneTree tree_;
     engine::TypeRegistry types_;
     std::unique_ptr<engine::SceneLoader> loader_;
