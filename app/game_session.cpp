@@ -6,6 +6,7 @@
 #include "game/register_types.h"
 #include "game/shell/build_switches.h"
 #include "game/shell/save_node.h"
+#include "game/shell/screen_fit_node.h"
 #include "game/shell/control_viewport.h"
 #include "game/shell/global_services.h"
 #include "game/shell/main_tree.h"
@@ -55,6 +56,10 @@ bool GameSession::start(std::string& error) {
         game::applyBuildSwitches(root.state());
         if (options_.mobile) root.set("Mobile", true);
         save.attach(root, folders, os);
+        if (auto* fit = tree_.root().getNodeAs<game::ScreenFitNode>("controlViewport")) {
+            fit->setFallbackSize(options_.windowSize);
+            fit->attach(root);
+        }
     });
     if (!root_) {
         error = "the main tree Scenes/GeneralSave.json could not be built (see the line above)";

@@ -23,6 +23,7 @@ struct SessionOptions {
     std::filesystem::path dataDir;  // empty: the per-user data folder
     unsigned long long seed = 0;
     bool mobile = false;
+    engine::Vec2 windowSize{1600, 739};  // measured by the screen fitting when there is no window
 };
 
 class GameSession {

@@ -11,6 +11,7 @@
 #include "game/interaction/register_interaction_types.h"
 #include "game/rooms/room_frame.h"
 #include "game/shell/save_node.h"
+#include "game/shell/screen_fit_node.h"
 
 namespace game {
 
@@ -26,7 +27,7 @@ void registerGameTypes(engine::TypeRegistry& registry) {
     registerSpeechTypes(registry);
     registry.add<FadeStandIn>();
     registry.add<SaveStandIn>();
-    registry.add<ScreenFitStandIn>();
+    registry.add<ScreenFitNode>();
 }
 
 }  // namespace game
