@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string_view>
 
 #include <SDL.h>
 
@@ -36,7 +37,10 @@ engine::Vec2 windowPoints(SDL_Window* w) {
 
 int runWindowed(const WindowOptions& o, const SessionOptions& sessionOptions, const SessionBegin& begin) {
     sdl::SdlSession session(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-    if (!session.ok()) {
+    // SDL falls back to a window-less driver when there is no display; that is no window either.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool windowless = driver && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy");
+    if (!session.ok() || windowless) {
         std::fprintf(stderr, "%s\n", kNoDisplay);
         return 1;
     }
