@@ -22,6 +22,14 @@ GameSession::GameSession(SessionOptions options)
     tree_.services().images = &images_;
 }
 
+GameSession::View GameSession::view(engine::Vec2 windowPixels) const {
+    if (const auto* fit = tree_.root().getNodeAs<game::ScreenFitNode>("controlViewport")) {
+        const engine::Vec2 size = fit->viewSize();
+        return {engine::ViewTransform::contain(windowPixels, size), size};
+    }
+    return {engine::ViewTransform::contain(windowPixels), engine::kDesignCanvasSize};
+}
+
 bool GameSession::loadScene(const std::string& scenePath, std::string& error) {
     engine::SceneLoadResult result = loader_->load(scenePath);
     if (!result) {

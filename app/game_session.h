@@ -8,6 +8,7 @@
 
 #include "backends/headless/headless_runner.h"
 #include "engine/core/scene_tree.h"
+#include "engine/canvas/view_transform.h"
 #include "engine/input/input_router.h"
 #include "engine/resources/image_library.h"
 #include "engine/scene/scene_loader.h"
@@ -39,6 +40,13 @@ public:
     engine::SceneTree& tree() { return tree_; }
     engine::HeadlessRunner& runner() { return runner_; }
     engine::ImageLibrary& images() { return images_; }
+    // What the window shows: the screen fitting's logical view when the game runs, else the whole
+    // design canvas. Everything outside `viewSize` in the window is a black bar.
+    struct View {
+        engine::ViewTransform transform;
+        engine::Vec2 viewSize;
+    };
+    View view(engine::Vec2 windowPixels) const;
     game::ControlViewport* root() const { return root_; }
     const SessionOptions& options() const { return options_; }
 

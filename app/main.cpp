@@ -99,7 +99,9 @@ int main(int argc, char** argv) {
         }
         shot.afterSeconds = options.after;
         shot.mobile = options.mobile;
-        return app::runScreenshot(shot, sessionOptions(options), beginWith(options));
+        app::SessionOptions session = sessionOptions(options);
+        session.windowSize = {double(shot.width), double(shot.height)};
+        return app::runScreenshot(shot, session, beginWith(options));
     }
     if (options.headless) return runHeadless(options);
     app::WindowOptions window;

@@ -57,9 +57,10 @@ int runScreenshot(const ScreenshotOptions& o, const SessionOptions& sessionOptio
     sdl::SdlRenderer renderer(software.get(), host.images(), fonts, sdl::defaultImageCacheDir());
     renderer.setPresents(false);
     const engine::Vec2 size{double(o.width), double(o.height)};
-    const engine::ViewTransform view = engine::ViewTransform::contain(size);
+    const GameSession::View fitted = host.view(size);
+    const engine::ViewTransform& view = fitted.transform;
     renderer.setRasterScale(view.scale);
-    engine::paintFrame(engine::buildDrawList(tree.root()), renderer, view, &host.images());
+    engine::paintFrame(engine::buildDrawList(tree.root()), renderer, view, &host.images(), fitted.viewSize);
     SDL_RenderFlush(software.get());
     if (IMG_SavePNG(target.get(), o.output.c_str()) != 0) {
         std::fprintf(stderr, "screenshot: cannot write '%s': %s\n", o.output.c_str(), IMG_GetError());

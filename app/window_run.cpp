@@ -81,8 +81,11 @@ int runWindowed(const WindowOptions& o, const SessionOptions& sessionOptions, co
     }
 
     engine::ViewTransform view;
+    engine::Vec2 viewSize = engine::kDesignCanvasSize;
     auto refit = [&] {
-        view = engine::ViewTransform::contain(renderer.outputSize());
+        const GameSession::View fitted = host.view(renderer.outputSize());
+        view = fitted.transform;
+        viewSize = fitted.viewSize;
         renderer.setRasterScale(view.scale);
         tree.requestRedraw();
     };
@@ -127,7 +130,7 @@ int runWindowed(const WindowOptions& o, const SessionOptions& sessionOptions, co
         tree.advance(dt);
         if (tree.consumeRedraw() || exposed) {
             exposed = false;
-            engine::paintFrame(engine::buildDrawList(tree.root()), renderer, view, &host.images());
+            engine::paintFrame(engine::buildDrawList(tree.root()), renderer, view, &host.images(), viewSize);
         }
     }
     return 0;
