@@ -22,6 +22,15 @@ GameSession::GameSession(SessionOptions options)
     tree_.services().images = &images_;
 }
 
+void GameSession::useBackend(engine::TextMeasurer& text, engine::AudioDevice& audio, engine::VideoSystem& video,
+                             engine::Platform& platform) {
+    auto& services = tree_.services();
+    services.text = &text;
+    services.audio = &audio;
+    services.video = &video;
+    services.platform = &platform;
+}
+
 GameSession::View GameSession::view(engine::Vec2 windowPixels) const {
     if (const auto* fit = tree_.root().getNodeAs<game::ScreenFitNode>("controlViewport")) {
         const engine::Vec2 size = fit->viewSize();

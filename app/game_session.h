@@ -37,6 +37,10 @@ public:
     // Development: one scene file (relative to the asset root) instead of the game.
     bool loadScene(const std::string& scenePath, std::string& error);
 
+    // The window backend's facilities; they must outlive the session's tree.
+    void useBackend(engine::TextMeasurer& text, engine::AudioDevice& audio, engine::VideoSystem& video,
+                    engine::Platform& platform);
+
     engine::SceneTree& tree() { return tree_; }
     engine::HeadlessRunner& runner() { return runner_; }
     engine::ImageLibrary& images() { return images_; }

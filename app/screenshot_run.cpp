@@ -42,10 +42,7 @@ int runScreenshot(const ScreenshotOptions& o, const SessionOptions& sessionOptio
     headless::RecordingAudio audio(assetDir, [&tree] { return tree.time(); });
     sdl::FfmpegVideoSystem video(assetDir);
     sdl::SdlPlatform platform(nullptr, o.mobile);
-    tree.services().text = &fonts;
-    tree.services().audio = &audio;
-    tree.services().video = &video;
-    tree.services().platform = &platform;
+    host.useBackend(fonts, audio, video, platform);
     if (std::string error; !begin(host, error)) {
         std::fprintf(stderr, "vimble: %s\n", error.c_str());
         return 1;

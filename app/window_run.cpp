@@ -71,10 +71,7 @@ int runWindowed(const WindowOptions& o, const SessionOptions& sessionOptions, co
     sdl::SdlPlatform platform(window.get(), o.mobile);
     sdl::SdlRenderer renderer(sdlRenderer.get(), host.images(), fonts, sdl::defaultImageCacheDir());
     sdl::SdlInput input(engine::InputActions::defaults());
-    tree.services().text = &fonts;
-    tree.services().audio = &audio;
-    tree.services().video = &video;
-    tree.services().platform = &platform;
+    host.useBackend(fonts, audio, video, platform);
     if (std::string error; !begin(host, error)) {
         std::fprintf(stderr, "vimble: %s\n", error.c_str());
         return 1;
