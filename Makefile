@@ -6,7 +6,7 @@ SETUP_STAMP := $(BUILD_DIR)/.setup-done
 .PHONY: run test build format
 
 run: build
-	./$(BUILD_DIR)/vimble --assets assets --headless --scene Scenes/EngineDemo.json
+	./$(BUILD_DIR)/vimble --assets assets
 
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)

@@ -36,7 +36,7 @@ std::string helpText() {
            "  --screenshot FILE     render offscreen and write a PNG, then exit\n"
            "  --size WxH            window or screenshot size in pixels (default 1600x739)\n"
            "  --after SECONDS       with --screenshot: run this long before the picture\n"
-           "  --seconds SECONDS     with --headless: stop after this long\n"
+           "  --seconds SECONDS     stop after this long (headless runs, or a window for measurements)\n"
            "  --data-dir DIR        where the save files go (default: the per-user data folder)\n"
            "  --assets DIR          the game's resource folder (default: assets)\n"
            "  --scene FILE          development: run one scene file instead of the game\n"

@@ -6,6 +6,7 @@
 #include "game/register_types.h"
 #include "game/shell/build_switches.h"
 #include "game/shell/save_node.h"
+#include "game/shell/screen_fit_node.h"
 #include "game/shell/control_viewport.h"
 #include "game/shell/global_services.h"
 #include "game/shell/main_tree.h"
@@ -13,11 +14,39 @@
 namespace app {
 
 GameSession::GameSession(SessionOptions options)
-    : options_(std::move(options)), tree_(options_.seed), router_(tree_), runner_(tree_) {
+    : options_(std::move(options)), images_(options_.assets), tree_(options_.seed), router_(tree_), runner_(tree_) {
     engine::registerEngineTypes(types_);
     game::registerGameTypes(types_);
     loader_ = std::make_unique<engine::SceneLoader>(types_, options_.assets);
     tree_.services().assetRoot = options_.assets;
+    tree_.services().images = &images_;
+}
+
+void GameSession::useBackend(engine::TextMeasurer& text, engine::AudioDevice& audio, engine::VideoSystem& video,
+                             engine::Platform& platform) {
+    auto& services = tree_.services();
+    services.text = &text;
+    services.audio = &audio;
+    services.video = &video;
+    services.platform = &platform;
+}
+
+GameSession::View GameSession::view(engine::Vec2 windowPixels) const {
+    if (const auto* fit = tree_.root().getNodeAs<game::ScreenFitNode>("controlViewport")) {
+        const engine::Vec2 size = fit->viewSize();
+        return {engine::ViewTransform::contain(windowPixels, size), size};
+    }
+    return {engine::ViewTransform::contain(windowPixels), engine::kDesignCanvasSize};
+}
+
+bool GameSession::loadScene(const std::string& scenePath, std::string& error) {
+    engine::SceneLoadResult result = loader_->load(scenePath);
+    if (!result) {
+        error = result.error;
+        return false;
+    }
+    tree_.root().addChild(std::move(result.root));
+    return true;
 }
 
 GameSession::~GameSession() = default;
@@ -44,6 +73,10 @@ bool GameSession::start(std::string& error) {
         game::applyBuildSwitches(root.state());
         if (options_.mobile) root.set("Mobile", true);
         save.attach(root, folders, os);
+        if (auto* fit = tree_.root().getNodeAs<game::ScreenFitNode>("controlViewport")) {
+            fit->setFallbackSize(options_.windowSize);
+            fit->attach(root);
+        }
     });
     if (!root_) {
         error = "the main tree Scenes/GeneralSave.json could not be built (see the line above)";

@@ -6,9 +6,11 @@
 
 #include "app/command_line.h"
 #include "app/game_session.h"
-#include "app/headless_run.h"
 #include "app/play_script.h"
+#include "app/screenshot_run.h"
+#include "app/window_run.h"
 #include "engine/resources/asset_path.h"
+#include "game/shell/control_viewport.h"
 
 namespace {
 
@@ -19,6 +21,19 @@ app::SessionOptions sessionOptions(const app::Options& o) {
     s.seed = o.seed.value_or(0);
     s.mobile = o.mobile;
     return s;
+}
+
+// The game from its first room, or one scene for development.
+app::SessionBegin beginWith(const app::Options& options) {
+    if (!options.scene.empty()) {
+        return [scene = options.scene](app::GameSession& s, std::string& error) { return s.loadScene(scene, error); };
+    }
+    return [](app::GameSession& s, std::string& error) {
+        if (!s.start(error)) return false;
+        // The start screen is not built yet: the game opens in its first room.
+        s.root()->call("loadRoom", {"Nav_Tutorial"});
+        return true;
+    };
 }
 
 int runPlay(const app::Options& options) {
@@ -44,17 +59,19 @@ int runPlay(const app::Options& options) {
     return 0;
 }
 
-int runHeadlessGame(const app::Options& options) {
+int runHeadless(const app::Options& options) {
     app::GameSession session(sessionOptions(options));
     std::string error;
-    if (!session.start(error)) {
+    if (!beginWith(options)(session, error)) {
         std::fprintf(stderr, "vimble: %s\n", error.c_str());
         return 1;
     }
     session.runner().run(options.seconds > 0.0 ? options.seconds : 3.0);
-    std::printf("after %.2f s the game shows:\n", session.tree().time());
-    for (const auto& d : session.runner().drawn())
-        std::printf("  %s  %s%s\n", d.nodePath.c_str(), d.texture.c_str(), d.text.empty() ? "" : ("\"" + d.text + "\"").c_str());
+    std::printf("after %.2f s the screen shows:\n", session.tree().time());
+    for (const auto& d : session.runner().drawn()) {
+        std::printf("  %s  %s%s\n", d.nodePath.c_str(), d.texture.c_str(),
+                    d.text.empty() ? "" : ("\"" + d.text + "\"").c_str());
+    }
     return 0;
 }
 
@@ -73,6 +90,24 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!options.playScript.empty()) return runPlay(options);
-    if (!options.scene.empty()) return app::runHeadlessScene(options);
-    return runHeadlessGame(options);
+    if (!options.screenshot.empty()) {
+        app::ScreenshotOptions shot;
+        shot.output = options.screenshot;
+        if (options.sizeGiven) {
+            shot.width = options.width;
+            shot.height = options.height;
+        }
+        shot.afterSeconds = options.after;
+        shot.mobile = options.mobile;
+        app::SessionOptions session = sessionOptions(options);
+        session.windowSize = {double(shot.width), double(shot.height)};
+        return app::runScreenshot(shot, session, beginWith(options));
+    }
+    if (options.headless) return runHeadless(options);
+    app::WindowOptions window;
+    window.width = options.width;
+    window.height = options.height;
+    window.mobile = options.mobile;
+    window.quitAfterSeconds = options.seconds;
+    return app::runWindowed(window, sessionOptions(options), beginWith(options));
 }

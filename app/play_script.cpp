@@ -54,6 +54,13 @@ Variant parseValue(const std::string& text) {
     if (text == "true") return true;
     if (text == "false") return false;
     if (text == "null") return {};
+    if (text.size() > 4 && text.front() == '(' && text.back() == ')') {
+        double x = 0, y = 0;
+        const auto comma = text.find(',');
+        if (comma != std::string::npos && toNumber(text.substr(1, comma - 1), x) &&
+            toNumber(text.substr(text.find_first_not_of(' ', comma + 1), text.size() - 1 - text.find_first_not_of(' ', comma + 1)), y))
+            return Vec2{x, y};
+    }
     double d = 0;
     if (toNumber(text, d)) {
         if (d == std::floor(d) && std::fabs(d) < 1e15) return static_cast<long long>(d);

@@ -10,7 +10,9 @@
 #include "game/interaction/hotspot.h"
 #include "game/interaction/register_interaction_types.h"
 #include "game/rooms/room_frame.h"
+#include "game/rooms/test_room.h"
 #include "game/shell/save_node.h"
+#include "game/shell/screen_fit_node.h"
 
 namespace game {
 
@@ -22,11 +24,12 @@ void registerGameTypes(engine::TypeRegistry& registry) {
     registry.add<ItemTouch>();
     registry.add<ItemTouchAway>();
     registry.add<RoomFrame>();
+    registry.add<TestRoom>();
     registry.add<SaveNode>();
     registerSpeechTypes(registry);
     registry.add<FadeStandIn>();
     registry.add<SaveStandIn>();
-    registry.add<ScreenFitStandIn>();
+    registry.add<ScreenFitNode>();
 }
 
 }  // namespace game

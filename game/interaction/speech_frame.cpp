@@ -7,6 +7,7 @@
 #include "engine/core/timer.h"
 #include "engine/media/audio_player.h"
 #include "game/dialogue/dialogue_row_properties.h"
+#include "engine/canvas/label.h"
 #include "game/shell/room_calls.h"
 #include "game/shell/walk_controller.h"
 
@@ -273,6 +274,10 @@ void SpeechFrame::setLabelText() {
     if (Node* label = label_.get()) {
         label->set("size", Vec2{labelWidth_, label->get("size").toVec2().y});
         label->set("text", displaytext);
+        // The subtitle grows upwards from the frame's origin, so long lines never cover the speaker.
+        if (auto* text = label->getNodeAs<engine::Label>(".")) {
+            text->setPosition({text->position().x, -text->layout().height});
+        }
     }
     if (Node* picture = findChild(kPicture)) picture->set("size", Vec2{labelWidth_, picture->get("size").toVec2().y});
 }

@@ -204,3 +204,21 @@ TEST(Camera, LimitsKeepTheViewInsideTheRoom) {
 }
 
 }  // namespace
+
+#include "engine/scene/scene_loader.h"
+
+namespace {
+
+TEST(DemoScene, LoadsAndItsPicturesExist) {
+    TypeRegistry types;
+    registerEngineTypes(types);
+    SceneLoader loader(types, VIMBLE_ASSETS);
+    SceneLoadResult scene = loader.load("Scenes/Demo.json");
+    ASSERT_TRUE(scene) << scene.error;
+    ImageLibrary images(VIMBLE_ASSETS);
+    auto* background = scene.root->getNodeAs<Sprite>("Background");
+    ASSERT_TRUE(background);
+    EXPECT_EQ(images.designSize(background->texture()), (Vec2{4096, 1892}));
+}
+
+}  // namespace

@@ -150,6 +150,8 @@ protected:
         lock = root->getNodeAs<game::CutStop>("nav/CutStop");
         fader = root->getNodeAs<game::FadeStandIn>("GUI_Buttons/Fade");
         ASSERT_TRUE(nav && lock && fader);
+        // A test hero that writes down what the root asks of it takes the scene's hero's place.
+        if (engine::Node* sceneHero = nav->findChild("MainChar")) nav->removeChild(*sceneHero);
         hero = &nav->addChild<TestHero>("MainChar");
         button = &root->getNode("GUI_Buttons")->addChild<TestCallee>("InventoryButton");
         touchFrame = &button->addChild<engine::Node2D>("TouchFrame");

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "state_root_stub.h"
+
 #include <algorithm>
 #include <map>
 #include <set>
@@ -65,25 +67,12 @@ public:
     }
 };
 
-class StubRoot : public Node {
+class StubRoot : public gametest::StateRootStub {
     ENGINE_CLASS(StubRoot)
 public:
-    StubRoot() : Node("ControlViewport") {}
-    engine::VariantMap state;
     Log* log = nullptr;
     void unlockScene() { log->push_back("root.unlockScene"); }
     void playSFX(const std::string& path) { log->push_back("root.playSFX " + path); }
-
-protected:
-    bool setExtra(std::string_view name, const Variant& v) override {
-        state[std::string(name)] = v;
-        return true;
-    }
-    std::optional<Variant> getExtra(std::string_view name) const override {
-        auto it = state.find(name);
-        if (it == state.end()) return std::nullopt;
-        return it->second;
-    }
 };
 
 class StubLock : public Node {
@@ -133,7 +122,7 @@ public:
 };
 
 inline const ClassInfo& StubRoot::staticClassInfo() {
-    static const ClassInfo info = ClassInfo::make<StubRoot, Node>("StubRoot", [](ClassInfo& c) {
+    static const ClassInfo info = ClassInfo::make<StubRoot, gametest::StateRootStub>("StubRoot", [](ClassInfo& c) {
         c.bind("unlockScene", &StubRoot::unlockScene);
         c.bind("playSFX", &StubRoot::playSFX);
     });

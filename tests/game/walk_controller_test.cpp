@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/animation.h"
+#include "engine/core/timer.h"
 #include "walk_fixture.h"
 
 using engine::Vec2;
@@ -168,4 +170,53 @@ TEST(Hero, LookRightIsAppliedAtArrivalAndThenKept) {
     w.nav->moveCharacter({800, 1400});
     w.runner.run(2.0);
     EXPECT_EQ(w.hero->facing(), -1.0);
+}
+
+namespace {
+
+// Gives the test hero the players and the gesture timer the real hero scene has.
+void giveHeroParts(game::Hero& hero) {
+    auto* light = hero.getNode("LightNode");
+    auto addPlayer = [](engine::Node& holder, const char* name, std::vector<std::string> animations) {
+        auto& player = holder.addChild<engine::AnimationPlayer>(name);
+        for (auto& a : animations) player.addAnimation(engine::Animation{a, 0.5, false, {}});
+        return &player;
+    };
+    addPlayer(light->addChild<engine::Node2D>("MainSprite"), "anim", {"IdleSideFront", "IdleSideBack"});
+    addPlayer(light->addChild<engine::Node2D>("Face"), "animFace", {"IdleFront", "IdleBack", "TalkFront"});
+    auto& arms = light->addChild<engine::Node2D>("Arms");
+    arms.addChild<engine::Timer>("timerTalk");
+    addPlayer(arms.addChild<engine::Node2D>("ArmLeft"), "animArm", {"IdleLeft", "InFrontLeft"});
+    addPlayer(arms.addChild<engine::Node2D>("ArmRight"), "animArmRight", {"Idle", "InFront"});
+}
+
+}  // namespace
+
+TEST(Hero, BackIdleShowsTheBackFaceAndStartsNoGestures) {
+    World w;
+    giveHeroParts(*w.hero);
+    auto* timer = w.hero->getNodeAs<engine::Timer>("LightNode/Arms/timerTalk");
+    w.hero->next_anim(1);
+    w.hero->arrived();
+    EXPECT_EQ(w.hero->facePlayer()->currentAnimation(), "IdleBack");
+    EXPECT_TRUE(timer->isStopped()) << "back idles get no gestures";
+    w.hero->next_anim(0);
+    w.hero->arrived();
+    EXPECT_EQ(w.hero->facePlayer()->currentAnimation(), "IdleFront");
+    EXPECT_FALSE(timer->isStopped());
+    EXPECT_GE(timer->timeLeft(), 3.0);
+    EXPECT_LE(timer->timeLeft(), 11.0);
+}
+
+TEST(Hero, AFinishedFrontGestureReArmsOnlyWhileTheLockIsHidden) {
+    World w;
+    giveHeroParts(*w.hero);
+    auto* timer = w.hero->getNodeAs<engine::Timer>("LightNode/Arms/timerTalk");
+    w.lock->show();
+    w.hero->_on_animArm_animation_finished("InFrontLeft");
+    EXPECT_TRUE(timer->isStopped()) << "while the lock is shown the gesture does not repeat";
+    EXPECT_EQ(w.hero->leftArmPlayer()->currentAnimation(), "IdleLeft");
+    w.lock->hide();
+    w.hero->_on_animArm_animation_finished("InFrontLeft");
+    EXPECT_FALSE(timer->isStopped());
 }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "state_root_stub.h"
+
 #include "backends/headless/headless_runner.h"
 #include "engine/core/scene_tree.h"
 #include "engine/core/timer.h"
@@ -18,24 +20,11 @@ using engine::Node;
 using engine::Variant;
 using engine::Vec2;
 
-class StubRoot : public Node {
+class StubRoot : public gametest::StateRootStub {
     ENGINE_CLASS(StubRoot)
 public:
-    StubRoot() : Node("ControlViewport") {}
-    engine::VariantMap state;
     int unlocks = 0;
     void unlockScene() { ++unlocks; }
-
-protected:
-    bool setExtra(std::string_view name, const Variant& v) override {
-        state[std::string(name)] = v;
-        return true;
-    }
-    std::optional<Variant> getExtra(std::string_view name) const override {
-        auto it = state.find(name);
-        if (it == state.end()) return std::nullopt;
-        return it->second;
-    }
 };
 
 // Shown is locked; hideStop releases after a short delay, as the real lock does.
@@ -75,7 +64,7 @@ public:
 
 inline const ClassInfo& StubRoot::staticClassInfo() {
     static const ClassInfo info =
-        ClassInfo::make<StubRoot, Node>("StubRoot", [](ClassInfo& c) { c.bind("unlockScene", &StubRoot::unlockScene); });
+        ClassInfo::make<StubRoot, gametest::StateRootStub>("StubRoot", [](ClassInfo& c) { c.bind("unlockScene", &StubRoot::unlockScene); });
     return info;
 }
 inline const ClassInfo& StubLock::staticClassInfo() {

@@ -1,0 +1,69 @@
+#include "app/screenshot_run.h"
+
+#include <cstdio>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "app/game_session.h"
+#include "backends/headless/recording_audio.h"
+#include "backends/sdl/ffmpeg_video.h"
+#include "backends/sdl/image_raster.h"
+#include "backends/sdl/sdl_fonts.h"
+#include "backends/sdl/sdl_handles.h"
+#include "backends/sdl/sdl_platform.h"
+#include "backends/sdl/sdl_renderer.h"
+#include "backends/sdl/sdl_session.h"
+#include "engine/canvas/draw_list.h"
+
+namespace app {
+
+int runScreenshot(const ScreenshotOptions& o, const SessionOptions& sessionOptions, const SessionBegin& begin) {
+    if (o.output.empty() || o.width <= 0 || o.height <= 0) {
+        std::fprintf(stderr, "screenshot: needs a file and a size such as 1920x1080\n");
+        return 2;
+    }
+    sdl::SdlSession session(0);  // no video subsystem: the picture is drawn into memory
+    if (!session.ok()) {
+        std::fprintf(stderr, "screenshot: %s\n", session.error().c_str());
+        return 1;
+    }
+    sdl::SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, o.width, o.height, 32, SDL_PIXELFORMAT_ARGB8888));
+    sdl::RendererPtr software(target ? SDL_CreateSoftwareRenderer(target.get()) : nullptr);
+    if (!software) {
+        std::fprintf(stderr, "screenshot: cannot make a software renderer: %s\n", SDL_GetError());
+        return 1;
+    }
+
+    GameSession host(sessionOptions);
+    engine::SceneTree& tree = host.tree();
+    const std::string assetDir = sessionOptions.assets.string();
+    sdl::FontSet fonts(o.fontPath.empty() ? sdl::kDefaultFontPath : o.fontPath);
+    headless::RecordingAudio audio(assetDir, [&tree] { return tree.time(); });
+    sdl::FfmpegVideoSystem video(assetDir);
+    sdl::SdlPlatform platform(nullptr, o.mobile);
+    host.useBackend(fonts, audio, video, platform);
+    if (std::string error; !begin(host, error)) {
+        std::fprintf(stderr, "vimble: %s\n", error.c_str());
+        return 1;
+    }
+
+    const double step = 1.0 / 60.0;
+    for (double t = 0.0; t + 1e-9 < o.afterSeconds; t += step) tree.advance(step);
+
+    sdl::SdlRenderer renderer(software.get(), host.images(), fonts, sdl::defaultImageCacheDir());
+    renderer.setPresents(false);
+    const engine::Vec2 size{double(o.width), double(o.height)};
+    const GameSession::View fitted = host.view(size);
+    const engine::ViewTransform& view = fitted.transform;
+    renderer.setRasterScale(view.scale);
+    engine::paintFrame(engine::buildDrawList(tree.root()), renderer, view, &host.images(), fitted.viewSize);
+    SDL_RenderFlush(software.get());
+    if (IMG_SavePNG(target.get(), o.output.c_str()) != 0) {
+        std::fprintf(stderr, "screenshot: cannot write '%s': %s\n", o.output.c_str(), IMG_GetError());
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace app

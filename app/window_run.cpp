@@ -1,0 +1,136 @@
+#include "app/window_run.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string_view>
+
+#include <SDL.h>
+
+#include "app/game_session.h"
+#include "backends/sdl/ffmpeg_video.h"
+#include "backends/sdl/image_raster.h"
+#include "backends/sdl/sdl_fonts.h"
+#include "backends/sdl/sdl_handles.h"
+#include "backends/sdl/sdl_input.h"
+#include "backends/sdl/sdl_mixer_audio.h"
+#include "backends/sdl/sdl_platform.h"
+#include "backends/sdl/sdl_renderer.h"
+#include "backends/sdl/sdl_session.h"
+#include "engine/canvas/draw_list.h"
+#include "engine/core/log.h"
+
+namespace app {
+
+namespace {
+
+constexpr const char* kNoDisplay = "no display: use --headless, --screenshot, or run under a desktop session";
+constexpr double kFrameSeconds = 1.0 / 60.0;
+constexpr double kLongestStep = 0.1;  // a stall (a dragged window) does not make time jump
+
+engine::Vec2 windowPoints(SDL_Window* w) {
+    int x = 0, y = 0;
+    SDL_GetWindowSize(w, &x, &y);
+    return {double(x), double(y)};
+}
+
+}  // namespace
+
+int runWindowed(const WindowOptions& o, const SessionOptions& sessionOptions, const SessionBegin& begin) {
+    sdl::SdlSession session(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    // SDL falls back to a window-less driver when there is no display; that is no window either.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool windowless = driver && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy");
+    if (!session.ok() || windowless) {
+        std::fprintf(stderr, "%s\n", kNoDisplay);
+        return 1;
+    }
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    sdl::WindowPtr window(
+        SDL_CreateWindow("Vimble", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height, flags));
+    if (!window) {
+        std::fprintf(stderr, "%s\n", kNoDisplay);
+        return 1;
+    }
+    sdl::RendererPtr sdlRenderer(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED));
+    if (!sdlRenderer) sdlRenderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
+    if (!sdlRenderer) {
+        std::fprintf(stderr, "cannot draw into the window: %s\n", SDL_GetError());
+        return 1;
+    }
+
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(sdlRenderer.get(), &info) == 0) engine::logInfo(std::string("drawing with ") + info.name);
+
+    GameSession host(sessionOptions);
+    engine::SceneTree& tree = host.tree();
+    const std::string assetDir = sessionOptions.assets.string();
+    sdl::FontSet fonts(o.fontPath.empty() ? sdl::kDefaultFontPath : o.fontPath);
+    sdl::SdlMixerAudio audio(assetDir);
+    sdl::FfmpegVideoSystem video(assetDir);
+    sdl::SdlPlatform platform(window.get(), o.mobile);
+    sdl::SdlRenderer renderer(sdlRenderer.get(), host.images(), fonts, sdl::defaultImageCacheDir());
+    sdl::SdlInput input(engine::InputActions::defaults());
+    host.useBackend(fonts, audio, video, platform);
+    if (std::string error; !begin(host, error)) {
+        std::fprintf(stderr, "vimble: %s\n", error.c_str());
+        return 1;
+    }
+
+    engine::ViewTransform view;
+    engine::Vec2 viewSize = engine::kDesignCanvasSize;
+    auto refit = [&] {
+        const GameSession::View fitted = host.view(renderer.outputSize());
+        view = fitted.transform;
+        viewSize = fitted.viewSize;
+        renderer.setRasterScale(view.scale);
+        tree.requestRedraw();
+    };
+    refit();
+
+    const Uint64 frequency = SDL_GetPerformanceFrequency();
+    const Uint64 start = SDL_GetPerformanceCounter();
+    Uint64 last = start;
+    bool exposed = true;
+    while (!platform.quitRequested()) {
+        // Sleep until an event, or until the next frame when something ticks.
+        int timeoutMs = -1;
+        if (tree.hasPendingWork()) {
+            const double since = double(SDL_GetPerformanceCounter() - last) / double(frequency);
+            timeoutMs = std::max(0, static_cast<int>((kFrameSeconds - since) * 1000.0));
+        }
+        if (o.quitAfterSeconds > 0.0) {
+            const double left = o.quitAfterSeconds - double(SDL_GetPerformanceCounter() - start) / double(frequency);
+            if (left <= 0.0) break;
+            const int leftMs = static_cast<int>(left * 1000.0) + 1;
+            timeoutMs = timeoutMs < 0 ? leftMs : std::min(timeoutMs, leftMs);
+        }
+        SDL_Event event;
+        bool have = timeoutMs < 0 ? SDL_WaitEvent(&event) != 0 : SDL_WaitEventTimeout(&event, timeoutMs) != 0;
+        while (have) {
+            if (event.type == SDL_QUIT) platform.quit();
+            if (event.type == SDL_WINDOWEVENT) {
+                if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                    refit();
+                    platform.notifySizeChanged(windowPoints(window.get()));
+                }
+                if (event.window.event == SDL_WINDOWEVENT_EXPOSED) exposed = true;
+            }
+            for (auto& e : input.translate(event, view, windowPoints(window.get()), renderer.outputSize()))
+                tree.pushInput(std::move(e));
+            have = SDL_PollEvent(&event) != 0;
+        }
+
+        const Uint64 now = SDL_GetPerformanceCounter();
+        const double dt = std::min(kLongestStep, double(now - last) / double(frequency));
+        last = now;
+        tree.advance(dt);
+        if (tree.consumeRedraw() || exposed) {
+            exposed = false;
+            engine::paintFrame(engine::buildDrawList(tree.root()), renderer, view, &host.images(), viewSize);
+        }
+    }
+    return 0;
+}
+
+}  // namespace app

@@ -1,0 +1,98 @@
+#include "backends/sdl/image_raster.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+#include <SDL_image.h>
+
+#include "engine/core/log.h"
+
+namespace sdl {
+
+namespace fs = std::filesystem;
+
+fs::path defaultImageCacheDir() {
+    fs::path dir;
+    if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg) dir = fs::path(xdg) / "vimble";
+    else if (const char* home = std::getenv("HOME"); home && *home) dir = fs::path(home) / ".cache" / "vimble";
+    else if (char* pref = SDL_GetPrefPath("vimble", "vimble")) {
+        dir = fs::path(pref) / "cache";
+        SDL_free(pref);
+    }
+    if (dir.empty()) return dir;
+    std::error_code ec;
+    fs::create_directories(dir / "images", ec);
+    return dir / "images";
+}
+
+std::uint64_t contentHash(const std::string& bytes) {
+    // FNV-1a: enough to tell file versions apart; the size goes into the key as well.
+    std::uint64_t h = 1469598103934665603ULL;
+    for (unsigned char c : bytes) {
+        h ^= c;
+        h *= 1099511628211ULL;
+    }
+    return h;
+}
+
+namespace {
+
+SurfacePtr toArgb(SurfacePtr s) {
+    if (!s) return s;
+    if (s->format->format == SDL_PIXELFORMAT_ARGB8888) return s;
+    return SurfacePtr(SDL_ConvertSurfaceFormat(s.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+}
+
+std::string readAll(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+}  // namespace
+
+SurfacePtr ImageRaster::load(const engine::ImageFile& image, int width, int height) const {
+    if (!image.svg) {
+        SurfacePtr s(IMG_Load(image.file.string().c_str()));
+        if (!s) engine::logWarning("image '" + image.file.string() + "' cannot be decoded: " + IMG_GetError());
+        return toArgb(std::move(s));
+    }
+    const std::string bytes = readAll(image.file);
+    char key[64];
+    SDL_snprintf(key, sizeof key, "%016llx-%dx%d.png", static_cast<unsigned long long>(contentHash(bytes)), width,
+                 height);
+    const fs::path cached = cacheDir_.empty() ? fs::path() : cacheDir_ / key;
+    std::error_code ec;
+    if (!cached.empty() && fs::is_regular_file(cached, ec)) {
+        if (SurfacePtr s{IMG_Load(cached.string().c_str())}) return toArgb(std::move(s));
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SurfacePtr s(rw ? IMG_LoadSizedSVG_RW(rw, width, height) : nullptr);
+    if (rw) SDL_RWclose(rw);
+    if (!s) {
+        engine::logWarning("image '" + image.file.string() + "' cannot be rasterised: " + IMG_GetError());
+        return nullptr;
+    }
+    s = toArgb(std::move(s));
+    if (!cached.empty() && s) {
+        // Written under a temporary name first, so that a reader never sees half a file.
+        const fs::path partial = cached.string() + ".part" + std::to_string(SDL_ThreadID());
+        if (IMG_SavePNG(s.get(), partial.string().c_str()) == 0) fs::rename(partial, cached, ec);
+        else fs::remove(partial, ec);
+    }
+    return s;
+}
+
+SurfacePtr ImageRaster::silhouette(const SDL_Surface& source) {
+    SurfacePtr copy(SDL_ConvertSurfaceFormat(const_cast<SDL_Surface*>(&source), SDL_PIXELFORMAT_ARGB8888, 0));
+    if (!copy) return copy;
+    SDL_LockSurface(copy.get());
+    for (int y = 0; y < copy->h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(copy->pixels) + y * copy->pitch);
+        for (int x = 0; x < copy->w; ++x) row[x] |= 0x00FFFFFFu;
+    }
+    SDL_UnlockSurface(copy.get());
+    return copy;
+}
+
+}  // namespace sdl

@@ -1,0 +1,50 @@
+#include "backends/sdl/sdl_fonts.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/log.h"
+#include "engine/core/utf8.h"
+
+namespace sdl {
+
+TTF_Font* FontSet::at(int pixelSize) const {
+    if (pixelSize < 1) pixelSize = 1;
+    if (auto it = fonts_.find(pixelSize); it != fonts_.end()) return it->second.get();
+    FontPtr font(TTF_OpenFont(path_.c_str(), pixelSize));
+    if (!font && !warned_) {
+        warned_ = true;
+        engine::logError("font '" + path_ + "' cannot be opened: " + TTF_GetError());
+    }
+    TTF_Font* raw = font.get();
+    fonts_.emplace(pixelSize, std::move(font));
+    return raw;
+}
+
+bool FontSet::hasGlyphs(std::string_view utf8) const {
+    TTF_Font* font = at(32);
+    if (!font) return false;
+    for (std::size_t i = 0; i < utf8.size(); i += engine::sequenceLength(utf8, i))
+        if (!TTF_GlyphIsProvided32(font, static_cast<Uint32>(engine::decodeAt(utf8, i)))) return false;
+    return true;
+}
+
+double FontSet::width(std::string_view utf8, double fontSize) const {
+    const int size = static_cast<int>(std::lround(fontSize));
+    TTF_Font* font = at(size);
+    if (!font || utf8.empty()) return 0.0;
+    int w = 0, h = 0;
+    const std::string text(utf8);
+    if (TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) return 0.0;
+    // Rounding the size to whole pixels is undone, so that layout scales smoothly.
+    return w * fontSize / std::max(1, size);
+}
+
+double FontSet::lineHeight(double fontSize) const {
+    const int size = static_cast<int>(std::lround(fontSize));
+    TTF_Font* font = at(size);
+    if (!font) return fontSize * 1.2;
+    return TTF_FontLineSkip(font) * fontSize / std::max(1, size);
+}
+
+}  // namespace sdl

@@ -1,0 +1,33 @@
+#pragma once
+// The game's font at every size asked, and text measured with it (design units).
+
+#include <map>
+#include <string>
+
+#include "backends/sdl/sdl_handles.h"
+#include "engine/canvas/text_measurer.h"
+
+namespace sdl {
+
+inline constexpr const char* kDefaultFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+class FontSet final : public engine::TextMeasurer {
+public:
+    explicit FontSet(std::string path = kDefaultFontPath) : path_(std::move(path)) {}
+
+    // The font at a pixel size (rounded, at least 1); null when the file cannot be opened.
+    TTF_Font* at(int pixelSize) const;
+    bool available() const { return at(16) != nullptr; }
+    // True when every code point of the text has a glyph in the font.
+    bool hasGlyphs(std::string_view utf8) const;
+
+    double width(std::string_view utf8, double fontSize) const override;
+    double lineHeight(double fontSize) const override;
+
+private:
+    std::string path_;
+    mutable std::map<int, FontPtr> fonts_;
+    mutable bool warned_ = false;
+};
+
+}  // namespace sdl
