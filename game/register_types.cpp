@@ -13,6 +13,7 @@
 #include "game/rooms/test_room.h"
 #include "game/shell/save_node.h"
 #include "game/shell/screen_fit_node.h"
+#include "game/shell/gui_center.h"
 
 namespace game {
 
@@ -30,6 +31,7 @@ void registerGameTypes(engine::TypeRegistry& registry) {
     registry.add<FadeStandIn>();
     registry.add<SaveStandIn>();
     registry.add<ScreenFitNode>();
+    registry.add<GuiCenter>();
 }
 
 }  // namespace game

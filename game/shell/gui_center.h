@@ -1,0 +1,20 @@
+#pragma once
+// The centre layer `GUI_Center`: its origin sits at the centre of the view, so close-ups, the
+// desktop label and the bars can be placed around the middle of the screen.
+
+#include "engine/canvas/canvas_layer.h"
+
+namespace game {
+
+class GuiCenter : public engine::CanvasLayer {
+    ENGINE_CLASS(GuiCenter)
+public:
+    explicit GuiCenter(std::string name = "GUI_Center") : CanvasLayer(std::move(name)) {}
+
+    engine::Vec2 sentSize;  // sent_size: the view size of the last fit
+
+protected:
+    void ready() override;
+};
+
+}  // namespace game
