@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "app/game_session.h"
+#include "engine/canvas/draw_list.h"
 #include "engine/canvas/node2d.h"
 #include "game/shell/control_viewport.h"
 #include "game/shell/room_calls.h"
@@ -98,17 +99,18 @@ struct Runner {
         return script ? script->findChild(name) : nullptr;
     }
 
-    // The point a player would tap: the middle of the hotspot's pointer area.
+    // The point a player would tap, on the screen: the middle of the hotspot's pointer area.
     std::optional<Vec2> tapPoint(const std::string& name) {
         const Node* spot = hotspot(name);
         if (!spot) return std::nullopt;
-        const Variant centre = spot->getNode("area2") ? spot->getNode("area2")->get("pick_center") : Variant();
-        if (centre.type() == Variant::Type::Vector2) return centre.toVec2();
         for (const char* path : {"area2/shape", "area2", "."}) {
-            if (const auto* n = spot->getNodeAs<engine::Node2D>(path)) return n->globalPosition();
+            if (const auto* n = spot->getNodeAs<engine::Node2D>(path)) return engine::canvasTransformOf(*n).apply({0, 0});
         }
         return std::nullopt;
     }
+
+    // A point of the room (world units) as it stands on the screen now.
+    Vec2 onScreen(Vec2 roomPoint) { return engine::worldToCanvas(session.tree().root()).apply(roomPoint); }
 
     bool wait(const std::function<bool()>& done, double seconds) { return clock().runUntil(done, seconds); }
 
@@ -148,7 +150,7 @@ struct Runner {
         if (cmd == "tap-at") {
             double x = 0, y = 0;
             if (!need(2) || !toNumber(w[1], x) || !toNumber(w[2], y)) return fail("wants X Y");
-            clock().tap({x, y});
+            clock().tap(onScreen({x, y}));
             return true;
         }
         if (cmd == "tap" || cmd == "hold") {

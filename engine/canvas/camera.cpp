@@ -1,5 +1,9 @@
 #include "engine/canvas/camera.h"
 
+#include <functional>
+
+#include "engine/core/scene_tree.h"
+
 #include <algorithm>
 
 namespace engine {
@@ -7,6 +11,8 @@ namespace engine {
 const ClassInfo& Camera::staticClassInfo() {
     static const ClassInfo info = ClassInfo::make<Camera, Node2D>("Camera", [](ClassInfo& c) {
         c.property("current", &Camera::isCurrent, &Camera::setCurrent);
+        c.bind("make_current", &Camera::makeCurrent);
+        c.bind("clear_current", &Camera::clearCurrent);
         c.property("offset", &Camera::offset, &Camera::setOffset);
         c.property("zoom", &Camera::zoom, &Camera::setZoom);
         c.property("centered", &Camera::isCentered, &Camera::setCentered);
@@ -21,6 +27,14 @@ const ClassInfo& Camera::staticClassInfo() {
 
 void Camera::setCurrent(bool v) {
     current_ = v;
+    if (v && tree()) {
+        // One camera leads the view: making this one current releases the others.
+        std::function<void(Node&)> release = [&](Node& n) {
+            if (&n != this && n.classInfo().isA(staticClassInfo())) static_cast<Camera&>(n).current_ = false;
+            n.forEachChild(release);
+        };
+        release(tree()->root());
+    }
     markDirty();
 }
 void Camera::setOffset(Vec2 v) {

@@ -14,6 +14,8 @@ public:
 
     bool isCurrent() const { return current_; }
     void setCurrent(bool v);
+    void makeCurrent() { setCurrent(true); }
+    void clearCurrent() { setCurrent(false); }
     Vec2 offset() const { return offset_; }
     void setOffset(Vec2 v);
     Vec2 zoom() const { return zoom_; }

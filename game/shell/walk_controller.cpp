@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/canvas/draw_list.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_tree.h"
 #include "engine/core/timer.h"
@@ -104,7 +105,8 @@ void WalkController::ready() {
 }
 
 Vec2 WalkController::truncatedPointer() const {
-    const Vec2 local = globalTransform().inverse().apply(pointer_);
+    // Pointer events arrive in screen canvas units; the camera's view decides the room point.
+    const Vec2 local = engine::canvasTransformOf(*this).inverse().apply(pointer_);
     return {std::trunc(local.x), std::trunc(local.y)};
 }
 
