@@ -20,6 +20,7 @@ app::SessionOptions sessionOptions(const app::Options& o) {
     s.dataDir = o.dataDir;
     s.seed = o.seed.value_or(0);
     s.mobile = o.mobile;
+    if (o.sizeGiven) s.windowSize = {double(o.width), double(o.height)};
     return s;
 }
 

@@ -7,6 +7,8 @@
 #include <sstream>
 
 #include "app/game_session.h"
+#include "app/screenshot_run.h"
+#include "backends/sdl/sdl_session.h"
 #include "engine/canvas/draw_list.h"
 #include "engine/canvas/node2d.h"
 #include "game/shell/control_viewport.h"
@@ -73,6 +75,7 @@ Variant parseValue(const std::string& text) {
 struct Runner {
     GameSession& session;
     std::string why;
+    std::unique_ptr<sdl::SdlSession> pictures;  // set up at the first screenshot
 
     game::ControlViewport& root() { return *session.root(); }
     engine::HeadlessRunner& clock() { return session.runner(); }
@@ -190,6 +193,13 @@ struct Runner {
             if (cmd == "expect-item") return has || fail("the inventory does not hold " + w[1]);
             return !has || fail("the inventory holds " + w[1]);
         }
+        if (cmd == "screenshot") {
+            if (!need(1)) return fail("wants a file name");
+            if (!pictures) pictures = std::make_unique<sdl::SdlSession>(0);
+            const engine::Vec2 size = session.options().windowSize;
+            std::string error;
+            return app::savePicture(session, {}, w[1], int(size.x), int(size.y), error) || fail(error);
+        }
         if (cmd == "expect-text") {
             if (!need(1)) return fail("wants a text");
             return clock().showsText(w[1]) || fail("no shown text contains \"" + w[1] + "\"");
@@ -217,7 +227,7 @@ std::vector<PlayLine> parsePlayScript(const std::string& text) {
 
 PlayResult runPlayScript(GameSession& session, const std::vector<PlayLine>& lines, const std::string& fileLabel) {
     PlayResult result;
-    Runner runner{session, {}};
+    Runner runner{session, {}, nullptr};
     for (const PlayLine& line : lines) {
         if (!runner.run(line)) {
             result.ok = false;

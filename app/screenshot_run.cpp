@@ -18,6 +18,29 @@
 
 namespace app {
 
+bool savePicture(GameSession& host, const std::string& fontPath, const std::string& file, int width, int height,
+                 std::string& error) {
+    sdl::SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+    sdl::RendererPtr software(target ? SDL_CreateSoftwareRenderer(target.get()) : nullptr);
+    if (!software) {
+        error = std::string("cannot make a software renderer: ") + SDL_GetError();
+        return false;
+    }
+    sdl::FontSet fonts(fontPath.empty() ? sdl::kDefaultFontPath : fontPath);
+    sdl::SdlRenderer renderer(software.get(), host.images(), fonts, sdl::defaultImageCacheDir());
+    renderer.setPresents(false);
+    const GameSession::View fitted = host.view({double(width), double(height)});
+    renderer.setRasterScale(fitted.transform.scale);
+    engine::paintFrame(engine::buildDrawList(host.tree().root()), renderer, fitted.transform, &host.images(),
+                       fitted.viewSize);
+    SDL_RenderFlush(software.get());
+    if (IMG_SavePNG(target.get(), file.c_str()) != 0) {
+        error = "cannot write '" + file + "': " + IMG_GetError();
+        return false;
+    }
+    return true;
+}
+
 int runScreenshot(const ScreenshotOptions& o, const SessionOptions& sessionOptions, const SessionBegin& begin) {
     if (o.output.empty() || o.width <= 0 || o.height <= 0) {
         std::fprintf(stderr, "screenshot: needs a file and a size such as 1920x1080\n");
@@ -28,13 +51,6 @@ int runScreenshot(const ScreenshotOptions& o, const SessionOptions& sessionOptio
         std::fprintf(stderr, "screenshot: %s\n", session.error().c_str());
         return 1;
     }
-    sdl::SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, o.width, o.height, 32, SDL_PIXELFORMAT_ARGB8888));
-    sdl::RendererPtr software(target ? SDL_CreateSoftwareRenderer(target.get()) : nullptr);
-    if (!software) {
-        std::fprintf(stderr, "screenshot: cannot make a software renderer: %s\n", SDL_GetError());
-        return 1;
-    }
-
     GameSession host(sessionOptions);
     engine::SceneTree& tree = host.tree();
     const std::string assetDir = sessionOptions.assets.string();
@@ -47,20 +63,10 @@ int runScreenshot(const ScreenshotOptions& o, const SessionOptions& sessionOptio
         std::fprintf(stderr, "vimble: %s\n", error.c_str());
         return 1;
     }
-
     const double step = 1.0 / 60.0;
     for (double t = 0.0; t + 1e-9 < o.afterSeconds; t += step) tree.advance(step);
-
-    sdl::SdlRenderer renderer(software.get(), host.images(), fonts, sdl::defaultImageCacheDir());
-    renderer.setPresents(false);
-    const engine::Vec2 size{double(o.width), double(o.height)};
-    const GameSession::View fitted = host.view(size);
-    const engine::ViewTransform& view = fitted.transform;
-    renderer.setRasterScale(view.scale);
-    engine::paintFrame(engine::buildDrawList(tree.root()), renderer, view, &host.images(), fitted.viewSize);
-    SDL_RenderFlush(software.get());
-    if (IMG_SavePNG(target.get(), o.output.c_str()) != 0) {
-        std::fprintf(stderr, "screenshot: cannot write '%s': %s\n", o.output.c_str(), IMG_GetError());
+    if (std::string error; !savePicture(host, o.fontPath, o.output, o.width, o.height, error)) {
+        std::fprintf(stderr, "screenshot: %s\n", error.c_str());
         return 1;
     }
     return 0;
