@@ -105,7 +105,12 @@ void SpeechFrame::ready() {
     mobile_ = readMobileForm();
     label_ = engine::NodeRef<Node>(findChild(mobile_ ? kMobileLabel : kDesktopLabel));
     // The subtitle is centred plain text: a "[" in a line never opens markup.
-    if (Node* label = label_.get()) label->set("align", "center");
+    // A tap on the subtitle is a tap on the room: the label lets every pointer event through to
+    // the walk controller.
+    if (Node* label = label_.get()) {
+        label->set("align", "center");
+        label->set("mouse_filter", "ignore");
+    }
     // The other label is never used.
     if (Node* unused = findChild(mobile_ ? kDesktopLabel : kMobileLabel)) unused->hide();
     if (rootState(*this, "subtitlesOff").toBool()) disableSubtitles();
