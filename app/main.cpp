@@ -6,6 +6,7 @@
 
 #include "app/command_line.h"
 #include "app/game_session.h"
+#include "app/monkey.h"
 #include "app/play_script.h"
 #include "app/screenshot_run.h"
 #include "app/window_run.h"
@@ -60,6 +61,24 @@ int runPlay(const app::Options& options) {
     return 0;
 }
 
+int runMonkey(const app::Options& options) {
+    app::GameSession session(sessionOptions(options));
+    std::string error;
+    if (!beginWith(options)(session, error)) {
+        std::fprintf(stderr, "vimble: %s\n", error.c_str());
+        return 1;
+    }
+    session.runner().runUntil([] { return false; }, 2.0);  // the room settles
+    const app::MonkeyResult result = app::runMonkey(session, *options.monkey, options.seed.value_or(0));
+    if (!result.ok) {
+        std::fprintf(stderr, "monkey: %s\n", result.failure.c_str());
+        std::printf("%d passed, 1 failed\n", result.actions - 1);
+        return 1;
+    }
+    std::printf("%d passed, 0 failed\n", result.actions);
+    return 0;
+}
+
 int runHeadless(const app::Options& options) {
     app::GameSession session(sessionOptions(options));
     std::string error;
@@ -91,6 +110,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!options.playScript.empty()) return runPlay(options);
+    if (options.monkey) return runMonkey(options);
     if (!options.screenshot.empty()) {
         app::ScreenshotOptions shot;
         shot.output = options.screenshot;

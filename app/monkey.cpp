@@ -1,0 +1,119 @@
+#include "app/monkey.h"
+
+#include <random>
+#include <vector>
+
+#include "app/game_session.h"
+#include "engine/canvas/draw_list.h"
+#include "engine/nav/navigation_map.h"
+#include "game/shell/control_viewport.h"
+#include "game/shell/room_calls.h"
+#include "game/shell/room_names.h"
+#include "game/shell/walk_controller.h"
+
+namespace app {
+
+using engine::Node;
+using engine::Vec2;
+
+namespace {
+
+constexpr double kLongestLock = 30.0;  // seconds a step may keep input locked
+
+struct Monkey {
+    GameSession& session;
+    std::mt19937_64 rng;
+
+    game::ControlViewport& root() { return *session.root(); }
+    Node* nav() { return root().findChild("nav"); }
+    double unit() { return std::uniform_real_distribution<double>(0.0, 1.0)(rng); }
+
+    bool locked() {
+        Node* n = nav();
+        Node* lock = n ? n->findChild("CutStop") : nullptr;
+        return (lock && lock->isVisible()) || (n && n->isProcessing());
+    }
+
+    Vec2 anywhere() { return {unit() * 4096.0, unit() * 1892.0}; }
+
+    std::vector<Node*> hotspots() {
+        std::vector<Node*> out;
+        if (Node* script = game::currentRoomScript(root())) {
+            script->forEachChild([&](Node& c) {
+                if (c.getNode("area2") && c.isVisible()) out.push_back(&c);
+            });
+        }
+        return out;
+    }
+
+    void act() {
+        auto& clock = session.runner();
+        const double choice = unit();
+        const Vec2 screen = engine::worldToCanvas(session.tree().root()).apply(anywhere());
+        if (choice < 0.45) {
+            clock.tap(screen);
+        } else if (choice < 0.55) {
+            clock.hold(screen, 0.3 + unit());
+        } else if (choice < 0.65) {
+            // a drag across the room
+            clock.press(screen);
+            for (int i = 0; i < 10; ++i) {
+                clock.motion(engine::worldToCanvas(session.tree().root()).apply(anywhere()));
+                clock.advanceOneStep();
+            }
+            clock.release(screen);
+            clock.advanceOneStep();
+        } else {
+            auto spots = hotspots();
+            if (!spots.empty()) {
+                auto* spot = spots[std::uniform_int_distribution<std::size_t>(0, spots.size() - 1)(rng)];
+                const auto* area = spot->getNodeAs<engine::Node2D>("area2");
+                clock.tap(engine::canvasTransformOf(*area).apply({0, 0}));
+            }
+        }
+        clock.run(unit() * 2.0);
+    }
+
+    std::string brokenInvariant() {
+        int rooms = 0;
+        if (Node* n = nav()) {
+            for (const auto name : game::roomArray)
+                if (Node* r = n->findChild(name); r && !r->isQueuedForDeletion()) ++rooms;
+        }
+        if (rooms != 1) return std::to_string(rooms) + " rooms stand under nav";
+        auto* walker = root().getNodeAs<game::WalkController>("nav");
+        const auto* hero = root().getNodeAs<engine::Node2D>("nav/MainChar");
+        if (walker && hero && !walker->navigationMap().empty() && !walker->walking()) {
+            const Vec2 at = hero->position();
+            const Vec2 floor = walker->navigationMap().polygon().nearestPoint(at);
+            if (floor.distanceTo(at) > 1.0 && !walker->sentPosition)
+                return "the hero stands off the floor at (" + std::to_string(at.x) + ", " + std::to_string(at.y) + ")";
+        }
+        return {};
+    }
+};
+
+}  // namespace
+
+MonkeyResult runMonkey(GameSession& session, int actions, unsigned long long seed) {
+    MonkeyResult result;
+    Monkey monkey{session, std::mt19937_64(seed)};
+    for (int i = 0; i < actions; ++i) {
+        monkey.act();
+        ++result.actions;
+        if (monkey.locked() && !session.runner().runUntil([&] { return !monkey.locked(); }, kLongestLock)) {
+            result.ok = false;
+            result.failure = "input stayed locked for " + std::to_string(int(kLongestLock)) + " s after action " +
+                             std::to_string(i + 1);
+            return result;
+        }
+        if (const std::string broken = monkey.brokenInvariant(); !broken.empty()) {
+            result.ok = false;
+            result.failure = "after action " + std::to_string(i + 1) + ": " + broken;
+            return result;
+        }
+    }
+    return result;
+}
+
+}  // namespace app
