@@ -45,13 +45,7 @@ int runPlay(const app::Options& options) {
         return 2;
     }
     const auto lines = app::parsePlayScript(*text);
-    app::GameSession session(sessionOptions(options));
-    std::string error;
-    if (!session.start(error)) {
-        std::fprintf(stderr, "vimble: %s\n", error.c_str());
-        return 1;
-    }
-    const app::PlayResult result = app::runPlayScript(session, lines, options.playScript);
+    const app::PlayResult result = app::runPlayScript(sessionOptions(options), lines, options.playScript);
     if (!result.ok) {
         std::fprintf(stderr, "play: %s\n", result.failure.c_str());
         std::printf("%d passed, 1 failed\n", result.linesRun);

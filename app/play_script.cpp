@@ -4,6 +4,8 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <memory>
+#include <set>
 #include <sstream>
 
 #include "app/game_session.h"
@@ -73,12 +75,45 @@ Variant parseValue(const std::string& text) {
 }
 
 struct Runner {
-    GameSession& session;
+    SessionOptions options;
+    std::unique_ptr<GameSession> current;
     std::string why;
     std::unique_ptr<sdl::SdlSession> pictures;  // set up at the first screenshot
+    std::set<long long> rowsSeen;               // dialogue rows shown since the last action
 
-    game::ControlViewport& root() { return *session.root(); }
-    engine::HeadlessRunner& clock() { return session.runner(); }
+    GameSession& session() { return *current; }
+    game::ControlViewport& root() { return *current->root(); }
+    engine::HeadlessRunner& clock() { return current->runner(); }
+
+    // A fresh game from the save files on disk.
+    bool startSession() {
+        current = std::make_unique<GameSession>(options);
+        if (!current->start(why)) return false;
+        clock().setStepObserver([this] { noteShownRow(); });
+        return true;
+    }
+
+    void noteShownRow() {
+        const Node* frame = root().getNode("nav/dialogframe");
+        if (frame && frame->isVisible()) rowsSeen.insert(frame->get("row").toInt());
+    }
+
+    // Every command that acts like a player starts a new watch of what is said.
+    void beginAction() { rowsSeen.clear(); }
+
+    Node* findByName(Node& from, const std::string& name) {
+        if (from.name() == name) return &from;
+        for (std::size_t i = 0; i < from.childCount(); ++i)
+            if (Node* n = findByName(*from.child(i), name)) return n;
+        return nullptr;
+    }
+
+    bool shownWithOpeningDone(const std::string& name) {
+        Node* n = findByName(session().tree().root(), name);
+        if (!n || !n->isVisibleInTree()) return false;
+        const Variant done = n->get("_animDone");
+        return done.isNull() || done.toBool();
+    }
 
     Node* currentRoomScript() { return game::currentRoomScript(root()); }
 
@@ -113,7 +148,7 @@ struct Runner {
     }
 
     // A point of the room (world units) as it stands on the screen now.
-    Vec2 onScreen(Vec2 roomPoint) { return engine::worldToCanvas(session.tree().root()).apply(roomPoint); }
+    Vec2 onScreen(Vec2 roomPoint) { return engine::worldToCanvas(session().tree().root()).apply(roomPoint); }
 
     bool wait(const std::function<bool()>& done, double seconds) { return clock().runUntil(done, seconds); }
 
@@ -146,6 +181,7 @@ struct Runner {
         }
         if (cmd == "jump") {
             if (!need(1)) return fail("wants a room name");
+            beginAction();
             root().call("loadRoom", {w[1]});
             clock().run(0.1);
             return root().get("BGimgNR") == Variant(w[1]) || fail("the room did not load");
@@ -153,6 +189,7 @@ struct Runner {
         if (cmd == "tap-at") {
             double x = 0, y = 0;
             if (!need(2) || !toNumber(w[1], x) || !toNumber(w[2], y)) return fail("wants X Y");
+            beginAction();
             clock().tap(onScreen({x, y}));
             return true;
         }
@@ -160,6 +197,7 @@ struct Runner {
             if (!need(1)) return fail("wants a hotspot name");
             const auto at = tapPoint(w[1]);
             if (!at) return fail("no hotspot '" + w[1] + "' in the current room");
+            beginAction();
             if (cmd == "tap") {
                 clock().tap(*at);
                 return true;
@@ -196,9 +234,52 @@ struct Runner {
         if (cmd == "screenshot") {
             if (!need(1)) return fail("wants a file name");
             if (!pictures) pictures = std::make_unique<sdl::SdlSession>(0);
-            const engine::Vec2 size = session.options().windowSize;
+            const engine::Vec2 size = options.windowSize;
             std::string error;
-            return app::savePicture(session, {}, w[1], int(size.x), int(size.y), error) || fail(error);
+            return app::savePicture(session(), {}, w[1], int(size.x), int(size.y), error) || fail(error);
+        }
+        if (cmd == "skip") {
+            // A tap while the scene is locked ends what may be ended now; in free play there is nothing to skip.
+            if (unlocked()) return fail("nothing to skip: the game is free");
+            beginAction();
+            clock().tap(engine::Vec2{1600.0, 900.0});
+            return true;
+        }
+        if (cmd == "restart") {
+            // Quit and start again: everything comes back from the save files.
+            rowsSeen.clear();
+            return startSession();
+        }
+        if (cmd == "continue") {
+            // What the start screen's continue does: the room the game was last saved in.
+            beginAction();
+            const Variant room = root().get("BGimgNR");
+            if (!room.isString()) return fail("the save names no room");
+            root().call("loadRoom", {room});
+            clock().run(0.1);
+            return root().get("BGimgNR") == room || fail("the room did not load");
+        }
+        if (cmd == "new-game") {
+            beginAction();
+            root().call("resetGame");
+            root().call("loadRoom", {"Nav_Tutorial"});
+            clock().run(0.1);
+            return root().get("BGimgNR") == Variant("Nav_Tutorial") || fail("the first room did not load");
+        }
+        if (cmd == "wait-row" || cmd == "expect-row") {
+            double row = 0;
+            if (!need(1) || !toNumber(w[1], row)) return fail("wants a row number");
+            const auto seen = [&] { return rowsSeen.count(static_cast<long long>(row)) > 0; };
+            if (cmd == "expect-row") return seen() || fail("row " + w[1] + " was not shown");
+            const double s = secondsArg(line, 2, kDefaultWait);
+            if (s < 0) return fail("wants a number of seconds");
+            return wait(seen, s) || fail("row " + w[1] + " was not shown within " + std::to_string(s) + " s");
+        }
+        if (cmd == "wait-shown") {
+            if (!need(1)) return fail("wants a node name");
+            const double s = secondsArg(line, 2, kDefaultWait);
+            if (s < 0) return fail("wants a number of seconds");
+            return wait([&] { return shownWithOpeningDone(w[1]); }, s) || fail(w[1] + " is not shown");
         }
         if (cmd == "expect-text") {
             if (!need(1)) return fail("wants a text");
@@ -225,9 +306,15 @@ std::vector<PlayLine> parsePlayScript(const std::string& text) {
     return lines;
 }
 
-PlayResult runPlayScript(GameSession& session, const std::vector<PlayLine>& lines, const std::string& fileLabel) {
+PlayResult runPlayScript(const SessionOptions& options, const std::vector<PlayLine>& lines,
+                         const std::string& fileLabel) {
     PlayResult result;
-    Runner runner{session, {}, nullptr};
+    Runner runner{options, nullptr, {}, nullptr, {}};
+    if (!runner.startSession()) {
+        result.ok = false;
+        result.failure = fileLabel + ": the game did not start: " + runner.why;
+        return result;
+    }
     for (const PlayLine& line : lines) {
         if (!runner.run(line)) {
             result.ok = false;

@@ -7,7 +7,7 @@
 
 namespace app {
 
-class GameSession;
+struct SessionOptions;
 
 struct PlayLine {
     int number = 0;
@@ -25,6 +25,8 @@ struct PlayResult {
 // Quoted words ("two words") stay one word.
 std::vector<PlayLine> parsePlayScript(const std::string& text);
 
-PlayResult runPlayScript(GameSession& session, const std::vector<PlayLine>& lines, const std::string& fileLabel);
+// Starts the game (from the save files in options.dataDir) and runs the lines against it.
+PlayResult runPlayScript(const SessionOptions& options, const std::vector<PlayLine>& lines,
+                         const std::string& fileLabel);
 
 }  // namespace app

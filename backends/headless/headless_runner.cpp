@@ -8,7 +8,7 @@ void HeadlessRunner::run(double seconds) {
     carried_ += seconds;
     // A tiny tolerance keeps 0.1 s from being nine steps of 1/60 instead of six.
     while (carried_ >= step_ - 1e-9) {
-        tree_.advance(step_);
+        stepOnce();
         carried_ -= step_;
     }
     if (carried_ < 0.0) carried_ = 0.0;

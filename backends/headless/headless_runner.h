@@ -2,6 +2,7 @@
 // Runs a scene tree with no window on a fixed clock, takes scripted pointer input at canvas
 // coordinates and tells what would be on screen. Tests and play scripts drive the game through it.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,13 +27,15 @@ public:
     double step() const { return step_; }
     // Advances whole steps until `seconds` have passed; a remainder is kept for the next call.
     void run(double seconds);
-    void advanceOneStep() { tree_.advance(step_); }
+    void advanceOneStep() { stepOnce(); }
+    // Called after every step, for watchers that must see each frame (what a script saw shown).
+    void setStepObserver(std::function<void()> observer) { observer_ = std::move(observer); }
     // Runs steps until `done` holds or `timeout` seconds pass; true when it held.
     template <typename Pred>
     bool runUntil(Pred&& done, double timeout) {
         for (double waited = 0.0; waited <= timeout; waited += step_) {
             if (done()) return true;
-            tree_.advance(step_);
+            stepOnce();
         }
         return done();
     }
@@ -54,8 +57,14 @@ public:
     SceneTree& tree() { return tree_; }
 
 private:
+    void stepOnce() {
+        tree_.advance(step_);
+        if (observer_) observer_();
+    }
+
     SceneTree& tree_;
     double step_;
+    std::function<void()> observer_;
     double carried_ = 0.0;
 };
 
