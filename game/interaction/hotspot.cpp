@@ -4,7 +4,6 @@
 #include <filesystem>
 
 #include "engine/core/scene_tree.h"
-#include "game/shell/item_tables.h"
 #include "game/shell/room_calls.h"
 
 namespace game {
@@ -16,11 +15,6 @@ using engine::Variant;
 using engine::Vec2;
 
 namespace {
-
-const ItemUseTable& itemUseTable() {
-    static const ItemUseTable table;  // constant data, built once
-    return table;
-}
 
 void bindSettings(ClassInfo& c) {
     c.field("UniqueID", &HotspotBase::uniqueId);
@@ -88,8 +82,12 @@ std::optional<long long> HotspotBase::rootState() const {
 }
 
 std::optional<int> HotspotBase::itemUseValue() const {
-    if (!usedItem) return std::nullopt;
-    return itemUseTable().lookup(*usedItem, uniqueId, variableNR);
+    // The item-use table lives on the root.
+    Node* root = gameRoot();
+    if (!usedItem || !root) return std::nullopt;
+    const Variant value = root->call("lookupItemUse", {*usedItem, uniqueId, variableNR});
+    if (!value.isNumber()) return std::nullopt;
+    return static_cast<int>(value.toInt());
 }
 
 void HotspotBase::chooseLabel() {

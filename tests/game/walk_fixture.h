@@ -11,6 +11,7 @@
 #include "engine/core/timer.h"
 #include "engine/nav/nav_polygon.h"
 #include "game/shell/hero.h"
+#include "game/shell/item_tables.h"
 #include "game/shell/walk_controller.h"
 
 namespace walktest {
@@ -25,6 +26,12 @@ class StubRoot : public gametest::StateRootStub {
 public:
     int unlocks = 0;
     void unlockScene() { ++unlocks; }
+    // The real item-use table, as the root offers it.
+    Variant lookupItemUse(const Variant& item, const Variant& hotspot, const Variant& state) const {
+        const auto row = table.lookup(item, hotspot, state);
+        return row ? Variant(*row) : Variant();
+    }
+    game::ItemUseTable table;
 };
 
 // Shown is locked; hideStop releases after a short delay, as the real lock does.
@@ -64,7 +71,10 @@ public:
 
 inline const ClassInfo& StubRoot::staticClassInfo() {
     static const ClassInfo info =
-        ClassInfo::make<StubRoot, gametest::StateRootStub>("StubRoot", [](ClassInfo& c) { c.bind("unlockScene", &StubRoot::unlockScene); });
+        ClassInfo::make<StubRoot, gametest::StateRootStub>("StubRoot", [](ClassInfo& c) {
+        c.bind("unlockScene", &StubRoot::unlockScene);
+        c.bind("lookupItemUse", &StubRoot::lookupItemUse);
+    });
     return info;
 }
 inline const ClassInfo& StubLock::staticClassInfo() {
