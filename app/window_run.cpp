@@ -16,7 +16,8 @@
 #include "backends/sdl/sdl_platform.h"
 #include "backends/sdl/sdl_renderer.h"
 #include "backends/sdl/sdl_session.h"
-#include "engine/canvas/draw_list.h"
+#include "backends/sdl/sdl_window_renderer.h"
+#include "engine/canvas/frame_painter.h"
 #include "engine/core/log.h"
 
 namespace app {
@@ -52,8 +53,8 @@ int runWindowed(const WindowOptions& o, const SessionOptions& sessionOptions, co
         std::fprintf(stderr, "%s\n", kNoDisplay);
         return 1;
     }
-    sdl::RendererPtr sdlRenderer(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED));
-    if (!sdlRenderer) sdlRenderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
+    sdl::WindowRenderer windowRenderer = sdl::createWindowRenderer(window.get());
+    sdl::RendererPtr& sdlRenderer = windowRenderer.renderer;
     if (!sdlRenderer) {
         std::fprintf(stderr, "cannot draw into the window: %s\n", SDL_GetError());
         return 1;
@@ -70,6 +71,11 @@ int runWindowed(const WindowOptions& o, const SessionOptions& sessionOptions, co
     sdl::FfmpegVideoSystem video(assetDir);
     sdl::SdlPlatform platform(window.get(), o.mobile);
     sdl::SdlRenderer renderer(sdlRenderer.get(), host.images(), fonts, sdl::defaultImageCacheDir());
+    // Later frames redraw only the rectangles that changed.
+    renderer.keepFrames(windowRenderer.intoWindowSurface ? sdl::SdlRenderer::FrameKeeping::InWindowSurface
+                                                         : sdl::SdlRenderer::FrameKeeping::InTarget,
+                        window.get());
+    engine::FramePainter painter;
     sdl::SdlInput input(engine::InputActions::defaults());
     host.useBackend(fonts, audio, video, platform);
     if (std::string error; !begin(host, error)) {
@@ -116,6 +122,14 @@ int runWindowed(const WindowOptions& o, const SessionOptions& sessionOptions, co
                 }
                 if (event.window.event == SDL_WINDOWEVENT_EXPOSED) exposed = true;
             }
+            if (event.type == SDL_RENDER_TARGETS_RESET) {
+                renderer.forgetFrame();
+                exposed = true;
+            }
+            if (event.type == SDL_RENDER_DEVICE_RESET) {
+                renderer.forgetTextures();
+                exposed = true;
+            }
             for (auto& e : input.translate(event, view, windowPoints(window.get()), renderer.outputSize()))
                 tree.pushInput(std::move(e));
             have = SDL_PollEvent(&event) != 0;
@@ -126,8 +140,9 @@ int runWindowed(const WindowOptions& o, const SessionOptions& sessionOptions, co
         last = now;
         tree.advance(dt);
         if (tree.consumeRedraw() || exposed) {
+            if (exposed) painter.forget();
             exposed = false;
-            engine::paintFrame(engine::buildDrawList(tree.root()), renderer, view, &host.images(), viewSize);
+            painter.paint(tree.root(), renderer, view, &host.images(), viewSize, tree.services().text);
         }
     }
     return 0;

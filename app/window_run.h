@@ -1,6 +1,6 @@
 #pragma once
-// The game in a window: the frame loop that draws only when something visible changed and
-// otherwise sleeps until the next event or the next frame that has work.
+// The game in a window: the frame loop that redraws only the rectangles where something visible
+// changed, and otherwise sleeps until the next event or the next frame that has work.
 
 #include <functional>
 #include <string>

@@ -25,8 +25,18 @@ public:
 
     engine::Vec2 outputSize() const override { return size_; }
     void setRasterScale(double s) override { rasterScale_ = s; }
-    void beginFrame() override { frame_.clear(); }
+    void beginFrame() override {
+        frame_.clear();
+        clips_.clear();
+    }
     void endFrame() override { ++frames_; }
+    // Keeping frames lets the painter redraw only clipped rectangles (written down in clips()).
+    void setKeepsFrames(bool v) { keepsFrames_ = v; }
+    bool beginPartialFrame() override {
+        if (keepsFrames_) beginFrame();
+        return keepsFrames_;
+    }
+    void clipTo(const engine::Rect& windowRect) override { clips_.push_back(windowRect); }
     void drawImage(const std::string& path, const engine::Rect& source, const engine::Transform2D& toWindow,
                    engine::Color modulate, engine::ImageStyle style) override;
     void drawPixels(const engine::PixelFrame& frame, const engine::Transform2D& toWindow,
@@ -40,12 +50,15 @@ public:
 
     const std::vector<DrawRecord>& lastFrame() const { return frame_; }
     int framesDrawn() const { return frames_; }
+    const std::vector<engine::Rect>& clips() const { return clips_; }  // empty: a whole frame
     double rasterScale() const { return rasterScale_; }
 
 private:
     engine::Vec2 size_;
     double rasterScale_ = 1.0;
     std::vector<DrawRecord> frame_;
+    std::vector<engine::Rect> clips_;
+    bool keepsFrames_ = false;
     int frames_ = 0;
 };
 

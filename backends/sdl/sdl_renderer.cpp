@@ -40,14 +40,64 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const engine::ImageLibrary& ima
                          std::filesystem::path cacheDir)
     : renderer_(renderer), images_(images), fonts_(fonts), raster_(std::move(cacheDir)) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info;
+    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 SdlRenderer::~SdlRenderer() = default;
 
 Vec2 SdlRenderer::outputSize() const {
+    if (drawingToTarget_) return {double(targetW_), double(targetH_)};
+    return windowPixels();
+}
+
+Vec2 SdlRenderer::windowPixels() const {
+    // With a target set SDL reports the target's size: ask about the window itself.
+    SDL_Texture* current = SDL_GetRenderTarget(renderer_);
+    if (current) SDL_SetRenderTarget(renderer_, nullptr);
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
+    if (current) SDL_SetRenderTarget(renderer_, current);
     return {double(w), double(h)};
+}
+
+void SdlRenderer::keepFrames(FrameKeeping how, SDL_Window* window) {
+    keeping_ = how == FrameKeeping::InWindowSurface && !window ? FrameKeeping::None : how;
+    window_ = window;
+    frameKept_ = false;
+    target_.reset();
+}
+
+void SdlRenderer::forgetTextures() {
+    frameKept_ = false;
+    target_.reset();
+    images_cache_.clear();
+    texts_.clear();
+    videos_.clear();
+}
+
+SDL_Texture* SdlRenderer::frameTarget() {
+    if (keeping_ != FrameKeeping::InTarget) return nullptr;
+    const Vec2 size = windowPixels();
+    const int w = static_cast<int>(size.x), h = static_cast<int>(size.y);
+    if (target_ && w == targetW_ && h == targetH_) return target_.get();
+    frameKept_ = false;
+    target_.reset();
+    if (w <= 0 || h <= 0) return nullptr;
+    SDL_RendererInfo info;
+    const Uint32 format = SDL_GetRendererInfo(renderer_, &info) == 0 && info.num_texture_formats > 0
+                              ? info.texture_formats[0]
+                              : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888);
+    target_.reset(SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, w, h));
+    if (!target_) {
+        engine::logWarning(std::string("no frame target, every frame is drawn whole: ") + SDL_GetError());
+        keeping_ = FrameKeeping::None;
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(target_.get(), SDL_BLENDMODE_NONE);
+    targetW_ = w;
+    targetH_ = h;
+    return target_.get();
 }
 
 void SdlRenderer::setRasterScale(double pixelsPerUnit) {
@@ -60,18 +110,67 @@ void SdlRenderer::setRasterScale(double pixelsPerUnit) {
 
 void SdlRenderer::beginFrame() {
     ++frame_;
+    ++wholeFrame_;
+    partial_ = false;
+    SDL_Texture* target = frameTarget();
+    drawingToTarget_ = target && SDL_SetRenderTarget(renderer_, target) == 0;
+    frameKept_ = drawingToTarget_ || keeping_ == FrameKeeping::InWindowSurface;
+    if (keeping_ == FrameKeeping::InWindowSurface) {
+        const Vec2 size = windowPixels();
+        targetW_ = static_cast<int>(size.x);
+        targetH_ = static_cast<int>(size.y);
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
 }
 
+bool SdlRenderer::beginPartialFrame() {
+    if (!frameKept_ || keeping_ == FrameKeeping::None) return false;
+    const Vec2 size = windowPixels();
+    if (static_cast<int>(size.x) != targetW_ || static_cast<int>(size.y) != targetH_) return false;
+    if (keeping_ == FrameKeeping::InTarget) {
+        if (!target_ || SDL_SetRenderTarget(renderer_, target_.get()) != 0) return false;
+        drawingToTarget_ = true;
+    }
+    ++frame_;
+    partial_ = true;
+    redrawn_.clear();
+    return true;
+}
+
+void SdlRenderer::clipTo(const Rect& r) {
+    const SDL_Rect clip{static_cast<int>(std::floor(r.position.x)), static_cast<int>(std::floor(r.position.y)),
+                        static_cast<int>(std::ceil(r.size.x)), static_cast<int>(std::ceil(r.size.y))};
+    SDL_RenderSetClipRect(renderer_, &clip);
+    redrawn_.push_back(clip);
+    // SDL_RenderClear ignores the clip: fill the rectangle black, replacing what was there.
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderFillRect(renderer_, &clip);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
 void SdlRenderer::endFrame() {
-    if (presents_) SDL_RenderPresent(renderer_);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    if (drawingToTarget_) {
+        drawingToTarget_ = false;
+        SDL_SetRenderTarget(renderer_, nullptr);
+        SDL_RenderCopy(renderer_, target_.get(), nullptr, nullptr);
+    }
+    if (presents_ && partial_ && keeping_ == FrameKeeping::InWindowSurface) {
+        // The rest of the window surface still shows the last frame: send only what was redrawn.
+        SDL_RenderFlush(renderer_);
+        SDL_UpdateWindowSurfaceRects(window_, redrawn_.data(), static_cast<int>(redrawn_.size()));
+    } else if (presents_) {
+        SDL_RenderPresent(renderer_);
+    }
+    partial_ = false;
     if (frame_ % 120 == 0) evictUnused();
 }
 
 void SdlRenderer::evictUnused() {
-    auto old = [&](const auto& entry) { return entry.second.lastUsed + 600 < frame_; };
-    std::erase_if(images_cache_, old);
+    std::erase_if(images_cache_, [&](const auto& e) { return e.second.lastUsed + 600 < wholeFrame_; });
     std::erase_if(texts_, [&](const auto& e) { return e.second.lastUsed + 120 < frame_; });
     std::erase_if(videos_, [&](const auto& e) { return e.second.lastUsed + 2 < frame_; });
 }
@@ -107,7 +206,7 @@ SdlRenderer::Texture* SdlRenderer::imageTexture(const std::string& path, double 
     const Request r = requestFor(*file, bucketScale(pixelsPerUnit, rasterScale_));
     const std::string key = silhouette ? r.key + "|white" : r.key;
     if (auto it = images_cache_.find(key); it != images_cache_.end()) {
-        it->second.lastUsed = frame_;
+        it->second.lastUsed = wholeFrame_;
         return it->second.texture ? &it->second : nullptr;
     }
     SurfacePtr surface;
@@ -121,13 +220,15 @@ SdlRenderer::Texture* SdlRenderer::imageTexture(const std::string& path, double 
         t.width = surface->w;
         t.height = surface->h;
     }
-    t.lastUsed = frame_;
+    t.lastUsed = wholeFrame_;
     auto& stored = images_cache_[key] = std::move(t);
     return stored.texture ? &stored : nullptr;
 }
 
-void SdlRenderer::drawTextured(SDL_Texture* texture, int texW, int texH, const Rect& src, const Transform2D& m,
-                               Color modulate, SDL_BlendMode blend) {
+void SdlRenderer::drawTextured(Texture& t, const Rect& src, const Transform2D& m, Color modulate,
+                               SDL_BlendMode blend) {
+    SDL_Texture* texture = t.texture.get();
+    const int texW = t.width, texH = t.height;
     const SDL_Color c = toSdl(modulate);
     SDL_SetTextureBlendMode(texture, blend);
     if (isAxisAligned(m)) {
@@ -141,7 +242,8 @@ void SdlRenderer::drawTextured(SDL_Texture* texture, int texW, int texH, const R
                           static_cast<float>(std::fabs(b.x - a.x)), static_cast<float>(std::fabs(b.y - a.y))};
         SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(texture, c.a);
-        SDL_RenderCopyExF(renderer_, texture, &s, &d, 0.0, nullptr, flip);
+        if (software_) copyExactly(t, s, d, flip);
+        else SDL_RenderCopyExF(renderer_, texture, &s, &d, 0.0, nullptr, flip);
         return;
     }
     SDL_SetTextureColorMod(texture, 255, 255, 255);
@@ -155,6 +257,71 @@ void SdlRenderer::drawTextured(SDL_Texture* texture, int texW, int texH, const R
     }
     const int indices[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(renderer_, texture, v, 4, indices, 6);
+}
+
+void SdlRenderer::copyExactly(Texture& t, const SDL_Rect& source, const SDL_FRect& dest, SDL_RendererFlip flip) {
+    // Whole destination pixels; a picture rasterised for this size is copied one to one.
+    const SDL_Rect d{static_cast<int>(std::lround(dest.x)), static_cast<int>(std::lround(dest.y)),
+                     std::fabs(dest.w - float(source.w)) <= 1.0f ? source.w : static_cast<int>(std::lround(dest.w)),
+                     std::fabs(dest.h - float(source.h)) <= 1.0f ? source.h : static_cast<int>(std::lround(dest.h))};
+    if (d.w <= 0 || d.h <= 0 || source.w <= 0 || source.h <= 0) return;
+    if (d.w == source.w && d.h == source.h && flip == SDL_FLIP_NONE) {
+        SDL_RenderCopy(renderer_, t.texture.get(), &source, &d);
+        return;
+    }
+    SDL_Texture* exact = stretchedFor(t, source, d.w, d.h, flip);
+    if (!exact) return;
+    Uint8 r = 255, g = 255, b = 255, alpha = 255;
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureColorMod(t.texture.get(), &r, &g, &b);
+    SDL_GetTextureAlphaMod(t.texture.get(), &alpha);
+    SDL_GetTextureBlendMode(t.texture.get(), &blend);
+    SDL_SetTextureColorMod(exact, r, g, b);
+    SDL_SetTextureAlphaMod(exact, alpha);
+    SDL_SetTextureBlendMode(exact, blend);
+    SDL_RenderCopy(renderer_, exact, nullptr, &d);
+}
+
+SDL_Texture* SdlRenderer::stretchedFor(Texture& t, const SDL_Rect& source, int width, int height,
+                                       SDL_RendererFlip flip) {
+    constexpr std::size_t kMostPerTexture = 4;  // a picture drawn at ever new sizes keeps only the latest
+    for (Stretched& s : t.stretched) {
+        if (s.width == width && s.height == height && s.flip == flip && SDL_RectEquals(&s.source, &source)) {
+            s.lastUsed = frame_;
+            return s.texture.get();
+        }
+    }
+    TexturePtr made(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height));
+    if (!made) return nullptr;
+    // Stretch once, unclipped, replacing the pixels (alpha included), then restore the frame's state.
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    SDL_Rect clip{};
+    SDL_RenderGetClipRect(renderer_, &clip);
+    const bool clipped = SDL_RenderIsClipEnabled(renderer_);
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    Uint8 r = 255, g = 255, b = 255, alpha = 255;
+    SDL_GetTextureBlendMode(t.texture.get(), &blend);
+    SDL_GetTextureColorMod(t.texture.get(), &r, &g, &b);
+    SDL_GetTextureAlphaMod(t.texture.get(), &alpha);
+    SDL_SetTextureBlendMode(made.get(), SDL_BLENDMODE_NONE);
+    SDL_SetRenderTarget(renderer_, made.get());
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetTextureBlendMode(t.texture.get(), SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(t.texture.get(), 255, 255, 255);
+    SDL_SetTextureAlphaMod(t.texture.get(), 255);
+    SDL_RenderCopyEx(renderer_, t.texture.get(), &source, nullptr, 0.0, nullptr, flip);
+    SDL_SetTextureBlendMode(t.texture.get(), blend);
+    SDL_SetTextureColorMod(t.texture.get(), r, g, b);
+    SDL_SetTextureAlphaMod(t.texture.get(), alpha);
+    SDL_SetRenderTarget(renderer_, previous);
+    SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
+    if (t.stretched.size() >= kMostPerTexture) {
+        auto oldest = std::min_element(t.stretched.begin(), t.stretched.end(),
+                                       [](const Stretched& x, const Stretched& y) { return x.lastUsed < y.lastUsed; });
+        t.stretched.erase(oldest);
+    }
+    t.stretched.push_back({source, width, height, flip, std::move(made), frame_});
+    return t.stretched.back().texture.get();
 }
 
 void SdlRenderer::drawPlaceholder(const Rect& source, const Transform2D& toWindow) {
@@ -181,7 +348,7 @@ void SdlRenderer::drawImage(const std::string& path, const Rect& source, const T
     const Rect srcPixels{{source.position.x * kx, source.position.y * ky}, {source.size.x * kx, source.size.y * ky}};
     const Transform2D pixelsToDesign{{1.0 / kx, 0}, {0, 1.0 / ky}, {0, 0}};
     const SDL_BlendMode blend = style == engine::ImageStyle::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
-    drawTextured(t->texture.get(), t->width, t->height, srcPixels, toWindow * pixelsToDesign, modulate, blend);
+    drawTextured(*t, srcPixels, toWindow * pixelsToDesign, modulate, blend);
 }
 
 void SdlRenderer::drawPixels(const engine::PixelFrame& frame, const Transform2D& toWindow, Color modulate) {
@@ -193,14 +360,16 @@ void SdlRenderer::drawPixels(const engine::PixelFrame& frame, const Transform2D&
         t.width = frame.width;
         t.height = frame.height;
         t.serial = ~frame.serial;
+        t.stretched.clear();
     }
     t.lastUsed = frame_;
     if (!t.texture) return;
     if (t.serial != frame.serial) {
         SDL_UpdateTexture(t.texture.get(), nullptr, frame.rgba.data(), frame.width * 4);
         t.serial = frame.serial;
+        t.stretched.clear();  // made from the last frame's pixels
     }
-    drawTextured(t.texture.get(), t.width, t.height, {{0, 0}, {double(t.width), double(t.height)}}, toWindow,
+    drawTextured(t, {{0, 0}, {double(t.width), double(t.height)}}, toWindow,
                  modulate, SDL_BLENDMODE_BLEND);
 }
 
@@ -254,7 +423,7 @@ void SdlRenderer::drawText(std::string_view utf8, double fontSize, const Transfo
     // The texture is made at window pixels: map its pixels back to design units first.
     const double perPixel = fontSize / pixelSize;
     const Transform2D pixelsToDesign{{perPixel, 0}, {0, perPixel}, {0, 0}};
-    drawTextured(it->second.texture.get(), it->second.width, it->second.height,
+    drawTextured(it->second,
                  {{0, 0}, {double(it->second.width), double(it->second.height)}}, toWindow * pixelsToDesign, color,
                  SDL_BLENDMODE_BLEND);
 }

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "backends/sdl/image_loading_queue.h"
 #include "backends/sdl/image_raster.h"
@@ -24,6 +25,8 @@ public:
     void setRasterScale(double pixelsPerUnit) override;
     void beginFrame() override;
     void endFrame() override;
+    bool beginPartialFrame() override;
+    void clipTo(const engine::Rect& windowRect) override;
     void drawImage(const std::string& path, const engine::Rect& source, const engine::Transform2D& toWindow,
                    engine::Color modulate, engine::ImageStyle style) override;
     void drawPixels(const engine::PixelFrame& frame, const engine::Transform2D& toWindow,
@@ -38,15 +41,35 @@ public:
 
     // Whether endFrame() presents (a window) or leaves the pixels for reading (a screenshot).
     void setPresents(bool v) { presents_ = v; }
+    // Where a window keeps its picture, so that a frame can redraw only what changed: in a target
+    // texture of its size (a graphics card), or in the window's own surface (SDL's software
+    // renderer, which then shows only the redrawn rectangles). Without, every frame is whole.
+    enum class FrameKeeping { None, InTarget, InWindowSurface };
+    void keepFrames(FrameKeeping how, SDL_Window* window = nullptr);
+    // The target's pixels are gone (SDL_RENDER_TARGETS_RESET): the next frame is whole.
+    void forgetFrame() { frameKept_ = false; }
+    // Every texture is gone (SDL_RENDER_DEVICE_RESET): pictures and texts are made anew.
+    void forgetTextures();
     int rasterisedCount() const { return rasterised_; }
 
 private:
+    // A texture made to the exact pixels of a destination (size and mirroring), for the software
+    // renderer: its clipped stretches start their steps at the clip edge, so a partial frame would
+    // shift stretched pictures by a pixel against the whole frame; plain copies clip exactly.
+    struct Stretched {
+        SDL_Rect source{};
+        int width = 0, height = 0;
+        SDL_RendererFlip flip = SDL_FLIP_NONE;
+        TexturePtr texture;
+        std::uint64_t lastUsed = 0;
+    };
     struct Texture {
         TexturePtr texture;
         int width = 0;
         int height = 0;
         std::uint64_t lastUsed = 0;
         std::uint64_t serial = 0;  // video frames
+        std::vector<Stretched> stretched;  // software renderer only
     };
     struct Request {
         std::string key;
@@ -56,10 +79,14 @@ private:
     };
     Request requestFor(const engine::ImageFile& file, double pixelsPerUnit) const;
     Texture* imageTexture(const std::string& path, double pixelsPerUnit, bool silhouette, engine::Vec2& designSize);
-    void drawTextured(SDL_Texture* texture, int texW, int texH, const engine::Rect& sourcePixels,
+    void drawTextured(Texture& texture, const engine::Rect& sourcePixels,
                       const engine::Transform2D& pixelsToWindow, engine::Color modulate, SDL_BlendMode blend);
+    void copyExactly(Texture& texture, const SDL_Rect& source, const SDL_FRect& dest, SDL_RendererFlip flip);
+    SDL_Texture* stretchedFor(Texture& texture, const SDL_Rect& source, int width, int height, SDL_RendererFlip flip);
     void drawPlaceholder(const engine::Rect& source, const engine::Transform2D& toWindow);
     void evictUnused();
+    SDL_Texture* frameTarget();  // made or remade at the window's size; null when there is none
+    engine::Vec2 windowPixels() const;
 
     SDL_Renderer* renderer_;
     const engine::ImageLibrary& images_;
@@ -68,7 +95,19 @@ private:
     ImageLoadingQueue queue_;
     double rasterScale_ = 1.0;
     bool presents_ = true;
+    bool software_ = false;  // SDL's software renderer
+    FrameKeeping keeping_ = FrameKeeping::None;
+    SDL_Window* window_ = nullptr;
+    bool frameKept_ = false;  // the target or the window surface holds the last frame
+    bool drawingToTarget_ = false;
+    bool partial_ = false;
+    std::vector<SDL_Rect> redrawn_;  // this partial frame's rectangles
+    TexturePtr target_;
+    int targetW_ = 0, targetH_ = 0;
     std::uint64_t frame_ = 0;
+    // Pictures age only in whole frames: a partial frame does not draw what did not change, and
+    // those pictures are slow to make anew.
+    std::uint64_t wholeFrame_ = 0;
     int rasterised_ = 0;
     std::unordered_map<std::string, Texture> images_cache_;
     std::unordered_map<std::string, Texture> texts_;

@@ -79,15 +79,17 @@ std::vector<DrawEntry> buildDrawList(const Node& root) {
     return list;
 }
 
+void drawEntry(const DrawEntry& e, Renderer& renderer, const Transform2D& toWindow, const ImageLibrary* images) {
+    if (e.modulate.a <= 0.0) return;
+    Painter painter(renderer, images, toWindow * e.canvas, e.modulate);
+    e.node->draw(painter);
+}
+
 void paintFrame(const std::vector<DrawEntry>& list, Renderer& renderer, const ViewTransform& view,
                 const ImageLibrary* images, Vec2 canvasSize) {
     renderer.beginFrame();
     const Transform2D toWindow = view.transform();
-    for (const DrawEntry& e : list) {
-        if (e.modulate.a <= 0.0) continue;
-        Painter painter(renderer, images, toWindow * e.canvas, e.modulate);
-        e.node->draw(painter);
-    }
+    for (const DrawEntry& e : list) drawEntry(e, renderer, toWindow, images);
     for (const Rect& bar : blackBars(view, renderer.outputSize(), canvasSize)) renderer.fillRect(bar, {0, 0, 0, 1});
     renderer.endFrame();
 }

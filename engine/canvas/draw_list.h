@@ -31,6 +31,9 @@ Transform2D worldToCanvas(const Node& root);
 // The node's own space to canvas units, through its layer (or the camera for the world).
 Transform2D canvasTransformOf(const Node2D& node);
 
+// One entry with its painter: what both whole and partial frames draw.
+void drawEntry(const DrawEntry& entry, Renderer& renderer, const Transform2D& toWindow, const ImageLibrary* images);
+
 // Draws a whole frame: the list, then black bars outside the canvas.
 void paintFrame(const std::vector<DrawEntry>& list, Renderer& renderer, const ViewTransform& view,
                 const ImageLibrary* images, Vec2 canvasSize = kDesignCanvasSize);

@@ -37,6 +37,13 @@ public:
     virtual void beginFrame() = 0;  // clears to black
     virtual void endFrame() = 0;    // shows the frame
 
+    // A frame that redraws only parts of the last one, which the renderer kept. False when it
+    // keeps none (or lost it, or the size changed): the caller draws a whole frame instead.
+    virtual bool beginPartialFrame() { return false; }
+    // In a partial frame: from here on drawing changes only pixels inside the window rectangle,
+    // which starts black. Each rectangle is drawn in full, back to front.
+    virtual void clipTo(const Rect& /*windowRect*/) {}
+
     // The part `source` (in the image's design units) of an image, mapped by `toWindow` from
     // the image's design units to window pixels. A missing image draws a visible placeholder.
     virtual void drawImage(const std::string& path, const Rect& source, const Transform2D& toWindow,

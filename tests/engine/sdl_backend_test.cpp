@@ -14,7 +14,11 @@
 #include "backends/sdl/sdl_mixer_audio.h"
 #include "backends/sdl/sdl_renderer.h"
 #include "backends/sdl/sdl_session.h"
+#include "engine/canvas/draw_list.h"
+#include "engine/canvas/frame_painter.h"
 #include "engine/canvas/painter.h"
+#include "engine/core/scene_tree.h"
+#include "engine/scene/scene_loader.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -102,6 +106,60 @@ TEST_F(Offscreen, MissingImageDrawsAMagentaPlaceholder) {
     EXPECT_GT(p >> 16, 0xC0u);            // red
     EXPECT_LT((p >> 8) & 0xFF, 0x40u);    // no green
     EXPECT_GT(p & 0xFF, 0xC0u);           // blue
+}
+
+// The walking demo drawn twice: through partial frames into a kept target, and whole every frame.
+TEST(SdlPartialFrames, ShowTheSamePictureAsWholeFrames) {
+    sdl::SdlSession session(0);
+    ASSERT_TRUE(session.ok()) << session.error();
+    const fs::path cache = fs::temp_directory_path() / ("vimble-partial-" + std::to_string(::getpid()));
+    const int w = 960, h = 443;
+    sdl::SurfacePtr partialPixels(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+    sdl::SurfacePtr wholePixels(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+    sdl::RendererPtr partialTarget(SDL_CreateSoftwareRenderer(partialPixels.get()));
+    sdl::RendererPtr wholeTarget(SDL_CreateSoftwareRenderer(wholePixels.get()));
+    ImageLibrary images(VIMBLE_ASSETS);
+    sdl::FontSet fonts;
+    sdl::SdlRenderer partial(partialTarget.get(), images, fonts, cache);
+    sdl::SdlRenderer whole(wholeTarget.get(), images, fonts, cache);
+    partial.keepFrames(sdl::SdlRenderer::FrameKeeping::InTarget);
+    partial.setPresents(false);
+    whole.setPresents(false);
+
+    SceneTree tree;
+    tree.services().images = &images;
+    tree.services().text = &fonts;
+    TypeRegistry types;
+    registerEngineTypes(types);
+    SceneLoader loader(types, VIMBLE_ASSETS);
+    SceneLoadResult scene = loader.load("Scenes/Demo.json");
+    ASSERT_TRUE(scene) << scene.error;
+    tree.root().addChild(std::move(scene.root));
+    const ViewTransform view = ViewTransform::contain({double(w), double(h)});
+    partial.setRasterScale(view.scale);
+    whole.setRasterScale(view.scale);
+
+    FramePainter painter;
+    int partialFrames = 0;
+    for (int frame = 0; frame < 40; ++frame) {
+        tree.advance(frame < 20 ? 1.0 / 60.0 : 0.45);  // small steps, then on past the turn at 8 s
+        painter.paint(tree.root(), partial, view, &images, kDesignCanvasSize, &fonts);
+        partialFrames += !painter.lastDamage().everything;
+        paintFrame(buildDrawList(tree.root()), whole, view, &images);
+        SDL_RenderFlush(partialTarget.get());
+        SDL_RenderFlush(wholeTarget.get());
+        int differing = 0;
+        for (int y = 0; y < h; ++y) {
+            const auto* a = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(partialPixels->pixels) +
+                                                            y * partialPixels->pitch);
+            const auto* b = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(wholePixels->pixels) +
+                                                            y * wholePixels->pitch);
+            for (int x = 0; x < w; ++x) differing += (a[x] & 0xFFFFFF) != (b[x] & 0xFFFFFF);
+        }
+        ASSERT_EQ(differing, 0) << "frame " << frame;
+    }
+    EXPECT_GT(partialFrames, 30);
+    fs::remove_all(cache);
 }
 
 TEST(SdlMedia, MissingSoundAndVideoEndAtOnce) {

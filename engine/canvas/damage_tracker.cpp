@@ -1,0 +1,109 @@
+#include "engine/canvas/damage_tracker.h"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+
+namespace engine {
+
+namespace {
+
+// More rectangles than this cost more in repeated draws than the extra area of one box.
+constexpr std::size_t kMostRects = 8;
+// Above this share of the window a whole frame is as cheap and simpler.
+constexpr double kWholeShare = 0.6;
+
+bool sameTransform(const Transform2D& a, const Transform2D& b) {
+    return a.xAxis == b.xAxis && a.yAxis == b.yAxis && a.origin == b.origin;
+}
+
+bool sameSetting(const FrameSetting& a, const FrameSetting& b) {
+    return a.view.scale == b.view.scale && a.view.offset == b.view.offset && a.outputSize == b.outputSize &&
+           a.viewSize == b.viewSize && sameTransform(a.camera, b.camera);
+}
+
+double area(const Rect& r) { return r.size.x * r.size.y; }
+
+Rect unite(const Rect& a, const Rect& b) {
+    const Vec2 lo{std::min(a.position.x, b.position.x), std::min(a.position.y, b.position.y)};
+    const Vec2 hi{std::max(a.end().x, b.end().x), std::max(a.end().y, b.end().y)};
+    return {lo, hi - lo};
+}
+
+Damage everything(Vec2 outputSize) { return {true, {Rect{{0, 0}, outputSize}}}; }
+
+}  // namespace
+
+Damage mergeDamage(std::vector<Rect> boxes, Vec2 outputSize) {
+    const Rect window{{0, 0}, outputSize};
+    std::vector<Rect> rects;
+    for (const Rect& b : boxes) {
+        if (!intersects(b, window)) continue;
+        const Vec2 lo{std::max(0.0, std::floor(b.position.x)), std::max(0.0, std::floor(b.position.y))};
+        const Vec2 hi{std::min(outputSize.x, std::ceil(b.end().x)), std::min(outputSize.y, std::ceil(b.end().y))};
+        rects.push_back({lo, hi - lo});
+    }
+    // Two rectangles become one when they overlap or when their union wastes little.
+    for (bool merged = true; merged && rects.size() > 1;) {
+        merged = false;
+        for (std::size_t i = 0; i < rects.size() && !merged; ++i) {
+            for (std::size_t j = i + 1; j < rects.size(); ++j) {
+                const Rect u = unite(rects[i], rects[j]);
+                if (intersects(rects[i], rects[j]) || area(u) <= (area(rects[i]) + area(rects[j])) * 1.25) {
+                    rects[i] = u;
+                    rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
+                    merged = true;
+                    break;
+                }
+            }
+        }
+    }
+    if (rects.size() > kMostRects) {
+        Rect all = rects.front();
+        for (const Rect& r : rects) all = unite(all, r);
+        rects = {all};
+    }
+    double covered = 0.0;
+    for (const Rect& r : rects) covered += area(r);
+    if (covered >= area(window) * kWholeShare) return everything(outputSize);
+    return {false, std::move(rects)};
+}
+
+Damage DamageTracker::update(const std::vector<DrawFootprint>& frame, const FrameSetting& setting) {
+    const bool whole = !known_ || !sameSetting(setting, setting_);
+    std::vector<DrawFootprint> previous = std::move(last_);
+    last_.clear();
+    for (const DrawFootprint& f : frame)
+        if (f.drawn) last_.push_back(f);
+    setting_ = setting;
+    known_ = true;
+    if (whole) return everything(setting.outputSize);
+
+    // Match in drawing order: each entry takes the earliest unmatched old one with the same look and
+    // box after the last match, so that matched entries keep their order. What stays unmatched is
+    // damage. An entry that moved far forward in the order costs the entries it jumped over.
+    std::unordered_map<std::uint64_t, std::vector<std::size_t>> oldByLook;
+    for (std::size_t i = previous.size(); i-- > 0;) oldByLook[previous[i].look].push_back(i);
+    std::vector<bool> oldMatched(previous.size(), false);
+    std::vector<Rect> boxes;
+    std::size_t next = 0;  // old entries before this can no longer match
+    for (const DrawFootprint& f : last_) {
+        bool matched = false;
+        if (auto it = oldByLook.find(f.look); it != oldByLook.end()) {
+            auto& candidates = it->second;  // latest first: the back is the earliest
+            while (!candidates.empty() && candidates.back() < next) candidates.pop_back();
+            if (!candidates.empty() && previous[candidates.back()].bounds == f.bounds) {
+                next = candidates.back() + 1;
+                oldMatched[candidates.back()] = true;
+                candidates.pop_back();
+                matched = true;
+            }
+        }
+        if (!matched) boxes.push_back(f.bounds);
+    }
+    for (std::size_t i = 0; i < previous.size(); ++i)
+        if (!oldMatched[i]) boxes.push_back(previous[i].bounds);
+    return mergeDamage(std::move(boxes), setting.outputSize);
+}
+
+}  // namespace engine

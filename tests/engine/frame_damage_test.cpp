@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include "backends/headless/recording_renderer.h"
+#include "engine/canvas/camera.h"
+#include "engine/canvas/frame_painter.h"
+#include "engine/canvas/painter.h"
+#include "engine/core/scene_tree.h"
+
+using namespace engine;
+
+namespace {
+
+// A filled rectangle from the node's origin: boxes with known window bounds.
+class Box final : public Node2D {
+public:
+    Box(std::string name, Vec2 size, Color color) : Node2D(std::move(name)), size_(size), color_(color) {}
+    void draw(Painter& painter) const override { painter.rect({{0, 0}, size_}, color_); }
+
+private:
+    Vec2 size_;
+    Color color_;
+};
+
+bool covered(const Damage& d, Vec2 p) {
+    for (const Rect& r : d.rects)
+        if (r.contains(p)) return true;
+    return false;
+}
+
+double coveredArea(const Damage& d) {
+    double a = 0.0;
+    for (const Rect& r : d.rects) a += r.size.x * r.size.y;
+    return a;
+}
+
+// The design canvas at half size: window pixels are design units / 2.
+struct FrameDamage : ::testing::Test {
+    SceneTree tree;
+    headless::RecordingRenderer renderer{{2048, 946}};
+    ViewTransform view = ViewTransform::contain({2048, 946});
+    FramePainter painter;
+    Box& background = tree.root().addChild<Box>("background", kDesignCanvasSize, Color{0.1, 0.1, 0.2, 1});
+    Box& walker = tree.root().addChild<Box>("walker", Vec2{100, 200}, Color{1, 0, 0, 1});
+
+    void SetUp() override {
+        renderer.setKeepsFrames(true);
+        walker.setPosition({1000, 1000});
+        ASSERT_TRUE(paint());
+        ASSERT_TRUE(painter.lastDamage().everything);  // the first frame is whole
+    }
+    bool paint() { return painter.paint(tree.root(), renderer, view, nullptr); }
+    std::size_t drawsOf(Color c) const {
+        std::size_t n = 0;
+        for (const auto& r : renderer.lastFrame()) n += r.color == c;
+        return n;
+    }
+};
+
+TEST_F(FrameDamage, AnUnchangedFrameDamagesNothingAndShowsNothing) {
+    const int frames = renderer.framesDrawn();
+    EXPECT_FALSE(paint());
+    EXPECT_TRUE(painter.lastDamage().empty());
+    EXPECT_EQ(renderer.framesDrawn(), frames);
+}
+
+TEST_F(FrameDamage, AMovedSpriteDamagesItsOldAndNewBoxesAndRedrawsOnlyThere) {
+    walker.setPosition({1600, 1000});  // window box (500,500)-(550,600) moves to (800,500)-(850,600)
+    ASSERT_TRUE(paint());
+    const Damage& d = painter.lastDamage();
+    ASSERT_FALSE(d.everything);
+    for (Vec2 p : {Vec2{501, 501}, Vec2{549, 599}, Vec2{801, 501}, Vec2{849, 599}}) EXPECT_TRUE(covered(d, p));
+    EXPECT_FALSE(covered(d, {100, 100}));  // the unchanged background is not damaged
+    EXPECT_FALSE(covered(d, {675, 550}));  // nor the gap between the two boxes
+    EXPECT_LT(coveredArea(d), 2 * 60.0 * 110.0);
+    // Each damaged rectangle is cleared and drawn back to front: background, then the walker.
+    EXPECT_EQ(renderer.clips(), d.rects);
+    EXPECT_EQ(drawsOf(Color{0.1, 0.1, 0.2, 1}), d.rects.size());
+    EXPECT_EQ(drawsOf(Color{1, 0, 0, 1}), 1u);
+}
+
+TEST_F(FrameDamage, AHiddenNodeDamagesTheBoxItLeft) {
+    walker.hide();
+    ASSERT_TRUE(paint());
+    const Damage& d = painter.lastDamage();
+    ASSERT_FALSE(d.everything);
+    EXPECT_TRUE(covered(d, {525, 550}));
+    EXPECT_FALSE(covered(d, {700, 550}));
+    EXPECT_EQ(drawsOf(Color{1, 0, 0, 1}), 0u);
+}
+
+TEST_F(FrameDamage, SwappedDrawingOrderDamagesTheOverlap) {
+    auto& other = tree.root().addChild<Box>("other", Vec2{100, 200}, Color{0, 1, 0, 1});
+    other.setPosition({1050, 1000});
+    ASSERT_TRUE(paint());
+    other.setZIndex(-1);  // now under the walker where they overlap; neither box moved
+    ASSERT_TRUE(paint());
+    EXPECT_TRUE(covered(painter.lastDamage(), {540, 550}));
+}
+
+TEST_F(FrameDamage, ACameraMoveOrANewViewDamagesEverything) {
+    auto& camera = tree.root().addChild<Camera>("camera");
+    camera.setCentered(false);
+    camera.setCurrent(true);
+    paint();
+    camera.setPosition({10, 0});
+    ASSERT_TRUE(paint());
+    EXPECT_TRUE(painter.lastDamage().everything);
+    EXPECT_TRUE(renderer.clips().empty());  // drawn as one whole frame
+
+    view = ViewTransform::contain({1024, 473});
+    ASSERT_TRUE(paint());
+    EXPECT_TRUE(painter.lastDamage().everything);
+}
+
+TEST_F(FrameDamage, ARendererThatKeepsNoFrameGetsWholeFramesAndAForgottenFrameIsWhole) {
+    renderer.setKeepsFrames(false);
+    walker.setPosition({1200, 1000});
+    ASSERT_TRUE(paint());
+    EXPECT_FALSE(painter.lastDamage().everything);
+    EXPECT_TRUE(renderer.clips().empty());
+    EXPECT_EQ(renderer.lastFrame().size(), 2u);
+
+    painter.forget();
+    ASSERT_TRUE(paint());
+    EXPECT_TRUE(painter.lastDamage().everything);
+}
+
+TEST(MergeDamage, FewRectanglesAndMostOfTheWindowIsAllOfIt) {
+    const Vec2 window{1000, 1000};
+    // Overlapping boxes merge; distant ones stay apart; parts outside the window are cut off.
+    Damage d = mergeDamage({{{10, 10}, {50, 50}}, {{40, 40}, {50, 50}}, {{900, 900}, {200, 200}}}, window);
+    ASSERT_EQ(d.rects.size(), 2u);
+    EXPECT_EQ(d.rects[0], (Rect{{10, 10}, {80, 80}}));
+    EXPECT_EQ(d.rects[1], (Rect{{900, 900}, {100, 100}}));
+    // Many scattered boxes become their bounding box.
+    std::vector<Rect> many;
+    for (int i = 0; i < 20; ++i) many.push_back({{i * 20.0, i * 20.0}, {4, 4}});
+    d = mergeDamage(many, window);
+    ASSERT_EQ(d.rects.size(), 1u);
+    EXPECT_EQ(d.rects[0], (Rect{{0, 0}, {384, 384}}));
+    EXPECT_TRUE(mergeDamage({{{0, 0}, {900, 900}}}, window).everything);
+    EXPECT_TRUE(mergeDamage({{{2000, 0}, {10, 10}}}, window).empty());
+}
+
+}  // namespace
