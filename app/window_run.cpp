@@ -1,6 +1,7 @@
 #include "app/window_run.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <string_view>
 
@@ -37,6 +38,8 @@ engine::Vec2 windowPoints(SDL_Window* w) {
 }  // namespace
 
 int runWindowed(const WindowOptions& o, const SessionOptions& sessionOptions, const SessionBegin& begin) {
+    const auto launched = std::chrono::steady_clock::now();
+    bool firstFrameShown = false;
     sdl::SdlSession session(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     // SDL falls back to a window-less driver when there is no display; that is no window either.
     const char* driver = SDL_GetCurrentVideoDriver();
@@ -143,6 +146,13 @@ int runWindowed(const WindowOptions& o, const SessionOptions& sessionOptions, co
             if (exposed) painter.forget();
             exposed = false;
             painter.paint(tree.root(), renderer, view, &host.images(), viewSize, tree.services().text);
+            if (!firstFrameShown) {
+                firstFrameShown = true;
+                const auto sinceLaunch = std::chrono::steady_clock::now() - launched;
+                engine::logInfo("first frame after " +
+                                std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(sinceLaunch).count()) +
+                                " ms");
+            }
         }
     }
     return 0;
