@@ -63,38 +63,63 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
             return true;
         };
         std::string v;
-        if (a == "--help" || a == "-h") o.help = true;
-        else if (a == "--headless") o.headless = true;
-        else if (a == "--mobile") o.mobile = true;
-        else if (a == "--play") { if (!value(o.playScript)) return r; o.headless = true; }
-        else if (a == "--screenshot") { if (!value(o.screenshot)) return r; }
-        else if (a == "--data-dir") { if (!value(o.dataDir)) return r; }
-        else if (a == "--assets") { if (!value(o.assetsDir)) return r; }
-        else if (a == "--scene") { if (!value(o.scene)) return r; }
-        else if (a == "--config") { if (!value(o.configFile)) return r; }
-        else if (a == "--size") {
+        if (a == "--help" || a == "-h")
+            o.help = true;
+        else if (a == "--headless")
+            o.headless = true;
+        else if (a == "--mobile")
+            o.mobile = true;
+        else if (a == "--play") {
+            if (!value(o.playScript)) return r;
+            o.headless = true;
+        } else if (a == "--screenshot") {
+            if (!value(o.screenshot)) return r;
+        } else if (a == "--data-dir") {
+            if (!value(o.dataDir)) return r;
+        } else if (a == "--assets") {
+            if (!value(o.assetsDir)) return r;
+        } else if (a == "--scene") {
+            if (!value(o.scene)) return r;
+        } else if (a == "--config") {
+            if (!value(o.configFile)) return r;
+        } else if (a == "--size") {
             if (!value(v)) return r;
-            if (!parseSize(v, o.width, o.height)) { r.error = "--size wants WIDTHxHEIGHT, e.g. 1920x1080, not '" + v + "'"; return r; }
+            if (!parseSize(v, o.width, o.height)) {
+                r.error = "--size wants WIDTHxHEIGHT, e.g. 1920x1080, not '" + v + "'";
+                return r;
+            }
             o.sizeGiven = true;
         } else if (a == "--after" || a == "--seconds") {
             if (!value(v)) return r;
             double d = 0;
-            if (!parseDouble(v, d)) { r.error = a + " wants a number of seconds, not '" + v + "'"; return r; }
+            if (!parseDouble(v, d)) {
+                r.error = a + " wants a number of seconds, not '" + v + "'";
+                return r;
+            }
             (a == "--after" ? o.after : o.seconds) = d;
         } else if (a == "--seed") {
             if (!value(v)) return r;
             unsigned long long s = 0;
-            if (!parseWhole(v, s)) { r.error = "--seed wants a whole number, not '" + v + "'"; return r; }
+            if (!parseWhole(v, s)) {
+                r.error = "--seed wants a whole number, not '" + v + "'";
+                return r;
+            }
             o.seed = s;
         } else if (a == "--language") {
             if (!value(v)) return r;
             int n = -1;
-            if (!parseWhole(v, n) || n < 0 || n > 6) { r.error = "--language wants 0 to 6, not '" + v + "'"; return r; }
+            if (!parseWhole(v, n) || n < 0 || n > 6) {
+                r.error = "--language wants 0 to 6, not '" + v + "'";
+                return r;
+            }
             o.language = n;
         } else if (a == "--monkey") {
             if (!value(v)) return r;
             int n = 0;
-            if (!parseWhole(v, n) || n < 1) { r.error = "--monkey wants a positive count, not '" + v + "'"; return r; }
+            if (!parseWhole(v, n) || n < 1) {
+                r.error = "--monkey wants a positive count, not '" + v + "'";
+                return r;
+            }
             o.monkey = n;
             o.headless = true;
         } else {
@@ -102,7 +127,8 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
             return r;
         }
     }
-    if (!o.screenshot.empty() && !o.playScript.empty()) r.error = "--screenshot and --play do not go together";
+    if (!o.screenshot.empty() && !o.playScript.empty())
+        r.error = "--screenshot and --play do not go together";
     return r;
 }
 

@@ -11,19 +11,19 @@ struct Options {
     bool help = false;
     bool headless = false;
     bool mobile = false;
-    std::string playScript;        // --play FILE
-    std::string screenshot;        // --screenshot FILE
+    std::string playScript;          // --play FILE
+    std::string screenshot;          // --screenshot FILE
     int width = 1600, height = 739;  // --size WxH
     bool sizeGiven = false;
-    double after = 0.0;            // --after SECONDS
-    std::string dataDir;           // --data-dir DIR
+    double after = 0.0;   // --after SECONDS
+    std::string dataDir;  // --data-dir DIR
     std::string assetsDir = "assets";
-    std::string scene;             // --scene FILE (development: run one scene instead of the game)
-    std::string configFile;        // --config FILE
+    std::string scene;       // --scene FILE (development: run one scene instead of the game)
+    std::string configFile;  // --config FILE
     std::optional<unsigned long long> seed;
     std::optional<int> language;
-    std::optional<int> monkey;     // --monkey N
-    double seconds = 0.0;          // --seconds S: headless runs stop after this long (0: scene default)
+    std::optional<int> monkey;  // --monkey N
+    double seconds = 0.0;       // --seconds S: headless runs stop after this long (0: scene default)
 };
 
 struct ParseResult {

@@ -5,16 +5,20 @@
 #include "engine/core/platform.h"
 #include "game/register_types.h"
 #include "game/shell/build_switches.h"
-#include "game/shell/save_node.h"
-#include "game/shell/screen_fit_node.h"
 #include "game/shell/control_viewport.h"
 #include "game/shell/global_services.h"
 #include "game/shell/main_tree.h"
+#include "game/shell/save_node.h"
+#include "game/shell/screen_fit_node.h"
 
 namespace app {
 
 GameSession::GameSession(SessionOptions options)
-    : options_(std::move(options)), images_(options_.assets), tree_(options_.seed), router_(tree_), runner_(tree_) {
+    : options_(std::move(options)),
+      images_(options_.assets),
+      tree_(options_.seed),
+      router_(tree_),
+      runner_(tree_) {
     engine::registerEngineTypes(types_);
     game::registerGameTypes(types_);
     loader_ = std::make_unique<engine::SceneLoader>(types_, options_.assets);
@@ -22,8 +26,8 @@ GameSession::GameSession(SessionOptions options)
     tree_.services().images = &images_;
 }
 
-void GameSession::useBackend(engine::TextMeasurer& text, engine::AudioDevice& audio, engine::VideoSystem& video,
-                             engine::Platform& platform) {
+void GameSession::useBackend(engine::TextMeasurer& text, engine::AudioDevice& audio,
+                             engine::VideoSystem& video, engine::Platform& platform) {
     auto& services = tree_.services();
     services.text = &text;
     services.audio = &audio;
@@ -55,7 +59,8 @@ namespace {
 
 // The per-user data folder when none is given: $XDG_DATA_HOME/vimble or ~/.local/share/vimble.
 std::filesystem::path defaultDataDir() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "vimble";
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return std::filesystem::path(xdg) / "vimble";
     if (const char* home = std::getenv("HOME"); home && *home)
         return std::filesystem::path(home) / ".local" / "share" / "vimble";
     return std::filesystem::current_path() / "saves";
@@ -65,9 +70,11 @@ std::filesystem::path defaultDataDir() {
 
 bool GameSession::start(std::string& error) {
     // The save service comes first: it restores the record before any node of the main tree is ready.
-    auto& save = static_cast<game::SaveNode&>(tree_.root().addChild(std::make_unique<game::SaveNode>("Save")));
+    auto& save =
+        static_cast<game::SaveNode&>(tree_.root().addChild(std::make_unique<game::SaveNode>("Save")));
     game::addGlobalServices(tree_);
-    const game::SaveFolders folders{options_.assets, options_.dataDir.empty() ? defaultDataDir() : options_.dataDir};
+    const game::SaveFolders folders{options_.assets,
+                                    options_.dataDir.empty() ? defaultDataDir() : options_.dataDir};
     const std::string os = tree_.services().platform ? tree_.services().platform->osName() : "Linux";
     root_ = game::addMainTree(tree_, *loader_, [&](game::ControlViewport& root) {
         game::applyBuildSwitches(root.state());

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "backends/headless/headless_runner.h"
-#include "engine/core/scene_tree.h"
 #include "engine/canvas/view_transform.h"
+#include "engine/core/scene_tree.h"
 #include "engine/input/input_router.h"
 #include "engine/resources/image_library.h"
 #include "engine/scene/scene_loader.h"
@@ -28,7 +28,7 @@ struct SessionOptions {
 };
 
 class GameSession {
-public:
+  public:
     explicit GameSession(SessionOptions options);
     ~GameSession();
 
@@ -54,7 +54,7 @@ public:
     game::ControlViewport* root() const { return root_; }
     const SessionOptions& options() const { return options_; }
 
-private:
+  private:
     SessionOptions options_;
     engine::ImageLibrary images_;
     engine::SceneTree tree_;

@@ -28,7 +28,9 @@ app::SessionOptions sessionOptions(const app::Options& o) {
 // The game from its first room, or one scene for development.
 app::SessionBegin beginWith(const app::Options& options) {
     if (!options.scene.empty()) {
-        return [scene = options.scene](app::GameSession& s, std::string& error) { return s.loadScene(scene, error); };
+        return [scene = options.scene](app::GameSession& s, std::string& error) {
+            return s.loadScene(scene, error);
+        };
     }
     return [](app::GameSession& s, std::string& error) {
         if (!s.start(error)) return false;

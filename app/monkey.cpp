@@ -87,7 +87,8 @@ struct Monkey {
             const Vec2 at = hero->position();
             const Vec2 floor = walker->navigationMap().polygon().nearestPoint(at);
             if (floor.distanceTo(at) > 1.0 && !walker->sentPosition)
-                return "the hero stands off the floor at (" + std::to_string(at.x) + ", " + std::to_string(at.y) + ")";
+                return "the hero stands off the floor at (" + std::to_string(at.x) + ", " +
+                       std::to_string(at.y) + ")";
         }
         return {};
     }
@@ -103,8 +104,8 @@ MonkeyResult runMonkey(GameSession& session, int actions, unsigned long long see
         ++result.actions;
         if (monkey.locked() && !session.runner().runUntil([&] { return !monkey.locked(); }, kLongestLock)) {
             result.ok = false;
-            result.failure = "input stayed locked for " + std::to_string(int(kLongestLock)) + " s after action " +
-                             std::to_string(i + 1);
+            result.failure = "input stayed locked for " + std::to_string(int(kLongestLock)) +
+                             " s after action " + std::to_string(i + 1);
             return result;
         }
         if (const std::string broken = monkey.brokenInvariant(); !broken.empty()) {

@@ -63,7 +63,9 @@ Variant parseValue(const std::string& text) {
         double x = 0, y = 0;
         const auto comma = text.find(',');
         if (comma != std::string::npos && toNumber(text.substr(1, comma - 1), x) &&
-            toNumber(text.substr(text.find_first_not_of(' ', comma + 1), text.size() - 1 - text.find_first_not_of(' ', comma + 1)), y))
+            toNumber(text.substr(text.find_first_not_of(' ', comma + 1),
+                                 text.size() - 1 - text.find_first_not_of(' ', comma + 1)),
+                     y))
             return Vec2{x, y};
     }
     double d = 0;
@@ -142,7 +144,8 @@ struct Runner {
         const Node* spot = hotspot(name);
         if (!spot) return std::nullopt;
         for (const char* path : {"area2/shape", "area2", "."}) {
-            if (const auto* n = spot->getNodeAs<engine::Node2D>(path)) return engine::canvasTransformOf(*n).apply({0, 0});
+            if (const auto* n = spot->getNodeAs<engine::Node2D>(path))
+                return engine::canvasTransformOf(*n).apply({0, 0});
         }
         return std::nullopt;
     }
@@ -239,7 +242,8 @@ struct Runner {
             return app::savePicture(session(), {}, w[1], int(size.x), int(size.y), error) || fail(error);
         }
         if (cmd == "skip") {
-            // A tap while the scene is locked ends what may be ended now; in free play there is nothing to skip.
+            // A tap while the scene is locked ends what may be ended now; in free play there is nothing to
+            // skip.
             if (unlocked()) return fail("nothing to skip: the game is free");
             beginAction();
             clock().tap(engine::Vec2{1600.0, 900.0});
@@ -318,7 +322,8 @@ PlayResult runPlayScript(const SessionOptions& options, const std::vector<PlayLi
     for (const PlayLine& line : lines) {
         if (!runner.run(line)) {
             result.ok = false;
-            result.failure = fileLabel + ":" + std::to_string(line.number) + ": " + line.text + ": " + runner.why;
+            result.failure =
+                fileLabel + ":" + std::to_string(line.number) + ": " + line.text + ": " + runner.why;
             return result;
         }
         ++result.linesRun;

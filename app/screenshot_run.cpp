@@ -18,8 +18,8 @@
 
 namespace app {
 
-bool savePicture(GameSession& host, const std::string& fontPath, const std::string& file, int width, int height,
-                 std::string& error) {
+bool savePicture(GameSession& host, const std::string& fontPath, const std::string& file, int width,
+                 int height, std::string& error) {
     sdl::SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
     sdl::RendererPtr software(target ? SDL_CreateSoftwareRenderer(target.get()) : nullptr);
     if (!software) {
@@ -41,7 +41,8 @@ bool savePicture(GameSession& host, const std::string& fontPath, const std::stri
     return true;
 }
 
-int runScreenshot(const ScreenshotOptions& o, const SessionOptions& sessionOptions, const SessionBegin& begin) {
+int runScreenshot(const ScreenshotOptions& o, const SessionOptions& sessionOptions,
+                  const SessionBegin& begin) {
     if (o.output.empty() || o.width <= 0 || o.height <= 0) {
         std::fprintf(stderr, "screenshot: needs a file and a size such as 1920x1080\n");
         return 2;

@@ -22,8 +22,8 @@ using SessionBegin = std::function<bool(GameSession&, std::string& error)>;
 
 // Paints the session's tree as it stands into a PNG of width x height pixels. Needs SDL's image and
 // font libraries set up (an sdl::SdlSession).
-bool savePicture(GameSession& host, const std::string& fontPath, const std::string& file, int width, int height,
-                 std::string& error);
+bool savePicture(GameSession& host, const std::string& fontPath, const std::string& file, int width,
+                 int height, std::string& error);
 
 int runScreenshot(const ScreenshotOptions& options, const SessionOptions& session, const SessionBegin& begin);
 

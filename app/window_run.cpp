@@ -43,7 +43,8 @@ int runWindowed(const WindowOptions& o, const SessionOptions& sessionOptions, co
     sdl::SdlSession session(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     // SDL falls back to a window-less driver when there is no display; that is no window either.
     const char* driver = SDL_GetCurrentVideoDriver();
-    const bool windowless = driver && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy");
+    const bool windowless =
+        driver && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy");
     if (!session.ok() || windowless) {
         std::fprintf(stderr, "%s\n", kNoDisplay);
         return 1;
@@ -64,7 +65,8 @@ int runWindowed(const WindowOptions& o, const SessionOptions& sessionOptions, co
     }
 
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(sdlRenderer.get(), &info) == 0) engine::logInfo(std::string("drawing with ") + info.name);
+    if (SDL_GetRendererInfo(sdlRenderer.get(), &info) == 0)
+        engine::logInfo(std::string("drawing with ") + info.name);
 
     GameSession host(sessionOptions);
     engine::SceneTree& tree = host.tree();
@@ -109,7 +111,8 @@ int runWindowed(const WindowOptions& o, const SessionOptions& sessionOptions, co
             timeoutMs = std::max(0, static_cast<int>((kFrameSeconds - since) * 1000.0));
         }
         if (o.quitAfterSeconds > 0.0) {
-            const double left = o.quitAfterSeconds - double(SDL_GetPerformanceCounter() - start) / double(frequency);
+            const double left =
+                o.quitAfterSeconds - double(SDL_GetPerformanceCounter() - start) / double(frequency);
             if (left <= 0.0) break;
             const int leftMs = static_cast<int>(left * 1000.0) + 1;
             timeoutMs = timeoutMs < 0 ? leftMs : std::min(timeoutMs, leftMs);
@@ -149,9 +152,11 @@ int runWindowed(const WindowOptions& o, const SessionOptions& sessionOptions, co
             if (!firstFrameShown) {
                 firstFrameShown = true;
                 const auto sinceLaunch = std::chrono::steady_clock::now() - launched;
-                engine::logInfo("first frame after " +
-                                std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(sinceLaunch).count()) +
-                                " ms");
+                engine::logInfo(
+                    "first frame after " +
+                    std::to_string(
+                        std::chrono::duration_cast<std::chrono::milliseconds>(sinceLaunch).count()) +
+                    " ms");
             }
         }
     }

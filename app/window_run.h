@@ -14,7 +14,7 @@ struct WindowOptions {
     int height = 739;
     bool mobile = false;
     bool fullscreen = false;
-    std::string fontPath;  // empty: DejaVu Sans
+    std::string fontPath;           // empty: DejaVu Sans
     double quitAfterSeconds = 0.0;  // 0: run until closed (measurements use a limit)
 };
 

@@ -19,15 +19,18 @@ Outline pillar(Vec2 centre, double radius) {
     Outline outline;
     for (int k = 0; k < 6; ++k) {
         const double angle = k * 3.14159265358979323846 / 3.0 + 0.2;
-        outline.push_back({std::round(centre.x + radius * std::cos(angle)), std::round(centre.y + radius * std::sin(angle))});
+        outline.push_back({std::round(centre.x + radius * std::cos(angle)),
+                           std::round(centre.y + radius * std::sin(angle))});
     }
     return outline;
 }
 
 NavPolygon benchRoom() {
     Outline outer;
-    for (int i = 0; i < 30; ++i) outer.push_back({std::round(i * 6000.0 / 29), std::round(900 + 60 * std::sin(i * 1.3))});
-    for (int i = 29; i >= 0; --i) outer.push_back({std::round(i * 6000.0 / 29), std::round(1800 + 50 * std::cos(i * 0.9))});
+    for (int i = 0; i < 30; ++i)
+        outer.push_back({std::round(i * 6000.0 / 29), std::round(900 + 60 * std::sin(i * 1.3))});
+    for (int i = 29; i >= 0; --i)
+        outer.push_back({std::round(i * 6000.0 / 29), std::round(1800 + 50 * std::cos(i * 0.9))});
     auto result = engine::nav::makeNavPolygon(
         {outer, pillar({1500, 1350}, 120), pillar({3000, 1300}, 150), pillar({4500, 1400}, 120)});
     return result.ok() ? *result.polygon : NavPolygon{};

@@ -9,12 +9,12 @@
 
 #include "app/game_session.h"
 #include "backends/headless/recording_audio.h"
+#include "backends/sdl/ffmpeg_video.h"
 #include "backends/sdl/sdl_fonts.h"
 #include "backends/sdl/sdl_handles.h"
 #include "backends/sdl/sdl_platform.h"
 #include "backends/sdl/sdl_renderer.h"
 #include "backends/sdl/sdl_session.h"
-#include "backends/sdl/ffmpeg_video.h"
 #include "engine/canvas/draw_list.h"
 
 namespace {
@@ -90,8 +90,12 @@ void loadAndPaint(benchmark::State& state, bool warm) {
     }
 }
 
-void BM_DemoLoadCold(benchmark::State& state) { loadAndPaint(state, false); }
-void BM_DemoLoadWarm(benchmark::State& state) { loadAndPaint(state, true); }
+void BM_DemoLoadCold(benchmark::State& state) {
+    loadAndPaint(state, false);
+}
+void BM_DemoLoadWarm(benchmark::State& state) {
+    loadAndPaint(state, true);
+}
 BENCHMARK(BM_DemoLoadCold)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_DemoLoadWarm)->Unit(benchmark::kMillisecond)->Iterations(5);
 

@@ -1,19 +1,19 @@
 #include "game/register_types.h"
 
 #include "engine/scene/type_registry.h"
-#include "game/shell/control_viewport.h"
-#include "game/shell/cut_stop.h"
-#include "game/shell/fade_stand_in.h"
-#include "game/shell/global_services.h"
-#include "game/shell/hero.h"
-#include "game/shell/walk_controller.h"
 #include "game/interaction/hotspot.h"
 #include "game/interaction/register_interaction_types.h"
 #include "game/rooms/room_frame.h"
 #include "game/rooms/test_room.h"
+#include "game/shell/control_viewport.h"
+#include "game/shell/cut_stop.h"
+#include "game/shell/fade_stand_in.h"
+#include "game/shell/global_services.h"
+#include "game/shell/gui_center.h"
+#include "game/shell/hero.h"
 #include "game/shell/save_node.h"
 #include "game/shell/screen_fit_node.h"
-#include "game/shell/gui_center.h"
+#include "game/shell/walk_controller.h"
 
 namespace game {
 

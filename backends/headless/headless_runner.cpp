@@ -14,9 +14,15 @@ void HeadlessRunner::run(double seconds) {
     if (carried_ < 0.0) carried_ = 0.0;
 }
 
-void HeadlessRunner::press(Vec2 at) { tree_.pushInput(InputEvent::press(at)); }
-void HeadlessRunner::release(Vec2 at) { tree_.pushInput(InputEvent::release(at)); }
-void HeadlessRunner::motion(Vec2 at) { tree_.pushInput(InputEvent::motion(at)); }
+void HeadlessRunner::press(Vec2 at) {
+    tree_.pushInput(InputEvent::press(at));
+}
+void HeadlessRunner::release(Vec2 at) {
+    tree_.pushInput(InputEvent::release(at));
+}
+void HeadlessRunner::motion(Vec2 at) {
+    tree_.pushInput(InputEvent::motion(at));
+}
 
 void HeadlessRunner::tap(Vec2 at) {
     motion(at);
@@ -45,7 +51,8 @@ std::vector<DrawRecord> HeadlessRunner::drawn() const {
         if (!node.isVisible()) return;
         const Variant texture = node.get("texture");
         const Variant text = node.get("text");
-        if ((texture.isString() && !texture.toString().empty()) || (text.isString() && !text.toString().empty()))
+        if ((texture.isString() && !texture.toString().empty()) ||
+            (text.isString() && !text.toString().empty()))
             out.push_back({node.path(), texture.toString(), text.toString()});
         node.forEachChild(visit);
     };

@@ -19,7 +19,7 @@ struct DrawRecord {
 };
 
 class HeadlessRunner {
-public:
+  public:
     static constexpr double kDefaultStep = 1.0 / 60.0;
 
     explicit HeadlessRunner(SceneTree& tree, double step = kDefaultStep) : tree_(tree), step_(step) {}
@@ -56,7 +56,7 @@ public:
 
     SceneTree& tree() { return tree_; }
 
-private:
+  private:
     void stepOnce() {
         tree_.advance(step_);
         if (observer_) observer_();

@@ -12,8 +12,8 @@ namespace headless {
 RecordingAudio::RecordingAudio(std::filesystem::path assetRoot, std::function<double()> now)
     : root_(std::move(assetRoot)), now_(std::move(now)) {}
 
-engine::SoundHandle RecordingAudio::play(const std::string& path, double volumeDb, bool loop, double fromSeconds,
-                                         bool music) {
+engine::SoundHandle RecordingAudio::play(const std::string& path, double volumeDb, bool loop,
+                                         double fromSeconds, bool music) {
     const PlayRecord record{path, volumeDb, loop, music, fromSeconds};
     plays_.push_back(record);
     const auto file = engine::resolveAssetPath(root_, path);
@@ -28,7 +28,9 @@ engine::SoundHandle RecordingAudio::play(const std::string& path, double volumeD
     return handle;
 }
 
-void RecordingAudio::stop(engine::SoundHandle sound) { playing_.erase(sound); }
+void RecordingAudio::stop(engine::SoundHandle sound) {
+    playing_.erase(sound);
+}
 
 void RecordingAudio::setVolume(engine::SoundHandle sound, double volumeDb) {
     if (auto it = playing_.find(sound); it != playing_.end()) it->second.record.volumeDb = volumeDb;

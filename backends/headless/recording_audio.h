@@ -21,7 +21,7 @@ struct PlayRecord {
 };
 
 class RecordingAudio final : public engine::AudioDevice {
-public:
+  public:
     // `now` gives the current time in seconds (the tree's clock).
     RecordingAudio(std::filesystem::path assetRoot, std::function<double()> now);
 
@@ -35,7 +35,7 @@ public:
     const std::vector<PlayRecord>& plays() const { return plays_; }
     void clearRecord() { plays_.clear(); }
 
-private:
+  private:
     struct Playing {
         PlayRecord record;
         double startedAt = 0.0;

@@ -6,14 +6,15 @@ using engine::Color;
 using engine::Transform2D;
 using engine::Vec2;
 
-void RecordingRenderer::drawImage(const std::string& path, const engine::Rect& source, const Transform2D& toWindow,
-                                  Color modulate, engine::ImageStyle style) {
+void RecordingRenderer::drawImage(const std::string& path, const engine::Rect& source,
+                                  const Transform2D& toWindow, Color modulate, engine::ImageStyle style) {
     DrawRecord r{DrawRecord::Kind::Image, path, toWindow, modulate, style, {}};
     r.points = {toWindow.apply(source.position), toWindow.apply(source.end())};
     frame_.push_back(std::move(r));
 }
 
-void RecordingRenderer::drawPixels(const engine::PixelFrame& frame, const Transform2D& toWindow, Color modulate) {
+void RecordingRenderer::drawPixels(const engine::PixelFrame& frame, const Transform2D& toWindow,
+                                   Color modulate) {
     frame_.push_back({DrawRecord::Kind::Pixels, std::to_string(frame.serial), toWindow, modulate, {}, {}});
 }
 

@@ -20,7 +20,7 @@ struct DrawRecord {
 };
 
 class RecordingRenderer final : public engine::Renderer {
-public:
+  public:
     explicit RecordingRenderer(engine::Vec2 size) : size_(size) {}
 
     engine::Vec2 outputSize() const override { return size_; }
@@ -53,7 +53,7 @@ public:
     const std::vector<engine::Rect>& clips() const { return clips_; }  // empty: a whole frame
     double rasterScale() const { return rasterScale_; }
 
-private:
+  private:
     engine::Vec2 size_;
     double rasterScale_ = 1.0;
     std::vector<DrawRecord> frame_;

@@ -31,7 +31,7 @@ struct ScaleFreer {
 };
 
 class FfmpegDecoder final : public engine::VideoDecoder {
-public:
+  public:
     bool openFile(const std::string& file) {
         AVFormatContext* raw = nullptr;
         if (avformat_open_input(&raw, file.c_str(), nullptr, nullptr) != 0) return false;
@@ -41,7 +41,8 @@ public:
         stream_ = av_find_best_stream(format_.get(), AVMEDIA_TYPE_VIDEO, -1, -1, &codec, 0);
         if (stream_ < 0 || !codec) return false;
         codec_.reset(avcodec_alloc_context3(codec));
-        if (!codec_ || avcodec_parameters_to_context(codec_.get(), format_->streams[stream_]->codecpar) < 0) return false;
+        if (!codec_ || avcodec_parameters_to_context(codec_.get(), format_->streams[stream_]->codecpar) < 0)
+            return false;
         if (avcodec_open2(codec_.get(), codec, nullptr) < 0) return false;
         timeBase_ = av_q2d(format_->streams[stream_]->time_base);
         if (format_->duration > 0) duration_ = static_cast<double>(format_->duration) / AV_TIME_BASE;
@@ -74,7 +75,7 @@ public:
     const engine::PixelFrame& frame() const override { return frame_; }
     double duration() const override { return duration_; }
 
-private:
+  private:
     bool decodeNext() {
         for (;;) {
             const int got = avcodec_receive_frame(codec_.get(), decoded_.get());
@@ -97,9 +98,9 @@ private:
     }
 
     void convert() {
-        scale_.reset(sws_getCachedContext(scale_.release(), decoded_->width, decoded_->height,
-                                          static_cast<AVPixelFormat>(decoded_->format), frame_.width, frame_.height,
-                                          AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
+        scale_.reset(sws_getCachedContext(
+            scale_.release(), decoded_->width, decoded_->height, static_cast<AVPixelFormat>(decoded_->format),
+            frame_.width, frame_.height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
         if (!scale_) return;
         uint8_t* dst[4] = {frame_.rgba.data(), nullptr, nullptr, nullptr};
         int dstStride[4] = {frame_.width * 4, 0, 0, 0};

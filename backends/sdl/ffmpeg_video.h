@@ -10,11 +10,11 @@
 namespace sdl {
 
 class FfmpegVideoSystem final : public engine::VideoSystem {
-public:
+  public:
     explicit FfmpegVideoSystem(std::filesystem::path assetRoot) : root_(std::move(assetRoot)) {}
     std::unique_ptr<engine::VideoDecoder> open(const std::string& path) override;
 
-private:
+  private:
     std::filesystem::path root_;
 };
 

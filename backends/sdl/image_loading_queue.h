@@ -17,7 +17,7 @@
 namespace sdl {
 
 class ImageLoadingQueue {
-public:
+  public:
     ImageLoadingQueue();
     ~ImageLoadingQueue();
     ImageLoadingQueue(const ImageLoadingQueue&) = delete;
@@ -29,7 +29,7 @@ public:
     // The finished pixels of `key` (waiting while they are being made); nothing if never submitted.
     std::optional<SurfacePtr> take(const std::string& key);
 
-private:
+  private:
     void run();
 
     mutable std::mutex mutex_;

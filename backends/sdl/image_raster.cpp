@@ -14,8 +14,10 @@ namespace fs = std::filesystem;
 
 fs::path defaultImageCacheDir() {
     fs::path dir;
-    if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg) dir = fs::path(xdg) / "vimble";
-    else if (const char* home = std::getenv("HOME"); home && *home) dir = fs::path(home) / ".cache" / "vimble";
+    if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg)
+        dir = fs::path(xdg) / "vimble";
+    else if (const char* home = std::getenv("HOME"); home && *home)
+        dir = fs::path(home) / ".cache" / "vimble";
     else if (char* pref = SDL_GetPrefPath("vimble", "vimble")) {
         dir = fs::path(pref) / "cache";
         SDL_free(pref);
@@ -54,13 +56,14 @@ std::string readAll(const fs::path& file) {
 SurfacePtr ImageRaster::load(const engine::ImageFile& image, int width, int height) const {
     if (!image.svg) {
         SurfacePtr s(IMG_Load(image.file.string().c_str()));
-        if (!s) engine::logWarning("image '" + image.file.string() + "' cannot be decoded: " + IMG_GetError());
+        if (!s)
+            engine::logWarning("image '" + image.file.string() + "' cannot be decoded: " + IMG_GetError());
         return toArgb(std::move(s));
     }
     const std::string bytes = readAll(image.file);
     char key[64];
-    SDL_snprintf(key, sizeof key, "%016llx-%dx%d.png", static_cast<unsigned long long>(contentHash(bytes)), width,
-                 height);
+    SDL_snprintf(key, sizeof key, "%016llx-%dx%d.png", static_cast<unsigned long long>(contentHash(bytes)),
+                 width, height);
     const fs::path cached = cacheDir_.empty() ? fs::path() : cacheDir_ / key;
     std::error_code ec;
     if (!cached.empty() && fs::is_regular_file(cached, ec)) {
@@ -77,8 +80,10 @@ SurfacePtr ImageRaster::load(const engine::ImageFile& image, int width, int heig
     if (!cached.empty() && s) {
         // Written under a temporary name first, so that a reader never sees half a file.
         const fs::path partial = cached.string() + ".part" + std::to_string(SDL_ThreadID());
-        if (IMG_SavePNG(s.get(), partial.string().c_str()) == 0) fs::rename(partial, cached, ec);
-        else fs::remove(partial, ec);
+        if (IMG_SavePNG(s.get(), partial.string().c_str()) == 0)
+            fs::rename(partial, cached, ec);
+        else
+            fs::remove(partial, ec);
     }
     return s;
 }

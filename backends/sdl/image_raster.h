@@ -18,7 +18,7 @@ std::filesystem::path defaultImageCacheDir();
 std::uint64_t contentHash(const std::string& bytes);
 
 class ImageRaster {
-public:
+  public:
     explicit ImageRaster(std::filesystem::path cacheDir) : cacheDir_(std::move(cacheDir)) {}
 
     // Pixels of `image` at `width` x `height` (an SVG) or at its own size (a PNG);
@@ -30,7 +30,7 @@ public:
 
     const std::filesystem::path& cacheDir() const { return cacheDir_; }
 
-private:
+  private:
     std::filesystem::path cacheDir_;
 };
 

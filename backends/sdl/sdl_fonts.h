@@ -12,7 +12,7 @@ namespace sdl {
 inline constexpr const char* kDefaultFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
 class FontSet final : public engine::TextMeasurer {
-public:
+  public:
     explicit FontSet(std::string path = kDefaultFontPath) : path_(std::move(path)) {}
 
     // The font at a pixel size (rounded, at least 1); null when the file cannot be opened.
@@ -24,7 +24,7 @@ public:
     double width(std::string_view utf8, double fontSize) const override;
     double lineHeight(double fontSize) const override;
 
-private:
+  private:
     std::string path_;
     mutable std::map<int, FontPtr> fonts_;
     mutable bool warned_ = false;

@@ -32,8 +32,8 @@ int SdlInput::pointerIdFor(SDL_FingerID finger, bool release) {
     return id;
 }
 
-std::vector<InputEvent> SdlInput::translate(const SDL_Event& e, const engine::ViewTransform& view, Vec2 windowPoints,
-                                            Vec2 outputPixels) {
+std::vector<InputEvent> SdlInput::translate(const SDL_Event& e, const engine::ViewTransform& view,
+                                            Vec2 windowPoints, Vec2 outputPixels) {
     const double kx = windowPoints.x > 0 ? outputPixels.x / windowPoints.x : 1.0;
     const double ky = windowPoints.y > 0 ? outputPixels.y / windowPoints.y : 1.0;
     auto fromMouse = [&](int x, int y) { return view.toCanvas({x * kx, y * ky}); };
@@ -70,7 +70,8 @@ std::vector<InputEvent> SdlInput::translate(const SDL_Event& e, const engine::Vi
             for (const auto& action : actions_.actionsFor(chordName(e.key.keysym)))
                 out.push_back(InputEvent::actionEvent(action, e.type == SDL_KEYDOWN));
             break;
-        default: break;
+        default:
+            break;
     }
     return out;
 }

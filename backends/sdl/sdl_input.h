@@ -15,7 +15,7 @@
 namespace sdl {
 
 class SdlInput {
-public:
+  public:
     explicit SdlInput(engine::InputActions actions) : actions_(std::move(actions)) {}
 
     // The engine events for one SDL event, given the view transform and the window's sizes
@@ -23,7 +23,7 @@ public:
     std::vector<engine::InputEvent> translate(const SDL_Event& event, const engine::ViewTransform& view,
                                               engine::Vec2 windowPoints, engine::Vec2 outputPixels);
 
-private:
+  private:
     int pointerIdFor(SDL_FingerID finger, bool release);
 
     engine::InputActions actions_;

@@ -9,7 +9,9 @@ namespace sdl {
 
 namespace {
 constexpr int kChannels = 32;
-int mixVolume(double db) { return static_cast<int>(std::lround(engine::gainFromDecibels(db) * MIX_MAX_VOLUME)); }
+int mixVolume(double db) {
+    return static_cast<int>(std::lround(engine::gainFromDecibels(db) * MIX_MAX_VOLUME));
+}
 }  // namespace
 
 SdlMixerAudio::SdlMixerAudio(std::filesystem::path assetRoot) : root_(std::move(assetRoot)) {
@@ -62,8 +64,8 @@ SdlMixerAudio::ChunkPtr SdlMixerAudio::chunkFrom(Mix_Chunk& whole, double second
     return ChunkPtr(Mix_QuickLoad_RAW(whole.abuf + offset, whole.alen - offset));
 }
 
-engine::SoundHandle SdlMixerAudio::play(const std::string& path, double volumeDb, bool loop, double fromSeconds,
-                                        bool music) {
+engine::SoundHandle SdlMixerAudio::play(const std::string& path, double volumeDb, bool loop,
+                                        double fromSeconds, bool music) {
     const auto file = existing(path);
     if (!file) {
         engine::logWarning("sound '" + path + "' not found; it ends at once");
@@ -131,8 +133,10 @@ void SdlMixerAudio::stop(engine::SoundHandle sound) {
 void SdlMixerAudio::setVolume(engine::SoundHandle sound, double volumeDb) {
     auto it = voices_.find(sound);
     if (it == voices_.end()) return;
-    if (it->second.channel < 0) Mix_VolumeMusic(mixVolume(volumeDb));
-    else Mix_Volume(it->second.channel, mixVolume(volumeDb));
+    if (it->second.channel < 0)
+        Mix_VolumeMusic(mixVolume(volumeDb));
+    else
+        Mix_Volume(it->second.channel, mixVolume(volumeDb));
 }
 
 bool SdlMixerAudio::isPlaying(engine::SoundHandle sound) const {

@@ -16,7 +16,7 @@
 namespace sdl {
 
 class SdlMixerAudio final : public engine::AudioDevice {
-public:
+  public:
     explicit SdlMixerAudio(std::filesystem::path assetRoot);
     ~SdlMixerAudio() override;
     SdlMixerAudio(const SdlMixerAudio&) = delete;
@@ -32,7 +32,7 @@ public:
     bool isPlaying(engine::SoundHandle sound) const override;
     double position(engine::SoundHandle sound) const override;
 
-private:
+  private:
     struct ChunkDeleter {
         void operator()(Mix_Chunk* c) const { Mix_FreeChunk(c); }
     };

@@ -28,8 +28,10 @@ bool SdlPlatform::isFullscreen() const {
 
 void SdlPlatform::setMaximized(bool on) {
     if (!window_) return;
-    if (on) SDL_MaximizeWindow(window_);
-    else SDL_RestoreWindow(window_);
+    if (on)
+        SDL_MaximizeWindow(window_);
+    else
+        SDL_RestoreWindow(window_);
 }
 
 std::string SdlPlatform::userDataDir() const {

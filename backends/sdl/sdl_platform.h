@@ -10,7 +10,7 @@
 namespace sdl {
 
 class SdlPlatform final : public engine::Platform {
-public:
+  public:
     SdlPlatform(SDL_Window* window, bool mobileForm) : window_(window), mobile_(mobileForm) {}
 
     engine::Vec2 windowSize() const override;
@@ -18,7 +18,9 @@ public:
     void setFullscreen(bool on) override;
     bool isFullscreen() const override;
     void setMaximized(bool on) override;
-    void setSizeChangedHandler(std::function<void(engine::Vec2)> handler) override { sizeChanged_ = std::move(handler); }
+    void setSizeChangedHandler(std::function<void(engine::Vec2)> handler) override {
+        sizeChanged_ = std::move(handler);
+    }
     std::string osName() const override { return SDL_GetPlatform(); }
     std::string userDataDir() const override;
     bool openUrl(const std::string& url) override;
@@ -31,7 +33,7 @@ public:
         if (sizeChanged_) sizeChanged_(size);
     }
 
-private:
+  private:
     SDL_Window* window_;
     bool mobile_;
     bool quitRequested_ = false;

@@ -22,9 +22,13 @@ SDL_Color toSdl(Color c) {
     return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
 }
 
-SDL_FPoint toPoint(Vec2 v) { return {static_cast<float>(v.x), static_cast<float>(v.y)}; }
+SDL_FPoint toPoint(Vec2 v) {
+    return {static_cast<float>(v.x), static_cast<float>(v.y)};
+}
 
-bool isAxisAligned(const Transform2D& t) { return std::fabs(t.xAxis.y) < 1e-9 && std::fabs(t.yAxis.x) < 1e-9; }
+bool isAxisAligned(const Transform2D& t) {
+    return std::fabs(t.xAxis.y) < 1e-9 && std::fabs(t.yAxis.x) < 1e-9;
+}
 
 // The scale images are rasterised at for a draw: the window's, or a power of two above it for a
 // picture drawn larger (close-ups), so that growing pictures do not rasterise at every step.
@@ -140,8 +144,9 @@ bool SdlRenderer::beginPartialFrame() {
 }
 
 void SdlRenderer::clipTo(const Rect& r) {
-    const SDL_Rect clip{static_cast<int>(std::floor(r.position.x)), static_cast<int>(std::floor(r.position.y)),
-                        static_cast<int>(std::ceil(r.size.x)), static_cast<int>(std::ceil(r.size.y))};
+    const SDL_Rect clip{static_cast<int>(std::floor(r.position.x)),
+                        static_cast<int>(std::floor(r.position.y)), static_cast<int>(std::ceil(r.size.x)),
+                        static_cast<int>(std::ceil(r.size.y))};
     SDL_RenderSetClipRect(renderer_, &clip);
     redrawn_.push_back(clip);
     // SDL_RenderClear ignores the clip: fill the rectangle black, replacing what was there.
@@ -198,8 +203,8 @@ void SdlRenderer::prepareImage(const std::string& path) {
     queue_.submit(r.key, [raster, r] { return raster->load(r.file, r.width, r.height); });
 }
 
-SdlRenderer::Texture* SdlRenderer::imageTexture(const std::string& path, double pixelsPerUnit, bool silhouette,
-                                                Vec2& designSize) {
+SdlRenderer::Texture* SdlRenderer::imageTexture(const std::string& path, double pixelsPerUnit,
+                                                bool silhouette, Vec2& designSize) {
     const auto file = images_.find(path);
     if (!file) return nullptr;
     designSize = file->size;
@@ -210,8 +215,10 @@ SdlRenderer::Texture* SdlRenderer::imageTexture(const std::string& path, double 
         return it->second.texture ? &it->second : nullptr;
     }
     SurfacePtr surface;
-    if (auto prepared = queue_.take(r.key)) surface = std::move(*prepared);
-    else surface = raster_.load(r.file, r.width, r.height);
+    if (auto prepared = queue_.take(r.key))
+        surface = std::move(*prepared);
+    else
+        surface = raster_.load(r.file, r.width, r.height);
     if (surface && file->svg) ++rasterised_;
     if (surface && silhouette) surface = ImageRaster::silhouette(*surface);
     Texture t;
@@ -236,19 +243,23 @@ void SdlRenderer::drawTextured(Texture& t, const Rect& src, const Transform2D& m
         const Vec2 a = m.apply(src.position), b = m.apply(src.end());
         const SDL_RendererFlip flip = static_cast<SDL_RendererFlip>((b.x < a.x ? SDL_FLIP_HORIZONTAL : 0) |
                                                                     (b.y < a.y ? SDL_FLIP_VERTICAL : 0));
-        const SDL_Rect s{static_cast<int>(std::lround(src.position.x)), static_cast<int>(std::lround(src.position.y)),
-                         static_cast<int>(std::lround(src.size.x)), static_cast<int>(std::lround(src.size.y))};
+        const SDL_Rect s{
+            static_cast<int>(std::lround(src.position.x)), static_cast<int>(std::lround(src.position.y)),
+            static_cast<int>(std::lround(src.size.x)), static_cast<int>(std::lround(src.size.y))};
         const SDL_FRect d{static_cast<float>(std::min(a.x, b.x)), static_cast<float>(std::min(a.y, b.y)),
                           static_cast<float>(std::fabs(b.x - a.x)), static_cast<float>(std::fabs(b.y - a.y))};
         SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(texture, c.a);
-        if (software_) copyExactly(t, s, d, flip);
-        else SDL_RenderCopyExF(renderer_, texture, &s, &d, 0.0, nullptr, flip);
+        if (software_)
+            copyExactly(t, s, d, flip);
+        else
+            SDL_RenderCopyExF(renderer_, texture, &s, &d, 0.0, nullptr, flip);
         return;
     }
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
-    const Vec2 corners[4] = {src.position, {src.end().x, src.position.y}, src.end(), {src.position.x, src.end().y}};
+    const Vec2 corners[4] = {
+        src.position, {src.end().x, src.position.y}, src.end(), {src.position.x, src.end().y}};
     SDL_Vertex v[4];
     for (int i = 0; i < 4; ++i) {
         v[i].position = toPoint(m.apply(corners[i]));
@@ -259,11 +270,13 @@ void SdlRenderer::drawTextured(Texture& t, const Rect& src, const Transform2D& m
     SDL_RenderGeometry(renderer_, texture, v, 4, indices, 6);
 }
 
-void SdlRenderer::copyExactly(Texture& t, const SDL_Rect& source, const SDL_FRect& dest, SDL_RendererFlip flip) {
+void SdlRenderer::copyExactly(Texture& t, const SDL_Rect& source, const SDL_FRect& dest,
+                              SDL_RendererFlip flip) {
     // Whole destination pixels; a picture rasterised for this size is copied one to one.
-    const SDL_Rect d{static_cast<int>(std::lround(dest.x)), static_cast<int>(std::lround(dest.y)),
-                     std::fabs(dest.w - float(source.w)) <= 1.0f ? source.w : static_cast<int>(std::lround(dest.w)),
-                     std::fabs(dest.h - float(source.h)) <= 1.0f ? source.h : static_cast<int>(std::lround(dest.h))};
+    const SDL_Rect d{
+        static_cast<int>(std::lround(dest.x)), static_cast<int>(std::lround(dest.y)),
+        std::fabs(dest.w - float(source.w)) <= 1.0f ? source.w : static_cast<int>(std::lround(dest.w)),
+        std::fabs(dest.h - float(source.h)) <= 1.0f ? source.h : static_cast<int>(std::lround(dest.h))};
     if (d.w <= 0 || d.h <= 0 || source.w <= 0 || source.h <= 0) return;
     if (d.w == source.w && d.h == source.h && flip == SDL_FLIP_NONE) {
         SDL_RenderCopy(renderer_, t.texture.get(), &source, &d);
@@ -291,7 +304,8 @@ SDL_Texture* SdlRenderer::stretchedFor(Texture& t, const SDL_Rect& source, int w
             return s.texture.get();
         }
     }
-    TexturePtr made(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height));
+    TexturePtr made(
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height));
     if (!made) return nullptr;
     // Stretch once, unclipped, replacing the pixels (alpha included), then restore the frame's state.
     SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
@@ -316,8 +330,9 @@ SDL_Texture* SdlRenderer::stretchedFor(Texture& t, const SDL_Rect& source, int w
     SDL_SetRenderTarget(renderer_, previous);
     SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
     if (t.stretched.size() >= kMostPerTexture) {
-        auto oldest = std::min_element(t.stretched.begin(), t.stretched.end(),
-                                       [](const Stretched& x, const Stretched& y) { return x.lastUsed < y.lastUsed; });
+        auto oldest =
+            std::min_element(t.stretched.begin(), t.stretched.end(),
+                             [](const Stretched& x, const Stretched& y) { return x.lastUsed < y.lastUsed; });
         t.stretched.erase(oldest);
     }
     t.stretched.push_back({source, width, height, flip, std::move(made), frame_});
@@ -334,8 +349,8 @@ void SdlRenderer::drawPlaceholder(const Rect& source, const Transform2D& toWindo
     drawPolyline(cross2, false, 2, {0.2, 0, 0.2, 1});
 }
 
-void SdlRenderer::drawImage(const std::string& path, const Rect& source, const Transform2D& toWindow, Color modulate,
-                            engine::ImageStyle style) {
+void SdlRenderer::drawImage(const std::string& path, const Rect& source, const Transform2D& toWindow,
+                            Color modulate, engine::ImageStyle style) {
     const double pixelsPerUnit = std::min(toWindow.xAxis.length(), toWindow.yAxis.length());
     Vec2 design;
     Texture* t = imageTexture(path, pixelsPerUnit, style == engine::ImageStyle::Silhouette, design);
@@ -344,19 +359,24 @@ void SdlRenderer::drawImage(const std::string& path, const Rect& source, const T
         return;
     }
     // From the image's design units to texture pixels.
-    const double kx = design.x > 0 ? t->width / design.x : 1.0, ky = design.y > 0 ? t->height / design.y : 1.0;
-    const Rect srcPixels{{source.position.x * kx, source.position.y * ky}, {source.size.x * kx, source.size.y * ky}};
+    const double kx = design.x > 0 ? t->width / design.x : 1.0,
+                 ky = design.y > 0 ? t->height / design.y : 1.0;
+    const Rect srcPixels{{source.position.x * kx, source.position.y * ky},
+                         {source.size.x * kx, source.size.y * ky}};
     const Transform2D pixelsToDesign{{1.0 / kx, 0}, {0, 1.0 / ky}, {0, 0}};
-    const SDL_BlendMode blend = style == engine::ImageStyle::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    const SDL_BlendMode blend =
+        style == engine::ImageStyle::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
     drawTextured(*t, srcPixels, toWindow * pixelsToDesign, modulate, blend);
 }
 
 void SdlRenderer::drawPixels(const engine::PixelFrame& frame, const Transform2D& toWindow, Color modulate) {
-    if (frame.width <= 0 || frame.height <= 0 || frame.rgba.size() < std::size_t(frame.width) * frame.height * 4) return;
+    if (frame.width <= 0 || frame.height <= 0 ||
+        frame.rgba.size() < std::size_t(frame.width) * frame.height * 4)
+        return;
     Texture& t = videos_[&frame];
     if (!t.texture || t.width != frame.width || t.height != frame.height) {
-        t.texture.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STREAMING, frame.width,
-                                          frame.height));
+        t.texture.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STREAMING,
+                                          frame.width, frame.height));
         t.width = frame.width;
         t.height = frame.height;
         t.serial = ~frame.serial;
@@ -369,8 +389,7 @@ void SdlRenderer::drawPixels(const engine::PixelFrame& frame, const Transform2D&
         t.serial = frame.serial;
         t.stretched.clear();  // made from the last frame's pixels
     }
-    drawTextured(t, {{0, 0}, {double(t.width), double(t.height)}}, toWindow,
-                 modulate, SDL_BLENDMODE_BLEND);
+    drawTextured(t, {{0, 0}, {double(t.width), double(t.height)}}, toWindow, modulate, SDL_BLENDMODE_BLEND);
 }
 
 void SdlRenderer::fillPolygon(std::span<const Vec2> points, Color color) {
@@ -423,9 +442,8 @@ void SdlRenderer::drawText(std::string_view utf8, double fontSize, const Transfo
     // The texture is made at window pixels: map its pixels back to design units first.
     const double perPixel = fontSize / pixelSize;
     const Transform2D pixelsToDesign{{perPixel, 0}, {0, perPixel}, {0, 0}};
-    drawTextured(it->second,
-                 {{0, 0}, {double(it->second.width), double(it->second.height)}}, toWindow * pixelsToDesign, color,
-                 SDL_BLENDMODE_BLEND);
+    drawTextured(it->second, {{0, 0}, {double(it->second.width), double(it->second.height)}},
+                 toWindow * pixelsToDesign, color, SDL_BLENDMODE_BLEND);
 }
 
 void SdlRenderer::fillRect(const Rect& rect, Color color) {

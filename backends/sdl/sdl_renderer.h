@@ -16,7 +16,7 @@
 namespace sdl {
 
 class SdlRenderer final : public engine::Renderer {
-public:
+  public:
     SdlRenderer(SDL_Renderer* renderer, const engine::ImageLibrary& images, FontSet& fonts,
                 std::filesystem::path cacheDir);
     ~SdlRenderer() override;
@@ -52,7 +52,7 @@ public:
     void forgetTextures();
     int rasterisedCount() const { return rasterised_; }
 
-private:
+  private:
     // A texture made to the exact pixels of a destination (size and mirroring), for the software
     // renderer: its clipped stretches start their steps at the clip edge, so a partial frame would
     // shift stretched pictures by a pixel against the whole frame; plain copies clip exactly.
@@ -68,7 +68,7 @@ private:
         int width = 0;
         int height = 0;
         std::uint64_t lastUsed = 0;
-        std::uint64_t serial = 0;  // video frames
+        std::uint64_t serial = 0;          // video frames
         std::vector<Stretched> stretched;  // software renderer only
     };
     struct Request {
@@ -78,11 +78,13 @@ private:
         int height = 0;
     };
     Request requestFor(const engine::ImageFile& file, double pixelsPerUnit) const;
-    Texture* imageTexture(const std::string& path, double pixelsPerUnit, bool silhouette, engine::Vec2& designSize);
+    Texture* imageTexture(const std::string& path, double pixelsPerUnit, bool silhouette,
+                          engine::Vec2& designSize);
     void drawTextured(Texture& texture, const engine::Rect& sourcePixels,
                       const engine::Transform2D& pixelsToWindow, engine::Color modulate, SDL_BlendMode blend);
     void copyExactly(Texture& texture, const SDL_Rect& source, const SDL_FRect& dest, SDL_RendererFlip flip);
-    SDL_Texture* stretchedFor(Texture& texture, const SDL_Rect& source, int width, int height, SDL_RendererFlip flip);
+    SDL_Texture* stretchedFor(Texture& texture, const SDL_Rect& source, int width, int height,
+                              SDL_RendererFlip flip);
     void drawPlaceholder(const engine::Rect& source, const engine::Transform2D& toWindow);
     void evictUnused();
     SDL_Texture* frameTarget();  // made or remade at the window's size; null when there is none

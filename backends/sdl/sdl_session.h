@@ -6,7 +6,7 @@
 namespace sdl {
 
 class SdlSession {
-public:
+  public:
     // `subsystems` as for SDL_Init (0 for offscreen work without a display).
     explicit SdlSession(unsigned subsystems);
     ~SdlSession();
@@ -16,7 +16,7 @@ public:
     bool ok() const { return ok_; }
     const std::string& error() const { return error_; }
 
-private:
+  private:
     bool ok_ = false;
     bool sdlStarted_ = false;
     bool imageStarted_ = false;

@@ -17,8 +17,8 @@ struct GlContextDeleter {
 };
 
 bool namesSoftwareRasteriser(std::string_view name) {
-    constexpr std::array<std::string_view, 5> kSoftware = {"llvmpipe", "softpipe", "Software Rasterizer", "swrast",
-                                                           "SWR"};
+    constexpr std::array<std::string_view, 5> kSoftware = {"llvmpipe", "softpipe", "Software Rasterizer",
+                                                           "swrast", "SWR"};
     for (std::string_view s : kSoftware)
         if (name.find(s) != std::string_view::npos) return true;
     return false;

@@ -84,8 +84,10 @@ void AnimatedSprite::setFrame(int frame) {
 void AnimatedSprite::setPlaying(bool v) {
     if (v == playing_) return;
     playing_ = v;
-    if (playing_) arm();
-    else if (tree()) tree()->removeTicker(TickPhase::Animations, *this);
+    if (playing_)
+        arm();
+    else if (tree())
+        tree()->removeTicker(TickPhase::Animations, *this);
 }
 
 void AnimatedSprite::play(std::string name) {
@@ -110,8 +112,12 @@ void AnimatedSprite::setFlipV(bool v) {
     markDirty();
 }
 
-void AnimatedSprite::enterTree() { arm(); }
-void AnimatedSprite::exitTree() { tree()->removeTicker(TickPhase::Animations, *this); }
+void AnimatedSprite::enterTree() {
+    arm();
+}
+void AnimatedSprite::exitTree() {
+    tree()->removeTicker(TickPhase::Animations, *this);
+}
 
 void AnimatedSprite::arm() {
     if (tree() && playing_) tree()->addTicker(TickPhase::Animations, *this, [this](double dt) { tick(dt); });

@@ -12,7 +12,7 @@ namespace engine {
 
 class AnimatedSprite : public Node2D {
     ENGINE_CLASS(AnimatedSprite)
-public:
+  public:
     explicit AnimatedSprite(std::string name = "AnimatedSprite") : Node2D(std::move(name)) {}
 
     VariantMap frames() const { return framesData_; }
@@ -41,11 +41,11 @@ public:
 
     void draw(Painter& painter) const override;
 
-protected:
+  protected:
     void enterTree() override;
     void exitTree() override;
 
-private:
+  private:
     struct Sequence {
         std::vector<std::string> textures;
         double speed = 0.0;  // 0: the node's speed

@@ -63,15 +63,19 @@ VariantList Area::overlappingAreas() const {
 }
 
 bool Area::isOverlapping(const Area& other) const {
-    return std::any_of(overlapping_.begin(), overlapping_.end(), [&](const auto& r) { return r.get() == &other; });
+    return std::any_of(overlapping_.begin(), overlapping_.end(),
+                       [&](const auto& r) { return r.get() == &other; });
 }
 
-void Area::inputEvent(InputEvent& event, Vec2 local) { emitSignal("input_event", {pointerEventMap(event, local)}); }
+void Area::inputEvent(InputEvent& event, Vec2 local) {
+    emitSignal("input_event", {pointerEventMap(event, local)});
+}
 
 void Area::enterTree() {
     // One overlap check for the whole tree, run only in frames that run anyway.
     Node& root = tree()->root();
-    tree()->addTicker(TickPhase::Overlaps, root, [&root](double) { Area::updateOverlaps(root); }, false);
+    tree()->addTicker(
+        TickPhase::Overlaps, root, [&root](double) { Area::updateOverlaps(root); }, false);
 }
 
 void Area::exitTree() {

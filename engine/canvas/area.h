@@ -16,7 +16,7 @@ class CollisionShape;
 
 class Area : public Node2D {
     ENGINE_CLASS(Area)
-public:
+  public:
     explicit Area(std::string name = "Area") : Node2D(std::move(name)) {}
 
     bool isMonitorable() const { return monitorable_; }
@@ -42,11 +42,11 @@ public:
     // Brings every area's overlap list up to date and tells the changes (the overlap phase).
     static void updateOverlaps(Node& root);
 
-protected:
+  protected:
     void enterTree() override;
     void exitTree() override;
 
-private:
+  private:
     bool monitorable_ = true;
     bool monitoring_ = true;
     bool pickable_ = true;

@@ -9,7 +9,7 @@ namespace engine {
 
 class BaseButton : public Control {
     ENGINE_CLASS(BaseButton)
-public:
+  public:
     explicit BaseButton(std::string name = "BaseButton") : Control(std::move(name)) {}
 
     bool isDisabled() const { return disabled_; }
@@ -24,10 +24,10 @@ public:
     void pointerEntered() override;
     void pointerExited() override;
 
-protected:
+  protected:
     void exitTree() override;
 
-private:
+  private:
     bool disabled_ = false;
     bool pressOnDown_ = false;
     bool down_ = false;

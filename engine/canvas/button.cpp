@@ -37,8 +37,11 @@ void Button::setTextColor(Color c) {
 
 void Button::draw(Painter& painter) const {
     Color fill = color_;
-    if (isDown()) fill = fill * Color{0.7, 0.7, 0.7, 1.0};
-    else if (isHovered()) fill = Color{std::min(1.0, fill.r * 1.2), std::min(1.0, fill.g * 1.2), std::min(1.0, fill.b * 1.2), fill.a};
+    if (isDown())
+        fill = fill * Color{0.7, 0.7, 0.7, 1.0};
+    else if (isHovered())
+        fill = Color{std::min(1.0, fill.r * 1.2), std::min(1.0, fill.g * 1.2), std::min(1.0, fill.b * 1.2),
+                     fill.a};
     if (isDisabled()) fill.a *= 0.5;
     if (fill.a > 0.0) painter.rect({{0, 0}, size()}, fill);
     if (text_.empty()) return;

@@ -7,7 +7,7 @@ namespace engine {
 
 class Button : public BaseButton {
     ENGINE_CLASS(Button)
-public:
+  public:
     explicit Button(std::string name = "Button") : BaseButton(std::move(name)) {}
 
     const std::string& text() const { return text_; }
@@ -21,7 +21,7 @@ public:
 
     void draw(Painter& painter) const override;
 
-private:
+  private:
     std::string text_;
     double fontSize_ = 48.0;
     Color color_{0, 0, 0, 0};

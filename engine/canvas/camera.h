@@ -9,7 +9,7 @@ namespace engine {
 
 class Camera : public Node2D {
     ENGINE_CLASS(Camera)
-public:
+  public:
     explicit Camera(std::string name = "Camera") : Node2D(std::move(name)) {}
 
     bool isCurrent() const { return current_; }
@@ -39,7 +39,7 @@ public:
     // World to canvas (screen) units.
     Transform2D worldToCanvas() const;
 
-private:
+  private:
     void setLimit(int index, int value);
 
     bool current_ = false;

@@ -8,7 +8,7 @@ namespace engine {
 
 class CanvasLayer : public Node2D {
     ENGINE_CLASS(CanvasLayer)
-public:
+  public:
     explicit CanvasLayer(std::string name = "CanvasLayer") : Node2D(std::move(name)) {}
 
     int layer() const { return layer_; }
@@ -18,7 +18,7 @@ public:
 
     bool isLayerBoundary() const override { return true; }
 
-private:
+  private:
     int layer_ = 1;
 };
 

@@ -16,7 +16,9 @@ const ClassInfo& CollisionShape::staticClassInfo() {
     return info;
 }
 
-VariantList CollisionShape::polygon() const { return listFromPoints(polygon_); }
+VariantList CollisionShape::polygon() const {
+    return listFromPoints(polygon_);
+}
 void CollisionShape::setPolygon(VariantList points) {
     polygon_ = pointsFromList(points);
     markDirty();

@@ -10,7 +10,7 @@ namespace engine {
 
 class CollisionShape : public Node2D {
     ENGINE_CLASS(CollisionShape)
-public:
+  public:
     explicit CollisionShape(std::string name = "CollisionShape") : Node2D(std::move(name)) {}
 
     VariantList polygon() const;
@@ -31,7 +31,7 @@ public:
 
     void draw(Painter& painter) const override;
 
-private:
+  private:
     std::vector<Vec2> polygon_;
     Vec2 size_;
     bool disabled_ = false;

@@ -6,8 +6,11 @@ namespace engine {
 
 VariantMap pointerEventMap(const InputEvent& event, Vec2 local) {
     const char* type = event.isPress() ? "press" : event.isRelease() ? "release" : "motion";
-    return {{"type", type}, {"position", event.position}, {"local", local},
-            {"pointer", event.pointerId}, {"touch", event.touch}};
+    return {{"type", type},
+            {"position", event.position},
+            {"local", local},
+            {"pointer", event.pointerId},
+            {"touch", event.touch}};
 }
 
 const ClassInfo& Control::staticClassInfo() {
@@ -29,22 +32,33 @@ void Control::setSize(Vec2 s) {
 
 std::string Control::mouseFilterName() const {
     switch (filter_) {
-        case MouseFilter::Stop: return "stop";
-        case MouseFilter::Pass: return "pass";
-        case MouseFilter::Ignore: return "ignore";
+        case MouseFilter::Stop:
+            return "stop";
+        case MouseFilter::Pass:
+            return "pass";
+        case MouseFilter::Ignore:
+            return "ignore";
     }
     return "stop";
 }
 
 void Control::setMouseFilterName(std::string name) {
-    if (name == "stop") filter_ = MouseFilter::Stop;
-    else if (name == "pass") filter_ = MouseFilter::Pass;
-    else if (name == "ignore") filter_ = MouseFilter::Ignore;
-    else logWarning("mouse_filter '" + name + "' on " + path() + " is not stop, pass or ignore");
+    if (name == "stop")
+        filter_ = MouseFilter::Stop;
+    else if (name == "pass")
+        filter_ = MouseFilter::Pass;
+    else if (name == "ignore")
+        filter_ = MouseFilter::Ignore;
+    else
+        logWarning("mouse_filter '" + name + "' on " + path() + " is not stop, pass or ignore");
 }
 
-bool Control::hasPoint(Vec2 local) const { return Rect{{0, 0}, size_}.contains(local); }
+bool Control::hasPoint(Vec2 local) const {
+    return Rect{{0, 0}, size_}.contains(local);
+}
 
-void Control::guiInput(InputEvent& event, Vec2 local) { emitSignal("gui_input", {pointerEventMap(event, local)}); }
+void Control::guiInput(InputEvent& event, Vec2 local) {
+    emitSignal("gui_input", {pointerEventMap(event, local)});
+}
 
 }  // namespace engine

@@ -16,7 +16,7 @@ VariantMap pointerEventMap(const InputEvent& event, Vec2 local);
 
 class Control : public Node2D {
     ENGINE_CLASS(Control)
-public:
+  public:
     explicit Control(std::string name = "Control") : Node2D(std::move(name)) {}
 
     Vec2 size() const { return size_; }
@@ -34,7 +34,7 @@ public:
     virtual void pointerEntered() { emitSignal("mouse_entered"); }
     virtual void pointerExited() { emitSignal("mouse_exited"); }
 
-private:
+  private:
     Vec2 size_;
     MouseFilter filter_ = MouseFilter::Stop;
 };

@@ -22,7 +22,9 @@ bool sameSetting(const FrameSetting& a, const FrameSetting& b) {
            a.viewSize == b.viewSize && sameTransform(a.camera, b.camera);
 }
 
-double area(const Rect& r) { return r.size.x * r.size.y; }
+double area(const Rect& r) {
+    return r.size.x * r.size.y;
+}
 
 Rect unite(const Rect& a, const Rect& b) {
     const Vec2 lo{std::min(a.position.x, b.position.x), std::min(a.position.y, b.position.y)};
@@ -30,7 +32,9 @@ Rect unite(const Rect& a, const Rect& b) {
     return {lo, hi - lo};
 }
 
-Damage everything(Vec2 outputSize) { return {true, {Rect{{0, 0}, outputSize}}}; }
+Damage everything(Vec2 outputSize) {
+    return {true, {Rect{{0, 0}, outputSize}}};
+}
 
 }  // namespace
 
@@ -40,7 +44,8 @@ Damage mergeDamage(std::vector<Rect> boxes, Vec2 outputSize) {
     for (const Rect& b : boxes) {
         if (!intersects(b, window)) continue;
         const Vec2 lo{std::max(0.0, std::floor(b.position.x)), std::max(0.0, std::floor(b.position.y))};
-        const Vec2 hi{std::min(outputSize.x, std::ceil(b.end().x)), std::min(outputSize.y, std::ceil(b.end().y))};
+        const Vec2 hi{std::min(outputSize.x, std::ceil(b.end().x)),
+                      std::min(outputSize.y, std::ceil(b.end().y))};
         rects.push_back({lo, hi - lo});
     }
     // Two rectangles become one when they overlap or when their union wastes little.

@@ -28,13 +28,13 @@ struct Damage {
 };
 
 class DamageTracker {
-public:
+  public:
     // Compares the frame with the last one and keeps it for the next comparison.
     Damage update(const std::vector<DrawFootprint>& frame, const FrameSetting& setting);
     // The next frame is drawn whole (the picture was lost or uncovered).
     void forget() { known_ = false; }
 
-private:
+  private:
     std::vector<DrawFootprint> last_;
     FrameSetting setting_;
     bool known_ = false;

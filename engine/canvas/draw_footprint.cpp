@@ -17,7 +17,7 @@ namespace {
 constexpr double kMarginPixels = 2.0;
 
 class FootprintRecorder final : public Renderer {
-public:
+  public:
     FootprintRecorder(const TextMeasurer* text, Vec2 outputSize) : text_(text), size_(outputSize) {}
 
     void start() {
@@ -99,7 +99,7 @@ public:
         add(rect.end());
     }
 
-private:
+  private:
     static constexpr std::uint64_t kOffset = 1469598103934665603ull;
     static constexpr std::uint64_t kPrime = 1099511628211ull;
 
@@ -150,7 +150,8 @@ bool intersects(const Rect& a, const Rect& b) {
 }
 
 std::vector<DrawFootprint> footprintsOf(const std::vector<DrawEntry>& list, const Transform2D& toWindow,
-                                        const ImageLibrary* images, const TextMeasurer* text, Vec2 outputSize) {
+                                        const ImageLibrary* images, const TextMeasurer* text,
+                                        Vec2 outputSize) {
     std::vector<DrawFootprint> out;
     out.reserve(list.size());
     FootprintRecorder recorder(text, outputSize);

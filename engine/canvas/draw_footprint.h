@@ -24,7 +24,8 @@ struct DrawFootprint {
 
 // One footprint per entry, in list order. `text` measures label lines (a fixed advance without).
 std::vector<DrawFootprint> footprintsOf(const std::vector<DrawEntry>& list, const Transform2D& toWindow,
-                                        const ImageLibrary* images, const TextMeasurer* text, Vec2 outputSize);
+                                        const ImageLibrary* images, const TextMeasurer* text,
+                                        Vec2 outputSize);
 
 bool intersects(const Rect& a, const Rect& b);
 

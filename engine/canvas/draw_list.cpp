@@ -79,7 +79,8 @@ std::vector<DrawEntry> buildDrawList(const Node& root) {
     return list;
 }
 
-void drawEntry(const DrawEntry& e, Renderer& renderer, const Transform2D& toWindow, const ImageLibrary* images) {
+void drawEntry(const DrawEntry& e, Renderer& renderer, const Transform2D& toWindow,
+               const ImageLibrary* images) {
     if (e.modulate.a <= 0.0) return;
     Painter painter(renderer, images, toWindow * e.canvas, e.modulate);
     e.node->draw(painter);
@@ -90,7 +91,8 @@ void paintFrame(const std::vector<DrawEntry>& list, Renderer& renderer, const Vi
     renderer.beginFrame();
     const Transform2D toWindow = view.transform();
     for (const DrawEntry& e : list) drawEntry(e, renderer, toWindow, images);
-    for (const Rect& bar : blackBars(view, renderer.outputSize(), canvasSize)) renderer.fillRect(bar, {0, 0, 0, 1});
+    for (const Rect& bar : blackBars(view, renderer.outputSize(), canvasSize))
+        renderer.fillRect(bar, {0, 0, 0, 1});
     renderer.endFrame();
 }
 

@@ -32,7 +32,8 @@ Transform2D worldToCanvas(const Node& root);
 Transform2D canvasTransformOf(const Node2D& node);
 
 // One entry with its painter: what both whole and partial frames draw.
-void drawEntry(const DrawEntry& entry, Renderer& renderer, const Transform2D& toWindow, const ImageLibrary* images);
+void drawEntry(const DrawEntry& entry, Renderer& renderer, const Transform2D& toWindow,
+               const ImageLibrary* images);
 
 // Draws a whole frame: the list, then black bars outside the canvas.
 void paintFrame(const std::vector<DrawEntry>& list, Renderer& renderer, const ViewTransform& view,

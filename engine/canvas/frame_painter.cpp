@@ -2,8 +2,8 @@
 
 namespace engine {
 
-bool FramePainter::paint(const Node& root, Renderer& renderer, const ViewTransform& view, const ImageLibrary* images,
-                         Vec2 viewSize, const TextMeasurer* text) {
+bool FramePainter::paint(const Node& root, Renderer& renderer, const ViewTransform& view,
+                         const ImageLibrary* images, Vec2 viewSize, const TextMeasurer* text) {
     const std::vector<DrawEntry> list = buildDrawList(root);
     const Transform2D toWindow = view.transform();
     const Vec2 output = renderer.outputSize();
@@ -18,7 +18,8 @@ bool FramePainter::paint(const Node& root, Renderer& renderer, const ViewTransfo
     for (const Rect& region : damage_.rects) {
         renderer.clipTo(region);
         for (std::size_t i = 0; i < list.size(); ++i)
-            if (footprints[i].drawn && intersects(footprints[i].bounds, region)) drawEntry(list[i], renderer, toWindow, images);
+            if (footprints[i].drawn && intersects(footprints[i].bounds, region))
+                drawEntry(list[i], renderer, toWindow, images);
         for (const Rect& bar : bars)
             if (intersects(bar, region)) renderer.fillRect(bar, {0, 0, 0, 1});
     }

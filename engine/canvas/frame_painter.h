@@ -12,7 +12,7 @@ class ImageLibrary;
 class TextMeasurer;
 
 class FramePainter {
-public:
+  public:
     // False when nothing had to be drawn (and nothing was shown anew).
     bool paint(const Node& root, Renderer& renderer, const ViewTransform& view, const ImageLibrary* images,
                Vec2 viewSize = kDesignCanvasSize, const TextMeasurer* text = nullptr);
@@ -22,7 +22,7 @@ public:
     // What the last paint() found changed.
     const Damage& lastDamage() const { return damage_; }
 
-private:
+  private:
     DamageTracker tracker_;
     Damage damage_;
 };

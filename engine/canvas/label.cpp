@@ -26,7 +26,9 @@ const ClassInfo& Label::staticClassInfo() {
     return info;
 }
 
-Label::Label(std::string name) : Control(std::move(name)) { setMouseFilter(MouseFilter::Ignore); }
+Label::Label(std::string name) : Control(std::move(name)) {
+    setMouseFilter(MouseFilter::Ignore);
+}
 
 std::string Label::text() const {
     std::string out;

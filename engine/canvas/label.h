@@ -12,7 +12,7 @@ namespace engine {
 
 class Label : public Control {
     ENGINE_CLASS(Label)
-public:
+  public:
     explicit Label(std::string name = "Label");
 
     // The visible text without markup.
@@ -43,7 +43,7 @@ public:
 
     void draw(Painter& painter) const override;
 
-private:
+  private:
     void changed();
     const TextMeasurer& measurer() const;
 

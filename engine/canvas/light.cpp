@@ -47,7 +47,8 @@ void Light::draw(Painter& painter) const {
     const int passes = static_cast<int>(std::ceil(energy_));
     const double perPass = energy_ / passes;
     const Color tint{color_.r * perPass, color_.g * perPass, color_.b * perPass, color_.a};
-    for (int i = 0; i < passes; ++i) painter.image(texture_, dest, {}, false, false, ImageStyle::Additive, tint);
+    for (int i = 0; i < passes; ++i)
+        painter.image(texture_, dest, {}, false, false, ImageStyle::Additive, tint);
 }
 
 }  // namespace engine

@@ -8,7 +8,7 @@ namespace engine {
 
 class Light : public Node2D {
     ENGINE_CLASS(Light)
-public:
+  public:
     explicit Light(std::string name = "Light") : Node2D(std::move(name)) {}
 
     const std::string& texture() const { return texture_; }
@@ -24,7 +24,7 @@ public:
 
     void draw(Painter& painter) const override;
 
-private:
+  private:
     std::string texture_;
     double energy_ = 1.0;
     Color color_;

@@ -8,7 +8,7 @@ namespace engine {
 
 class NinePatch : public Control {
     ENGINE_CLASS(NinePatch)
-public:
+  public:
     explicit NinePatch(std::string name = "NinePatch") : Control(std::move(name)) {}
 
     const std::string& texture() const { return texture_; }
@@ -26,7 +26,7 @@ public:
 
     void draw(Painter& painter) const override;
 
-private:
+  private:
     void setMargin(int i, int v);
 
     std::string texture_;

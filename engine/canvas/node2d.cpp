@@ -30,8 +30,12 @@ void Node2D::setRotation(double radians) {
     markDirty();
 }
 
-double Node2D::rotationDegrees() const { return rotation_ * 180.0 / std::numbers::pi; }
-void Node2D::setRotationDegrees(double degrees) { setRotation(degrees * std::numbers::pi / 180.0); }
+double Node2D::rotationDegrees() const {
+    return rotation_ * 180.0 / std::numbers::pi;
+}
+void Node2D::setRotationDegrees(double degrees) {
+    setRotation(degrees * std::numbers::pi / 180.0);
+}
 
 void Node2D::setScale(Vec2 s) {
     if (s == scale_) return;

@@ -10,7 +10,7 @@ class Painter;
 
 class Node2D : public Node {
     ENGINE_CLASS(Node2D)
-public:
+  public:
     explicit Node2D(std::string name = "Node2D") : Node(std::move(name)) {}
 
     Vec2 position() const { return position_; }
@@ -45,7 +45,7 @@ public:
     // in drawing order with the painter set to this node's transform and tint.
     virtual void draw(Painter& /*painter*/) const {}
 
-private:
+  private:
     Vec2 position_;
     double rotation_ = 0.0;
     Vec2 scale_{1.0, 1.0};

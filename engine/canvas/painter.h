@@ -14,7 +14,7 @@ namespace engine {
 class ImageLibrary;
 
 class Painter {
-public:
+  public:
     Painter(Renderer& renderer, const ImageLibrary* images, Transform2D toWindow, Color modulate)
         : renderer_(renderer), images_(images), toWindow_(toWindow), modulate_(modulate) {}
 
@@ -33,7 +33,7 @@ public:
     void rect(const Rect& r, Color color) const;
     void text(std::string_view utf8, double fontSize, Vec2 topLeft, Color color) const;
 
-private:
+  private:
     Renderer& renderer_;
     const ImageLibrary* images_;
     Transform2D toWindow_;

@@ -27,7 +27,7 @@ struct PixelFrame {
 };
 
 class Renderer {
-public:
+  public:
     virtual ~Renderer() = default;
 
     virtual Vec2 outputSize() const = 0;  // pixels
@@ -53,7 +53,8 @@ public:
     virtual void drawPolyline(std::span<const Vec2> windowPoints, bool closed, double widthPixels,
                               Color color) = 0;
     // One line of text; `toWindow` maps from design units with the origin at the line's top left.
-    virtual void drawText(std::string_view utf8, double fontSize, const Transform2D& toWindow, Color color) = 0;
+    virtual void drawText(std::string_view utf8, double fontSize, const Transform2D& toWindow,
+                          Color color) = 0;
     virtual void fillRect(const Rect& windowRect, Color color) = 0;
 
     // Starts rasterising an image on the loading thread, so that a later draw does not wait.

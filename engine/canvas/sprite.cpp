@@ -22,8 +22,14 @@ void drawPicture(Painter& painter, const std::string& path, const Rect& dest, co
                  bool flipV, double outlineWidth) {
     if (path.empty()) return;
     if (outlineWidth > 0.0) {
-        static const Vec2 kDirections[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1},
-                                           {0.7071, 0.7071}, {-0.7071, 0.7071}, {0.7071, -0.7071}, {-0.7071, -0.7071}};
+        static const Vec2 kDirections[] = {{1, 0},
+                                           {-1, 0},
+                                           {0, 1},
+                                           {0, -1},
+                                           {0.7071, 0.7071},
+                                           {-0.7071, 0.7071},
+                                           {0.7071, -0.7071},
+                                           {-0.7071, -0.7071}};
         for (Vec2 d : kDirections) {
             Rect shifted = dest;
             shifted.position += d * outlineWidth;
@@ -88,7 +94,9 @@ void Sprite::setOutlineWidth(double w) {
     markDirty();
 }
 
-Vec2 Sprite::imageSize() const { return imageSizeFor(*this, texture_); }
+Vec2 Sprite::imageSize() const {
+    return imageSizeFor(*this, texture_);
+}
 
 Rect Sprite::rect() const {
     const Vec2 size = regionEnabled_ ? region_.size : imageSize();

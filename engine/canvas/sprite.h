@@ -9,7 +9,7 @@ namespace engine {
 
 class Sprite : public Node2D {
     ENGINE_CLASS(Sprite)
-public:
+  public:
     explicit Sprite(std::string name = "Sprite") : Node2D(std::move(name)) {}
 
     const std::string& texture() const { return texture_; }
@@ -38,7 +38,7 @@ public:
 
     void draw(Painter& painter) const override;
 
-private:
+  private:
     std::string texture_;
     Vec2 offset_;
     bool centered_ = true;

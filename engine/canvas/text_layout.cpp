@@ -102,8 +102,10 @@ struct Paragraph {
 };
 
 void appendPiece(Word& word, std::string_view text, Color color) {
-    if (!word.pieces.empty() && word.pieces.back().color == color) word.pieces.back().text += text;
-    else word.pieces.push_back({std::string(text), color});
+    if (!word.pieces.empty() && word.pieces.back().color == color)
+        word.pieces.back().text += text;
+    else
+        word.pieces.push_back({std::string(text), color});
 }
 
 std::vector<Paragraph> splitParagraphs(const std::vector<TextSpan>& spans, Color base) {
@@ -152,8 +154,10 @@ TextLayoutResult layoutText(const std::vector<TextSpan>& spans, const TextLayout
         auto addToLine = [&](const Word& w, bool withSpace) {
             Color spaceColor = w.pieces.front().color;
             if (withSpace) {
-                if (!line.runs.empty() && line.runs.back().color == spaceColor) line.runs.back().text += ' ';
-                else line.runs.push_back({" ", spaceColor, line.width});
+                if (!line.runs.empty() && line.runs.back().color == spaceColor)
+                    line.runs.back().text += ' ';
+                else
+                    line.runs.push_back({" ", spaceColor, line.width});
                 line.width += spaceWidth;
             }
             for (const Piece& p : w.pieces) {
@@ -184,8 +188,10 @@ TextLayoutResult layoutText(const std::vector<TextSpan>& spans, const TextLayout
     for (auto& [line, centred] : lines) {
         const TextAlign align = centred ? TextAlign::Center : options.align;
         double shift = 0.0;
-        if (align == TextAlign::Center) shift = (box - line.width) / 2.0;
-        else if (align == TextAlign::Right) shift = box - line.width;
+        if (align == TextAlign::Center)
+            shift = (box - line.width) / 2.0;
+        else if (align == TextAlign::Right)
+            shift = box - line.width;
         for (auto& run : line.runs) run.x += shift;
         line.y = y;
         y += lineHeight;

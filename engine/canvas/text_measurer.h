@@ -7,7 +7,7 @@
 namespace engine {
 
 class TextMeasurer {
-public:
+  public:
     virtual ~TextMeasurer() = default;
     virtual double width(std::string_view utf8, double fontSize) const = 0;
     virtual double lineHeight(double fontSize) const = 0;
@@ -15,7 +15,7 @@ public:
 
 // Every code point advances half the font size; lines are 1.2 font sizes apart.
 class FixedTextMeasurer final : public TextMeasurer {
-public:
+  public:
     double width(std::string_view utf8, double fontSize) const override;
     double lineHeight(double fontSize) const override { return fontSize * 1.2; }
 };

@@ -6,12 +6,14 @@
 namespace engine {
 
 const ClassInfo& TextureButton::staticClassInfo() {
-    static const ClassInfo info = ClassInfo::make<TextureButton, BaseButton>("TextureButton", [](ClassInfo& c) {
-        c.property("texture_normal", &TextureButton::textureNormal, &TextureButton::setTextureNormal);
-        c.property("texture_pressed", &TextureButton::texturePressed, &TextureButton::setTexturePressed);
-        c.property("texture_hover", &TextureButton::textureHover, &TextureButton::setTextureHover);
-        c.property("texture_disabled", &TextureButton::textureDisabled, &TextureButton::setTextureDisabled);
-    });
+    static const ClassInfo info =
+        ClassInfo::make<TextureButton, BaseButton>("TextureButton", [](ClassInfo& c) {
+            c.property("texture_normal", &TextureButton::textureNormal, &TextureButton::setTextureNormal);
+            c.property("texture_pressed", &TextureButton::texturePressed, &TextureButton::setTexturePressed);
+            c.property("texture_hover", &TextureButton::textureHover, &TextureButton::setTextureHover);
+            c.property("texture_disabled", &TextureButton::textureDisabled,
+                       &TextureButton::setTextureDisabled);
+        });
     return info;
 }
 
@@ -37,7 +39,9 @@ Vec2 TextureButton::effectiveSize() const {
     return imageSizeFor(*this, normal_);
 }
 
-bool TextureButton::hasPoint(Vec2 local) const { return Rect{{0, 0}, effectiveSize()}.contains(local); }
+bool TextureButton::hasPoint(Vec2 local) const {
+    return Rect{{0, 0}, effectiveSize()}.contains(local);
+}
 
 const std::string& TextureButton::currentTexture() const {
     if (isDisabled() && !disabled_.empty()) return disabled_;

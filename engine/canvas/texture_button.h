@@ -7,7 +7,7 @@ namespace engine {
 
 class TextureButton : public BaseButton {
     ENGINE_CLASS(TextureButton)
-public:
+  public:
     explicit TextureButton(std::string name = "TextureButton") : BaseButton(std::move(name)) {}
 
     const std::string& textureNormal() const { return normal_; }
@@ -23,7 +23,7 @@ public:
     bool hasPoint(Vec2 local) const override;
     void draw(Painter& painter) const override;
 
-private:
+  private:
     const std::string& currentTexture() const;
 
     std::string normal_, pressed_, hover_, disabled_;

@@ -9,7 +9,8 @@ bool polygonContains(const std::vector<Vec2>& poly, Vec2 p) {
     bool inside = false;
     for (std::size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
         const Vec2 a = poly[i], b = poly[j];
-        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) inside = !inside;
+        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x)
+            inside = !inside;
     }
     return inside;
 }
@@ -17,8 +18,10 @@ bool polygonContains(const std::vector<Vec2>& poly, Vec2 p) {
 std::vector<Vec2> pointsFromList(const VariantList& list) {
     std::vector<Vec2> points;
     for (const Variant& v : list) {
-        if (v.type() == Variant::Type::Vector2) points.push_back(v.toVec2());
-        else if (v.toList().size() == 2) points.push_back({v.toList()[0].toReal(), v.toList()[1].toReal()});
+        if (v.type() == Variant::Type::Vector2)
+            points.push_back(v.toVec2());
+        else if (v.toList().size() == 2)
+            points.push_back({v.toList()[0].toReal(), v.toList()[1].toReal()});
     }
     return points;
 }
@@ -38,9 +41,13 @@ const ClassInfo& TouchArea::staticClassInfo() {
     return info;
 }
 
-TouchArea::TouchArea(std::string name) : BaseButton(std::move(name)) { setActionMode("press"); }
+TouchArea::TouchArea(std::string name) : BaseButton(std::move(name)) {
+    setActionMode("press");
+}
 
-VariantList TouchArea::shape() const { return listFromPoints(polygon_); }
+VariantList TouchArea::shape() const {
+    return listFromPoints(polygon_);
+}
 
 void TouchArea::setShape(VariantList points) {
     polygon_ = pointsFromList(points);

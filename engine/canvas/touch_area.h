@@ -10,7 +10,7 @@ namespace engine {
 
 class TouchArea : public BaseButton {
     ENGINE_CLASS(TouchArea)
-public:
+  public:
     explicit TouchArea(std::string name = "TouchArea");
 
     VariantList shape() const;  // [[x, y], ...]
@@ -24,7 +24,7 @@ public:
     bool hasPoint(Vec2 local) const override;
     void draw(Painter& painter) const override;
 
-private:
+  private:
     std::vector<Vec2> polygon_;
     std::string normal_, pressed_;
 };

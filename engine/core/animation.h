@@ -22,9 +22,9 @@ struct MethodKey {
 struct AnimationTrack {
     enum class Kind { Property, Method };
     Kind kind = Kind::Property;
-    std::string path = ".";      // target, relative to the player's root node
-    std::string property;        // property tracks
-    bool interpolated = false;   // property tracks: blend between keys, else jump
+    std::string path = ".";     // target, relative to the player's root node
+    std::string property;       // property tracks
+    bool interpolated = false;  // property tracks: blend between keys, else jump
     std::vector<PropertyKey> keys;
     std::vector<MethodKey> calls;  // method tracks, sorted by time
 };
@@ -38,7 +38,7 @@ struct Animation {
 
 class AnimationPlayer : public Node {
     ENGINE_CLASS(AnimationPlayer)
-public:
+  public:
     explicit AnimationPlayer(std::string name = "AnimationPlayer") : Node(std::move(name)) {}
 
     void addAnimation(Animation animation);
@@ -65,11 +65,11 @@ public:
     const std::string& autoplay() const { return autoplay_; }
     void setAutoplay(std::string name) { autoplay_ = std::move(name); }
 
-protected:
+  protected:
     void ready() override;
     void exitTree() override;
 
-private:
+  private:
     const Animation* find(const std::string& name) const;
     void tick(double dt);
     void applyProperties(const Animation& anim, double time);

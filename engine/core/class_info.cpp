@@ -6,7 +6,9 @@
 
 namespace engine {
 
-std::unique_ptr<Node> ClassInfo::create() const { return factory_ ? factory_() : nullptr; }
+std::unique_ptr<Node> ClassInfo::create() const {
+    return factory_ ? factory_() : nullptr;
+}
 
 bool ClassInfo::isA(const ClassInfo& other) const {
     for (const ClassInfo* c = this; c; c = c->parent_)

@@ -21,31 +21,50 @@ class Node;
 template <typename T>
 std::remove_cvref_t<T> fromVariant(const Variant& v) {
     using U = std::remove_cvref_t<T>;
-    if constexpr (std::is_same_v<U, Variant>) return v;
-    else if constexpr (std::is_same_v<U, bool>) return v.toBool();
-    else if constexpr (std::is_integral_v<U>) return static_cast<U>(v.toInt());
-    else if constexpr (std::is_floating_point_v<U>) return static_cast<U>(v.toReal());
-    else if constexpr (std::is_same_v<U, std::string>) return v.toString();
-    else if constexpr (std::is_same_v<U, Vec2>) return v.toVec2();
-    else if constexpr (std::is_same_v<U, Color>) return v.toColor();
-    else if constexpr (std::is_same_v<U, VariantList>) return v.toList();
-    else if constexpr (std::is_same_v<U, VariantMap>) return v.toMap();
-    else static_assert(sizeof(U) == 0, "unsupported parameter type for a bound method");
+    if constexpr (std::is_same_v<U, Variant>)
+        return v;
+    else if constexpr (std::is_same_v<U, bool>)
+        return v.toBool();
+    else if constexpr (std::is_integral_v<U>)
+        return static_cast<U>(v.toInt());
+    else if constexpr (std::is_floating_point_v<U>)
+        return static_cast<U>(v.toReal());
+    else if constexpr (std::is_same_v<U, std::string>)
+        return v.toString();
+    else if constexpr (std::is_same_v<U, Vec2>)
+        return v.toVec2();
+    else if constexpr (std::is_same_v<U, Color>)
+        return v.toColor();
+    else if constexpr (std::is_same_v<U, VariantList>)
+        return v.toList();
+    else if constexpr (std::is_same_v<U, VariantMap>)
+        return v.toMap();
+    else
+        static_assert(sizeof(U) == 0, "unsupported parameter type for a bound method");
 }
 
 // The Variant type a parameter or property of type T is stored as.
 template <typename T>
 constexpr Variant::Type variantTypeOf() {
     using U = std::remove_cvref_t<T>;
-    if constexpr (std::is_same_v<U, bool>) return Variant::Type::Bool;
-    else if constexpr (std::is_integral_v<U>) return Variant::Type::Int;
-    else if constexpr (std::is_floating_point_v<U>) return Variant::Type::Real;
-    else if constexpr (std::is_same_v<U, std::string>) return Variant::Type::String;
-    else if constexpr (std::is_same_v<U, Vec2>) return Variant::Type::Vector2;
-    else if constexpr (std::is_same_v<U, Color>) return Variant::Type::Colour;
-    else if constexpr (std::is_same_v<U, VariantList>) return Variant::Type::List;
-    else if constexpr (std::is_same_v<U, VariantMap>) return Variant::Type::Map;
-    else return Variant::Type::Null;  // any type accepted (Variant)
+    if constexpr (std::is_same_v<U, bool>)
+        return Variant::Type::Bool;
+    else if constexpr (std::is_integral_v<U>)
+        return Variant::Type::Int;
+    else if constexpr (std::is_floating_point_v<U>)
+        return Variant::Type::Real;
+    else if constexpr (std::is_same_v<U, std::string>)
+        return Variant::Type::String;
+    else if constexpr (std::is_same_v<U, Vec2>)
+        return Variant::Type::Vector2;
+    else if constexpr (std::is_same_v<U, Color>)
+        return Variant::Type::Colour;
+    else if constexpr (std::is_same_v<U, VariantList>)
+        return Variant::Type::List;
+    else if constexpr (std::is_same_v<U, VariantMap>)
+        return Variant::Type::Map;
+    else
+        return Variant::Type::Null;  // any type accepted (Variant)
 }
 
 struct MethodBinding {
@@ -60,7 +79,7 @@ struct PropertyBinding {
 };
 
 class ClassInfo {
-public:
+  public:
     using Factory = std::function<std::unique_ptr<Node>()>;
 
     ClassInfo(std::string name, const ClassInfo* parent, Factory factory)
@@ -111,7 +130,7 @@ public:
         return *this;
     }
 
-private:
+  private:
     template <typename R, typename... A, typename F, std::size_t... I>
     static Variant callWith(F&& f, const VariantList& args, std::index_sequence<I...>);
 
@@ -124,14 +143,14 @@ private:
 };
 
 // Declares the class table of a node class. Define `staticClassInfo()` in the .cpp with ClassInfo::make.
-#define ENGINE_CLASS(Class)                                   \
-public:                                                       \
-    static const ::engine::ClassInfo& staticClassInfo();      \
-    const ::engine::ClassInfo& classInfo() const override {   \
-        return staticClassInfo();                             \
-    }                                                         \
-                                                              \
-private:
+#define ENGINE_CLASS(Class)                                 \
+  public:                                                   \
+    static const ::engine::ClassInfo& staticClassInfo();    \
+    const ::engine::ClassInfo& classInfo() const override { \
+        return staticClassInfo();                           \
+    }                                                       \
+                                                            \
+  private:
 
 // --- template definitions ------------------------------------------------------
 

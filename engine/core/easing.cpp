@@ -12,14 +12,22 @@ namespace {
 double easeIn(double t, Transition transition) {
     constexpr double pi = std::numbers::pi;
     switch (transition) {
-        case Transition::Linear: return t;
-        case Transition::Sine: return 1.0 - std::cos(t * pi / 2.0);
-        case Transition::Quad: return t * t;
-        case Transition::Cubic: return t * t * t;
-        case Transition::Quart: return t * t * t * t;
-        case Transition::Quint: return t * t * t * t * t;
-        case Transition::Expo: return t <= 0.0 ? 0.0 : std::pow(2.0, 10.0 * (t - 1.0));
-        case Transition::Circ: return 1.0 - std::sqrt(std::max(0.0, 1.0 - t * t));
+        case Transition::Linear:
+            return t;
+        case Transition::Sine:
+            return 1.0 - std::cos(t * pi / 2.0);
+        case Transition::Quad:
+            return t * t;
+        case Transition::Cubic:
+            return t * t * t;
+        case Transition::Quart:
+            return t * t * t * t;
+        case Transition::Quint:
+            return t * t * t * t * t;
+        case Transition::Expo:
+            return t <= 0.0 ? 0.0 : std::pow(2.0, 10.0 * (t - 1.0));
+        case Transition::Circ:
+            return 1.0 - std::sqrt(std::max(0.0, 1.0 - t * t));
         case Transition::Back: {
             constexpr double s = 1.70158;
             return t * t * ((s + 1.0) * t - s);
@@ -27,10 +35,18 @@ double easeIn(double t, Transition transition) {
         case Transition::Bounce: {
             const double u = 1.0 - t;  // bounce is defined as "out"; mirror it
             double out;
-            if (u < 1.0 / 2.75) out = 7.5625 * u * u;
-            else if (u < 2.0 / 2.75) { const double v = u - 1.5 / 2.75; out = 7.5625 * v * v + 0.75; }
-            else if (u < 2.5 / 2.75) { const double v = u - 2.25 / 2.75; out = 7.5625 * v * v + 0.9375; }
-            else { const double v = u - 2.625 / 2.75; out = 7.5625 * v * v + 0.984375; }
+            if (u < 1.0 / 2.75)
+                out = 7.5625 * u * u;
+            else if (u < 2.0 / 2.75) {
+                const double v = u - 1.5 / 2.75;
+                out = 7.5625 * v * v + 0.75;
+            } else if (u < 2.5 / 2.75) {
+                const double v = u - 2.25 / 2.75;
+                out = 7.5625 * v * v + 0.9375;
+            } else {
+                const double v = u - 2.625 / 2.75;
+                out = 7.5625 * v * v + 0.984375;
+            }
             return 1.0 - out;
         }
         case Transition::Elastic: {
@@ -48,10 +64,13 @@ double ease(double t, Transition transition, Ease easing) {
     t = std::clamp(t, 0.0, 1.0);
     if (t == 0.0 || t == 1.0) return t;
     switch (easing) {
-        case Ease::In: return easeIn(t, transition);
-        case Ease::Out: return 1.0 - easeIn(1.0 - t, transition);
+        case Ease::In:
+            return easeIn(t, transition);
+        case Ease::Out:
+            return 1.0 - easeIn(1.0 - t, transition);
         case Ease::InOut:
-            return t < 0.5 ? easeIn(t * 2.0, transition) / 2.0 : 1.0 - easeIn((1.0 - t) * 2.0, transition) / 2.0;
+            return t < 0.5 ? easeIn(t * 2.0, transition) / 2.0
+                           : 1.0 - easeIn((1.0 - t) * 2.0, transition) / 2.0;
         case Ease::OutIn:
             return t < 0.5 ? (1.0 - easeIn(1.0 - t * 2.0, transition)) / 2.0
                            : 0.5 + easeIn(t * 2.0 - 1.0, transition) / 2.0;

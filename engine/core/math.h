@@ -18,9 +18,21 @@ struct Vec2 {
     constexpr Vec2 operator*(double s) const { return {x * s, y * s}; }
     constexpr Vec2 operator/(double s) const { return {x / s, y / s}; }
     constexpr Vec2 operator*(Vec2 o) const { return {x * o.x, y * o.y}; }
-    Vec2& operator+=(Vec2 o) { x += o.x; y += o.y; return *this; }
-    Vec2& operator-=(Vec2 o) { x -= o.x; y -= o.y; return *this; }
-    Vec2& operator*=(double s) { x *= s; y *= s; return *this; }
+    Vec2& operator+=(Vec2 o) {
+        x += o.x;
+        y += o.y;
+        return *this;
+    }
+    Vec2& operator-=(Vec2 o) {
+        x -= o.x;
+        y -= o.y;
+        return *this;
+    }
+    Vec2& operator*=(double s) {
+        x *= s;
+        y *= s;
+        return *this;
+    }
     constexpr bool operator==(const Vec2&) const = default;
 
     constexpr double dot(Vec2 o) const { return x * o.x + y * o.y; }
@@ -39,10 +51,16 @@ struct Vec2 {
     }
 };
 
-inline constexpr Vec2 operator*(double s, Vec2 v) { return v * s; }
+inline constexpr Vec2 operator*(double s, Vec2 v) {
+    return v * s;
+}
 
-inline Vec2 lerp(Vec2 a, Vec2 b, double t) { return a + (b - a) * t; }
-inline double lerp(double a, double b, double t) { return a + (b - a) * t; }
+inline Vec2 lerp(Vec2 a, Vec2 b, double t) {
+    return a + (b - a) * t;
+}
+inline double lerp(double a, double b, double t) {
+    return a + (b - a) * t;
+}
 
 struct Color {
     double r = 1.0;

@@ -33,7 +33,8 @@ Node::~Node() {
 void Node::setName(std::string name) {
     if (name.empty() || name == name_) return;
     if (parent_ && parent_->findChild(name)) {
-        logWarning("node name '" + name + "' is taken under " + parent_->path() + "; keeping '" + name_ + "'");
+        logWarning("node name '" + name + "' is taken under " + parent_->path() + "; keeping '" + name_ +
+                   "'");
         return;
     }
     name_ = std::move(name);
@@ -61,7 +62,8 @@ Node& Node::addChild(std::unique_ptr<Node> child) {
 }
 
 std::unique_ptr<Node> Node::removeChild(Node& child) {
-    auto it = std::find_if(children_.begin(), children_.end(), [&](const auto& c) { return c.get() == &child; });
+    auto it =
+        std::find_if(children_.begin(), children_.end(), [&](const auto& c) { return c.get() == &child; });
     if (it == children_.end()) return nullptr;
     if (tree_) {
         child.propagateExit();
@@ -77,7 +79,8 @@ std::unique_ptr<Node> Node::removeChild(Node& child) {
 }
 
 void Node::moveChild(Node& child, std::size_t toIndex) {
-    auto it = std::find_if(children_.begin(), children_.end(), [&](const auto& c) { return c.get() == &child; });
+    auto it =
+        std::find_if(children_.begin(), children_.end(), [&](const auto& c) { return c.get() == &child; });
     if (it == children_.end()) return;
     std::unique_ptr<Node> owned = std::move(*it);
     children_.erase(it);
@@ -178,7 +181,9 @@ void Node::setProcess(bool enabled) {
     if (tree_) tree_->markProcessListDirty();
 }
 
-void Node::setProcessUnhandledInput(bool enabled) { unhandledInput_ = enabled; }
+void Node::setProcessUnhandledInput(bool enabled) {
+    unhandledInput_ = enabled;
+}
 
 void Node::queueFree() {
     if (queuedForDeletion_) return;
@@ -221,9 +226,11 @@ Variant Node::get(std::string_view property) const {
     return getExtra(property).value_or(Variant());
 }
 
-void Node::connect(std::string signal, Node& target, std::string method, VariantList boundArgs, bool oneShot) {
+void Node::connect(std::string signal, Node& target, std::string method, VariantList boundArgs,
+                   bool oneShot) {
     if (isConnected(signal, target, method)) return;
-    connections_.push_back({std::move(signal), NodeRef<Node>(&target), std::move(method), std::move(boundArgs), oneShot});
+    connections_.push_back(
+        {std::move(signal), NodeRef<Node>(&target), std::move(method), std::move(boundArgs), oneShot});
 }
 
 void Node::disconnect(std::string_view signal, const Node& target, std::string_view method) {

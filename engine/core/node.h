@@ -24,7 +24,7 @@ struct NodeAnchor {
 // A weak handle: becomes null when its node is freed.
 template <typename T>
 class NodeRef {
-public:
+  public:
     NodeRef() = default;
     NodeRef(std::nullptr_t) {}
     NodeRef(T* node);  // defined below Node
@@ -34,12 +34,12 @@ public:
     explicit operator bool() const { return get() != nullptr; }
     void reset() { anchor_.reset(); }
 
-private:
+  private:
     std::shared_ptr<NodeAnchor> anchor_;
 };
 
 class Node {
-public:
+  public:
     static const ClassInfo& staticClassInfo();
     virtual const ClassInfo& classInfo() const { return staticClassInfo(); }
 
@@ -66,7 +66,9 @@ public:
     void moveChild(Node& child, std::size_t toIndex);
 
     std::size_t childCount() const { return children_.size(); }
-    Node* child(std::size_t index) const { return index < children_.size() ? children_[index].get() : nullptr; }
+    Node* child(std::size_t index) const {
+        return index < children_.size() ? children_[index].get() : nullptr;
+    }
     Node* firstChild() const { return child(0); }
     Node* findChild(std::string_view name) const;
     std::size_t indexInParent() const;
@@ -134,7 +136,7 @@ public:
     // Drawing changed: the frame loop redraws on the next frame.
     void markDirty() const;
 
-protected:
+  protected:
     // Overridable notifications.
     virtual void enterTree() {}
     virtual void exitTree() {}
@@ -147,7 +149,7 @@ protected:
     virtual bool setExtra(std::string_view /*property*/, const Variant& /*value*/) { return false; }
     virtual std::optional<Variant> getExtra(std::string_view /*property*/) const { return std::nullopt; }
 
-private:
+  private:
     friend class SceneTree;
     void propagateEnter(SceneTree* tree);
     void propagateReady();

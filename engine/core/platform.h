@@ -9,7 +9,7 @@
 namespace engine {
 
 class Platform {
-public:
+  public:
     virtual ~Platform() = default;
 
     virtual Vec2 windowSize() const = 0;  // pixels

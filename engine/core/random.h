@@ -7,7 +7,7 @@
 namespace engine {
 
 class Random {
-public:
+  public:
     explicit Random(std::uint64_t seed = 0) : engine_(seed) {}
     void seed(std::uint64_t s) { engine_.seed(s); }
     // A whole number in [low, high], both ends included.
@@ -19,7 +19,7 @@ public:
     double unit() { return std::uniform_real_distribution<double>(0.0, 1.0)(engine_); }
     double range(double low, double high) { return low + (high - low) * unit(); }
 
-private:
+  private:
     std::mt19937_64 engine_;
 };
 

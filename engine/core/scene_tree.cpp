@@ -35,8 +35,10 @@ void SceneTree::advance(double dt) {
     std::deque<InputEvent> events;
     events.swap(inputQueue_);
     for (InputEvent& e : events) {
-        if (inputRouter_) inputRouter_(e);
-        else deliverUnhandledInput(e);
+        if (inputRouter_)
+            inputRouter_(e);
+        else
+            deliverUnhandledInput(e);
     }
 
     runTickers(TickPhase::Timers, dt);
@@ -48,7 +50,9 @@ void SceneTree::advance(double dt) {
     runFrees();
 }
 
-void SceneTree::pushInput(InputEvent event) { inputQueue_.push_back(std::move(event)); }
+void SceneTree::pushInput(InputEvent event) {
+    inputQueue_.push_back(std::move(event));
+}
 
 void SceneTree::deliverUnhandledInput(InputEvent& event) {
     std::vector<NodeRef<Node>> receivers;
@@ -141,7 +145,9 @@ void SceneTree::runDeferred() {
     }
 }
 
-void SceneTree::queueFree(Node& node) { freeQueue_.emplace_back(&node); }
+void SceneTree::queueFree(Node& node) {
+    freeQueue_.emplace_back(&node);
+}
 
 void SceneTree::runFrees() {
     std::vector<NodeRef<Node>> batch;

@@ -20,7 +20,7 @@ namespace engine {
 enum class TickPhase { Timers, Tweens, Animations, Overlaps };
 
 class SceneTree {
-public:
+  public:
     explicit SceneTree(std::uint64_t seed = 0);
     SceneTree(const SceneTree&) = delete;
     SceneTree& operator=(const SceneTree&) = delete;
@@ -73,7 +73,7 @@ public:
     // Called by nodes when the set of processing nodes may have changed.
     void markProcessListDirty() { processListDirty_ = true; }
 
-private:
+  private:
     struct Ticker {
         NodeRef<Node> owner;
         std::function<void(double)> tick;

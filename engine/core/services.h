@@ -13,11 +13,11 @@ class VideoSystem;
 class Platform;
 
 struct EngineServices {
-    AudioDevice* audio = nullptr;    // null: every sound ends at once
-    ImageLibrary* images = nullptr;  // null: images have no known size and draw as placeholders
-    TextMeasurer* text = nullptr;    // null: a fixed advance per character (headless layout)
-    VideoSystem* video = nullptr;    // null: every video ends at once
-    Platform* platform = nullptr;    // null: no window (fullscreen, URLs and quitting do nothing)
+    AudioDevice* audio = nullptr;     // null: every sound ends at once
+    ImageLibrary* images = nullptr;   // null: images have no known size and draw as placeholders
+    TextMeasurer* text = nullptr;     // null: a fixed advance per character (headless layout)
+    VideoSystem* video = nullptr;     // null: every video ends at once
+    Platform* platform = nullptr;     // null: no window (fullscreen, URLs and quitting do nothing)
     std::filesystem::path assetRoot;  // the game's resource folder
 };
 

@@ -34,9 +34,13 @@ void Timer::arm() {
     if (tree() && running_) tree()->addTicker(TickPhase::Timers, *this, [this](double dt) { tick(dt); });
 }
 
-void Timer::enterTree() { arm(); }
+void Timer::enterTree() {
+    arm();
+}
 
-void Timer::exitTree() { tree()->removeTicker(TickPhase::Timers, *this); }
+void Timer::exitTree() {
+    tree()->removeTicker(TickPhase::Timers, *this);
+}
 
 void Timer::ready() {
     if (autostart_) start();

@@ -7,7 +7,7 @@ namespace engine {
 
 class Timer : public Node {
     ENGINE_CLASS(Timer)
-public:
+  public:
     explicit Timer(std::string name = "Timer") : Node(std::move(name)) {}
 
     double waitTime() const { return waitTime_; }
@@ -23,12 +23,12 @@ public:
     bool isStopped() const { return !running_; }
     double timeLeft() const { return running_ ? timeLeft_ : 0.0; }
 
-protected:
+  protected:
     void enterTree() override;
     void exitTree() override;
     void ready() override;
 
-private:
+  private:
     void tick(double dt);
     void arm();
 

@@ -34,7 +34,8 @@ void Tween::interpolateProperty(Node& target, std::string property, Variant from
 
 void Tween::interpolateFromCurrent(Node& target, std::string property, Variant to, double duration,
                                    Transition transition, Ease easing, double delay) {
-    interpolateProperty(target, std::move(property), Variant(), std::move(to), duration, transition, easing, delay);
+    interpolateProperty(target, std::move(property), Variant(), std::move(to), duration, transition, easing,
+                        delay);
     tracks_.back().fromCurrent = true;
 }
 
@@ -54,7 +55,9 @@ void Tween::removeAll() {
     tracks_.clear();
 }
 
-void Tween::exitTree() { stopAll(); }
+void Tween::exitTree() {
+    stopAll();
+}
 
 void Tween::tick(double dt) {
     if (!active_) return;
@@ -83,7 +86,8 @@ void Tween::tick(double dt) {
             emitSignal("tween_completed", {target->name(), t.property});
             if (!self) return;
         } else {
-            target->set(t.property, interpolate(t.from, t.to, ease(local / t.duration, t.transition, t.easing)));
+            target->set(t.property,
+                        interpolate(t.from, t.to, ease(local / t.duration, t.transition, t.easing)));
             unfinished.push_back(std::move(t));
         }
     }

@@ -11,7 +11,7 @@ namespace engine {
 
 class Tween : public Node {
     ENGINE_CLASS(Tween)
-public:
+  public:
     explicit Tween(std::string name = "Tween") : Node(std::move(name)) {}
 
     // Queues an interpolation of target.property from `from` to `to`; it runs once start() is called.
@@ -29,10 +29,10 @@ public:
     double speedScale() const { return speed_; }
     void setSpeedScale(double s) { speed_ = s; }
 
-protected:
+  protected:
     void exitTree() override;
 
-private:
+  private:
     struct Track {
         NodeRef<Node> target;
         std::string property;

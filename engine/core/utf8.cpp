@@ -5,9 +5,12 @@ namespace engine {
 std::size_t sequenceLength(std::string_view s, std::size_t at) {
     const auto lead = static_cast<unsigned char>(s[at]);
     std::size_t len = 1;
-    if (lead >= 0xF0 && lead < 0xF8) len = 4;
-    else if (lead >= 0xE0) len = lead < 0xF0 ? 3 : 1;
-    else if (lead >= 0xC2) len = 2;
+    if (lead >= 0xF0 && lead < 0xF8)
+        len = 4;
+    else if (lead >= 0xE0)
+        len = lead < 0xF0 ? 3 : 1;
+    else if (lead >= 0xC2)
+        len = 2;
     if (at + len > s.size()) return 1;
     for (std::size_t i = 1; i < len; ++i)
         if ((static_cast<unsigned char>(s[at + i]) & 0xC0) != 0x80) return 1;

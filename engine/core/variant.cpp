@@ -13,34 +13,46 @@ const VariantMap kEmptyMap;
 
 bool Variant::toBool() const {
     switch (type()) {
-        case Type::Bool: return std::get<bool>(value_);
-        case Type::Int: return std::get<std::int64_t>(value_) != 0;
-        case Type::Real: return std::get<double>(value_) != 0.0;
-        case Type::String: return !std::get<std::string>(value_).empty();
-        default: return false;
+        case Type::Bool:
+            return std::get<bool>(value_);
+        case Type::Int:
+            return std::get<std::int64_t>(value_) != 0;
+        case Type::Real:
+            return std::get<double>(value_) != 0.0;
+        case Type::String:
+            return !std::get<std::string>(value_).empty();
+        default:
+            return false;
     }
 }
 
 std::int64_t Variant::toInt(std::int64_t fallback) const {
     switch (type()) {
-        case Type::Bool: return std::get<bool>(value_) ? 1 : 0;
-        case Type::Int: return std::get<std::int64_t>(value_);
+        case Type::Bool:
+            return std::get<bool>(value_) ? 1 : 0;
+        case Type::Int:
+            return std::get<std::int64_t>(value_);
         case Type::Real: {
             const double d = std::get<double>(value_);
             // Out-of-range reals (a hostile 1e308 in a save) must not become undefined behaviour.
             if (!std::isfinite(d) || d >= 9.2e18 || d <= -9.2e18) return fallback;
             return static_cast<std::int64_t>(d);
         }
-        default: return fallback;
+        default:
+            return fallback;
     }
 }
 
 double Variant::toReal(double fallback) const {
     switch (type()) {
-        case Type::Bool: return std::get<bool>(value_) ? 1.0 : 0.0;
-        case Type::Int: return static_cast<double>(std::get<std::int64_t>(value_));
-        case Type::Real: return std::get<double>(value_);
-        default: return fallback;
+        case Type::Bool:
+            return std::get<bool>(value_) ? 1.0 : 0.0;
+        case Type::Int:
+            return static_cast<double>(std::get<std::int64_t>(value_));
+        case Type::Real:
+            return std::get<double>(value_);
+        default:
+            return fallback;
     }
 }
 
@@ -61,11 +73,16 @@ std::string formatNumber(double value) {
 
 std::string Variant::toString() const {
     switch (type()) {
-        case Type::Null: return "";
-        case Type::Bool: return std::get<bool>(value_) ? "true" : "false";
-        case Type::Int: return std::to_string(std::get<std::int64_t>(value_));
-        case Type::Real: return formatNumber(std::get<double>(value_));
-        case Type::String: return std::get<std::string>(value_);
+        case Type::Null:
+            return "";
+        case Type::Bool:
+            return std::get<bool>(value_) ? "true" : "false";
+        case Type::Int:
+            return std::to_string(std::get<std::int64_t>(value_));
+        case Type::Real:
+            return formatNumber(std::get<double>(value_));
+        case Type::String:
+            return std::get<std::string>(value_);
         case Type::Vector2: {
             const Vec2 v = std::get<Vec2>(value_);
             return "(" + formatNumber(v.x) + ", " + formatNumber(v.y) + ")";
@@ -148,28 +165,45 @@ bool Variant::operator==(const Variant& other) const {
     }
     if (type() != other.type()) return false;
     switch (type()) {
-        case Type::Null: return true;
-        case Type::Bool: return std::get<bool>(value_) == std::get<bool>(other.value_);
-        case Type::String: return std::get<std::string>(value_) == std::get<std::string>(other.value_);
-        case Type::Vector2: return std::get<Vec2>(value_) == std::get<Vec2>(other.value_);
-        case Type::Colour: return std::get<Color>(value_) == std::get<Color>(other.value_);
-        case Type::List: return toList() == other.toList();
-        case Type::Map: return toMap() == other.toMap();
-        default: return false;
+        case Type::Null:
+            return true;
+        case Type::Bool:
+            return std::get<bool>(value_) == std::get<bool>(other.value_);
+        case Type::String:
+            return std::get<std::string>(value_) == std::get<std::string>(other.value_);
+        case Type::Vector2:
+            return std::get<Vec2>(value_) == std::get<Vec2>(other.value_);
+        case Type::Colour:
+            return std::get<Color>(value_) == std::get<Color>(other.value_);
+        case Type::List:
+            return toList() == other.toList();
+        case Type::Map:
+            return toMap() == other.toMap();
+        default:
+            return false;
     }
 }
 
 const char* Variant::typeName(Type t) {
     switch (t) {
-        case Type::Null: return "null";
-        case Type::Bool: return "bool";
-        case Type::Int: return "int";
-        case Type::Real: return "real";
-        case Type::String: return "string";
-        case Type::Vector2: return "vector2";
-        case Type::Colour: return "colour";
-        case Type::List: return "list";
-        case Type::Map: return "map";
+        case Type::Null:
+            return "null";
+        case Type::Bool:
+            return "bool";
+        case Type::Int:
+            return "int";
+        case Type::Real:
+            return "real";
+        case Type::String:
+            return "string";
+        case Type::Vector2:
+            return "vector2";
+        case Type::Colour:
+            return "colour";
+        case Type::List:
+            return "list";
+        case Type::Map:
+            return "map";
     }
     return "?";
 }

@@ -18,7 +18,7 @@ using VariantList = std::vector<Variant>;
 using VariantMap = std::map<std::string, Variant, std::less<>>;
 
 class Variant {
-public:
+  public:
     enum class Type { Null, Bool, Int, Real, String, Vector2, Colour, List, Map };
 
     Variant() = default;
@@ -62,7 +62,7 @@ public:
 
     static const char* typeName(Type t);
 
-private:
+  private:
     // Heap box with value semantics, so that Variant can hold lists and maps of itself.
     template <typename T>
     struct Boxed {

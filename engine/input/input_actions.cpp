@@ -17,11 +17,16 @@ std::string InputActions::normalizeChord(std::string_view chord) {
         auto plus = chord.find('+', start);
         // A trailing "+" is the plus key itself.
         if (plus == start && plus + 1 == chord.size()) plus = std::string_view::npos;
-        const std::string_view part = chord.substr(start, plus == std::string_view::npos ? chord.npos : plus - start);
-        if (part == "Ctrl" || part == "Control") ctrl = true;
-        else if (part == "Alt") alt = true;
-        else if (part == "Shift") shift = true;
-        else key = part == "Enter" ? "Return" : std::string(part);
+        const std::string_view part =
+            chord.substr(start, plus == std::string_view::npos ? chord.npos : plus - start);
+        if (part == "Ctrl" || part == "Control")
+            ctrl = true;
+        else if (part == "Alt")
+            alt = true;
+        else if (part == "Shift")
+            shift = true;
+        else
+            key = part == "Enter" ? "Return" : std::string(part);
         if (plus == std::string_view::npos) break;
         start = plus + 1;
     }

@@ -10,7 +10,7 @@
 namespace engine {
 
 class InputActions {
-public:
+  public:
     // The game's standard bindings: "windowedMode" on F11 and Alt+Return.
     static InputActions defaults();
 
@@ -20,7 +20,7 @@ public:
     // "Enter" is SDL's "Return"; modifiers are put in their standard order.
     static std::string normalizeChord(std::string_view chord);
 
-private:
+  private:
     std::multimap<std::string, std::string, std::less<>> byChord_;
 };
 

@@ -11,11 +11,11 @@ struct InputEvent {
     enum class Kind { PointerPress, PointerRelease, PointerMotion, Action };
 
     Kind kind = Kind::PointerMotion;
-    Vec2 position;          // canvas units (screen-space layers translate for themselves)
-    int pointerId = 0;      // touch index, 0 for the mouse
-    bool touch = false;     // came from a touch screen
-    std::string action;     // for Kind::Action
-    bool pressed = false;   // for Kind::Action
+    Vec2 position;         // canvas units (screen-space layers translate for themselves)
+    int pointerId = 0;     // touch index, 0 for the mouse
+    bool touch = false;    // came from a touch screen
+    std::string action;    // for Kind::Action
+    bool pressed = false;  // for Kind::Action
     bool handled = false;
 
     void accept() { handled = true; }

@@ -26,7 +26,9 @@ InputRouter::InputRouter(SceneTree& tree) : tree_(tree) {
     tree_.setInputRouter([this](InputEvent& e) { route(e); });
 }
 
-InputRouter::~InputRouter() { tree_.setInputRouter({}); }
+InputRouter::~InputRouter() {
+    tree_.setInputRouter({});
+}
 
 std::vector<InputRouter::Hit> InputRouter::hitsTopDown(const InputEvent& event) const {
     std::vector<Hit> hits;
@@ -124,7 +126,8 @@ void InputRouter::route(InputEvent& event) {
     if (!event.handled) {
         std::vector<std::pair<NodeRef<Area>, Vec2>> targets;
         for (const Hit& h : hits)
-            if (Area* a = asArea(h.node)) targets.emplace_back(NodeRef<Area>(a), localPoint(h, event.position));
+            if (Area* a = asArea(h.node))
+                targets.emplace_back(NodeRef<Area>(a), localPoint(h, event.position));
         for (auto& [ref, local] : targets) {
             if (event.handled) break;
             if (Area* a = ref.get(); a && a->isInsideTree()) a->inputEvent(event, local);

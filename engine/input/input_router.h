@@ -17,7 +17,7 @@
 namespace engine {
 
 class InputRouter {
-public:
+  public:
     // Installs itself as the tree's router; uninstalls when destroyed.
     explicit InputRouter(SceneTree& tree);
     ~InputRouter();
@@ -26,7 +26,7 @@ public:
 
     void route(InputEvent& event);
 
-private:
+  private:
     struct Pointer {
         std::vector<NodeRef<Control>> pressHolders;  // took the press, get the release
         NodeRef<Control> hoveredControl;
@@ -39,7 +39,9 @@ private:
     };
     std::vector<Hit> hitsTopDown(const InputEvent& event) const;
     void updateHover(Pointer& pointer, const std::vector<Hit>& hits, const InputEvent& event, bool leaveAll);
-    static Vec2 localPoint(const Hit& hit, Vec2 canvasPoint) { return hit.canvas.inverse().apply(canvasPoint); }
+    static Vec2 localPoint(const Hit& hit, Vec2 canvasPoint) {
+        return hit.canvas.inverse().apply(canvasPoint);
+    }
 
     SceneTree& tree_;
     std::map<int, Pointer> pointers_;

@@ -10,7 +10,7 @@ namespace engine {
 using SoundHandle = std::uint64_t;  // 0 = nothing playing
 
 class AudioDevice {
-public:
+  public:
     virtual ~AudioDevice() = default;
     // Starts a sound file (path relative to the asset root). `music` marks the one song stream.
     // A missing or unreadable file logs one line and returns 0: the sound has ended at once.

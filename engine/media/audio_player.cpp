@@ -31,7 +31,9 @@ AudioPlayer::~AudioPlayer() {
     if (handle_ && device()) device()->stop(handle_);
 }
 
-AudioDevice* AudioPlayer::device() const { return tree() ? tree()->services().audio : nullptr; }
+AudioDevice* AudioPlayer::device() const {
+    return tree() ? tree()->services().audio : nullptr;
+}
 
 void AudioPlayer::setStream(std::string path) {
     if (path == stream_) return;
@@ -73,7 +75,9 @@ void AudioPlayer::ready() {
     if (autoplay_) play();
 }
 
-void AudioPlayer::exitTree() { stop(); }
+void AudioPlayer::exitTree() {
+    stop();
+}
 
 void AudioPlayer::watch() {
     if (!handle_) return;

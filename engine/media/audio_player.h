@@ -8,7 +8,7 @@ namespace engine {
 
 class AudioPlayer : public Node {
     ENGINE_CLASS(AudioPlayer)
-public:
+  public:
     explicit AudioPlayer(std::string name = "AudioPlayer") : Node(std::move(name)) {}
     ~AudioPlayer() override;
 
@@ -29,11 +29,11 @@ public:
     bool isPlaying() const;
     double playbackPosition() const;
 
-protected:
+  protected:
     void ready() override;
     void exitTree() override;
 
-private:
+  private:
     void watch();
     AudioDevice* device() const;
 

@@ -9,7 +9,7 @@
 namespace engine {
 
 class VideoDecoder {
-public:
+  public:
     virtual ~VideoDecoder() = default;
     // Moves the video on by `seconds`; true when the shown frame changed.
     virtual bool advance(double seconds) = 0;
@@ -19,7 +19,7 @@ public:
 };
 
 class VideoSystem {
-public:
+  public:
     virtual ~VideoSystem() = default;
     // A decoder for the file (path relative to the asset root), or null when it cannot be played
     // (logged once); the caller treats null as a video that has ended.

@@ -70,7 +70,9 @@ void VideoPlayer::ready() {
     if (autoplay_) play();
 }
 
-void VideoPlayer::exitTree() { stop(); }
+void VideoPlayer::exitTree() {
+    stop();
+}
 
 void VideoPlayer::draw(Painter& painter) const {
     if (!decoder_) return;

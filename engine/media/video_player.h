@@ -11,7 +11,7 @@ namespace engine {
 
 class VideoPlayer : public Node2D {
     ENGINE_CLASS(VideoPlayer)
-public:
+  public:
     explicit VideoPlayer(std::string name = "VideoPlayer");
     ~VideoPlayer() override;
 
@@ -28,11 +28,11 @@ public:
 
     void draw(Painter& painter) const override;
 
-protected:
+  protected:
     void ready() override;
     void exitTree() override;
 
-private:
+  private:
     void tick(double dt);
     void finish();
 

@@ -21,10 +21,12 @@ struct SharedEdge {
 };
 
 std::uint64_t edgeKey(int from, int to) {
-    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(from)) << 32) | static_cast<std::uint32_t>(to);
+    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(from)) << 32) |
+           static_cast<std::uint32_t>(to);
 }
 
-std::vector<SharedEdge> sharedEdges(const std::vector<Vec2>& corners, const std::vector<Triangle>& triangles) {
+std::vector<SharedEdge> sharedEdges(const std::vector<Vec2>& corners,
+                                    const std::vector<Triangle>& triangles) {
     std::unordered_map<std::uint64_t, std::size_t> owner;
     std::unordered_map<std::uint64_t, int> uses;
     for (std::size_t t = 0; t < triangles.size(); ++t) {
@@ -71,8 +73,8 @@ bool strictlyConvex(const std::vector<Vec2>& corners, const CornerLoop& loop) {
 }
 
 // first holds from -> to, second holds to -> from; the merged loop drops that edge.
-std::optional<CornerLoop> merged(const std::vector<Vec2>& corners, const CornerLoop& first, const CornerLoop& second,
-                                 int from, int to, std::size_t maxCorners) {
+std::optional<CornerLoop> merged(const std::vector<Vec2>& corners, const CornerLoop& first,
+                                 const CornerLoop& second, int from, int to, std::size_t maxCorners) {
     if (first.size() + second.size() - 2 > maxCorners) return std::nullopt;
     const std::size_t i = positionOf(first, from, to);
     const std::size_t j = positionOf(second, to, from);
@@ -89,7 +91,8 @@ std::optional<CornerLoop> merged(const std::vector<Vec2>& corners, const CornerL
 }  // namespace
 
 std::vector<CornerLoop> mergeIntoConvexPolygons(const std::vector<Vec2>& corners,
-                                                const std::vector<Triangle>& triangles, std::size_t maxCorners) {
+                                                const std::vector<Triangle>& triangles,
+                                                std::size_t maxCorners) {
     std::vector<CornerLoop> polygons;
     polygons.reserve(triangles.size());
     for (const Triangle& t : triangles) polygons.push_back({t[0], t[1], t[2]});

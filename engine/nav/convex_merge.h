@@ -13,6 +13,7 @@ namespace engine::nav {
 // Each polygon is counter-clockwise (as the triangles), strictly convex and has at most
 // maxCorners corners.
 std::vector<CornerLoop> mergeIntoConvexPolygons(const std::vector<Vec2>& corners,
-                                                const std::vector<Triangle>& triangles, std::size_t maxCorners);
+                                                const std::vector<Triangle>& triangles,
+                                                std::size_t maxCorners);
 
 }  // namespace engine::nav

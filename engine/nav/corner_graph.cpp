@@ -19,7 +19,8 @@ Outline oriented(Outline outline, bool counterClockwise) {
 bool crossesProperly(Vec2 a, Vec2 b, Vec2 c, Vec2 d) {
     const double d1 = orientation(c, d, a), d2 = orientation(c, d, b);
     const double d3 = orientation(a, b, c), d4 = orientation(a, b, d);
-    return ((d1 > 0.0 && d2 < 0.0) || (d1 < 0.0 && d2 > 0.0)) && ((d3 > 0.0 && d4 < 0.0) || (d3 < 0.0 && d4 > 0.0));
+    return ((d1 > 0.0 && d2 < 0.0) || (d1 < 0.0 && d2 > 0.0)) &&
+           ((d3 > 0.0 && d4 < 0.0) || (d3 < 0.0 && d4 > 0.0));
 }
 
 // Corner pairs times edges: a few tens of milliseconds at most (real floors stay far below it).
@@ -32,7 +33,8 @@ std::optional<CornerGraph> CornerGraph::build(const NavPolygon& polygon, std::si
     if (chosen.holes.empty()) return std::nullopt;
     CornerGraph graph;
     graph.outlines_.push_back(oriented(polygon.outlines()[chosen.outer], true));
-    for (const std::size_t hole : chosen.holes) graph.outlines_.push_back(oriented(polygon.outlines()[hole], false));
+    for (const std::size_t hole : chosen.holes)
+        graph.outlines_.push_back(oriented(polygon.outlines()[hole], false));
 
     std::size_t edges = 0;
     for (const Outline& outline : graph.outlines_) {
@@ -146,7 +148,8 @@ std::optional<std::vector<Vec2>> CornerGraph::shorterPath(Vec2 start, Vec2 goal,
             for (int c = 0; c < count; ++c) {
                 const Vec2 at = corners_[c].at;
                 const double length = start.distanceTo(at);
-                if (length + at.distanceTo(goal) >= bound || !tangent(start, corners_[c]) || !sees(start, at)) continue;
+                if (length + at.distanceTo(goal) >= bound || !tangent(start, corners_[c]) || !sees(start, at))
+                    continue;
                 relax(node, c, length);
             }
         } else {

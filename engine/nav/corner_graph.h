@@ -14,7 +14,7 @@
 namespace engine::nav {
 
 class CornerGraph {
-public:
+  public:
     // Nothing for an island without holes, or one so large (thousands of corners) that linking
     // its corners would take too long; Detour's answer stands alone there.
     static std::optional<CornerGraph> build(const NavPolygon& polygon, std::size_t island);
@@ -26,7 +26,7 @@ public:
     // Does segment a-b run on the island's floor (touching edges and corners is allowed)?
     bool sees(Vec2 a, Vec2 b) const;
 
-private:
+  private:
     struct Link {
         int to;
         double length;

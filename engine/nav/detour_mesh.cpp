@@ -16,7 +16,8 @@ constexpr unsigned short kNoNeighbour = 0xffff;  // a wall edge for dtCreateNavM
 constexpr unsigned short kWalkable = 1;          // any flag; the default filter takes all
 
 std::uint64_t undirectedKey(int a, int b) {
-    const auto low = static_cast<std::uint32_t>(std::min(a, b)), high = static_cast<std::uint32_t>(std::max(a, b));
+    const auto low = static_cast<std::uint32_t>(std::min(a, b)),
+               high = static_cast<std::uint32_t>(std::max(a, b));
     return (static_cast<std::uint64_t>(low) << 32) | high;
 }
 
@@ -57,7 +58,8 @@ DetourMeshResult buildDetourMesh(const std::vector<Vec2>& corners, const std::ve
         unsigned short* out = &polys[p * 2 * nvp];
         for (std::size_t k = 0; k < detourOrder.size(); ++k) {
             out[k] = static_cast<unsigned short>(detourOrder[k]);
-            const auto& owners = edgeOwners.at(undirectedKey(detourOrder[k], detourOrder[(k + 1) % detourOrder.size()]));
+            const auto& owners =
+                edgeOwners.at(undirectedKey(detourOrder[k], detourOrder[(k + 1) % detourOrder.size()]));
             const std::size_t other = owners[0] == p ? owners[1] : owners[0];
             if (other != none) out[nvp + k] = static_cast<unsigned short>(other);
         }
@@ -89,7 +91,8 @@ DetourMeshResult buildDetourMesh(const std::vector<Vec2>& corners, const std::ve
 
     unsigned char* rawData = nullptr;
     int dataSize = 0;
-    if (!dtCreateNavMeshData(&params, &rawData, &dataSize)) return {nullptr, "Detour could not build the walkable area"};
+    if (!dtCreateNavMeshData(&params, &rawData, &dataSize))
+        return {nullptr, "Detour could not build the walkable area"};
     DetourDataPtr data(rawData);
 
     auto detour = std::make_unique<DetourMesh>();

@@ -19,10 +19,16 @@ constexpr float kSearchHeight = 1.0f;
 // Exact floor points lie within a grid cell of the mesh; this box around them finds their polygon.
 constexpr float kNearSearch = 2.0f;
 
-Float3 toDetour(Vec2 p) { return {static_cast<float>(p.x), 0.0f, static_cast<float>(p.y)}; }
-Vec2 fromDetour(const float* p) { return {p[0], p[2]}; }
+Float3 toDetour(Vec2 p) {
+    return {static_cast<float>(p.x), 0.0f, static_cast<float>(p.y)};
+}
+Vec2 fromDetour(const float* p) {
+    return {p[0], p[2]};
+}
 
-std::uint32_t cellKey(NavCell c) { return (static_cast<std::uint32_t>(c.x) << 16) | c.y; }
+std::uint32_t cellKey(NavCell c) {
+    return (static_cast<std::uint32_t>(c.x) << 16) | c.y;
+}
 
 double pathLength(const std::vector<Vec2>& points) {
     double length = 0.0;
@@ -105,7 +111,8 @@ std::uint64_t NavMesh::polygonAt(const NavPolygon::FloorPoint& at) const {
             detour_->mesh->decodePolyId(found[k], salt, tile, index);
             if (index >= islandOf_.size() || islandOf_[index] != at.island) continue;
             Float3 closest{};
-            if (dtStatusFailed(detour_->query->closestPointOnPoly(found[k], centre.data(), closest.data(), nullptr))) {
+            if (dtStatusFailed(
+                    detour_->query->closestPointOnPoly(found[k], centre.data(), closest.data(), nullptr))) {
                 continue;
             }
             const float dx = closest[0] - centre[0], dz = closest[2] - centre[2];
@@ -150,16 +157,17 @@ NavPath NavMesh::findPath(Vec2 start, Vec2 goal) const {
     Float3 goalPos = toDetour(to->point);
     std::vector<dtPolyRef> corridor(polygons_.size());
     int corridorSize = 0;
-    const dtStatus status = detour_->query->findPath(startRef, goalRef, startPos.data(), goalPos.data(),
-                                                     &detour_->filter, corridor.data(), &corridorSize,
-                                                     static_cast<int>(corridor.size()));
+    const dtStatus status =
+        detour_->query->findPath(startRef, goalRef, startPos.data(), goalPos.data(), &detour_->filter,
+                                 corridor.data(), &corridorSize, static_cast<int>(corridor.size()));
     if (dtStatusFailed(status) || corridorSize == 0) return standStill;
 
     Vec2 end = to->point;
     if (corridor[corridorSize - 1] != goalRef) {
         // Detour stopped short; end where its corridor comes closest.
         Float3 closest{};
-        detour_->query->closestPointOnPoly(corridor[corridorSize - 1], goalPos.data(), closest.data(), nullptr);
+        detour_->query->closestPointOnPoly(corridor[corridorSize - 1], goalPos.data(), closest.data(),
+                                           nullptr);
         goalPos = closest;
         end = fromDetour(closest.data());
         reached = false;
@@ -170,9 +178,9 @@ NavPath NavMesh::findPath(Vec2 start, Vec2 goal) const {
     std::vector<unsigned char> cornerFlags(maxCorners);
     std::vector<dtPolyRef> cornerRefs(maxCorners);
     int cornerCount = 0;
-    if (dtStatusFailed(detour_->query->findStraightPath(startPos.data(), goalPos.data(), corridor.data(), corridorSize,
-                                                        straight.data(), cornerFlags.data(), cornerRefs.data(),
-                                                        &cornerCount, maxCorners))) {
+    if (dtStatusFailed(detour_->query->findStraightPath(startPos.data(), goalPos.data(), corridor.data(),
+                                                        corridorSize, straight.data(), cornerFlags.data(),
+                                                        cornerRefs.data(), &cornerCount, maxCorners))) {
         return standStill;
     }
 
@@ -191,7 +199,8 @@ NavPath NavMesh::findPath(Vec2 start, Vec2 goal) const {
     const auto& graph = cornerGraphs_[from->island];
     if (graph && complete && path.points.size() > 2) {
         const double length = pathLength(path.points);
-        if (auto shorter = graph->shorterPath(path.points.front(), path.points.back(), length * (1.0 - 1e-9))) {
+        if (auto shorter =
+                graph->shorterPath(path.points.front(), path.points.back(), length * (1.0 - 1e-9))) {
             path.points = std::move(*shorter);
         }
     }

@@ -21,7 +21,7 @@ namespace engine::nav {
 struct DetourMesh;
 
 class NavMesh {
-public:
+  public:
     struct BuildResult {
         std::unique_ptr<NavMesh> mesh;
         std::string error;  // set when mesh is null
@@ -41,7 +41,7 @@ public:
     // Start and goal off the floor move to the nearest floor point; see NavPath.
     NavPath findPath(Vec2 start, Vec2 goal) const;
 
-private:
+  private:
     NavMesh();
     std::uint64_t polygonAt(const NavPolygon::FloorPoint& at) const;
     Vec2 exactCorner(Vec2 meshPoint) const;

@@ -17,8 +17,12 @@ constexpr double kMinCornerDistance = 0.5;
 // An outline enclosing less than this (square units) is treated as a line.
 constexpr double kMinArea = 1.0;
 
-std::string pointText(Vec2 p) { return "(" + formatNumber(p.x) + ", " + formatNumber(p.y) + ")"; }
-std::string outlineText(std::size_t i) { return "outline " + std::to_string(i); }
+std::string pointText(Vec2 p) {
+    return "(" + formatNumber(p.x) + ", " + formatNumber(p.y) + ")";
+}
+std::string outlineText(std::size_t i) {
+    return "outline " + std::to_string(i);
+}
 
 void dropRepeatedCorners(Outline& outline) {
     Outline kept;
@@ -122,7 +126,9 @@ std::optional<std::string> cornersTooClose(const std::vector<Outline>& outlines)
         std::size_t point;
     };
     std::unordered_map<std::uint64_t, std::vector<Corner>> cells;
-    const auto cellOf = [](double v) { return static_cast<std::int64_t>(std::floor(v / kMinCornerDistance)); };
+    const auto cellOf = [](double v) {
+        return static_cast<std::int64_t>(std::floor(v / kMinCornerDistance));
+    };
     for (std::size_t o = 0; o < outlines.size(); ++o) {
         for (std::size_t k = 0; k < outlines[o].size(); ++k) {
             const Vec2 p = outlines[o][k];
@@ -147,7 +153,9 @@ std::optional<std::string> cornersTooClose(const std::vector<Outline>& outlines)
     return std::nullopt;
 }
 
-NavPolygonResult failure(std::string text) { return {std::nullopt, std::move(text)}; }
+NavPolygonResult failure(std::string text) {
+    return {std::nullopt, std::move(text)};
+}
 
 }  // namespace
 
@@ -186,7 +194,8 @@ NavPolygonResult makeNavPolygon(std::vector<Outline> outlines) {
         dropRepeatedCorners(outline);
         if (outline.size() < 3) return failure(outlineText(o) + " has fewer than 3 points");
         if (allOnOneLine(outline)) return failure(outlineText(o) + " has zero area");
-        if (auto at = selfCrossing(outline)) return failure(outlineText(o) + " crosses itself at " + pointText(*at));
+        if (auto at = selfCrossing(outline))
+            return failure(outlineText(o) + " crosses itself at " + pointText(*at));
         if (std::abs(signedArea(outline)) < kMinArea) return failure(outlineText(o) + " has zero area");
         dropStraightCorners(outline);
     }
@@ -199,7 +208,8 @@ NavPolygonResult makeNavPolygon(std::vector<Outline> outlines) {
 
     for (std::size_t i = 0; i < outlines.size(); ++i) {
         for (std::size_t j = i + 1; j < outlines.size(); ++j) {
-            if (auto at = outlinesCross(outlines[i], outlines[j])) return failure(crossingError(outlines, i, j, *at));
+            if (auto at = outlinesCross(outlines[i], outlines[j]))
+                return failure(crossingError(outlines, i, j, *at));
         }
     }
     if (auto tooClose = cornersTooClose(outlines)) return failure(*tooClose);

@@ -21,7 +21,7 @@ struct NavIsland {
 };
 
 class NavPolygon {
-public:
+  public:
     NavPolygon() = default;  // no floor at all
 
     bool empty() const { return outlines_.empty(); }
@@ -45,7 +45,7 @@ public:
     // The same, restricted to one island.
     Vec2 nearestPointOnIsland(std::size_t island, Vec2 p) const;
 
-private:
+  private:
     friend struct NavPolygonBuilder;
     std::vector<Outline> outlines_;
     std::vector<NavIsland> islands_;

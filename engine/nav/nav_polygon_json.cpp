@@ -12,7 +12,9 @@ namespace {
 // A walkable area of kMaxNavPoints corners is well under a megabyte of text.
 constexpr std::uintmax_t kMaxFileBytes = 4u << 20;
 
-NavPolygonResult failure(std::string text) { return {std::nullopt, std::move(text)}; }
+NavPolygonResult failure(std::string text) {
+    return {std::nullopt, std::move(text)};
+}
 
 }  // namespace
 

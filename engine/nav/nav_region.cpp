@@ -23,13 +23,17 @@ NavPolygonResult NavRegion::polygon() const {
     }
     std::vector<Outline> outlines;
     for (const Variant& outline : outlines_) {
-        if (outline.type() != Variant::Type::List) return {std::nullopt, path() + ": an outline must be a list of points"};
+        if (outline.type() != Variant::Type::List)
+            return {std::nullopt, path() + ": an outline must be a list of points"};
         Outline points;
         for (const Variant& p : outline.toList()) {
             const auto& xy = p.toList();
-            if (p.type() == Variant::Type::Vector2) points.push_back(p.toVec2());
-            else if (xy.size() == 2 && xy[0].isNumber() && xy[1].isNumber()) points.push_back({xy[0].toReal(), xy[1].toReal()});
-            else return {std::nullopt, path() + ": a point must be [x, y]"};
+            if (p.type() == Variant::Type::Vector2)
+                points.push_back(p.toVec2());
+            else if (xy.size() == 2 && xy[0].isNumber() && xy[1].isNumber())
+                points.push_back({xy[0].toReal(), xy[1].toReal()});
+            else
+                return {std::nullopt, path() + ": a point must be [x, y]"};
         }
         outlines.push_back(std::move(points));
     }

@@ -8,7 +8,7 @@ namespace engine::nav {
 
 class NavRegion : public Node2D {
     ENGINE_CLASS(NavRegion)
-public:
+  public:
     explicit NavRegion(std::string name = "NavRegion") : Node2D(std::move(name)) {}
 
     // [[[x, y], ...], ...] in canvas units, as in polygon files.
@@ -21,7 +21,7 @@ public:
     // The checked polygon, or the error that stops it.
     NavPolygonResult polygon() const;
 
-private:
+  private:
     VariantList outlines_;
     std::string file_;
 };

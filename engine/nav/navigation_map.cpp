@@ -24,11 +24,17 @@ NavBuildStatus NavigationMap::setPolygon(NavPolygon polygon) {
     return {};
 }
 
-void NavigationMap::clear() { mesh_.reset(); }
+void NavigationMap::clear() {
+    mesh_.reset();
+}
 
-bool NavigationMap::empty() const { return mesh_ == nullptr; }
+bool NavigationMap::empty() const {
+    return mesh_ == nullptr;
+}
 
-const NavPolygon& NavigationMap::polygon() const { return mesh_ ? mesh_->polygon() : noFloor_; }
+const NavPolygon& NavigationMap::polygon() const {
+    return mesh_ ? mesh_->polygon() : noFloor_;
+}
 
 std::optional<Vec2> NavigationMap::nearestPoint(Vec2 p) const {
     if (!mesh_ || !std::isfinite(p.x) || !std::isfinite(p.y)) return std::nullopt;

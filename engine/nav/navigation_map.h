@@ -21,7 +21,7 @@ struct NavBuildStatus {
 };
 
 class NavigationMap {
-public:
+  public:
     NavigationMap();
     ~NavigationMap();
     NavigationMap(NavigationMap&&) noexcept;
@@ -40,7 +40,7 @@ public:
     // Corner-to-corner shortest path; see NavPath. Empty without an area.
     NavPath findPath(Vec2 start, Vec2 goal) const;
 
-private:
+  private:
     std::unique_ptr<NavMesh> mesh_;
     NavPolygon noFloor_;  // what polygon() shows while there is no mesh
 };

@@ -25,7 +25,9 @@ Vec2 closestPointOnSegment(Vec2 p, Vec2 a, Vec2 b) {
 
 namespace {
 
-int sign(double v) { return (v > 0.0) - (v < 0.0); }
+int sign(double v) {
+    return (v > 0.0) - (v < 0.0);
+}
 
 // p is known to be collinear with a-b; is it within the segment's box?
 bool withinSegment(Vec2 a, Vec2 b, Vec2 p) {

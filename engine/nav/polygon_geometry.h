@@ -12,7 +12,9 @@ using Outline = std::vector<Vec2>;
 
 // Twice the area of triangle a, b, c with its sign: positive when c lies to the left of a->b
 // in x-right/y-up terms (which is to the right on a y-down canvas).
-inline double orientation(Vec2 a, Vec2 b, Vec2 c) { return (b - a).cross(c - a); }
+inline double orientation(Vec2 a, Vec2 b, Vec2 c) {
+    return (b - a).cross(c - a);
+}
 
 // Shoelace area; its sign tells the winding as orientation() does.
 double signedArea(const Outline& outline);

@@ -29,8 +29,9 @@ bool inTriangleAnyWinding(Vec2 a, Vec2 b, Vec2 c, Vec2 p) {
 
 // The outline being bridged, as a plain list; holes are spliced into it one by one.
 class BridgedOutline {
-public:
-    BridgedOutline(const std::vector<Vec2>& corners, CornerLoop loop) : corners_(corners), loop_(std::move(loop)) {}
+  public:
+    BridgedOutline(const std::vector<Vec2>& corners, CornerLoop loop)
+        : corners_(corners), loop_(std::move(loop)) {}
 
     CornerLoop take() { return std::move(loop_); }
 
@@ -50,11 +51,12 @@ public:
         spliced.reserve(hole.size() + 2);
         for (std::size_t k = 0; k <= hole.size(); ++k) spliced.push_back(hole[(rightmost + k) % hole.size()]);
         spliced.push_back(loop_[*bridge]);
-        loop_.insert(loop_.begin() + static_cast<std::ptrdiff_t>(*bridge) + 1, spliced.begin(), spliced.end());
+        loop_.insert(loop_.begin() + static_cast<std::ptrdiff_t>(*bridge) + 1, spliced.begin(),
+                     spliced.end());
         return true;
     }
 
-private:
+  private:
     Vec2 at(std::size_t i) const { return corners_[loop_[i % loop_.size()]]; }
     std::size_t prev(std::size_t i) const { return (i + loop_.size() - 1) % loop_.size(); }
     std::size_t next(std::size_t i) const { return (i + 1) % loop_.size(); }
@@ -120,7 +122,7 @@ private:
 enum class EarTest { Strict, IgnoreCopies, InteriorOnly };
 
 class EarClipper {
-public:
+  public:
     EarClipper(const std::vector<Vec2>& corners, CornerLoop loop)
         : corners_(corners), loop_(std::move(loop)), prev_(loop_.size()), next_(loop_.size()) {
         const int n = static_cast<int>(loop_.size());
@@ -163,7 +165,7 @@ public:
         return triangles;
     }
 
-private:
+  private:
     Vec2 at(int i) const { return corners_[loop_[i]]; }
 
     bool isEar(int ear, EarTest test) const {
@@ -183,13 +185,15 @@ private:
                     if (p == a || p == b || p == c) continue;
                     break;
                 case EarTest::InteriorOnly:
-                    if (orientation(a, b, p) > 0.0 && orientation(b, c, p) > 0.0 && orientation(c, a, p) > 0.0) {
+                    if (orientation(a, b, p) > 0.0 && orientation(b, c, p) > 0.0 &&
+                        orientation(c, a, p) > 0.0) {
                         return false;
                     }
                     continue;
             }
             // Only a corner that turns away (reflex or straight) can carry an edge into the ear.
-            if (triangleContains(a, b, c, p) && orientation(at(prev_[i]), p, at(next_[i])) <= 0.0) return false;
+            if (triangleContains(a, b, c, p) && orientation(at(prev_[i]), p, at(next_[i])) <= 0.0)
+                return false;
         }
         return true;
     }

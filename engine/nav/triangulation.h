@@ -11,8 +11,8 @@
 
 namespace engine::nav {
 
-using CornerLoop = std::vector<int>;     // indices into a table of corners, in order
-using Triangle = std::array<int, 3>;      // counter-clockwise, orientation() > 0
+using CornerLoop = std::vector<int>;  // indices into a table of corners, in order
+using Triangle = std::array<int, 3>;  // counter-clockwise, orientation() > 0
 
 // Returns nothing when the shape is too degenerate to clip (no valid floor reaches here
 // normally; the caller reports it). Either winding is accepted for the outer outline and the holes.

@@ -21,7 +21,8 @@ bool isSafeRelativePath(std::string_view relative) {
     return true;
 }
 
-std::optional<std::filesystem::path> resolveAssetPath(const std::filesystem::path& root, std::string_view relative) {
+std::optional<std::filesystem::path> resolveAssetPath(const std::filesystem::path& root,
+                                                      std::string_view relative) {
     if (!isSafeRelativePath(relative)) return std::nullopt;
     return root / std::filesystem::path(std::string(relative));
 }

@@ -11,7 +11,8 @@ namespace engine {
 bool isSafeRelativePath(std::string_view relative);
 
 // The file under `root`, or nothing when `relative` is not a safe relative path.
-std::optional<std::filesystem::path> resolveAssetPath(const std::filesystem::path& root, std::string_view relative);
+std::optional<std::filesystem::path> resolveAssetPath(const std::filesystem::path& root,
+                                                      std::string_view relative);
 
 // The whole file as text, or nothing when it cannot be read.
 std::optional<std::string> readTextFile(const std::filesystem::path& file);

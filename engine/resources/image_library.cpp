@@ -11,7 +11,8 @@ namespace engine {
 
 std::optional<Vec2> pngSize(std::string_view bytes) {
     static constexpr std::string_view kSignature = "\x89PNG\r\n\x1a\n";
-    if (bytes.size() < 24 || bytes.substr(0, 8) != kSignature || bytes.substr(12, 4) != "IHDR") return std::nullopt;
+    if (bytes.size() < 24 || bytes.substr(0, 8) != kSignature || bytes.substr(12, 4) != "IHDR")
+        return std::nullopt;
     auto be32 = [&](std::size_t at) {
         std::uint32_t v = 0;
         for (std::size_t i = 0; i < 4; ++i) v = (v << 8) | static_cast<unsigned char>(bytes[at + i]);
@@ -48,13 +49,16 @@ std::optional<Vec2> svgSize(std::string_view text) {
     const auto open = text.find("<svg");
     if (open == std::string_view::npos) return std::nullopt;
     const auto close = text.find('>', open);
-    const std::string tag(text.substr(open, close == std::string_view::npos ? std::string_view::npos : close - open));
+    const std::string tag(
+        text.substr(open, close == std::string_view::npos ? std::string_view::npos : close - open));
     const auto w = lengthAttribute(tag, "width"), h = lengthAttribute(tag, "height");
     if (w && h) return Vec2{*w, *h};
-    const std::regex viewBox("viewBox\\s*=\\s*[\"']\\s*([-0-9.eE]+)[\\s,]+([-0-9.eE]+)[\\s,]+([0-9.eE]+)[\\s,]+([0-9.eE]+)");
+    const std::regex viewBox(
+        "viewBox\\s*=\\s*[\"']\\s*([-0-9.eE]+)[\\s,]+([-0-9.eE]+)[\\s,]+([0-9.eE]+)[\\s,]+([0-9.eE]+)");
     std::smatch m;
     if (std::regex_search(tag, m, viewBox)) {
-        const double vw = std::strtod(m[3].str().c_str(), nullptr), vh = std::strtod(m[4].str().c_str(), nullptr);
+        const double vw = std::strtod(m[3].str().c_str(), nullptr),
+                     vh = std::strtod(m[4].str().c_str(), nullptr);
         if (vw > 0 && vh > 0) return Vec2{vw, vh};
     }
     return std::nullopt;

@@ -25,7 +25,7 @@ std::optional<Vec2> pngSize(std::string_view bytes);
 std::optional<Vec2> svgSize(std::string_view text);
 
 class ImageLibrary {
-public:
+  public:
     explicit ImageLibrary(std::filesystem::path assetRoot) : root_(std::move(assetRoot)) {}
 
     // The file and size behind `path`, or nothing (logged once per path) when no such image exists.
@@ -34,7 +34,7 @@ public:
     std::optional<Vec2> designSize(const std::string& path) const;
     const std::filesystem::path& assetRoot() const { return root_; }
 
-private:
+  private:
     std::optional<ImageFile> lookUp(const std::string& path) const;
 
     std::filesystem::path root_;

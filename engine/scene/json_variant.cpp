@@ -8,16 +8,21 @@ using nlohmann::json;
 
 Variant variantFromJson(const json& value) {
     switch (value.type()) {
-        case json::value_t::null: return {};
-        case json::value_t::boolean: return value.get<bool>();
-        case json::value_t::number_integer: return static_cast<long long>(value.get<std::int64_t>());
+        case json::value_t::null:
+            return {};
+        case json::value_t::boolean:
+            return value.get<bool>();
+        case json::value_t::number_integer:
+            return static_cast<long long>(value.get<std::int64_t>());
         case json::value_t::number_unsigned: {
             const auto u = value.get<std::uint64_t>();
             if (u > static_cast<std::uint64_t>(INT64_MAX)) return static_cast<double>(u);
             return static_cast<long long>(u);
         }
-        case json::value_t::number_float: return value.get<double>();
-        case json::value_t::string: return value.get<std::string>();
+        case json::value_t::number_float:
+            return value.get<double>();
+        case json::value_t::string:
+            return value.get<std::string>();
         case json::value_t::array: {
             VariantList list;
             list.reserve(value.size());
@@ -29,19 +34,26 @@ Variant variantFromJson(const json& value) {
             for (const auto& [key, item] : value.items()) map.emplace(key, variantFromJson(item));
             return map;
         }
-        default: return {};
+        default:
+            return {};
     }
 }
 
 json jsonFromVariant(const Variant& value) {
     using T = Variant::Type;
     switch (value.type()) {
-        case T::Null: return nullptr;
-        case T::Bool: return value.toBool();
-        case T::Int: return value.toInt();
-        case T::Real: return value.toReal();
-        case T::String: return value.toString();
-        case T::Vector2: return json::array({value.toVec2().x, value.toVec2().y});
+        case T::Null:
+            return nullptr;
+        case T::Bool:
+            return value.toBool();
+        case T::Int:
+            return value.toInt();
+        case T::Real:
+            return value.toReal();
+        case T::String:
+            return value.toString();
+        case T::Vector2:
+            return json::array({value.toVec2().x, value.toVec2().y});
         case T::Colour: {
             const Color c = value.toColor();
             return json::array({c.r, c.g, c.b, c.a});
@@ -70,10 +82,14 @@ std::optional<Color> colorFromHex(const std::string& text) {
         for (std::size_t i = at; i < at + 2; ++i) {
             const char ch = text[i];
             v *= 16;
-            if (ch >= '0' && ch <= '9') v += ch - '0';
-            else if (ch >= 'a' && ch <= 'f') v += ch - 'a' + 10;
-            else if (ch >= 'A' && ch <= 'F') v += ch - 'A' + 10;
-            else return -1;
+            if (ch >= '0' && ch <= '9')
+                v += ch - '0';
+            else if (ch >= 'a' && ch <= 'f')
+                v += ch - 'a' + 10;
+            else if (ch >= 'A' && ch <= 'F')
+                v += ch - 'A' + 10;
+            else
+                return -1;
         }
         return v;
     };
@@ -98,7 +114,8 @@ bool allNumbers(const json& array) {
 std::optional<Variant> variantFromJsonAs(const json& value, Variant::Type expected) {
     using T = Variant::Type;
     switch (expected) {
-        case T::Null: return variantFromJson(value);
+        case T::Null:
+            return variantFromJson(value);
         case T::Bool:
             if (value.is_boolean()) return Variant(value.get<bool>());
             return std::nullopt;

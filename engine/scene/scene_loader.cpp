@@ -22,15 +22,17 @@ struct SceneError : std::runtime_error {
     std::string nodePath;
 };
 
-const char* jsonTypeName(const json& v) { return v.type_name(); }
+const char* jsonTypeName(const json& v) {
+    return v.type_name();
+}
 
 std::string joinPath(const std::string& parent, const std::string& name) {
     return parent.empty() ? name : parent + "/" + name;
 }
 
 void checkKeys(const json& spec, const std::string& nodePath) {
-    static const char* const kAllowed[] = {"name",     "type",       "instance",   "props",  "groups",
-                                           "children", "timers",     "animations", "connections"};
+    static const char* const kAllowed[] = {"name",     "type",   "instance",   "props",      "groups",
+                                           "children", "timers", "animations", "connections"};
     for (const auto& [key, value] : spec.items()) {
         (void)value;
         if (std::find(std::begin(kAllowed), std::end(kAllowed), key) == std::end(kAllowed))
@@ -84,7 +86,8 @@ AnimationTrack buildTrack(AnimationPlayer& player, const json& spec, const std::
     AnimationTrack track;
     const std::string kind = spec.value("type", "");
     track.path = spec.value("path", ".");
-    if (!spec.contains("keys") || !spec["keys"].is_array()) throw SceneError(nodePath, where + " needs \"keys\"");
+    if (!spec.contains("keys") || !spec["keys"].is_array())
+        throw SceneError(nodePath, where + " needs \"keys\"");
 
     Node* root = player.getNode(player.rootPath());
     if (!root) throw SceneError(nodePath, "animation root '" + player.rootPath() + "' not found");
@@ -108,7 +111,8 @@ AnimationTrack buildTrack(AnimationPlayer& player, const json& spec, const std::
             expected = binding->type;
         }
         for (const auto& key : spec["keys"]) {
-            if (!key.is_array() || key.size() != 2) throw SceneError(nodePath, where + ": a key is [time, value]");
+            if (!key.is_array() || key.size() != 2)
+                throw SceneError(nodePath, where + ": a key is [time, value]");
             auto value = variantFromJsonAs(key[1], expected);
             if (!value)
                 throw SceneError(nodePath, where + ": key value for '" + track.property + "' wants a " +
@@ -148,9 +152,11 @@ void buildAnimations(const PendingNodeData& pending) {
         Animation anim;
         anim.name = spec["name"].get<std::string>();
         anim.length = requireNumber(spec.value("length", json(1.0)), pending.nodePath, "animation length");
-        if (anim.length < 0.0) throw SceneError(pending.nodePath, "animation '" + anim.name + "' has a negative length");
+        if (anim.length < 0.0)
+            throw SceneError(pending.nodePath, "animation '" + anim.name + "' has a negative length");
         const json loop = spec.value("loop", json(false));
-        if (!loop.is_boolean()) throw SceneError(pending.nodePath, "animation \"loop\" must be true or false");
+        if (!loop.is_boolean())
+            throw SceneError(pending.nodePath, "animation \"loop\" must be true or false");
         anim.loop = loop.get<bool>();
         const json tracks = spec.value("tracks", json::array());
         if (!tracks.is_array()) throw SceneError(pending.nodePath, "animation \"tracks\" must be a list");
@@ -174,12 +180,12 @@ void buildConnections(const PendingNodeData& pending) {
         Node* source = target.getNode(from);
         if (!source) throw SceneError(pending.nodePath, "connection source '" + from + "' not found");
         if (!source->classInfo().hasSignal(signal))
-            throw SceneError(pending.nodePath, source->classInfo().name() + " '" + from + "' has no event '" +
-                                                   signal + "'");
+            throw SceneError(pending.nodePath,
+                             source->classInfo().name() + " '" + from + "' has no event '" + signal + "'");
         const std::string method = spec.value("method", Node::handlerName(source->name(), signal));
         if (!target.hasMethod(method))
-            throw SceneError(pending.nodePath, "handler '" + method + "' does not exist on " +
-                                                   target.classInfo().name());
+            throw SceneError(pending.nodePath,
+                             "handler '" + method + "' does not exist on " + target.classInfo().name());
         VariantList binds;
         if (spec.contains("binds")) binds = variantFromJson(spec["binds"]).toList();
         source->connect(signal, target, method, std::move(binds));
@@ -198,7 +204,8 @@ struct SceneLoader::Context {
     std::unique_ptr<Node> buildNode(const json& spec, const std::string& parentPath, bool isRoot);
 };
 
-std::unique_ptr<Node> SceneLoader::Context::buildNode(const json& spec, const std::string& parentPath, bool isRoot) {
+std::unique_ptr<Node> SceneLoader::Context::buildNode(const json& spec, const std::string& parentPath,
+                                                      bool isRoot) {
     if (!spec.is_object()) throw SceneError(parentPath, "a node must be an object");
     std::string name;
     if (spec.contains("name")) {
@@ -232,8 +239,10 @@ std::unique_ptr<Node> SceneLoader::Context::buildNode(const json& spec, const st
         node = info->create();
         if (!node) throw SceneError(nodePath, "type '" + typeName + "' cannot be placed in a scene");
     }
-    if (!name.empty()) node->setName(name);
-    else name = node->name();
+    if (!name.empty())
+        node->setName(name);
+    else
+        name = node->name();
 
     if (spec.contains("props")) applyProps(*node, spec["props"], nodePath);
     if (spec.contains("groups")) {
@@ -274,7 +283,8 @@ SceneLoadResult SceneLoader::loadFromString(const std::string& text, const std::
     return build(doc, fileLabel, stack);
 }
 
-SceneLoadResult SceneLoader::loadFile(const std::string& relativePath, std::vector<std::string>& stack) const {
+SceneLoadResult SceneLoader::loadFile(const std::string& relativePath,
+                                      std::vector<std::string>& stack) const {
     if (std::find(stack.begin(), stack.end(), relativePath) != stack.end())
         return {nullptr, relativePath + ": instances itself"};
     if (stack.size() >= kMaxInstanceDepth) return {nullptr, relativePath + ": instances nest too deep"};
@@ -294,7 +304,8 @@ SceneLoadResult SceneLoader::loadFile(const std::string& relativePath, std::vect
     return result;
 }
 
-SceneLoadResult SceneLoader::build(const json& doc, const std::string& file, std::vector<std::string>& stack) const {
+SceneLoadResult SceneLoader::build(const json& doc, const std::string& file,
+                                   std::vector<std::string>& stack) const {
     Context ctx{*this, file, stack, {}, {}};
     try {
         std::unique_ptr<Node> root = ctx.buildNode(doc, "", true);

@@ -22,7 +22,7 @@ struct SceneLoadResult {
 };
 
 class SceneLoader {
-public:
+  public:
     SceneLoader(const TypeRegistry& types, std::filesystem::path assetRoot)
         : types_(types), assetRoot_(std::move(assetRoot)) {}
 
@@ -33,10 +33,11 @@ public:
 
     const std::filesystem::path& assetRoot() const { return assetRoot_; }
 
-private:
+  private:
     struct Context;
     SceneLoadResult loadFile(const std::string& relativePath, std::vector<std::string>& stack) const;
-    SceneLoadResult build(const nlohmann::json& doc, const std::string& file, std::vector<std::string>& stack) const;
+    SceneLoadResult build(const nlohmann::json& doc, const std::string& file,
+                          std::vector<std::string>& stack) const;
 
     const TypeRegistry& types_;
     std::filesystem::path assetRoot_;

@@ -18,8 +18,8 @@
 #include "engine/core/timer.h"
 #include "engine/core/tween.h"
 #include "engine/media/audio_player.h"
-#include "engine/nav/nav_region.h"
 #include "engine/media/video_player.h"
+#include "engine/nav/nav_region.h"
 
 namespace engine {
 

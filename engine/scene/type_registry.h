@@ -11,7 +11,7 @@
 namespace engine {
 
 class TypeRegistry {
-public:
+  public:
     template <typename T>
     void add() {
         add(T::staticClassInfo());
@@ -22,7 +22,7 @@ public:
         return it == types_.end() ? nullptr : it->second;
     }
 
-private:
+  private:
     std::map<std::string, const ClassInfo*, std::less<>> types_;
 };
 

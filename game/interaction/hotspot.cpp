@@ -22,11 +22,21 @@ void bindSettings(ClassInfo& c) {
     c.field("VariableNR", &HotspotBase::variableNR);
     c.field("Exploration_offset", &HotspotBase::explorationOffset);
     c.field("idle_anim", &HotspotBase::idleAnim);
-    c.property("Story_1", +[](const HotspotBase& h) { return Variant(h.stories[0]); }, +[](HotspotBase& h, Variant v) { h.stories[0] = v.toInt(); });
-    c.property("Story_2", +[](const HotspotBase& h) { return Variant(h.stories[1]); }, +[](HotspotBase& h, Variant v) { h.stories[1] = v.toInt(); });
-    c.property("Story_3", +[](const HotspotBase& h) { return Variant(h.stories[2]); }, +[](HotspotBase& h, Variant v) { h.stories[2] = v.toInt(); });
-    c.property("Story_4", +[](const HotspotBase& h) { return Variant(h.stories[3]); }, +[](HotspotBase& h, Variant v) { h.stories[3] = v.toInt(); });
-    c.property("Story_5", +[](const HotspotBase& h) { return Variant(h.stories[4]); }, +[](HotspotBase& h, Variant v) { h.stories[4] = v.toInt(); });
+    c.property(
+        "Story_1", +[](const HotspotBase& h) { return Variant(h.stories[0]); },
+        +[](HotspotBase& h, Variant v) { h.stories[0] = v.toInt(); });
+    c.property(
+        "Story_2", +[](const HotspotBase& h) { return Variant(h.stories[1]); },
+        +[](HotspotBase& h, Variant v) { h.stories[1] = v.toInt(); });
+    c.property(
+        "Story_3", +[](const HotspotBase& h) { return Variant(h.stories[2]); },
+        +[](HotspotBase& h, Variant v) { h.stories[2] = v.toInt(); });
+    c.property(
+        "Story_4", +[](const HotspotBase& h) { return Variant(h.stories[3]); },
+        +[](HotspotBase& h, Variant v) { h.stories[3] = v.toInt(); });
+    c.property(
+        "Story_5", +[](const HotspotBase& h) { return Variant(h.stories[4]); },
+        +[](HotspotBase& h, Variant v) { h.stories[4] = v.toInt(); });
     c.field("uniqueName", &HotspotBase::uniqueName);
     c.field("passON", &HotspotBase::passON);
     c.field("_activeClicker", &HotspotBase::activeClicker);
@@ -49,7 +59,9 @@ const ClassInfo& HotspotBase::staticClassInfo() {
     return info;
 }
 
-Node* HotspotBase::gameRoot() const { return findControlViewport(*this); }
+Node* HotspotBase::gameRoot() const {
+    return findControlViewport(*this);
+}
 
 Node* HotspotBase::walkController() const {
     const Node* root = gameRoot();
@@ -71,7 +83,9 @@ Node* HotspotBase::dragProxy() const {
     return nav ? nav->findChild("InvSlotDrag") : nullptr;
 }
 
-bool HotspotBase::lockShown() const { return shown(inputLock()); }
+bool HotspotBase::lockShown() const {
+    return shown(inputLock());
+}
 
 std::optional<long long> HotspotBase::rootState() const {
     const Node* root = gameRoot();
@@ -93,13 +107,16 @@ std::optional<int> HotspotBase::itemUseValue() const {
 void HotspotBase::chooseLabel() {
     const Node* save = tree() ? tree()->root().findChild("Save") : nullptr;
     const Node* root = gameRoot();
-    const bool mobile = (save && save->get("_is_mobile").toBool()) || (root && root->get("_is_mobile").toBool());
+    const bool mobile =
+        (save && save->get("_is_mobile").toBool()) || (root && root->get("_is_mobile").toBool());
     const Node* nav = walkController();
     label_ = engine::NodeRef<Node>(mobile ? (nav ? nav->findChild("ExplorationMarkerMobile") : nullptr)
                                           : (root ? root->getNode("GUI_Center/ExplorationMarker") : nullptr));
 }
 
-void HotspotBase::fixUniqueName() { uniqueName = (parent() ? parent()->name() : std::string()) + "_" + name(); }
+void HotspotBase::fixUniqueName() {
+    uniqueName = (parent() ? parent()->name() : std::string()) + "_" + name();
+}
 
 void HotspotBase::setRow(long long row) {
     if (Node* speech = speechFrame()) speech->set("row", row);
@@ -113,7 +130,7 @@ InputEvent eventFromMap(const engine::VariantMap& map) {
         return it == map.end() ? Variant() : it->second;
     };
     const std::string type = get("type").toString();
-    const auto kind = type == "press" ? InputEvent::Kind::PointerPress
+    const auto kind = type == "press"     ? InputEvent::Kind::PointerPress
                       : type == "release" ? InputEvent::Kind::PointerRelease
                                           : InputEvent::Kind::PointerMotion;
     InputEvent e = InputEvent::pointer(kind, get("position").toVec2());
@@ -129,7 +146,8 @@ void HotspotBase::connectArea() {
     if (!area) return;
     for (const char* signal : {"input_event", "area_entered", "area_exited"}) {
         const std::string handler = Node::handlerName("area2", signal);
-        if (hasMethod(handler) && !area->isConnected(signal, *this, handler)) area->connect(signal, *this, handler);
+        if (hasMethod(handler) && !area->isConnected(signal, *this, handler))
+            area->connect(signal, *this, handler);
     }
 }
 
@@ -197,7 +215,8 @@ void ItemTouch::chooseMarkerPicture() {
     if (isExit()) {
         marker->call("changeImg", {"Entre"});
     } else if (name().find("strange_door") != std::string::npos) {
-        if (game::rootState(*this, "BG_CityPub_robeInventory").toInt() == 2) marker->call("changeImg", {"Entre"});
+        if (game::rootState(*this, "BG_CityPub_robeInventory").toInt() == 2)
+            marker->call("changeImg", {"Entre"});
     } else {
         marker->call("changeImg", {"NotEntre"});
     }
@@ -227,7 +246,8 @@ void ItemTouch::recalculateVariableNR() {
     if (auto v = rootState()) variableNR = static_cast<int>(*v);
     if (variableNR >= 0 && variableNR < 5) passON = stories[static_cast<std::size_t>(variableNR)];
     const Node* nav = walkController();
-    if (Node* menu = nav ? nav->findChild("dialogInterface") : nullptr) menu->set("_localPosition", position());
+    if (Node* menu = nav ? nav->findChild("dialogInterface") : nullptr)
+        menu->set("_localPosition", position());
 }
 
 Vec2 ItemTouch::walkTarget() const {
@@ -249,8 +269,10 @@ void ItemTouch::walkToStep() {
     Node* nav = walkController();
     const Node* hero = nav ? nav->findChild("MainChar") : nullptr;
     const Vec2 target = walkTarget();
-    if (nav && hero && hero->get("position").toVec2() == target) nav->call("arrived");
-    else if (nav) nav->call("moveCharacter", {target});
+    if (nav && hero && hero->get("position").toVec2() == target)
+        nav->call("arrived");
+    else if (nav)
+        nav->call("moveCharacter", {target});
 }
 
 void ItemTouch::actInPlace() {
@@ -361,18 +383,19 @@ void ItemTouch::objectIsUsed() {
 // --- the no-walk kind ------------------------------------------------------------------
 
 const ClassInfo& ItemTouchAway::staticClassInfo() {
-    static const ClassInfo info = ClassInfo::make<ItemTouchAway, HotspotBase>("ItemTouchAway", [](ClassInfo& c) {
-        c.bind("recalculateVariableNR", &ItemTouchAway::recalculateVariableNR);
-        c.bind("releaseClick", &ItemTouchAway::releaseClick);
-        c.bind("objectIsUsed", &ItemTouchAway::objectIsUsed);
-        c.bind("_on_area2_area_entered", &ItemTouchAway::areaEntered);
-        c.bind("_on_area2_area_exited", &ItemTouchAway::areaExited);
-        c.bind("_on_TouchButton_mouse_entered", &ItemTouchAway::mouseEntered);
-        c.bind("_on_TouchButton_mouse_exited", &ItemTouchAway::mouseExited);
-        c.bind("_on_TouchButton_released", &ItemTouchAway::releaseClick);
-        c.bind("_on_TouchButtonBig_released", &ItemTouchAway::releaseClick);
-        c.bind("_on_area2_input_event", &ItemTouchAway::_on_area2_input_event);
-    });
+    static const ClassInfo info =
+        ClassInfo::make<ItemTouchAway, HotspotBase>("ItemTouchAway", [](ClassInfo& c) {
+            c.bind("recalculateVariableNR", &ItemTouchAway::recalculateVariableNR);
+            c.bind("releaseClick", &ItemTouchAway::releaseClick);
+            c.bind("objectIsUsed", &ItemTouchAway::objectIsUsed);
+            c.bind("_on_area2_area_entered", &ItemTouchAway::areaEntered);
+            c.bind("_on_area2_area_exited", &ItemTouchAway::areaExited);
+            c.bind("_on_TouchButton_mouse_entered", &ItemTouchAway::mouseEntered);
+            c.bind("_on_TouchButton_mouse_exited", &ItemTouchAway::mouseExited);
+            c.bind("_on_TouchButton_released", &ItemTouchAway::releaseClick);
+            c.bind("_on_TouchButtonBig_released", &ItemTouchAway::releaseClick);
+            c.bind("_on_area2_input_event", &ItemTouchAway::_on_area2_input_event);
+        });
     return info;
 }
 
@@ -442,7 +465,9 @@ void ItemTouchAway::areaEntered() {
     }
 }
 
-void ItemTouchAway::areaExited() { activeClicker = false; }
+void ItemTouchAway::areaExited() {
+    activeClicker = false;
+}
 
 void ItemTouchAway::mouseEntered() {
     if (lockShown()) return;

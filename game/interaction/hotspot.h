@@ -18,21 +18,21 @@ namespace game {
 
 class HotspotBase : public engine::Node2D {
     ENGINE_CLASS(HotspotBase)
-public:
+  public:
     using Node2D::Node2D;
 
     // Settings per instance.
-    int uniqueId = 0;            // UniqueID: the "Clicker" key of the item-use table
-    bool lookRight = false;      // LookRight: the hero's facing when this hotspot acts
-    int variableNR = 0;          // VariableNR: the state, replaced by the root's value when it has one
+    int uniqueId = 0;                // UniqueID: the "Clicker" key of the item-use table
+    bool lookRight = false;          // LookRight: the hero's facing when this hotspot acts
+    int variableNR = 0;              // VariableNR: the state, replaced by the root's value when it has one
     engine::Vec2 explorationOffset;  // Exploration_offset of the mobile label
-    int idleAnim = 0;            // idle_anim: the hero's idle after the step's walk
+    int idleAnim = 0;                // idle_anim: the hero's idle after the step's walk
     std::array<long long, 5> stories{};  // Story_1 ... Story_5
 
     // Kept fields.
     std::string uniqueName;
     long long passON = 0;
-    bool activeClicker = false;  // _activeClicker: an item is over the hotspot
+    bool activeClicker = false;   // _activeClicker: an item is over the hotspot
     std::optional<int> usedItem;  // _usedItem
 
     bool isExit() const { return name().find("Entre") != std::string::npos; }
@@ -42,7 +42,7 @@ public:
     // The item-use value for the held item in the current state, if the table has one.
     std::optional<int> itemUseValue() const;
 
-protected:
+  protected:
     engine::Node* gameRoot() const;
     engine::Node* walkController() const;
     engine::Node* speechFrame() const;
@@ -64,11 +64,11 @@ protected:
 
 class ItemTouch : public HotspotBase {
     ENGINE_CLASS(ItemTouch)
-public:
+  public:
     explicit ItemTouch(std::string name = "ItemTouch") : HotspotBase(std::move(name)) {}
 
-    bool away = false;   // Away: act from where the hero stands
-    int imgChange = -1;  // ImgChange: pictures by state exist up to this state
+    bool away = false;                    // Away: act from where the hero stands
+    int imgChange = -1;                   // ImgChange: pictures by state exist up to this state
     std::optional<std::string> overName;  // _name, recorded at the first counting overlap entry
 
     void loadState();
@@ -87,10 +87,10 @@ public:
 
     engine::Vec2 walkTarget() const;
 
-protected:
+  protected:
     void ready() override;
 
-private:
+  private:
     void walkToStep();  // step E (or F when Away is set)
     void actInPlace();
     void choosePictureByState();
@@ -99,7 +99,7 @@ private:
 
 class ItemTouchAway : public HotspotBase {
     ENGINE_CLASS(ItemTouchAway)
-public:
+  public:
     explicit ItemTouchAway(std::string name = "ItemTouchAway") : HotspotBase(std::move(name)) {}
 
     void recalculateVariableNR();
@@ -113,7 +113,7 @@ public:
     void mouseExited();
     void _on_area2_input_event(const engine::VariantMap& event);
 
-protected:
+  protected:
     void ready() override;
 };
 

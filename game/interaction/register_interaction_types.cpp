@@ -4,6 +4,8 @@
 
 namespace game {
 
-void registerSpeechTypes(engine::TypeRegistry& registry) { registry.add<SpeechFrame>(); }
+void registerSpeechTypes(engine::TypeRegistry& registry) {
+    registry.add<SpeechFrame>();
+}
 
 }  // namespace game

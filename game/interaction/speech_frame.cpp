@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/canvas/label.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_tree.h"
 #include "engine/core/timer.h"
 #include "engine/media/audio_player.h"
 #include "game/dialogue/dialogue_row_properties.h"
-#include "engine/canvas/label.h"
 #include "game/shell/room_calls.h"
 #include "game/shell/walk_controller.h"
 
@@ -57,8 +57,12 @@ const ClassInfo& SpeechFrame::staticClassInfo() {
         c.field("howLongDialog", &SpeechFrame::howLongDialog);
         c.property(
             "nextStory",
-            +[](const SpeechFrame& f) { return f.nextStory == kNoNextAction ? Variant() : Variant(f.nextStory); },
-            +[](SpeechFrame& f, Variant v) { f.nextStory = v.isNull() ? kNoNextAction : static_cast<int>(v.toInt()); });
+            +[](const SpeechFrame& f) {
+                return f.nextStory == kNoNextAction ? Variant() : Variant(f.nextStory);
+            },
+            +[](SpeechFrame& f, Variant v) {
+                f.nextStory = v.isNull() ? kNoNextAction : static_cast<int>(v.toInt());
+            });
         c.field("displaytext", &SpeechFrame::displaytext);
         c.field("displaycolor", &SpeechFrame::displaycolor);
         c.property(
@@ -67,11 +71,14 @@ const ClassInfo& SpeechFrame::staticClassInfo() {
             "badumtssArray", +[](const SpeechFrame&) { return Variant(rowList(kDrumStingRows)); },
             +[](SpeechFrame&, Variant) {});
         c.property(
-            "UnskippableDialogue", +[](const SpeechFrame&) { return Variant(rowList(kUnskippableDialogueRows)); },
+            "UnskippableDialogue",
+            +[](const SpeechFrame&) { return Variant(rowList(kUnskippableDialogueRows)); },
             +[](SpeechFrame&, Variant) {});
         c.property(
             "silentLineBaseSeconds", +[](const SpeechFrame& f) { return Variant(f.silentLine.baseSeconds); },
-            +[](SpeechFrame& f, Variant v) { f.silentLine.baseSeconds = v.toReal(f.silentLine.baseSeconds); });
+            +[](SpeechFrame& f, Variant v) {
+                f.silentLine.baseSeconds = v.toReal(f.silentLine.baseSeconds);
+            });
         c.property(
             "silentLineSecondsPerCharacter",
             +[](const SpeechFrame& f) { return Variant(f.silentLine.secondsPerCharacter); },
@@ -79,8 +86,11 @@ const ClassInfo& SpeechFrame::staticClassInfo() {
                 f.silentLine.secondsPerCharacter = v.toReal(f.silentLine.secondsPerCharacter);
             });
         c.property(
-            "silentLineMinimumSeconds", +[](const SpeechFrame& f) { return Variant(f.silentLine.minimumSeconds); },
-            +[](SpeechFrame& f, Variant v) { f.silentLine.minimumSeconds = v.toReal(f.silentLine.minimumSeconds); });
+            "silentLineMinimumSeconds",
+            +[](const SpeechFrame& f) { return Variant(f.silentLine.minimumSeconds); },
+            +[](SpeechFrame& f, Variant v) {
+                f.silentLine.minimumSeconds = v.toReal(f.silentLine.minimumSeconds);
+            });
         c.bind("displayDialog", &SpeechFrame::displayDialog);
         c.bind("hideMe", &SpeechFrame::hideMe);
         c.bind("CheckremoveTextruta", &SpeechFrame::CheckremoveTextruta);
@@ -121,8 +131,11 @@ void SpeechFrame::ensureChildren() {
     const struct {
         const char* name;
         double seconds;
-    } timers[] = {{kDelayTimer, 1.0},   {kSkipTimer, 1.0},        {kPauseTimer, kPauseSeconds},
-                  {kTalkTimer, kTalkDelaySeconds}, {kSilentLineTimer, 1.0}};
+    } timers[] = {{kDelayTimer, 1.0},
+                  {kSkipTimer, 1.0},
+                  {kPauseTimer, kPauseSeconds},
+                  {kTalkTimer, kTalkDelaySeconds},
+                  {kSilentLineTimer, 1.0}};
     for (const auto& t : timers) {
         auto* timer = getNodeAs<engine::Timer>(t.name);
         if (!timer) {
@@ -138,7 +151,9 @@ void SpeechFrame::ensureChildren() {
     if (!player->isConnected("finished", *this, handler)) player->connect("finished", *this, handler);
 }
 
-Node* SpeechFrame::gameRoot() const { return findControlViewport(*this); }
+Node* SpeechFrame::gameRoot() const {
+    return findControlViewport(*this);
+}
 
 Node2D* SpeechFrame::hero() const {
     const Node* nav = walkController();
@@ -152,9 +167,15 @@ bool SpeechFrame::readMobileForm() const {
     return save && save->get("_is_mobile").toBool();
 }
 
-Node* SpeechFrame::textLabel() const { return label_.get(); }
-engine::AudioPlayer* SpeechFrame::voicePlayer() const { return getNodeAs<engine::AudioPlayer>(kVoicePlayer); }
-engine::Timer* SpeechFrame::childTimer(const char* name) const { return getNodeAs<engine::Timer>(name); }
+Node* SpeechFrame::textLabel() const {
+    return label_.get();
+}
+engine::AudioPlayer* SpeechFrame::voicePlayer() const {
+    return getNodeAs<engine::AudioPlayer>(kVoicePlayer);
+}
+engine::Timer* SpeechFrame::childTimer(const char* name) const {
+    return getNodeAs<engine::Timer>(name);
+}
 
 // --- the request --------------------------------------------------------------------
 
@@ -202,8 +223,10 @@ void SpeechFrame::displayDialog(Vec2, Vec2) {
     setLabelText();
 
     phase_ = Phase::Waiting;
-    if (timeBefore > 0) childTimer(kDelayTimer)->start(timeBefore);
-    else showLine();
+    if (timeBefore > 0)
+        childTimer(kDelayTimer)->start(timeBefore);
+    else
+        showLine();
     childTimer(kSkipTimer)->start(timeBefore + kSkipAfterShowingSeconds);
 
     if (isUnskippableDialogueRow(static_cast<int>(row))) childTimer(kSkipTimer)->stop();
@@ -284,7 +307,8 @@ void SpeechFrame::setLabelText() {
             text->setPosition({text->position().x, -text->layout().height});
         }
     }
-    if (Node* picture = findChild(kPicture)) picture->set("size", Vec2{labelWidth_, picture->get("size").toVec2().y});
+    if (Node* picture = findChild(kPicture))
+        picture->set("size", Vec2{labelWidth_, picture->get("size").toVec2().y});
 }
 
 // --- effects ------------------------------------------------------------------------
@@ -293,21 +317,21 @@ void SpeechFrame::runRowEffects(Node* room) {
     Node* root = gameRoot();
     for (const DialogueRowEffect& effect : effectsForDialogueRow(static_cast<int>(row))) {
         switch (effect.kind) {
-        case DialogueRowEffectKind::PlaySound:
-            if (root) root->call("playSFX", {effect.name});
-            break;
-        case DialogueRowEffectKind::SetRootState:
-            (root ? root->set(effect.name, effect.value) : false);
-            break;
-        case DialogueRowEffectKind::HeroTryPickup:
-            if (Node2D* h = hero()) h->call("pickupObject", {"try", Variant()});
-            break;
-        case DialogueRowEffectKind::HeroIdle:
-            if (Node2D* h = hero()) h->call("playIdleAnim");
-            break;
-        case DialogueRowEffectKind::CallRoom:
-            if (room) room->call(effect.name);
-            break;
+            case DialogueRowEffectKind::PlaySound:
+                if (root) root->call("playSFX", {effect.name});
+                break;
+            case DialogueRowEffectKind::SetRootState:
+                (root ? root->set(effect.name, effect.value) : false);
+                break;
+            case DialogueRowEffectKind::HeroTryPickup:
+                if (Node2D* h = hero()) h->call("pickupObject", {"try", Variant()});
+                break;
+            case DialogueRowEffectKind::HeroIdle:
+                if (Node2D* h = hero()) h->call("playIdleAnim");
+                break;
+            case DialogueRowEffectKind::CallRoom:
+                if (room) room->call(effect.name);
+                break;
         }
     }
 }
@@ -367,7 +391,9 @@ void SpeechFrame::hideMe() {
     endLine();
 }
 
-void SpeechFrame::CheckremoveTextruta() { endLine(); }
+void SpeechFrame::CheckremoveTextruta() {
+    endLine();
+}
 
 void SpeechFrame::endLine() {
     if (phase_ != Phase::Waiting && phase_ != Phase::Speaking) return;  // a line ends once
@@ -426,7 +452,9 @@ void SpeechFrame::disableSubtitles() {
     if (Node* label = label_.get()) label->hide();
 }
 
-void SpeechFrame::removeTextrutaNoUnlock() { hide(); }
+void SpeechFrame::removeTextrutaNoUnlock() {
+    hide();
+}
 
 void SpeechFrame::labelPointerEvent(engine::InputEvent& event) {
     if (!event.isPointer()) return;

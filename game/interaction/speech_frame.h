@@ -33,7 +33,7 @@ namespace game {
 
 class SpeechFrame : public engine::Node2D {
     ENGINE_CLASS(SpeechFrame)
-public:
+  public:
     explicit SpeechFrame(std::string name = "dialogframe") : Node2D(std::move(name)) {}
 
     static constexpr int page = 6;  // the field of a row that holds the text
@@ -86,10 +86,10 @@ public:
     engine::AudioPlayer* voicePlayer() const;
     engine::Timer* childTimer(const char* name) const;
 
-protected:
+  protected:
     void ready() override;
 
-private:
+  private:
     void ensureChildren();
     engine::Node* gameRoot() const;
     engine::Node* walkController() const { return parent(); }

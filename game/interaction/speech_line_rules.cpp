@@ -22,7 +22,8 @@ double speechLabelWidth(std::size_t length, bool mobile) {
 
 std::string voicePathForRow(int row) {
     const DialogueVoice voice = voiceForDialogueRow(row);
-    if (voice.kind == DialogueVoiceKind::Inspect) return "Audio/Inspect/Inspect" + std::to_string(voice.number) + ".ogg";
+    if (voice.kind == DialogueVoiceKind::Inspect)
+        return "Audio/Inspect/Inspect" + std::to_string(voice.number) + ".ogg";
     return "Audio/Dialogue/Speech" + std::to_string(voice.number) + ".ogg";
 }
 

@@ -38,7 +38,9 @@ const ClassInfo& RoomFrame::staticClassInfo() {
     return info;
 }
 
-Node* RoomFrame::saveVar() const { return findControlViewport(*this); }
+Node* RoomFrame::saveVar() const {
+    return findControlViewport(*this);
+}
 
 Node* RoomFrame::navNode() const {
     const Node* root = saveVar();
@@ -131,7 +133,9 @@ void RoomFrame::clickControl(long long code) {
     runCode(code);
 }
 
-void RoomFrame::runCode(long long) { unlockGame(); }
+void RoomFrame::runCode(long long) {
+    unlockGame();
+}
 
 void RoomFrame::unlockGame() {
     if (Node* root = saveVar()) root->call("unlockScene");

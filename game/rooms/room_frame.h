@@ -12,7 +12,7 @@ namespace game {
 
 class RoomFrame : public engine::Node2D {
     ENGINE_CLASS(RoomFrame)
-public:
+  public:
     explicit RoomFrame(std::string name = "BG_Room") : Node2D(std::move(name)) {}
 
     // Room settings (scene values).
@@ -47,7 +47,7 @@ public:
     // Accepts an extra code (a dialogue row the room acts on, say).
     void accept(long long code) { interactDict["a" + std::to_string(code)] = code; }
 
-protected:
+  protected:
     void ready() override;
     // The room's own branch for an accepted code; the frame's default ends the step.
     virtual void runCode(long long code);

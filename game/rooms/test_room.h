@@ -8,12 +8,12 @@ namespace game {
 
 class TestRoom : public RoomFrame {
     ENGINE_CLASS(TestRoom)
-public:
+  public:
     explicit TestRoom(std::string name = "BG_Tutorial") : RoomFrame(std::move(name)) {}
 
     static constexpr int kBagItem = 84;
 
-protected:
+  protected:
     void runCode(long long code) override;
     void setUpScene() override;
 };

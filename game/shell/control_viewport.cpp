@@ -80,19 +80,26 @@ const engine::ClassInfo& ControlViewport::staticClassInfo() {
 void ControlViewport::bindStateFields(engine::ClassInfo& c) {
 #define VIMBLE_BIND_NAMED(kind, onReset, type, member, name, value) \
     c.property(name, &ControlViewport::stateField<name>, &ControlViewport::setStateField<name>);
-#define VIMBLE_BIND(kind, onReset, type, member, value) VIMBLE_BIND_NAMED(kind, onReset, type, member, #member, value)
+#define VIMBLE_BIND(kind, onReset, type, member, value) \
+    VIMBLE_BIND_NAMED(kind, onReset, type, member, #member, value)
     VIMBLE_GAME_STATE_FIELDS(VIMBLE_BIND, VIMBLE_BIND_NAMED)
 #undef VIMBLE_BIND
 #undef VIMBLE_BIND_NAMED
 }
 
-ControlViewport::ControlViewport(std::string name) : Node2D(std::move(name)) { addToGroup("persistent"); }
+ControlViewport::ControlViewport(std::string name) : Node2D(std::move(name)) {
+    addToGroup("persistent");
+}
 
 // --- the record ----------------------------------------------------------------------------------
 
-engine::Variant ControlViewport::save() const { return state_.save(); }
+engine::Variant ControlViewport::save() const {
+    return state_.save();
+}
 
-void ControlViewport::resetGame() { game::resetGame(state_, inventory_); }
+void ControlViewport::resetGame() {
+    game::resetGame(state_, inventory_);
+}
 
 void ControlViewport::secondarySaveSystem() {
     // The backup check lives with the save files; items past the ninth slot are never dropped.
@@ -223,7 +230,8 @@ void ControlViewport::playSFX(const std::string& path) {
 
 void ControlViewport::updateSFXvolume() {
     if (!tree() || !state_.generalSounds) return;
-    for (engine::Node* player : tree()->groupMembers("audioplayer")) player->set("volume_db", *state_.generalSounds);
+    for (engine::Node* player : tree()->groupMembers("audioplayer"))
+        player->set("volume_db", *state_.generalSounds);
 }
 
 void ControlViewport::preloadSFX(const std::string& name) {
@@ -260,9 +268,13 @@ void ControlViewport::removeSplash() {
 
 // --- inventory button ----------------------------------------------------------------------------
 
-engine::Node* ControlViewport::heroNode() const { return getNode(kMainCharPath); }
+engine::Node* ControlViewport::heroNode() const {
+    return getNode(kMainCharPath);
+}
 
-engine::Node* ControlViewport::inventoryButtonNode() const { return getNode(kInventoryButtonPath); }
+engine::Node* ControlViewport::inventoryButtonNode() const {
+    return getNode(kInventoryButtonPath);
+}
 
 void ControlViewport::showNewObj(int item) {
     if (engine::Node* button = inventoryButtonNode()) button->call("showNewObj", {item});

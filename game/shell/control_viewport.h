@@ -37,7 +37,7 @@ struct FieldName {
 
 class ControlViewport : public engine::Node2D {
     ENGINE_CLASS(ControlViewport)
-public:
+  public:
     // The intro voice that preloadSFX("Intro") readies.
     static constexpr std::string_view kIntroSoundPath = "Audio/IntroPowersGone.ogg";
 
@@ -130,10 +130,10 @@ public:
     // The item that dragging `dragged` onto `target` makes, or null when they do not combine.
     engine::Variant combineItems(int dragged, int target) const;
 
-protected:
+  protected:
     void ready() override;
 
-private:
+  private:
     template <detail::FieldName Name>
     engine::Variant stateField() const {
         return state_.get(Name.view());

@@ -32,11 +32,14 @@ void CutStop::ready() {
         timer = static_cast<engine::Timer*>(&addChild(std::move(made)));
     }
     timer->setOneShot(true);
-    if (!timer->isConnected("timeout", *this, "_on_timer_timeout")) timer->connect("timeout", *this, "_on_timer_timeout");
+    if (!timer->isConnected("timeout", *this, "_on_timer_timeout"))
+        timer->connect("timeout", *this, "_on_timer_timeout");
     timer_ = engine::NodeRef<engine::Timer>(timer);
 }
 
-engine::Node* CutStop::controlViewport() const { return findControlViewport(*this); }
+engine::Node* CutStop::controlViewport() const {
+    return findControlViewport(*this);
+}
 
 void CutStop::showStop() {
     cancelPendingRelease();
@@ -44,8 +47,10 @@ void CutStop::showStop() {
 }
 
 void CutStop::hideStop() {
-    if (timer_) timer_->start();
-    else releaseStep();  // not in a tree yet: nothing could fire the timer
+    if (timer_)
+        timer_->start();
+    else
+        releaseStep();  // not in a tree yet: nothing could fire the timer
 }
 
 void CutStop::instantHideStop() {
@@ -53,7 +58,9 @@ void CutStop::instantHideStop() {
     releaseStep();
 }
 
-void CutStop::initialUnlock() { hide(); }
+void CutStop::initialUnlock() {
+    hide();
+}
 
 void CutStop::showInv() {
     if (engine::Node* root = controlViewport())
@@ -70,7 +77,9 @@ void CutStop::hideInvAndUnlock() {
     instantHideStop();
 }
 
-void CutStop::_on_timer_timeout() { releaseStep(); }
+void CutStop::_on_timer_timeout() {
+    releaseStep();
+}
 
 void CutStop::cancelPendingRelease() {
     if (timer_) timer_->stop();

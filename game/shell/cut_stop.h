@@ -10,7 +10,7 @@ namespace game {
 
 class CutStop : public engine::Node2D {
     ENGINE_CLASS(CutStop)
-public:
+  public:
     // The release delay the lock uses when its scene gives it no timer of its own.
     static constexpr double kDefaultReleaseDelay = 1.0;
 
@@ -42,10 +42,10 @@ public:
 
     void _on_timer_timeout();
 
-protected:
+  protected:
     void ready() override;
 
-private:
+  private:
     void releaseStep();
     void cancelPendingRelease();
     engine::Node* controlViewport() const;

@@ -11,7 +11,7 @@ namespace game {
 
 class FadeStandIn : public engine::Node2D {
     ENGINE_CLASS(FadeStandIn)
-public:
+  public:
     explicit FadeStandIn(std::string name = "Fade") : Node2D(std::move(name)) {}
 
     void quickFade() { calls_.push_back("quickFade"); }
@@ -26,7 +26,7 @@ public:
     const std::vector<std::string>& calls() const { return calls_; }
     void clearCalls() { calls_.clear(); }
 
-private:
+  private:
     std::vector<std::string> calls_;
 };
 

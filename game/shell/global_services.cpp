@@ -7,10 +7,8 @@
 namespace game {
 
 const engine::ClassInfo& SaveStandIn::staticClassInfo() {
-    static const engine::ClassInfo info =
-        engine::ClassInfo::make<SaveStandIn, engine::Node>("SaveStandIn", [](engine::ClassInfo& c) {
-            c.bind("save_game", &SaveStandIn::save_game);
-        });
+    static const engine::ClassInfo info = engine::ClassInfo::make<SaveStandIn, engine::Node>(
+        "SaveStandIn", [](engine::ClassInfo& c) { c.bind("save_game", &SaveStandIn::save_game); });
     return info;
 }
 

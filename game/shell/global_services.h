@@ -15,13 +15,13 @@ namespace game {
 // Stand-in for `Save`: counts the saves asked of it and writes nothing.
 class SaveStandIn : public engine::Node {
     ENGINE_CLASS(SaveStandIn)
-public:
+  public:
     explicit SaveStandIn(std::string name = "Save") : Node(std::move(name)) {}
 
     void save_game() { ++saveCount_; }
     int saveCount() const { return saveCount_; }
 
-private:
+  private:
     int saveCount_ = 0;
 };
 

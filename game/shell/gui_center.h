@@ -8,12 +8,12 @@ namespace game {
 
 class GuiCenter : public engine::CanvasLayer {
     ENGINE_CLASS(GuiCenter)
-public:
+  public:
     explicit GuiCenter(std::string name = "GUI_Center") : CanvasLayer(std::move(name)) {}
 
     engine::Vec2 sentSize;  // sent_size: the view size of the last fit
 
-protected:
+  protected:
     void ready() override;
 };
 

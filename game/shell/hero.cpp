@@ -26,9 +26,15 @@ constexpr const char* kArms = "LightNode/Arms";
 constexpr const char* kIdleTimer = "LightNode/Arms/timerTalk";
 constexpr const char* kCamera = "Camera";
 
-bool contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
-bool isFrontIdle(const std::string& idle) { return idle == "IdleSideFront" || idle == "IdleSideFrontRobe"; }
-bool isBackIdle(const std::string& idle) { return idle == "IdleSideBack" || idle == "IdleSideBackRobe"; }
+bool contains(const std::string& text, const char* part) {
+    return text.find(part) != std::string::npos;
+}
+bool isFrontIdle(const std::string& idle) {
+    return idle == "IdleSideFront" || idle == "IdleSideFrontRobe";
+}
+bool isBackIdle(const std::string& idle) {
+    return idle == "IdleSideBack" || idle == "IdleSideBackRobe";
+}
 }  // namespace
 
 const ClassInfo& Hero::staticClassInfo() {
@@ -44,7 +50,9 @@ const ClassInfo& Hero::staticClassInfo() {
         c.field("initialization", &Hero::initialization);
         c.property(
             "LookRight", +[](const Hero& h) { return h.lookRight ? Variant(*h.lookRight) : Variant(); },
-            +[](Hero& h, Variant v) { h.lookRight = v.isNull() ? std::nullopt : std::optional<bool>(v.toBool()); });
+            +[](Hero& h, Variant v) {
+                h.lookRight = v.isNull() ? std::nullopt : std::optional<bool>(v.toBool());
+            });
         c.bind("animations", &Hero::animations);
         c.bind("arrived", &Hero::arrived);
         c.bind("next_anim", &Hero::next_anim);
@@ -84,12 +92,22 @@ const ClassInfo& Hero::staticClassInfo() {
     return info;
 }
 
-AnimationPlayer* Hero::bodyPlayer() const { return getNodeAs<AnimationPlayer>(kBody); }
-AnimationPlayer* Hero::facePlayer() const { return getNodeAs<AnimationPlayer>(kFace); }
-AnimationPlayer* Hero::leftArmPlayer() const { return getNodeAs<AnimationPlayer>(kLeftArm); }
-AnimationPlayer* Hero::rightArmPlayer() const { return getNodeAs<AnimationPlayer>(kRightArm); }
+AnimationPlayer* Hero::bodyPlayer() const {
+    return getNodeAs<AnimationPlayer>(kBody);
+}
+AnimationPlayer* Hero::facePlayer() const {
+    return getNodeAs<AnimationPlayer>(kFace);
+}
+AnimationPlayer* Hero::leftArmPlayer() const {
+    return getNodeAs<AnimationPlayer>(kLeftArm);
+}
+AnimationPlayer* Hero::rightArmPlayer() const {
+    return getNodeAs<AnimationPlayer>(kRightArm);
+}
 
-Node* Hero::gameRoot() const { return findControlViewport(*this); }
+Node* Hero::gameRoot() const {
+    return findControlViewport(*this);
+}
 
 bool Hero::lockShown() const {
     const Node* nav = walkController();
@@ -116,7 +134,8 @@ void Hero::ready() {
         timer->setOneShot(true);
         timer->connect("timeout", *this, "_on_timerTalk_timeout");
     }
-    if (auto* left = leftArmPlayer()) left->connect("animation_finished", *this, "_on_animArm_animation_finished");
+    if (auto* left = leftArmPlayer())
+        left->connect("animation_finished", *this, "_on_animArm_animation_finished");
     if (auto* right = rightArmPlayer())
         right->connect("animation_finished", *this, "_on_animArmRight_animation_finished");
     // The first frame computes the scale once and then switches the step off.
@@ -145,13 +164,20 @@ void Hero::animations(const std::string& walkName) {
         return;
     }
     const double angle = walkController() ? walkController()->get("angle").toReal() : 0.0;
-    if (walkName == "WalkDownLeft") animation = "WalkDownLeftRobe";
-    else if (walkName == "WalkDownRight") animation = "WalkDownRightRobe";
-    else if (walkName == "WalkUpLeft") animation = "WalkUpLeftRobe";
-    else if (walkName == "WalkUpRight") animation = "WalkUpRightRobe";
-    else if (walkName == "WalkLeft") animation = angle >= 0.0 ? "WalkUpLeftRobe" : "WalkDownLeftRobe";
-    else if (walkName == "WalkRight") animation = angle >= 0.0 ? "WalkUpRightRobe" : "WalkDownRightRobe";
-    else animation = walkName;
+    if (walkName == "WalkDownLeft")
+        animation = "WalkDownLeftRobe";
+    else if (walkName == "WalkDownRight")
+        animation = "WalkDownRightRobe";
+    else if (walkName == "WalkUpLeft")
+        animation = "WalkUpLeftRobe";
+    else if (walkName == "WalkUpRight")
+        animation = "WalkUpRightRobe";
+    else if (walkName == "WalkLeft")
+        animation = angle >= 0.0 ? "WalkUpLeftRobe" : "WalkDownLeftRobe";
+    else if (walkName == "WalkRight")
+        animation = angle >= 0.0 ? "WalkUpRightRobe" : "WalkDownRightRobe";
+    else
+        animation = walkName;
 }
 
 void Hero::arrived() {
@@ -166,7 +192,8 @@ void Hero::arrived() {
 }
 
 void Hero::next_anim(int n) {
-    static const char* const kIdles[] = {"IdleSideFront", "IdleSideBack", "IdleSideFrontRobe", "IdleSideBackRobe"};
+    static const char* const kIdles[] = {"IdleSideFront", "IdleSideBack", "IdleSideFrontRobe",
+                                         "IdleSideBackRobe"};
     if (n >= 0 && n < 4) nextIdle = kIdles[n];
 }
 
@@ -214,9 +241,13 @@ void Hero::showMe() {
     show();
 }
 
-void Hero::hideMe() { hide(); }
+void Hero::hideMe() {
+    hide();
+}
 
-void Hero::turnCharRight() { setFacing(-1.0); }
+void Hero::turnCharRight() {
+    setFacing(-1.0);
+}
 
 void Hero::talking() {
     if (contains(currentAnimation, "Back")) {
@@ -237,8 +268,10 @@ void Hero::stopTalking() {
 void Hero::runArmsAnimation(int gesture) {
     reset_idle_timer();
     const std::string robe = inRobedRoom() ? "Robe" : "";
-    if (gesture <= 5) playIfPresent(leftArmPlayer(), "Talk" + std::to_string(gesture) + "Left" + robe);
-    else playIfPresent(rightArmPlayer(), "Talk" + std::to_string(gesture) + "Right" + robe);
+    if (gesture <= 5)
+        playIfPresent(leftArmPlayer(), "Talk" + std::to_string(gesture) + "Left" + robe);
+    else
+        playIfPresent(rightArmPlayer(), "Talk" + std::to_string(gesture) + "Right" + robe);
 }
 
 void Hero::start_idle_timer() {
@@ -272,8 +305,12 @@ void Hero::idleArms() {
     idleRight();
 }
 
-void Hero::idleLeft() { playIfPresent(leftArmPlayer(), inRobedRoom() ? "IdleLeftRobe" : "IdleLeft"); }
-void Hero::idleRight() { playIfPresent(rightArmPlayer(), inRobedRoom() ? "IdleRobe" : "Idle"); }
+void Hero::idleLeft() {
+    playIfPresent(leftArmPlayer(), inRobedRoom() ? "IdleLeftRobe" : "IdleLeft");
+}
+void Hero::idleRight() {
+    playIfPresent(rightArmPlayer(), inRobedRoom() ? "IdleRobe" : "Idle");
+}
 
 void Hero::playRobeHands() {
     playIfPresent(leftArmPlayer(), "IdleLeftRobe");
@@ -283,15 +320,19 @@ void Hero::playRobeHands() {
 void Hero::showHead() {
     if (Node* face = getNode(kFaceSprite)) face->show();
     if (Node* arms = getNode(kArms)) {
-        if (isFrontIdle(nextIdle)) arms->show();
-        else if (isBackIdle(nextIdle)) arms->hide();
+        if (isFrontIdle(nextIdle))
+            arms->show();
+        else if (isBackIdle(nextIdle))
+            arms->hide();
     }
 }
 
 void Hero::showHeadNoFlip() {
     const Node* body = getNode("LightNode/MainSprite");
-    if (body && body->get("flip_h").toBool()) turnHeadRight();
-    else turnHeadLeft();
+    if (body && body->get("flip_h").toBool())
+        turnHeadRight();
+    else
+        turnHeadLeft();
     if (Node* face = getNode(kFaceSprite)) face->show();
 }
 
@@ -312,8 +353,10 @@ void Hero::turnHeadRight() {
 
 void Hero::turnHead() {
     const Node* face = getNode(kFaceSprite);
-    if (face && face->get("flip_h").toBool()) turnHeadLeft();
-    else turnHeadRight();
+    if (face && face->get("flip_h").toBool())
+        turnHeadLeft();
+    else
+        turnHeadRight();
 }
 
 void Hero::activateCamera() {

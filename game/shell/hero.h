@@ -12,7 +12,7 @@ namespace game {
 
 class Hero : public engine::Node2D {
     ENGINE_CLASS(Hero)
-public:
+  public:
     explicit Hero(std::string name = "MainChar") : Node2D(std::move(name)) {}
 
     // Depth range, set by each room on entry.
@@ -77,11 +77,11 @@ public:
     engine::AnimationPlayer* leftArmPlayer() const;
     engine::AnimationPlayer* rightArmPlayer() const;
 
-protected:
+  protected:
     void ready() override;
     void process(double dt) override;
 
-private:
+  private:
     engine::Node* walkController() const { return parent(); }
     engine::Node* gameRoot() const;
     bool lockShown() const;

@@ -15,7 +15,7 @@ class ControlViewport;
 
 class SaveNode : public engine::Node, private SaveHost {
     ENGINE_CLASS(SaveNode)
-public:
+  public:
     explicit SaveNode(std::string name = "Save") : Node(std::move(name)) {}
     ~SaveNode() override;
 
@@ -28,10 +28,10 @@ public:
     bool isMobile() const;
     SaveService* service() const { return service_.get(); }
 
-protected:
+  protected:
     void unhandledInput(engine::InputEvent& event) override;
 
-private:
+  private:
     void unlockSceneAfterSave() override;
     void resetCloseUpView() override;
     void toggleFullscreen() override;

@@ -16,11 +16,21 @@ using engine::Vec2;
 
 const ClassInfo& ScreenFitNode::staticClassInfo() {
     static const ClassInfo info = ClassInfo::make<ScreenFitNode, Node>("ScreenFitNode", [](ClassInfo& c) {
-        c.property("offsetX", +[](const ScreenFitNode& n) { return engine::Variant(n.offsetX()); }, +[](ScreenFitNode&, engine::Variant) {});
-        c.property("offsetY", +[](const ScreenFitNode& n) { return engine::Variant(n.offsetY()); }, +[](ScreenFitNode&, engine::Variant) {});
-        c.property("offsetXY", +[](const ScreenFitNode& n) { return engine::Variant(n.offsetXY()); }, +[](ScreenFitNode&, engine::Variant) {});
-        c.property("cropped", +[](const ScreenFitNode& n) { return engine::Variant(n.cropped()); }, +[](ScreenFitNode&, engine::Variant) {});
-        c.property("view_size", +[](const ScreenFitNode& n) { return engine::Variant(n.viewSize()); }, +[](ScreenFitNode&, engine::Variant) {});
+        c.property(
+            "offsetX", +[](const ScreenFitNode& n) { return engine::Variant(n.offsetX()); },
+            +[](ScreenFitNode&, engine::Variant) {});
+        c.property(
+            "offsetY", +[](const ScreenFitNode& n) { return engine::Variant(n.offsetY()); },
+            +[](ScreenFitNode&, engine::Variant) {});
+        c.property(
+            "offsetXY", +[](const ScreenFitNode& n) { return engine::Variant(n.offsetXY()); },
+            +[](ScreenFitNode&, engine::Variant) {});
+        c.property(
+            "cropped", +[](const ScreenFitNode& n) { return engine::Variant(n.cropped()); },
+            +[](ScreenFitNode&, engine::Variant) {});
+        c.property(
+            "view_size", +[](const ScreenFitNode& n) { return engine::Variant(n.viewSize()); },
+            +[](ScreenFitNode&, engine::Variant) {});
         c.bind("checkSize", &ScreenFitNode::checkSize);
         c.bind("window_resize", &ScreenFitNode::window_resize);
     });
@@ -66,8 +76,10 @@ void ScreenFitNode::applyToTree() {
     Node* root = root_.get();
     if (!root && tree()) root = tree()->root().findChild("ControlViewport");
     if (!root) return;
-    if (auto* r = root->getNodeAs<engine::Node2D>(".")) r->setPosition({state_.rootLeftMargin, state_.rootTopMargin});
-    if (auto* buttons = root->getNodeAs<engine::CanvasLayer>("GUI_Buttons")) buttons->setOffset(state_.buttonLayerOffset);
+    if (auto* r = root->getNodeAs<engine::Node2D>("."))
+        r->setPosition({state_.rootLeftMargin, state_.rootTopMargin});
+    if (auto* buttons = root->getNodeAs<engine::CanvasLayer>("GUI_Buttons"))
+        buttons->setOffset(state_.buttonLayerOffset);
     if (Node* bars = root->getNode("GUI_Center/BlackBarsViewPort1")) bars->setVisible(state_.wideBarsShown);
     if (Node* bars = root->getNode("GUI_Center/BlackBarsViewPort2")) bars->setVisible(state_.narrowBarsShown);
     if (Node* centre = root->getNode("GUI_Center")) centre->set("sent_size", state_.viewSize);

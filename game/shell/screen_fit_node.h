@@ -9,7 +9,7 @@ namespace game {
 
 class ScreenFitNode : public engine::Node {
     ENGINE_CLASS(ScreenFitNode)
-public:
+  public:
     explicit ScreenFitNode(std::string name = "controlViewport") : Node(std::move(name)) {}
 
     // The window size to measure when there is no window (headless runs, screenshots).
@@ -29,10 +29,10 @@ public:
     double offsetY() const { return state_.offsetY; }
     engine::Vec2 offsetXY() const { return state_.offsetXY(); }
 
-protected:
+  protected:
     void ready() override;
 
-private:
+  private:
     void applyToTree();
 
     ScreenFitState state_;

@@ -33,53 +33,60 @@ int walkBand(double a) {
 }
 
 const char* walkAnimationOfBand(int band) {
-    static const char* const kNames[] = {"", "WalkLeft", "WalkUpLeft", "WalkUpRight",
+    static const char* const kNames[] = {"",          "WalkLeft",      "WalkUpLeft",  "WalkUpRight",
                                          "WalkRight", "WalkDownRight", "WalkDownLeft"};
     return band >= 1 && band <= 6 ? kNames[band] : "";
 }
 
 const ClassInfo& WalkController::staticClassInfo() {
-    static const ClassInfo info = ClassInfo::make<WalkController, engine::Node2D>("WalkController", [](ClassInfo& c) {
-        c.field("character_speed", &WalkController::characterSpeed);
-        c.field("begin", &WalkController::begin);
-        c.field("end", &WalkController::end);
-        c.property(
-            "_sent_position",
-            +[](const WalkController& w) { return w.sentPosition ? Variant(*w.sentPosition) : Variant(); },
-            +[](WalkController& w, Variant v) {
-                w.sentPosition = v.isNull() ? std::nullopt : std::optional<Vec2>(v.toVec2());
-            });
-        c.field("storedMousePosition", &WalkController::storedMousePosition);
-        c.field("storedAngle", &WalkController::storedAngle);
-        c.field("angle", &WalkController::angle);
-        c.field("arrivedAtLocation", &WalkController::arrivedAtLocation);
-        c.field("unlockable", &WalkController::unlockable);
-        c.field("inspectBlocker", &WalkController::inspectBlocker);
-        c.field("specialUnlock", &WalkController::specialUnlock);
-        c.field("TapReady", &WalkController::tapReady);
-        c.field("TapActive", &WalkController::tapActive);
-        c.field("_itemPressed", &WalkController::itemPressed);
-        c.field("roomMultiplier", &WalkController::roomMultiplier);
-        c.bind("checkTAP", &WalkController::checkTAP);
-        c.bind("normalRelease", &WalkController::normalRelease);
-        c.bind("handletherelease", &WalkController::handletherelease);
-        c.bind("newUnlock", &WalkController::newUnlock);
-        c.bind("moveCharacter", &WalkController::moveCharacter);
-        c.bind("moveCharacterCutscene", &WalkController::moveCharacterCutscene);
-        c.bind("arrived", &WalkController::arrived);
-        c.bind("sendLeftRight", &WalkController::sendLeftRight);
-        c.bind("next_anim", &WalkController::next_anim);
-        c.bind("setup_navserver", &WalkController::setup_navserver);
-        c.bind("sendStartSignal", &WalkController::sendStartSignal);
-        c.bind("stopTap", &WalkController::stopTap);
-        c.bind("tutorialExit", &WalkController::tutorialExit);
-        c.bind("removeZoomExtraSecurityLayer", &WalkController::removeZoomExtraSecurityLayer);
-    });
+    static const ClassInfo info =
+        ClassInfo::make<WalkController, engine::Node2D>("WalkController", [](ClassInfo& c) {
+            c.field("character_speed", &WalkController::characterSpeed);
+            c.field("begin", &WalkController::begin);
+            c.field("end", &WalkController::end);
+            c.property(
+                "_sent_position",
+                +[](const WalkController& w) {
+                    return w.sentPosition ? Variant(*w.sentPosition) : Variant();
+                },
+                +[](WalkController& w, Variant v) {
+                    w.sentPosition = v.isNull() ? std::nullopt : std::optional<Vec2>(v.toVec2());
+                });
+            c.field("storedMousePosition", &WalkController::storedMousePosition);
+            c.field("storedAngle", &WalkController::storedAngle);
+            c.field("angle", &WalkController::angle);
+            c.field("arrivedAtLocation", &WalkController::arrivedAtLocation);
+            c.field("unlockable", &WalkController::unlockable);
+            c.field("inspectBlocker", &WalkController::inspectBlocker);
+            c.field("specialUnlock", &WalkController::specialUnlock);
+            c.field("TapReady", &WalkController::tapReady);
+            c.field("TapActive", &WalkController::tapActive);
+            c.field("_itemPressed", &WalkController::itemPressed);
+            c.field("roomMultiplier", &WalkController::roomMultiplier);
+            c.bind("checkTAP", &WalkController::checkTAP);
+            c.bind("normalRelease", &WalkController::normalRelease);
+            c.bind("handletherelease", &WalkController::handletherelease);
+            c.bind("newUnlock", &WalkController::newUnlock);
+            c.bind("moveCharacter", &WalkController::moveCharacter);
+            c.bind("moveCharacterCutscene", &WalkController::moveCharacterCutscene);
+            c.bind("arrived", &WalkController::arrived);
+            c.bind("sendLeftRight", &WalkController::sendLeftRight);
+            c.bind("next_anim", &WalkController::next_anim);
+            c.bind("setup_navserver", &WalkController::setup_navserver);
+            c.bind("sendStartSignal", &WalkController::sendStartSignal);
+            c.bind("stopTap", &WalkController::stopTap);
+            c.bind("tutorialExit", &WalkController::tutorialExit);
+            c.bind("removeZoomExtraSecurityLayer", &WalkController::removeZoomExtraSecurityLayer);
+        });
     return info;
 }
 
-Hero* WalkController::hero() const { return getNodeAs<Hero>("MainChar"); }
-Node* WalkController::gameRoot() const { return findControlViewport(*this); }
+Hero* WalkController::hero() const {
+    return getNodeAs<Hero>("MainChar");
+}
+Node* WalkController::gameRoot() const {
+    return findControlViewport(*this);
+}
 
 Node* WalkController::rootNode(const char* path) const {
     const Node* root = gameRoot();
@@ -101,7 +108,8 @@ void WalkController::ready() {
     // The label: at the tapped point on mobile, following the mouse on desktop.
     const Node* save = tree() ? tree()->root().findChild("Save") : nullptr;
     const bool mobile = save && save->get("_is_mobile").toBool();
-    label_ = engine::NodeRef<Node>(mobile ? findChild("ExplorationMarkerMobile") : rootNode("GUI_Center/ExplorationMarker"));
+    label_ = engine::NodeRef<Node>(mobile ? findChild("ExplorationMarkerMobile")
+                                          : rootNode("GUI_Center/ExplorationMarker"));
 }
 
 Vec2 WalkController::truncatedPointer() const {
@@ -130,8 +138,10 @@ void WalkController::unhandledInput(InputEvent& event) {
 }
 
 void WalkController::checkTAP() {
-    if (!tapActive) normalRelease();
-    else stopTap();
+    if (!tapActive)
+        normalRelease();
+    else
+        stopTap();
 }
 
 void WalkController::normalRelease() {
@@ -180,7 +190,8 @@ void WalkController::dismissWhileLocked(InputEvent* event) {
         if (zoom->get("_animDone").toBool()) {
             zoom->call("deactivate");
             const auto kind = zoom->get("whatZoom").toInt();
-            if (kind == 1) zoom->call("nextPage");
+            if (kind == 1)
+                zoom->call("nextPage");
             else if (kind == 10) {
                 if (Node* s = currentRoomScript(*this)) s->call("startAfterZoom", {10});
             } else if (Node* l = lock()) {
@@ -339,9 +350,12 @@ std::optional<engine::nav::Outline> outlineFrom(const Variant& points) {
     engine::nav::Outline outline;
     for (const Variant& p : points.toList()) {
         const auto& xy = p.toList();
-        if (p.type() == Variant::Type::Vector2) outline.push_back(p.toVec2());
-        else if (xy.size() == 2 && xy[0].isNumber() && xy[1].isNumber()) outline.push_back({xy[0].toReal(), xy[1].toReal()});
-        else return std::nullopt;
+        if (p.type() == Variant::Type::Vector2)
+            outline.push_back(p.toVec2());
+        else if (xy.size() == 2 && xy[0].isNumber() && xy[1].isNumber())
+            outline.push_back({xy[0].toReal(), xy[1].toReal()});
+        else
+            return std::nullopt;
     }
     return outline;
 }
@@ -361,8 +375,9 @@ void WalkController::setup_navserver(const Variant& polygon) {
     } else {
         // One outline of points, or a list of outlines.
         const auto& items = polygon.toList();
-        const bool oneOutline = !items.empty() && (items.front().type() == Variant::Type::Vector2 ||
-                                                   (items.front().toList().size() == 2 && items.front().toList()[0].isNumber()));
+        const bool oneOutline =
+            !items.empty() && (items.front().type() == Variant::Type::Vector2 ||
+                               (items.front().toList().size() == 2 && items.front().toList()[0].isNumber()));
         std::vector<engine::nav::Outline> outlines;
         for (const Variant& outline : oneOutline ? engine::VariantList{polygon} : items) {
             auto points = outlineFrom(outline);

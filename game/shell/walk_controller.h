@@ -21,7 +21,7 @@ const char* walkAnimationOfBand(int band);
 
 class WalkController : public engine::Node2D {
     ENGINE_CLASS(WalkController)
-public:
+  public:
     explicit WalkController(std::string name = "nav") : Node2D(std::move(name)) {}
 
     double characterSpeed = 500.0;  // character_speed
@@ -67,12 +67,12 @@ public:
     // it counts as a tap on the room.
     void pointerInput(engine::InputEvent& event) { unhandledInput(event); }
 
-protected:
+  protected:
     void ready() override;
     void process(double dt) override;
     void unhandledInput(engine::InputEvent& event) override;
 
-private:
+  private:
     Hero* hero() const;
     engine::Node* gameRoot() const;
     engine::Node* rootNode(const char* path) const;

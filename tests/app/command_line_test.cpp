@@ -5,8 +5,9 @@
 using app::parseCommandLine;
 
 TEST(CommandLine, ReadsEveryOption) {
-    const auto r = parseCommandLine({"--screenshot", "a.png", "--size", "1920x1080", "--after", "1.5", "--seed", "9",
-                                     "--language", "6", "--mobile", "--data-dir", "/tmp/x", "--assets", "as"});
+    const auto r =
+        parseCommandLine({"--screenshot", "a.png", "--size", "1920x1080", "--after", "1.5", "--seed", "9",
+                          "--language", "6", "--mobile", "--data-dir", "/tmp/x", "--assets", "as"});
     ASSERT_EQ(r.error, "");
     EXPECT_EQ(r.options.screenshot, "a.png");
     EXPECT_EQ(r.options.width, 1920);

@@ -91,7 +91,8 @@ TEST(Label, CentredParagraphsSitInTheMiddleOfTheBox) {
 }
 
 TEST(ViewTransform, LogicalViewReproducesTheScreenFittingNumbers) {
-    // 1920 x 1080: the 3363.5556-unit view fills the window; the canvas origin sits 366.2222 units left of it.
+    // 1920 x 1080: the 3363.5556-unit view fills the window; the canvas origin sits 366.2222 units left of
+    // it.
     const double viewWidth = 1920.0 * 1892.0 / 1080.0;
     const ViewTransform wide = ViewTransform::logicalView({1920, 1080}, {viewWidth, 1892}, {-366.2222222, 0});
     EXPECT_NEAR(wide.scale, 1080.0 / 1892.0, 1e-9);
@@ -118,15 +119,20 @@ struct ImageFiles : ::testing::Test {
     fs::path root = fs::temp_directory_path() / ("vimble-images-" + std::to_string(::getpid()));
     void SetUp() override {
         fs::create_directories(root / "Sprites");
-        write("Sprites/onlysvg.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="300" height="200"><rect width="300" height="200"/></svg>)");
-        write("Sprites/viewbox.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 640 480"></svg>)");
+        write(
+            "Sprites/onlysvg.svg",
+            R"(<svg xmlns="http://www.w3.org/2000/svg" width="300" height="200"><rect width="300" height="200"/></svg>)");
+        write("Sprites/viewbox.svg",
+              R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 640 480"></svg>)");
         write("Sprites/both.svg", R"(<svg width="10" height="10"></svg>)");
         // A PNG header of 17 x 9 pixels is enough to know its size.
         std::string png("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x11\0\0\0\x09", 24);
         write("Sprites/both.png", png);
     }
     void TearDown() override { fs::remove_all(root); }
-    void write(const std::string& rel, const std::string& bytes) { std::ofstream(root / rel, std::ios::binary) << bytes; }
+    void write(const std::string& rel, const std::string& bytes) {
+        std::ofstream(root / rel, std::ios::binary) << bytes;
+    }
 };
 
 TEST_F(ImageFiles, PngPathFallsBackToTheSvgOfTheSameName) {

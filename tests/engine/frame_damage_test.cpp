@@ -12,11 +12,11 @@ namespace {
 
 // A filled rectangle from the node's origin: boxes with known window bounds.
 class Box final : public Node2D {
-public:
+  public:
     Box(std::string name, Vec2 size, Color color) : Node2D(std::move(name)), size_(size), color_(color) {}
     void draw(Painter& painter) const override { painter.rect({{0, 0}, size_}, color_); }
 
-private:
+  private:
     Vec2 size_;
     Color color_;
 };
@@ -68,7 +68,8 @@ TEST_F(FrameDamage, AMovedSpriteDamagesItsOldAndNewBoxesAndRedrawsOnlyThere) {
     ASSERT_TRUE(paint());
     const Damage& d = painter.lastDamage();
     ASSERT_FALSE(d.everything);
-    for (Vec2 p : {Vec2{501, 501}, Vec2{549, 599}, Vec2{801, 501}, Vec2{849, 599}}) EXPECT_TRUE(covered(d, p));
+    for (Vec2 p : {Vec2{501, 501}, Vec2{549, 599}, Vec2{801, 501}, Vec2{849, 599}})
+        EXPECT_TRUE(covered(d, p));
     EXPECT_FALSE(covered(d, {100, 100}));  // the unchanged background is not damaged
     EXPECT_FALSE(covered(d, {675, 550}));  // nor the gap between the two boxes
     EXPECT_LT(coveredArea(d), 2 * 60.0 * 110.0);

@@ -14,8 +14,10 @@ struct PointerLog : Node {
     bool consume = false;
     void ready() override { setProcessUnhandledInput(true); }
     void unhandledInput(InputEvent& e) override {
-        seen.push_back(std::string(e.isPress() ? "press" : e.isRelease() ? "release" : "motion") + "@" +
-                       std::to_string(static_cast<int>(e.position.x)));
+        seen.push_back(std::string(e.isPress()     ? "press"
+                                   : e.isRelease() ? "release"
+                                                   : "motion") +
+                       "@" + std::to_string(static_cast<int>(e.position.x)));
         if (consume) e.accept();
     }
 };

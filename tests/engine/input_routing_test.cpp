@@ -17,15 +17,20 @@ namespace {
 // Stands in for the walk controller: hears what no control consumed.
 class WalkReceiver : public Node2D {
     ENGINE_CLASS(WalkReceiver)
-public:
-    explicit WalkReceiver(Journal* j = nullptr) : Node2D("walk"), journal(j) { setProcessUnhandledInput(true); }
+  public:
+    explicit WalkReceiver(Journal* j = nullptr) : Node2D("walk"), journal(j) {
+        setProcessUnhandledInput(true);
+    }
     Journal* journal;
     bool consumeReleases = false;
 
-protected:
+  protected:
     void unhandledInput(InputEvent& e) override {
         if (!journal) return;
-        journal->push_back(std::string("walk:") + (e.isPress() ? "press" : e.isRelease() ? "release" : e.isMotion() ? "motion" : "action " + e.action));
+        journal->push_back(std::string("walk:") + (e.isPress()     ? "press"
+                                                   : e.isRelease() ? "release"
+                                                   : e.isMotion()  ? "motion"
+                                                                   : "action " + e.action));
         if (consumeReleases && e.isRelease()) e.accept();
     }
 };
@@ -38,13 +43,15 @@ const ClassInfo& WalkReceiver::staticClassInfo() {
 // Writes down every event by name it is told, as "<source>:<event>".
 class Listener : public Node {
     ENGINE_CLASS(Listener)
-public:
+  public:
     explicit Listener(Journal* j = nullptr) : Node("listener"), journal(j) {}
     Journal* journal;
     void heard(std::string what) {
         if (journal) journal->push_back(what);
     }
-    void heardWith(Variant arg, std::string what) { heard(what + "(" + arg.toMap().at("type").toString() + ")"); }
+    void heardWith(Variant arg, std::string what) {
+        heard(what + "(" + arg.toMap().at("type").toString() + ")");
+    }
     void heardPath(std::string path, std::string what) { heard(what + " " + path); }
 };
 
@@ -107,7 +114,8 @@ TEST_F(RoutingFixture, ConsumingControlStopsTheWalkReceiverAndPassingOneDoesNot)
     addButton(tree.root(), "passer", {{200, 0}, {100, 100}}, MouseFilter::Pass);
 
     tap({50, 50});
-    EXPECT_EQ(journal, (Journal{"stopper:button_down", "stopper:button_up", "stopper:pressed", "stopper:released"}));
+    EXPECT_EQ(journal,
+              (Journal{"stopper:button_down", "stopper:button_up", "stopper:pressed", "stopper:released"}));
 
     journal.clear();
     tap({250, 50});
@@ -156,8 +164,8 @@ TEST_F(RoutingFixture, DisabledButtonStillConsumesButTellsNothing) {
 TEST_F(RoutingFixture, AreasHearTheEventAfterTheWalkReceiverUnlessItWasConsumed) {
     addArea("hotspot", {{0, 0}, {100, 100}});
     tap({50, 50});
-    EXPECT_EQ(journal, (Journal{"hotspot:mouse_entered", "walk:press", "hotspot:input_event(press)", "walk:release",
-                                "hotspot:input_event(release)"}));
+    EXPECT_EQ(journal, (Journal{"hotspot:mouse_entered", "walk:press", "hotspot:input_event(press)",
+                                "walk:release", "hotspot:input_event(release)"}));
 
     journal.clear();
     walk->consumeReleases = true;
@@ -176,7 +184,8 @@ TEST_F(RoutingFixture, MovingPointerEntersAndLeavesAreasAndAStoppingControlHides
     send(InputEvent::motion({150, 50}));
     send(InputEvent::motion({500, 50}));
     std::erase_if(journal, [](const std::string& s) { return s.ends_with("input_event(motion)"); });
-    EXPECT_EQ(journal, (Journal{"left:mouse_entered", "right:mouse_entered", "left:mouse_exited", "right:mouse_exited"}));
+    EXPECT_EQ(journal, (Journal{"left:mouse_entered", "right:mouse_entered", "left:mouse_exited",
+                                "right:mouse_exited"}));
 
     journal.clear();
     addButton(tree.root(), "cover", {{0, 0}, {60, 100}}, MouseFilter::Stop);

@@ -13,7 +13,7 @@ namespace {
 
 class FinishCounter : public Node {
     ENGINE_CLASS(FinishCounter)
-public:
+  public:
     FinishCounter() : Node("counter") {}
     int finished = 0;
     void onFinished() { ++finished; }
@@ -39,7 +39,8 @@ struct Media : ::testing::Test {
 };
 
 TEST(OggDuration, ReadsTheLengthFromTheLastPage) {
-    const auto d = headless::oggFileDurationSeconds(std::string(VIMBLE_TEST_DATA) + "/sounds/half_second.ogg");
+    const auto d =
+        headless::oggFileDurationSeconds(std::string(VIMBLE_TEST_DATA) + "/sounds/half_second.ogg");
     ASSERT_TRUE(d);
     EXPECT_NEAR(*d, 0.5, 0.01);
     EXPECT_FALSE(headless::oggDurationSeconds("not an ogg file at all, not even close to one............."));
@@ -91,7 +92,7 @@ TEST_F(Media, VideoThatCannotPlayFinishesAtTheEndOfTheFrame) {
 
 // A video of three frames, a tenth of a second each.
 class FakeDecoder : public VideoDecoder {
-public:
+  public:
     bool advance(double s) override {
         t_ += s;
         const auto f = static_cast<std::uint64_t>(t_ / 0.1);
@@ -103,13 +104,13 @@ public:
     const PixelFrame& frame() const override { return frame_; }
     double duration() const override { return 0.3; }
 
-private:
+  private:
     double t_ = 0;
     PixelFrame frame_{2, 2, 0, std::vector<std::uint8_t>(16, 255)};
 };
 
 class FakeVideoSystem : public VideoSystem {
-public:
+  public:
     std::unique_ptr<VideoDecoder> open(const std::string& path) override {
         if (path != "Video/intro.ogv") return nullptr;
         return std::make_unique<FakeDecoder>();

@@ -50,9 +50,15 @@ TEST(NavFuzz, MangledFilesGiveErrorsOrWorkingMaps) {
         for (int e = 0; e < edits && !text.empty(); ++e) {
             const std::size_t at = random() % text.size();
             switch (random() % 3) {
-                case 0: text.erase(at, 1 + random() % 4); break;
-                case 1: text.insert(at, 1, alphabet[pick(random)]); break;
-                default: text[at] = alphabet[pick(random)]; break;
+                case 0:
+                    text.erase(at, 1 + random() % 4);
+                    break;
+                case 1:
+                    text.insert(at, 1, alphabet[pick(random)]);
+                    break;
+                default:
+                    text[at] = alphabet[pick(random)];
+                    break;
             }
         }
         expectUsable(engine::nav::parseNavPolygonText(text), random);
@@ -67,12 +73,13 @@ TEST(NavFuzz, RandomBytesAndOddValuesGiveErrors) {
         for (char& c : bytes) c = static_cast<char>(random() % 256);
         EXPECT_FALSE(engine::nav::parseNavPolygonText(bytes).ok());
     }
-    for (const char* odd : {R"({"outlines": [[[1e308, 0], [-1e308, 0], [0, 1e308]]]})",
-                            R"({"outlines": [[[0, 0], [1e-300, 0], [0, 1e-300]]]})",
-                            R"({"outlines": [[[0, 0], [18446744073709551615, 0], [0, -9223372036854775808]]]})",
-                            R"({"outlines": [[[0, 0, 0], [1, 0], [0, 1]]]})", R"({"outlines": [[]]})",
-                            R"({"outlines": [[[true, 0], [1, 0], [0, 1]]]})", R"({"outlines": [[null]]})",
-                            "[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[]]]]]]]]]]]]]]]]"}) {
+    for (const char* odd :
+         {R"({"outlines": [[[1e308, 0], [-1e308, 0], [0, 1e308]]]})",
+          R"({"outlines": [[[0, 0], [1e-300, 0], [0, 1e-300]]]})",
+          R"({"outlines": [[[0, 0], [18446744073709551615, 0], [0, -9223372036854775808]]]})",
+          R"({"outlines": [[[0, 0, 0], [1, 0], [0, 1]]]})", R"({"outlines": [[]]})",
+          R"({"outlines": [[[true, 0], [1, 0], [0, 1]]]})", R"({"outlines": [[null]]})",
+          "[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[]]]]]]]]]]]]]]]]"}) {
         const auto result = engine::nav::parseNavPolygonText(odd);
         EXPECT_FALSE(result.ok()) << odd;
         EXPECT_FALSE(result.error.empty());
@@ -87,7 +94,8 @@ TEST(NavFuzz, RandomPointListsGiveErrorsOrWorkingMaps) {
         std::vector<engine::nav::Outline> outlines(1 + random() % 3);
         for (auto& outline : outlines) {
             const int corners = 3 + static_cast<int>(random() % 7);
-            for (int k = 0; k < corners; ++k) outline.push_back({double(coordinate(random)), double(coordinate(random))});
+            for (int k = 0; k < corners; ++k)
+                outline.push_back({double(coordinate(random)), double(coordinate(random))});
         }
         const auto result = engine::nav::makeNavPolygon(outlines);
         valid += result.ok();

@@ -20,8 +20,8 @@ const Outline kPillar{{900, 400}, {1100, 400}, {1100, 600}, {900, 600}};
 // Open at the top (y grows downward): the wall between the arms reaches down to y = 800.
 const Outline kURoom{{0, 0}, {300, 0}, {300, 800}, {700, 800}, {700, 0}, {1000, 0}, {1000, 1000}, {0, 1000}};
 // Two rooms joined by a corridor 20 units wide.
-const Outline kCorridorRooms{{0, 0},      {400, 0},     {400, 190},  {1400, 190}, {1400, 0},  {1800, 0},
-                             {1800, 400}, {1400, 400},  {1400, 210}, {400, 210},  {400, 400}, {0, 400}};
+const Outline kCorridorRooms{{0, 0},      {400, 0},    {400, 190},  {1400, 190}, {1400, 0},  {1800, 0},
+                             {1800, 400}, {1400, 400}, {1400, 210}, {400, 210},  {400, 400}, {0, 400}};
 const Outline kIslandA{{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}};
 const Outline kIslandB{{2000, 0}, {3000, 0}, {3000, 1000}, {2000, 1000}};
 
@@ -35,9 +35,13 @@ struct PathCase {
     double trueLength;  // 0: not worked out by hand; compared against the visibility-graph oracle
 };
 
-void PrintTo(const PathCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const PathCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
-double hypot2(double a, double b) { return std::sqrt(a * a + b * b); }
+double hypot2(double a, double b) {
+    return std::sqrt(a * a + b * b);
+}
 
 class NavPathTable : public testing::TestWithParam<PathCase> {};
 
@@ -64,31 +68,82 @@ TEST_P(NavPathTable, PathStaysOnTheFloorAndIsShortest) {
 INSTANTIATE_TEST_SUITE_P(
     Rooms, NavPathTable,
     testing::Values(
-        PathCase{"ConvexRoom", {kConvexRoom}, {500, 1400}, {3000, 1000}, {3000, 1000}, true,
-                 hypot2(2500, 400)},
-        PathCase{"LRoomBendsAtTheInnerCorner", {kLRoom}, {900, 200}, {200, 900}, {200, 900}, true,
+        PathCase{
+            "ConvexRoom", {kConvexRoom}, {500, 1400}, {3000, 1000}, {3000, 1000}, true, hypot2(2500, 400)},
+        PathCase{"LRoomBendsAtTheInnerCorner",
+                 {kLRoom},
+                 {900, 200},
+                 {200, 900},
+                 {200, 900},
+                 true,
                  2 * hypot2(500, 200)},
-        PathCase{"PillarIsWalkedAround", {kPillarRoomOuter, kPillar}, {500, 500}, {1500, 500}, {1500, 500}, true,
+        PathCase{"PillarIsWalkedAround",
+                 {kPillarRoomOuter, kPillar},
+                 {500, 500},
+                 {1500, 500},
+                 {1500, 500},
+                 true,
                  2 * hypot2(400, 100) + 200},
-        PathCase{"URoomGoesRoundTheWall", {kURoom}, {150, 100}, {850, 100}, {850, 100}, true,
+        PathCase{"URoomGoesRoundTheWall",
+                 {kURoom},
+                 {150, 100},
+                 {850, 100},
+                 {850, 100},
+                 true,
                  2 * hypot2(150, 700) + 400},
-        PathCase{"ThinCorridor", {kCorridorRooms}, {100, 50}, {1700, 350}, {1700, 350}, true,
+        PathCase{"ThinCorridor",
+                 {kCorridorRooms},
+                 {100, 50},
+                 {1700, 350},
+                 {1700, 350},
+                 true,
                  2 * hypot2(300, 140) + hypot2(1000, 20)},
-        PathCase{"ClickBetweenIslandsNearerToOwn", {kIslandA, kIslandB}, {500, 500}, {1400, 500}, {1000, 500},
-                 true, 500},
-        PathCase{"GoalOnOtherIslandEndsAtNearestReachablePoint", {kIslandA, kIslandB}, {500, 500}, {2500, 500},
-                 {1000, 500}, false, 500},
-        PathCase{"ClickNearerToOtherIsland", {kIslandA, kIslandB}, {500, 300}, {1700, 500}, {1000, 500}, false,
+        PathCase{"ClickBetweenIslandsNearerToOwn",
+                 {kIslandA, kIslandB},
+                 {500, 500},
+                 {1400, 500},
+                 {1000, 500},
+                 true,
+                 500},
+        PathCase{"GoalOnOtherIslandEndsAtNearestReachablePoint",
+                 {kIslandA, kIslandB},
+                 {500, 500},
+                 {2500, 500},
+                 {1000, 500},
+                 false,
+                 500},
+        PathCase{"ClickNearerToOtherIsland",
+                 {kIslandA, kIslandB},
+                 {500, 300},
+                 {1700, 500},
+                 {1000, 500},
+                 false,
                  hypot2(500, 200)},
         // Clicks off the floor end at the nearest edge point.
         PathCase{"ClickAboveTheWallLine", {kConvexRoom}, {2000, 1400}, {2000, 300}, {2000, 900}, true, 500},
-        PathCase{"ClickBelowTheFloor", {kConvexRoom}, {2000, 1000}, {2100, 1800}, {2100, 1500}, true,
+        PathCase{"ClickBelowTheFloor",
+                 {kConvexRoom},
+                 {2000, 1000},
+                 {2100, 1800},
+                 {2100, 1500},
+                 true,
                  hypot2(100, 500)},
-        PathCase{"ClickInsideTheWallOfTheURoom", {kURoom}, {150, 900}, {500, 700}, {500, 800}, true,
+        PathCase{"ClickInsideTheWallOfTheURoom",
+                 {kURoom},
+                 {150, 900},
+                 {500, 700},
+                 {500, 800},
+                 true,
                  hypot2(350, 100)},
-        PathCase{"ClickInsideAHole", {kPillarRoomOuter, kPillar}, {1000, 100}, {1000, 420}, {1000, 400}, true,
+        PathCase{"ClickInsideAHole",
+                 {kPillarRoomOuter, kPillar},
+                 {1000, 100},
+                 {1000, 420},
+                 {1000, 400},
+                 true,
                  300},
-        PathCase{"StartOffTheFloorSnapsOnIt", {kConvexRoom}, {2000, 200}, {2000, 1400}, {2000, 1400}, true, 500}),
+        PathCase{
+            "StartOffTheFloorSnapsOnIt", {kConvexRoom}, {2000, 200}, {2000, 1400}, {2000, 1400}, true, 500}),
     [](const testing::TestParamInfo<PathCase>& info) { return std::string(info.param.name); });
 
 TEST(NavigationMap, EmptyMapAnswersNothing) {

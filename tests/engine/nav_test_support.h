@@ -44,7 +44,8 @@ inline double worstDistanceOffFloor(const NavPolygon& polygon, const std::vector
         const Vec2 a = points[i - 1], b = points[i];
         const int steps = std::max(1, static_cast<int>(a.distanceTo(b) * 2.0));
         for (int s = 0; s <= steps; ++s) {
-            worst = std::max(worst, distanceOffFloor(polygon, engine::lerp(a, b, static_cast<double>(s) / steps)));
+            worst = std::max(worst,
+                             distanceOffFloor(polygon, engine::lerp(a, b, static_cast<double>(s) / steps)));
         }
     }
     return worst;
@@ -59,7 +60,8 @@ inline bool segmentOnFloor(const NavPolygon& polygon, Vec2 a, Vec2 b) {
             const Vec2 c = outline[i], d = outline[(i + 1) % n];
             const double d1 = orientation(c, d, a), d2 = orientation(c, d, b);
             const double d3 = orientation(a, b, c), d4 = orientation(a, b, d);
-            if (((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0))) return false;
+            if (((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0)))
+                return false;
         }
     }
     for (int s = 1; s < 16; ++s) {
@@ -71,7 +73,8 @@ inline bool segmentOnFloor(const NavPolygon& polygon, Vec2 a, Vec2 b) {
 // The true shortest floor path length between two floor points (infinity if unconnected).
 inline double shortestPathLength(const NavPolygon& polygon, Vec2 start, Vec2 goal) {
     std::vector<Vec2> nodes{start, goal};
-    for (const Outline& outline : polygon.outlines()) nodes.insert(nodes.end(), outline.begin(), outline.end());
+    for (const Outline& outline : polygon.outlines())
+        nodes.insert(nodes.end(), outline.begin(), outline.end());
     const std::size_t n = nodes.size();
     std::vector<double> best(n, std::numeric_limits<double>::infinity());
     using Entry = std::pair<double, std::size_t>;
@@ -107,7 +110,8 @@ inline std::string describe(const std::vector<Vec2>& points) {
 namespace nav_test {
 
 // A star-shaped outline around centre: corners at sorted random angles and radii.
-inline Outline randomStar(std::mt19937& random, Vec2 centre, double minRadius, double maxRadius, int corners) {
+inline Outline randomStar(std::mt19937& random, Vec2 centre, double minRadius, double maxRadius,
+                          int corners) {
     std::uniform_real_distribution<double> radius(minRadius, maxRadius);
     std::uniform_real_distribution<double> jitter(0.1, 0.9);
     Outline outline;
@@ -115,7 +119,8 @@ inline Outline randomStar(std::mt19937& random, Vec2 centre, double minRadius, d
     for (int i = 0; i < corners; ++i) {
         const double angle = (i + jitter(random)) * step;
         const double r = radius(random);
-        outline.push_back({std::round(centre.x + r * std::cos(angle)), std::round(centre.y + r * std::sin(angle))});
+        outline.push_back(
+            {std::round(centre.x + r * std::cos(angle)), std::round(centre.y + r * std::sin(angle))});
     }
     return outline;
 }
@@ -127,7 +132,8 @@ inline NavPolygon randomRoom(std::mt19937& random, int corners, int holes) {
         std::vector<Outline> outlines{randomStar(random, {3000, 1000}, 500, 950, corners)};
         std::uniform_real_distribution<double> x(2200, 3800), y(500, 1500);
         for (int h = 0; h < holes; ++h) {
-            outlines.push_back(randomStar(random, {std::round(x(random)), std::round(y(random))}, 40, 160, 5));
+            outlines.push_back(
+                randomStar(random, {std::round(x(random)), std::round(y(random))}, 40, 160, 5));
         }
         // Stretch to room proportions (corners stay whole units).
         for (Outline& outline : outlines) {

@@ -10,7 +10,9 @@ using enginetest::Recorder;
 
 namespace {
 
-std::unique_ptr<Recorder> make(const std::string& name, Journal& j) { return std::make_unique<Recorder>(name, &j); }
+std::unique_ptr<Recorder> make(const std::string& name, Journal& j) {
+    return std::make_unique<Recorder>(name, &j);
+}
 
 }  // namespace
 
@@ -23,7 +25,8 @@ TEST(NodeTree, AddingASubtreeEntersTopDownAndReadiesChildrenBeforeParents) {
     a->addChild(make("d", j));
     EXPECT_TRUE(j.empty()) << "nothing happens outside the tree";
     tree.root().addChild(std::move(a));
-    EXPECT_EQ(j, (Journal{"a:enter", "b:enter", "c:enter", "d:enter", "c:ready", "b:ready", "d:ready", "a:ready"}));
+    EXPECT_EQ(
+        j, (Journal{"a:enter", "b:enter", "c:enter", "d:enter", "c:ready", "b:ready", "d:ready", "a:ready"}));
 }
 
 TEST(NodeTree, RemovingExitsChildrenFirstAndReadyIsOnce) {

@@ -52,16 +52,25 @@ TEST(SceneLoader, ErrorsNameTheFileAndTheNode) {
         {"unknown_type.json", "unknown_type.json: Level/Bad: unknown type 'Nope'"},
         {"unknown_property.json", "unknown_property.json: Level/Sprite: unknown property 'colour' on Node2D"},
         {"wrong_value_type.json", "wrong_value_type.json: Level/Hero: property 'position' wants a vector2"},
-        {"bad_method_track.json", "bad_method_track.json: Level/anim: animation 'wave' track 0: calls unknown method 'dance' on Recorder"},
-        {"bad_property_track.json", "bad_property_track.json: Level/anim: animation 'wave' track 0: unknown property 'wobble'"},
-        {"bad_track_path.json", "bad_track_path.json: Level/anim: animation 'wave' track 0: no node at 'Ghost'"},
-        {"bad_key_value.json", "bad_key_value.json: Level/anim: animation 'wave' track 0: key value for 'position' wants a vector2"},
-        {"bad_handler.json", "bad_handler.json: Level/Door: handler '_on_timer_timeout' does not exist on Node2D"},
+        {"bad_method_track.json",
+         "bad_method_track.json: Level/anim: animation 'wave' track 0: calls unknown method 'dance' on "
+         "Recorder"},
+        {"bad_property_track.json",
+         "bad_property_track.json: Level/anim: animation 'wave' track 0: unknown property 'wobble'"},
+        {"bad_track_path.json",
+         "bad_track_path.json: Level/anim: animation 'wave' track 0: no node at 'Ghost'"},
+        {"bad_key_value.json",
+         "bad_key_value.json: Level/anim: animation 'wave' track 0: key value for 'position' wants a "
+         "vector2"},
+        {"bad_handler.json",
+         "bad_handler.json: Level/Door: handler '_on_timer_timeout' does not exist on Node2D"},
         {"bad_signal.json", "bad_signal.json: Level: Node2D 'Door' has no event 'opened'"},
         {"malformed.json", "malformed.json: not valid JSON"},
         {"no_such_file.json", "no_such_file.json: cannot be read"},
         {"instance_cycle.json", "instance_cycle.json: instances itself"},
-        {"instance_missing.json", "instance_missing.json: Level/Hero: instance 'no_such_part.json': no_such_part.json: cannot be read"},
+        {"instance_missing.json",
+         "instance_missing.json: Level/Hero: instance 'no_such_part.json': no_such_part.json: cannot be "
+         "read"},
         {"instance_escape.json", "not a path inside the game's resources"},
         {"duplicate_names.json", "duplicate_names.json: Level/Twin: two children share this name"},
         {"unknown_key.json", "unknown_key.json: Level/Hero: unknown key 'prop'"},
@@ -87,9 +96,15 @@ TEST(SceneLoader, GarbageNeverCrashes) {
         for (int e = 0; e < edits; ++e) {
             const std::size_t at = rng() % text.size();
             switch (rng() % 3) {
-                case 0: text[at] = static_cast<char>(rng() % 128); break;
-                case 1: text.erase(at, 1 + rng() % 10); break;
-                default: text.insert(at, 1, "[]{}\",:0-e."[rng() % 11]); break;
+                case 0:
+                    text[at] = static_cast<char>(rng() % 128);
+                    break;
+                case 1:
+                    text.erase(at, 1 + rng() % 10);
+                    break;
+                default:
+                    text.insert(at, 1, "[]{}\",:0-e."[rng() % 11]);
+                    break;
             }
             if (text.empty()) text = "{";
         }

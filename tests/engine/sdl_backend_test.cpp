@@ -103,9 +103,9 @@ TEST_F(Offscreen, MissingImageDrawsAMagentaPlaceholder) {
     renderer.setPresents(false);
     drawOnce(renderer, "Sprites/nothing.png");
     const Uint32 p = pixel(80, 20);
-    EXPECT_GT(p >> 16, 0xC0u);            // red
-    EXPECT_LT((p >> 8) & 0xFF, 0x40u);    // no green
-    EXPECT_GT(p & 0xFF, 0xC0u);           // blue
+    EXPECT_GT(p >> 16, 0xC0u);          // red
+    EXPECT_LT((p >> 8) & 0xFF, 0x40u);  // no green
+    EXPECT_GT(p & 0xFF, 0xC0u);         // blue
 }
 
 // The walking demo drawn twice: through partial frames into a kept target, and whole every frame.

@@ -13,7 +13,7 @@ using Journal = std::vector<std::string>;
 
 class Recorder : public engine::Node2D {
     ENGINE_CLASS(Recorder)
-public:
+  public:
     explicit Recorder(std::string name = "Recorder", Journal* journal = nullptr)
         : Node2D(std::move(name)), journal_(journal) {}
 
@@ -37,12 +37,12 @@ public:
     bool freeOnTimeout = false;
     std::function<void()> restartTimer;
 
-protected:
+  protected:
     void enterTree() override { note("enter"); }
     void ready() override { note("ready"); }
     void exitTree() override { note("exit"); }
 
-private:
+  private:
     Journal* journal_;
 };
 

@@ -28,7 +28,8 @@ struct Fixture {
     }
 };
 
-Animation callAt(const std::string& name, double length, bool loop, std::vector<std::pair<double, std::string>> calls) {
+Animation callAt(const std::string& name, double length, bool loop,
+                 std::vector<std::pair<double, std::string>> calls) {
     Animation a;
     a.name = name;
     a.length = length;
@@ -157,8 +158,8 @@ TEST(Tween, PositionFinishesOnTheExactEndValue) {
 }
 
 TEST(Tween, DelayAndEasingEnds) {
-    for (auto t : {Transition::Linear, Transition::Quad, Transition::Back, Transition::Bounce, Transition::Elastic,
-                   Transition::Expo}) {
+    for (auto t : {Transition::Linear, Transition::Quad, Transition::Back, Transition::Bounce,
+                   Transition::Elastic, Transition::Expo}) {
         for (auto e : {Ease::In, Ease::Out, Ease::InOut, Ease::OutIn}) {
             EXPECT_DOUBLE_EQ(ease(0.0, t, e), 0.0);
             EXPECT_DOUBLE_EQ(ease(1.0, t, e), 1.0);

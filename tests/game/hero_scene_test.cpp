@@ -47,18 +47,41 @@ struct PlayerAnimations {
 const std::vector<PlayerAnimations>& expectedAnimations() {
     static const std::vector<PlayerAnimations> table = {
         {kBody,
-         {"WalkLeft", "WalkUpLeft", "WalkUpRight", "WalkRight", "WalkDownRight", "WalkDownLeft", "WalkUpLeftRobe",
-          "WalkUpRightRobe", "WalkDownLeftRobe", "WalkDownRightRobe", "IdleSideFront", "IdleSideBack",
-          "IdleSideFrontRobe", "IdleSideBackRobe", "PickupObj", "PickupObjTry", "UseObj", "OpenObj", "TurnToBat",
-          "TurnToMan", "TurnToManBoss", "IdleSideFrontRobe_NoArm", "IdleSideBackRobe_NoArm", "Bird_TakeOut",
-          "Bird_Throw", "BreakVase", "WalkInPub"}},
+         {"WalkLeft",
+          "WalkUpLeft",
+          "WalkUpRight",
+          "WalkRight",
+          "WalkDownRight",
+          "WalkDownLeft",
+          "WalkUpLeftRobe",
+          "WalkUpRightRobe",
+          "WalkDownLeftRobe",
+          "WalkDownRightRobe",
+          "IdleSideFront",
+          "IdleSideBack",
+          "IdleSideFrontRobe",
+          "IdleSideBackRobe",
+          "PickupObj",
+          "PickupObjTry",
+          "UseObj",
+          "OpenObj",
+          "TurnToBat",
+          "TurnToMan",
+          "TurnToManBoss",
+          "IdleSideFrontRobe_NoArm",
+          "IdleSideBackRobe_NoArm",
+          "Bird_TakeOut",
+          "Bird_Throw",
+          "BreakVase",
+          "WalkInPub"}},
         {kFace, {"IdleFront", "IdleBack", "TalkFront", "TalkBack", "Talk"}},
         {kLeftArm,
-         {"IdleLeft", "InFrontLeft", "Talk1Left", "Talk2Left", "Talk3Left", "Talk4Left", "Talk5Left", "IdleLeftRobe",
-          "InFrontLeftRobe", "Talk1LeftRobe", "Talk2LeftRobe", "Talk3LeftRobe", "Talk4LeftRobe", "Talk5LeftRobe"}},
+         {"IdleLeft", "InFrontLeft", "Talk1Left", "Talk2Left", "Talk3Left", "Talk4Left", "Talk5Left",
+          "IdleLeftRobe", "InFrontLeftRobe", "Talk1LeftRobe", "Talk2LeftRobe", "Talk3LeftRobe",
+          "Talk4LeftRobe", "Talk5LeftRobe"}},
         {kRightArm,
-         {"Idle", "InFront", "Talk6Right", "Talk7Right", "Talk8Right", "IdleRobe", "InFrontRobe", "Talk6RightRobe",
-          "Talk7RightRobe", "Talk8RightRobe"}},
+         {"Idle", "InFront", "Talk6Right", "Talk7Right", "Talk8Right", "IdleRobe", "InFrontRobe",
+          "Talk6RightRobe", "Talk7RightRobe", "Talk8RightRobe"}},
         {kRobedArm, {"Pickup", "Use"}},
         {kWig, {"putOnWig", "removeWig"}},
         {kCameraAnim, {"ShootArrow"}},
@@ -66,8 +89,12 @@ const std::vector<PlayerAnimations>& expectedAnimations() {
     return table;
 }
 
-bool startsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
-bool contains(const std::string& s, const char* part) { return s.find(part) != std::string::npos; }
+bool startsWith(const std::string& s, const char* prefix) {
+    return s.rfind(prefix, 0) == 0;
+}
+bool contains(const std::string& s, const char* part) {
+    return s.find(part) != std::string::npos;
+}
 
 // Walks, idles and the talking faces run until something else is played; gestures and actions end.
 bool shouldLoop(const std::string& player, const std::string& name) {
@@ -84,7 +111,7 @@ engine::TypeRegistry gameTypes() {
 }
 
 class HeroScene : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         engine::SceneLoadResult loaded = loader.load(kScene);
         ASSERT_TRUE(loaded) << loaded.error;
@@ -112,18 +139,21 @@ protected:
 };
 
 TEST_F(HeroScene, HasEveryPartTheHeroLooksFor) {
-    for (const char* path : {"LightNode", "LightNode/MainSprite", "LightNode/Face", "LightNode/Arms",
-                             "LightNode/Arms/ArmLeft", "LightNode/Arms/ArmRight", "LightNode/Arms_Robed/ArmRight",
-                             "LightNode/Bird", "LightNode/Light", "talkpos", "batpos"})
+    for (const char* path :
+         {"LightNode", "LightNode/MainSprite", "LightNode/Face", "LightNode/Arms", "LightNode/Arms/ArmLeft",
+          "LightNode/Arms/ArmRight", "LightNode/Arms_Robed/ArmRight", "LightNode/Bird", "LightNode/Light",
+          "talkpos", "batpos"})
         EXPECT_NE(hero->getNodeAs<engine::Node2D>(path), nullptr) << path;
     EXPECT_NE(hero->getNodeAs<engine::Timer>("LightNode/Arms/timerTalk"), nullptr);
-    EXPECT_NE(hero->getNodeAs<engine::Sprite>("LightNode/Face"), nullptr) << "the head turns by its offset and flip";
+    EXPECT_NE(hero->getNodeAs<engine::Sprite>("LightNode/Face"), nullptr)
+        << "the head turns by its offset and flip";
     EXPECT_NE(hero->getNode("tween"), nullptr);
     for (const char* path : {"SFX", "area"}) EXPECT_NE(hero->getNodeAs<engine::Area>(path), nullptr) << path;
     const auto* camera = hero->getNodeAs<engine::Camera>("Camera");
     ASSERT_NE(camera, nullptr);
     EXPECT_TRUE(camera->isCurrent());
-    EXPECT_LT(hero->getNodeAs<engine::Node2D>("talkpos")->position().y, -700.0) << "speech is placed over his head";
+    EXPECT_LT(hero->getNodeAs<engine::Node2D>("talkpos")->position().y, -700.0)
+        << "speech is placed over his head";
 }
 
 TEST_F(HeroScene, ReadyStateHidesTheExtrasAndStandsInTheFrontIdle) {
@@ -196,7 +226,8 @@ TEST_F(HeroScene, EveryAnimationRunsToItsEndAndMovesSomething) {
                 const Node* target = root->getNode(track.path);
                 ASSERT_NE(target, nullptr) << track.path;
                 EXPECT_TRUE(sameValue(target->get(track.property), track.keys.back().value))
-                    << track.path << "." << track.property << " is " << target->get(track.property).toString();
+                    << track.path << "." << track.property << " is "
+                    << target->get(track.property).toString();
             }
             p->stop();
 
@@ -224,8 +255,8 @@ TEST_F(HeroScene, EveryAnimationRunsToItsEndAndMovesSomething) {
 TEST_F(HeroScene, WalksSetTheFacingAndIdlesLeaveIt) {
     AnimationPlayer* body = player(kBody);
     const std::vector<std::pair<std::string, double>> walks = {
-        {"WalkLeft", 1},        {"WalkRight", -1},        {"WalkUpLeft", 1},        {"WalkUpRight", -1},
-        {"WalkDownLeft", 1},    {"WalkDownRight", -1},    {"WalkUpLeftRobe", 1},    {"WalkUpRightRobe", -1},
+        {"WalkLeft", 1},         {"WalkRight", -1},        {"WalkUpLeft", 1},     {"WalkUpRight", -1},
+        {"WalkDownLeft", 1},     {"WalkDownRight", -1},    {"WalkUpLeftRobe", 1}, {"WalkUpRightRobe", -1},
         {"WalkDownLeftRobe", 1}, {"WalkDownRightRobe", -1}};
     for (const auto& [walk, expected] : walks) {
         body->play(walk);
@@ -249,7 +280,8 @@ std::set<Write> writesOf(AnimationPlayer& p, const engine::Animation& a) {
     std::set<Write> out;
     Node* root = p.getNode(p.rootPath());
     for (const auto& track : a.tracks)
-        if (track.kind == engine::AnimationTrack::Kind::Property) out.insert({root->getNode(track.path), track.property});
+        if (track.kind == engine::AnimationTrack::Kind::Property)
+            out.insert({root->getNode(track.path), track.property});
     return out;
 }
 
@@ -262,8 +294,8 @@ TEST_F(HeroScene, NoTwoPlayersMoveTheSameValue) {
         for (const std::string& name : p.animationNames())
             for (const Write& w : writesOf(p, *p.animation(name))) {
                 auto [it, fresh] = owner.emplace(w, path);
-                EXPECT_TRUE(fresh || it->second == path)
-                    << w.node->path() << "." << w.property << " is moved by " << it->second << " and " << path;
+                EXPECT_TRUE(fresh || it->second == path) << w.node->path() << "." << w.property
+                                                         << " is moved by " << it->second << " and " << path;
             }
     }
 }
@@ -272,9 +304,10 @@ TEST_F(HeroScene, EveryBodyAnimationSetsTheWholeFigure) {
     // Any body animation may follow any other, so each one states which parts show and which head.
     AnimationPlayer& body = *player(kBody);
     std::set<Write> needed;
-    for (const char* part : {"LightNode/MainSprite/Cape", "LightNode/MainSprite/Legs", "LightNode/MainSprite/Torso",
-                             "LightNode/MainSprite/Robe", "LightNode/Face/Features", "LightNode/Overlay/Collar",
-                             "LightNode/Overlay/SideArm", "LightNode/ActArms/LeftArm", "LightNode/ActArms/RightArm"})
+    for (const char* part :
+         {"LightNode/MainSprite/Cape", "LightNode/MainSprite/Legs", "LightNode/MainSprite/Torso",
+          "LightNode/MainSprite/Robe", "LightNode/Face/Features", "LightNode/Overlay/Collar",
+          "LightNode/Overlay/SideArm", "LightNode/ActArms/LeftArm", "LightNode/ActArms/RightArm"})
         needed.insert({hero->getNode(part), "visible"});
     needed.insert({hero->getNode("LightNode/Face"), "texture"});
     needed.insert({hero->getNode("LightNode/Arms"), "modulate"});
@@ -300,7 +333,8 @@ TEST_F(HeroScene, RobedAnimationsWearTheRobe) {
 
 void collectTextures(const Node& node, std::set<std::string>& out) {
     if (const auto* sprite = dynamic_cast<const engine::Sprite*>(&node)) out.insert(sprite->texture());
-    const engine::Variant lightTexture = node.classInfo().name() == "Light" ? node.get("texture") : engine::Variant();
+    const engine::Variant lightTexture =
+        node.classInfo().name() == "Light" ? node.get("texture") : engine::Variant();
     if (!lightTexture.isNull()) out.insert(lightTexture.toString());
     if (const auto* p = dynamic_cast<const AnimationPlayer*>(&node))
         for (const std::string& name : p->animationNames())

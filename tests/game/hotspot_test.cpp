@@ -14,7 +14,7 @@ namespace {
 
 class StubDrag : public Node {
     ENGINE_CLASS(StubDrag)
-public:
+  public:
     StubDrag() : Node("InvSlotDrag") { hide(); }
     int deactivated = 0;
     void deactivate() {
@@ -173,8 +173,10 @@ TEST(Hotspot, ItemUseByTableAndStockRemarks) {
             EXPECT_LE(w.speech->row, 10);
         }
         w.runner.run(3.0);
-        if (c.stockRemark) EXPECT_EQ(w.room->steps.size(), 1u);
-        else EXPECT_EQ(w.room->steps, c.steps) << "state " << c.state;
+        if (c.stockRemark)
+            EXPECT_EQ(w.room->steps.size(), 1u);
+        else
+            EXPECT_EQ(w.room->steps, c.steps) << "state " << c.state;
     }
 }
 

@@ -11,7 +11,7 @@ using roottest::RootFixture;
 using roottest::TestRoomScript;
 
 class CutStopTest : public RootFixture {
-protected:
+  protected:
     void SetUp() override {
         RootFixture::SetUp();
         enterRoom("Nav_Tutorial");
@@ -124,11 +124,11 @@ TEST_F(CutStopTest, TheInventoryBarOpensAndClosesThroughTheLock) {
 // Stands for the walk controller: hears every pointer event nothing else took.
 class PointerListener : public engine::Node2D {
     ENGINE_CLASS(PointerListener)
-public:
+  public:
     explicit PointerListener(std::string name) : Node2D(std::move(name)) { setProcessUnhandledInput(true); }
     int heard = 0;
 
-protected:
+  protected:
     void unhandledInput(engine::InputEvent& event) override {
         if (event.isPointer()) ++heard;
     }

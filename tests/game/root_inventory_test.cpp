@@ -11,7 +11,7 @@ using engine::Variant;
 using roottest::RootFixture;
 
 class RootInventoryTest : public RootFixture {
-protected:
+  protected:
     std::vector<int>& items() { return root->inventory().inventoryArray; }
 };
 
@@ -54,10 +54,9 @@ TEST_F(RootInventoryTest, ItemUseLookUpsThroughTheRoot) {
         Variant row;  // null: a stock remark follows
     };
     const Case cases[] = {
-        {84, 866, 0, 6414},      {84, 866, 1, 4002},    {84, 866, 2, Variant()},
-        {87, 838, 0, 4012},      {87, 838, 3, 4012},    {87, 838, 4, Variant()},
-        {84, 866, 1.0, 4002},    {"84", "866", 0, 6414}, {54, 552, 1, 4014},
-        {55, 552, 0, Variant()}, {54, 999, 0, Variant()},
+        {84, 866, 0, 6414}, {84, 866, 1, 4002},      {84, 866, 2, Variant()}, {87, 838, 0, 4012},
+        {87, 838, 3, 4012}, {87, 838, 4, Variant()}, {84, 866, 1.0, 4002},    {"84", "866", 0, 6414},
+        {54, 552, 1, 4014}, {55, 552, 0, Variant()}, {54, 999, 0, Variant()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item.toString() + " on " + c.hotspot.toString() + " in state " + c.state.toString());
@@ -76,10 +75,10 @@ TEST_F(RootHandOffTest, TheInventoryButton) {
         bool visibleAfter;
     };
     const Case cases[] = {
-        {"invButton", "show", false, true},        {"invButton", "hide", true, false},
-        {"invButton", "anything", true, false},    {"adjustInvSymbol", true, false, true},
-        {"adjustInvSymbol", false, true, false},   {"adjustInvSymbol", 1, false, false},
-        {"adjustInvSymbol", "yes", true, true},    {"hideInvButton", Variant(), true, false},
+        {"invButton", "show", false, true},      {"invButton", "hide", true, false},
+        {"invButton", "anything", true, false},  {"adjustInvSymbol", true, false, true},
+        {"adjustInvSymbol", false, true, false}, {"adjustInvSymbol", 1, false, false},
+        {"adjustInvSymbol", "yes", true, true},  {"hideInvButton", Variant(), true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.call) + "(" + c.argument.toString() + ")");

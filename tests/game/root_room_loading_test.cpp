@@ -18,13 +18,14 @@ TEST_F(RootRoomLoadingTest, OnlyTheTutorialIsEnteredWithoutTheFadeOut) {
         const char* room;
         bool fadesOut;
     };
-    const Case cases[] = {{"Nav_Tutorial", false}, {"Nav_CastleHallway", true}, {"Nav50", true},
-                          {"Nav_EndingBossFight", true}};
+    const Case cases[] = {
+        {"Nav_Tutorial", false}, {"Nav_CastleHallway", true}, {"Nav50", true}, {"Nav_EndingBossFight", true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.room);
         fader->clearCalls();
         root->loadRoom(c.room);
-        EXPECT_EQ(fader->calls(), c.fadesOut ? std::vector<std::string>{"fadeOUT"} : std::vector<std::string>{});
+        EXPECT_EQ(fader->calls(),
+                  c.fadesOut ? std::vector<std::string>{"fadeOUT"} : std::vector<std::string>{});
         endFrame();
         EXPECT_EQ(roomsUnderNav(), std::vector<std::string>{c.room});
     }
@@ -43,7 +44,8 @@ TEST_F(RootRoomLoadingTest, TheNewRoomIsSetUpInsideTheCallAndTheOldOneLeavesAtTh
     endFrame();
     EXPECT_EQ(roomsUnderNav(), std::vector<std::string>{"Nav_CastleHallway"});
     // The room handed its walkable area at the end of its first frame, through the root, unchanged.
-    EXPECT_DOUBLE_EQ(nav->navigationMap().polygon().bounds().size.x, 100.0 * std::string("Nav_CastleHallway").size());
+    EXPECT_DOUBLE_EQ(nav->navigationMap().polygon().bounds().size.x,
+                     100.0 * std::string("Nav_CastleHallway").size());
 }
 
 TEST_F(RootRoomLoadingTest, TwoChangesInOneFrameLeaveOneRoom) {

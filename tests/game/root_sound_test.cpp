@@ -10,7 +10,7 @@ namespace {
 using roottest::RootFixture;
 
 class RootSoundTest : public RootFixture {
-protected:
+  protected:
     engine::AudioPlayer& player(int n) {
         return *root->getNodeAs<engine::AudioPlayer>("SFX" + std::to_string(n));
     }

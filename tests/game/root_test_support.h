@@ -20,15 +20,15 @@
 #include "game/shell/fade_stand_in.h"
 #include "game/shell/global_services.h"
 #include "game/shell/main_tree.h"
-#include "game/shell/walk_controller.h"
 #include "game/shell/room_calls.h"
 #include "game/shell/room_names.h"
+#include "game/shell/walk_controller.h"
 
 namespace roottest {
 
 // Sounds play until the test ends them.
 class FakeAudioDevice : public engine::AudioDevice {
-public:
+  public:
     struct Sound {
         std::string path;
         double volumeDb = 0.0;
@@ -58,7 +58,7 @@ public:
 // A room script that sets itself up the way every room does as far as the shell relies on it.
 class TestRoomScript : public engine::Node2D {
     ENGINE_CLASS(TestRoomScript)
-public:
+  public:
     explicit TestRoomScript(std::string name = "TestRoomScript") : Node2D(std::move(name)) {}
     void restartStuff() { ++restartStuffCalls; }
     int clickControl(int code) { return lastCode = code; }
@@ -66,7 +66,7 @@ public:
     int lastCode = 0;
     int readyCalls = 0;
 
-protected:
+  protected:
     void ready() override {
         ++readyCalls;
         engine::Node* root = game::findControlViewport(*this);
@@ -75,7 +75,8 @@ protected:
         root->set("BGimgNR", parent()->name());
         // Each test room hands a triangle as wide as its name is long, so tests can tell whose floor it is.
         const double width = 100.0 * static_cast<double>(parent()->name().size());
-        const engine::VariantList outline{engine::Vec2{0, 0}, engine::Vec2{width, 0}, engine::Vec2{width, 100}};
+        const engine::VariantList outline{engine::Vec2{0, 0}, engine::Vec2{width, 0},
+                                          engine::Vec2{width, 100}};
         callDeferred([root, outline] { root->call("setup_navserver", {engine::Variant(outline)}); });
     }
 };
@@ -92,14 +93,14 @@ inline const engine::ClassInfo& TestRoomScript::staticClassInfo() {
 // The hero as far as the root's unlock touches him.
 class TestHero : public engine::Node2D {
     ENGINE_CLASS(TestHero)
-public:
+  public:
     explicit TestHero(std::string name = "MainChar") : Node2D(std::move(name)) {}
     int talkafterAnim() const { return talkafterAnim_; }
     void setTalkafterAnim(int row) { talkafterAnim_ = row; }
     void start_idle_timer() { ++idleTimerStarts; }
     int idleTimerStarts = 0;
 
-private:
+  private:
     int talkafterAnim_ = 0;
 };
 
@@ -115,7 +116,7 @@ inline const engine::ClassInfo& TestHero::staticClassInfo() {
 // The inventory button, the bar and the close-up view, each noting the calls it gets.
 class TestCallee : public engine::Node2D {
     ENGINE_CLASS(TestCallee)
-public:
+  public:
     explicit TestCallee(std::string name = "TestCallee") : Node2D(std::move(name)) {}
     void showNewObj(int item) { calls.push_back("showNewObj " + std::to_string(item)); }
     void rearrangeInv() { calls.push_back("rearrangeInv"); }
@@ -136,7 +137,7 @@ inline const engine::ClassInfo& TestCallee::staticClassInfo() {
 }
 
 class RootFixture : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         engine::registerEngineTypes(types);
         game::registerGameTypes(types);

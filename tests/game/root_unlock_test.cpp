@@ -10,7 +10,7 @@ namespace {
 using roottest::RootFixture;
 
 class RootUnlockTest : public RootFixture {
-protected:
+  protected:
     void SetUp() override {
         RootFixture::SetUp();
         // A save service that, like the real one, ends a save asked by unlockScene with the release.
@@ -30,7 +30,7 @@ TEST_F(RootUnlockTest, UnlockSavesUnlessBothSwitchesAreOffOrTheBossFightRuns) {
         bool saves;
     };
     const Case cases[] = {
-        {true, true, 0, true},  {true, false, 0, true},  {false, true, 0, true}, {false, false, 0, false},
+        {true, true, 0, true},  {true, false, 0, true},  {false, true, 0, true},   {false, false, 0, false},
         {true, true, 1, false}, {true, false, 1, false}, {false, false, 1, false},
     };
     for (const Case& c : cases) {
@@ -84,18 +84,19 @@ TEST_F(RootUnlockTest, LockSceneShowsTheLock) {
 // A room that ends its set-up with unlockScene; the root becomes ready only after it.
 class UnlockingRoomScript : public engine::Node2D {
     ENGINE_CLASS(UnlockingRoomScript)
-public:
+  public:
     explicit UnlockingRoomScript(std::string name) : Node2D(std::move(name)) {}
     void restartStuff() { ++restartStuffCalls; }
     int restartStuffCalls = 0;
 
-protected:
+  protected:
     void ready() override { game::findControlViewport(*this)->call("unlockScene"); }
 };
 
 const engine::ClassInfo& UnlockingRoomScript::staticClassInfo() {
     static const engine::ClassInfo info = engine::ClassInfo::make<UnlockingRoomScript, engine::Node2D>(
-        "UnlockingRoomScript", [](engine::ClassInfo& c) { c.bind("restartStuff", &UnlockingRoomScript::restartStuff); });
+        "UnlockingRoomScript",
+        [](engine::ClassInfo& c) { c.bind("restartStuff", &UnlockingRoomScript::restartStuff); });
     return info;
 }
 

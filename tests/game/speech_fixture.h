@@ -32,7 +32,7 @@ using Log = std::vector<std::string>;
 
 // Voices play until finishAll(); paths in `missing` never start, as a file that is not installed.
 class FakeAudio : public engine::AudioDevice {
-public:
+  public:
     std::set<std::string> missing;
     std::vector<std::string> played;
 
@@ -52,14 +52,14 @@ public:
     std::size_t playing() const { return sounds_.size(); }
     double lastVolume = 0.0;
 
-private:
+  private:
     std::map<engine::SoundHandle, std::string> sounds_;
     engine::SoundHandle next_ = 0;
 };
 
 // Writes every call it receives into the shared log as "who.method arg".
 class Recorder : public engine::Node2D {
-public:
+  public:
     using Node2D::Node2D;
     Log* log = nullptr;
     void note(const std::string& entry) const {
@@ -69,7 +69,7 @@ public:
 
 class StubRoot : public gametest::StateRootStub {
     ENGINE_CLASS(StubRoot)
-public:
+  public:
     Log* log = nullptr;
     void unlockScene() { log->push_back("root.unlockScene"); }
     void playSFX(const std::string& path) { log->push_back("root.playSFX " + path); }
@@ -77,7 +77,7 @@ public:
 
 class StubLock : public Node {
     ENGINE_CLASS(StubLock)
-public:
+  public:
     StubLock() : Node("CutStop") { hide(); }
     void showStop() { show(); }
     void hideStop() { hide(); }
@@ -85,7 +85,7 @@ public:
 
 class StubHero : public Recorder {
     ENGINE_CLASS(StubHero)
-public:
+  public:
     StubHero() : Recorder("MainChar") {}
     void stop_idle_timer() { note("hero.stop_idle_timer"); }
     void talking() { note("hero.talking"); }
@@ -100,7 +100,7 @@ public:
 
 class StubRoom : public Recorder {
     ENGINE_CLASS(StubRoom)
-public:
+  public:
     StubRoom() : Recorder("BG_Test") {}
     void clickControl(int row) { note("room.clickControl " + std::to_string(row)); }
     void characterTalking(int who) { note("room.characterTalking " + std::to_string(who)); }
@@ -112,7 +112,7 @@ public:
 // The subtitle as the frame sees it: a node with the label's properties.
 class StubLabel : public Node {
     ENGINE_CLASS(StubLabel)
-public:
+  public:
     using Node::Node;
     std::string text;
     engine::Vec2 size;
@@ -122,10 +122,11 @@ public:
 };
 
 inline const ClassInfo& StubRoot::staticClassInfo() {
-    static const ClassInfo info = ClassInfo::make<StubRoot, gametest::StateRootStub>("StubRoot", [](ClassInfo& c) {
-        c.bind("unlockScene", &StubRoot::unlockScene);
-        c.bind("playSFX", &StubRoot::playSFX);
-    });
+    static const ClassInfo info =
+        ClassInfo::make<StubRoot, gametest::StateRootStub>("StubRoot", [](ClassInfo& c) {
+            c.bind("unlockScene", &StubRoot::unlockScene);
+            c.bind("playSFX", &StubRoot::playSFX);
+        });
     return info;
 }
 inline const ClassInfo& StubLock::staticClassInfo() {
@@ -176,8 +177,8 @@ struct Options {
 
 // Marker positions of the test room, in room units.
 inline const std::map<std::string, Vec2> kMarkers = {
-    {"poschar1", {1000, 500}},      {"poschar2", {2000, 500}},      {"poschar3", {3000, 500}},
-    {"poschar4", {1000, 900}},      {"poschar5", {2000, 900}},      {"poschar6", {3000, 900}},
+    {"poschar1", {1000, 500}},       {"poschar2", {2000, 500}},     {"poschar3", {3000, 500}},
+    {"poschar4", {1000, 900}},       {"poschar5", {2000, 900}},     {"poschar6", {3000, 900}},
     {"poscharSitting", {2500, 700}}, {"poscharInBed", {3500, 700}}, {"dialogFrame", {1800, 300}},
 };
 
@@ -220,7 +221,8 @@ struct World {
 
         auto speech = std::make_unique<game::SpeechFrame>();
         mobileLabel = &static_cast<StubLabel&>(speech->addChild(std::make_unique<StubLabel>("Label")));
-        desktopLabel = &static_cast<StubLabel&>(speech->addChild(std::make_unique<StubLabel>("Label_noMobile")));
+        desktopLabel =
+            &static_cast<StubLabel&>(speech->addChild(std::make_unique<StubLabel>("Label_noMobile")));
         frame = &static_cast<game::SpeechFrame&>(nav->addChild(std::move(speech)));
         lock->showStop();  // a line is spoken during a step, with the input lock shown
     }

@@ -19,15 +19,22 @@ using Phase = SpeechFrame::Phase;
 
 namespace {
 
-std::string speech(int n) { return "Audio/Dialogue/Speech" + std::to_string(n) + ".ogg"; }
-std::string inspect(int n) { return "Audio/Inspect/Inspect" + std::to_string(n) + ".ogg"; }
-std::string english(int row) { return std::string(game::kDialogueTextEnglish[static_cast<std::size_t>(row)]); }
+std::string speech(int n) {
+    return "Audio/Dialogue/Speech" + std::to_string(n) + ".ogg";
+}
+std::string inspect(int n) {
+    return "Audio/Inspect/Inspect" + std::to_string(n) + ".ogg";
+}
+std::string english(int row) {
+    return std::string(game::kDialogueTextEnglish[static_cast<std::size_t>(row)]);
+}
 
 // Plays a run to its end, letting each voice finish as soon as it has started; the voices played.
 std::vector<std::string> playRun(World& w, long long first) {
     w.say(first);
     for (int line = 0; line < 20; ++line) {
-        const bool started = w.runner.runUntil([&] { return w.audio.playing() > 0 || w.frame->phase() == Phase::Idle; }, 15.0);
+        const bool started =
+            w.runner.runUntil([&] { return w.audio.playing() > 0 || w.frame->phase() == Phase::Idle; }, 15.0);
         if (!started || w.frame->phase() == Phase::Idle) break;
         w.audio.finishAll();
         w.runner.advanceOneStep();
@@ -147,7 +154,11 @@ TEST(SpeechFrame, TheLastLineEndsOnceWhateverEndsIt) {
     } cases[] = {
         {"skip, then the voice's end report", [](World& w) { w.frame->hideMe(); }},
         {"CheckremoveTextruta, the voice goes on", [](World& w) { w.frame->CheckremoveTextruta(); }},
-        {"two skips", [](World& w) { w.frame->hideMe(); w.frame->hideMe(); }},
+        {"two skips",
+         [](World& w) {
+             w.frame->hideMe();
+             w.frame->hideMe();
+         }},
     };
     for (const auto& c : cases) {
         World w;
@@ -170,8 +181,8 @@ TEST(SpeechFrame, TheLastLineEndsOnceWhateverEndsIt) {
 }
 
 TEST(SpeechFrame, ARunWithoutNextActionUnlocksInTheIdlePoseOfTheRoom) {
-    for (const auto& [script, idle] : {std::pair{"BG_Test", "hero.playIdleAnim"},
-                                       std::pair{"BG_CitySecret", "hero.playIdleAnimRobe"}}) {
+    for (const auto& [script, idle] :
+         {std::pair{"BG_Test", "hero.playIdleAnim"}, std::pair{"BG_CitySecret", "hero.playIdleAnimRobe"}}) {
         World w(Options{.roomScript = script});
         playRun(w, 1);
         EXPECT_EQ(w.count("root.unlockScene"), 1) << script;
@@ -183,7 +194,8 @@ TEST(SpeechFrame, ARunWithoutNextActionUnlocksInTheIdlePoseOfTheRoom) {
 TEST(SpeechFrame, RunsPlayFromTheirFirstRequestedRowToTheirEnd) {
     {
         World w;  // rows 294-297 count 5, 4, 3, 1: four lines, then the room's 4006
-        EXPECT_EQ(playRun(w, 294), (std::vector<std::string>{speech(294), speech(295), speech(296), speech(297)}));
+        EXPECT_EQ(playRun(w, 294),
+                  (std::vector<std::string>{speech(294), speech(295), speech(296), speech(297)}));
         EXPECT_EQ(w.count("room.clickControl 4006"), 1);
         EXPECT_FALSE(w.logged("root.unlockScene"));
     }
@@ -214,17 +226,17 @@ TEST(SpeechFrame, RunsPlayFromTheirFirstRequestedRowToTheirEnd) {
 
 TEST(SpeechFrame, EveryRemappedRowSpeaksItsBorrowedRecording) {
     const std::pair<int, std::string> expected[] = {
-        {50, speech(13)},    {61, speech(60)},    {65, speech(63)},    {66, speech(63)},    {67, speech(63)},
-        {87, speech(133)},   {131, speech(196)},  {150, speech(103)},  {192, speech(193)},  {221, speech(215)},
-        {230, speech(228)},  {236, speech(234)},  {241, speech(222)},  {250, speech(247)},  {264, speech(293)},
-        {341, speech(347)},  {370, speech(361)},  {376, speech(374)},  {383, speech(381)},  {390, speech(278)},
-        {417, speech(196)},  {429, speech(426)},  {440, speech(426)},  {445, speech(434)},  {446, speech(426)},
-        {452, speech(173)},  {453, speech(157)},  {54, inspect(11)},   {57, inspect(25)},   {71, inspect(5)},
-        {74, inspect(8)},    {110, inspect(22)},  {112, inspect(9)},   {114, inspect(30)},  {116, inspect(26)},
-        {118, inspect(36)},  {203, inspect(13)},  {253, inspect(32)},  {254, inspect(33)},  {255, inspect(31)},
-        {259, inspect(29)},  {301, inspect(19)},  {318, inspect(46)},  {319, inspect(44)},  {320, inspect(49)},
-        {359, inspect(50)},  {360, inspect(12)},  {368, inspect(45)},  {369, inspect(24)},  {413, inspect(7)},
-        {12, speech(12)},    {60, speech(60)},    {322, speech(322)},
+        {50, speech(13)},   {61, speech(60)},   {65, speech(63)},   {66, speech(63)},   {67, speech(63)},
+        {87, speech(133)},  {131, speech(196)}, {150, speech(103)}, {192, speech(193)}, {221, speech(215)},
+        {230, speech(228)}, {236, speech(234)}, {241, speech(222)}, {250, speech(247)}, {264, speech(293)},
+        {341, speech(347)}, {370, speech(361)}, {376, speech(374)}, {383, speech(381)}, {390, speech(278)},
+        {417, speech(196)}, {429, speech(426)}, {440, speech(426)}, {445, speech(434)}, {446, speech(426)},
+        {452, speech(173)}, {453, speech(157)}, {54, inspect(11)},  {57, inspect(25)},  {71, inspect(5)},
+        {74, inspect(8)},   {110, inspect(22)}, {112, inspect(9)},  {114, inspect(30)}, {116, inspect(26)},
+        {118, inspect(36)}, {203, inspect(13)}, {253, inspect(32)}, {254, inspect(33)}, {255, inspect(31)},
+        {259, inspect(29)}, {301, inspect(19)}, {318, inspect(46)}, {319, inspect(44)}, {320, inspect(49)},
+        {359, inspect(50)}, {360, inspect(12)}, {368, inspect(45)}, {369, inspect(24)}, {413, inspect(7)},
+        {12, speech(12)},   {60, speech(60)},   {322, speech(322)},
     };
     World w;
     for (const auto& [row, path] : expected) {
@@ -293,7 +305,7 @@ TEST(SpeechFrame, TheDrumStingFollowsTheEndOfTheJokesRuns) {
 TEST(SpeechFrame, HeroLinesStandOverHimAndCharactersAtTheirMarkers) {
     game::DialogueTextTable texts = game::kDialogueTextEnglish;
     texts[1] = "This text is thirty characters";  // a 1200-wide label on desktop
-    texts[2] = "Short";                            // 300 wide
+    texts[2] = "Short";                           // 300 wide
     {
         World w;
         w.frame->setDialogArray(texts);
@@ -301,7 +313,8 @@ TEST(SpeechFrame, HeroLinesStandOverHimAndCharactersAtTheirMarkers) {
         w.hero->setScale({1.2, 1.2});
         w.say(1);
         EXPECT_EQ(w.label().width(), 1200);
-        EXPECT_EQ(w.frame->position(), (Vec2{500, 1400 - (150 + 650 * 1.2)})) << "the left edge is held at 500";
+        EXPECT_EQ(w.frame->position(), (Vec2{500, 1400 - (150 + 650 * 1.2)}))
+            << "the left edge is held at 500";
         w.hero->setPosition({3900, 1400});
         w.hero->setScale({1.0, 1.0});
         w.say(1);
@@ -317,9 +330,9 @@ TEST(SpeechFrame, HeroLinesStandOverHimAndCharactersAtTheirMarkers) {
     }
     {
         World w;  // speakers 1, 3, 4, 5 and 6 stand at their own markers
-        for (const auto& [row, marker] : {std::pair{25, "poschar1"}, std::pair{186, "poschar3"},
-                                          std::pair{185, "poschar4"}, std::pair{345, "poschar5"},
-                                          std::pair{344, "poschar6"}, std::pair{92, "poschar2"}}) {
+        for (const auto& [row, marker] :
+             {std::pair{25, "poschar1"}, std::pair{186, "poschar3"}, std::pair{185, "poschar4"},
+              std::pair{345, "poschar5"}, std::pair{344, "poschar6"}, std::pair{92, "poschar2"}}) {
             w.say(row);
             EXPECT_EQ(w.frame->position(), speechtest::kMarkers.at(marker)) << row;
             EXPECT_EQ(w.frame->displaycolor, game::kCharacterSpeechColor) << row;
@@ -334,10 +347,30 @@ TEST(SpeechFrame, DraculaStandsWhereTheStoryHasHim) {
         bool inBedShown;
         const char* marker;
     } cases[] = {
-        {"BG_CastleBedroom", {{"BG_CastleBedroom_dracula1", 10}, {"BG_CastleBedroom_dracula2", 0}, {"BG_CastleBedroom_dracula3", 10}}, false, "poscharSitting"},
-        {"BG_CastleBedroom", {{"BG_CastleBedroom_dracula1", 0}, {"BG_CastleBedroom_dracula2", 10}, {"BG_CastleBedroom_dracula3", 10}}, false, "poschar4"},
-        {"BG_CastleBedroom", {{"BG_CastleBedroom_dracula1", 10}, {"BG_CastleBedroom_dracula2", 10}, {"BG_CastleBedroom_dracula3", 0}}, false, "poscharInBed"},
-        {"BG_CastleBedroom", {{"BG_CastleBedroom_dracula1", 0}, {"BG_CastleBedroom_dracula2", 0}, {"BG_CastleBedroom_dracula3", 10}}, false, "poscharSitting"},
+        {"BG_CastleBedroom",
+         {{"BG_CastleBedroom_dracula1", 10},
+          {"BG_CastleBedroom_dracula2", 0},
+          {"BG_CastleBedroom_dracula3", 10}},
+         false,
+         "poscharSitting"},
+        {"BG_CastleBedroom",
+         {{"BG_CastleBedroom_dracula1", 0},
+          {"BG_CastleBedroom_dracula2", 10},
+          {"BG_CastleBedroom_dracula3", 10}},
+         false,
+         "poschar4"},
+        {"BG_CastleBedroom",
+         {{"BG_CastleBedroom_dracula1", 10},
+          {"BG_CastleBedroom_dracula2", 10},
+          {"BG_CastleBedroom_dracula3", 0}},
+         false,
+         "poscharInBed"},
+        {"BG_CastleBedroom",
+         {{"BG_CastleBedroom_dracula1", 0},
+          {"BG_CastleBedroom_dracula2", 0},
+          {"BG_CastleBedroom_dracula3", 10}},
+         false,
+         "poscharSitting"},
         {"BG_CastleEndScene", {{"BG_EndingScene_started", 1}}, true, "poscharInBed"},
         {"BG_CastleEndScene", {{"BG_EndingScene_started", 1}}, false, "poschar2"},
         {"BG_CastleEndScene", {{"BG_EndingScene_started", 0}}, true, "poschar2"},
@@ -391,7 +424,9 @@ TEST(SpeechFrame, SubtitlesStartHiddenWhenThePlayerSwitchedThemOff) {
 }
 
 TEST(SpeechFrame, ALineWithoutItsRecordingEndsAfterItsReadingTime) {
-    const auto lengthOf = [](int row) { return game::codePointLength(game::kDialogueTextEnglish[static_cast<std::size_t>(row)]); };
+    const auto lengthOf = [](int row) {
+        return game::codePointLength(game::kDialogueTextEnglish[static_cast<std::size_t>(row)]);
+    };
     const double unskippable = game::SilentLineTiming{}.secondsFor(lengthOf(13));  // 57 characters: 3.82 s
     ASSERT_GT(unskippable, 1.5);
     struct Case {

@@ -11,11 +11,11 @@ namespace gametest {
 
 class StateRootStub : public engine::Node {
     ENGINE_CLASS(StateRootStub)
-public:
+  public:
     StateRootStub() : Node("ControlViewport") {}
     engine::VariantMap state;
 
-protected:
+  protected:
     bool setExtra(std::string_view name, const engine::Variant& v) override {
         state[std::string(name)] = v;
         return true;
@@ -28,7 +28,8 @@ protected:
 };
 
 inline const engine::ClassInfo& StateRootStub::staticClassInfo() {
-    static const engine::ClassInfo info = engine::ClassInfo::make<StateRootStub, engine::Node>("StateRootStub", {});
+    static const engine::ClassInfo info =
+        engine::ClassInfo::make<StateRootStub, engine::Node>("StateRootStub", {});
     return info;
 }
 

@@ -50,8 +50,8 @@ TEST(WalkController, DirectionBandsAtTheirBorders) {
     struct Case {
         double angle;
         int band;
-    } cases[] = {{3.0001, 1}, {3.0, 2}, {-3.0, 1}, {-2.9999, 6}, {1.5001, 2}, {1.5, 3}, {0.1001, 3}, {0.1, 4},
-                 {0.0, 4},    {-0.1, 5}, {-0.0999, 4}, {-1.5, 6}, {-1.4999, 5}};
+    } cases[] = {{3.0001, 1}, {3.0, 2}, {-3.0, 1}, {-2.9999, 6}, {1.5001, 2}, {1.5, 3},    {0.1001, 3},
+                 {0.1, 4},    {0.0, 4}, {-0.1, 5}, {-0.0999, 4}, {-1.5, 6},   {-1.4999, 5}};
     for (const auto& c : cases) EXPECT_EQ(game::walkBand(c.angle), c.band) << c.angle;
     EXPECT_STREQ(game::walkAnimationOfBand(2), "WalkUpLeft");
     EXPECT_STREQ(game::walkAnimationOfBand(6), "WalkDownLeft");

@@ -23,7 +23,7 @@ using engine::Vec2;
 
 class StubRoot : public gametest::StateRootStub {
     ENGINE_CLASS(StubRoot)
-public:
+  public:
     int unlocks = 0;
     void unlockScene() { ++unlocks; }
     // The real item-use table, as the root offers it.
@@ -37,7 +37,7 @@ public:
 // Shown is locked; hideStop releases after a short delay, as the real lock does.
 class StubLock : public Node {
     ENGINE_CLASS(StubLock)
-public:
+  public:
     StubLock() : Node("CutStop") { hide(); }
     void showStop() { show(); }
     void hideStop() {
@@ -54,7 +54,7 @@ public:
 
 class StubSpeech : public Node {
     ENGINE_CLASS(StubSpeech)
-public:
+  public:
     StubSpeech() : Node("dialogframe") { hide(); }
     long long row = 0;
     std::vector<long long> shown;
@@ -63,7 +63,7 @@ public:
 
 class StubRoom : public Node {
     ENGINE_CLASS(StubRoom)
-public:
+  public:
     StubRoom() : Node("BG_Tutorial") {}
     std::vector<long long> steps;
     void clickControl(long long row) { steps.push_back(row); }
@@ -72,9 +72,9 @@ public:
 inline const ClassInfo& StubRoot::staticClassInfo() {
     static const ClassInfo info =
         ClassInfo::make<StubRoot, gametest::StateRootStub>("StubRoot", [](ClassInfo& c) {
-        c.bind("unlockScene", &StubRoot::unlockScene);
-        c.bind("lookupItemUse", &StubRoot::lookupItemUse);
-    });
+            c.bind("unlockScene", &StubRoot::unlockScene);
+            c.bind("lookupItemUse", &StubRoot::lookupItemUse);
+        });
     return info;
 }
 inline const ClassInfo& StubLock::staticClassInfo() {
@@ -93,8 +93,8 @@ inline const ClassInfo& StubSpeech::staticClassInfo() {
     return info;
 }
 inline const ClassInfo& StubRoom::staticClassInfo() {
-    static const ClassInfo info =
-        ClassInfo::make<StubRoom, Node>("StubRoom", [](ClassInfo& c) { c.bind("clickControl", &StubRoom::clickControl); });
+    static const ClassInfo info = ClassInfo::make<StubRoom, Node>(
+        "StubRoom", [](ClassInfo& c) { c.bind("clickControl", &StubRoom::clickControl); });
     return info;
 }
 
