@@ -14,6 +14,8 @@ const ClassInfo& Label::staticClassInfo() {
         c.property("color", &Label::color, &Label::setColor);
         c.property("align", &Label::align, &Label::setAlign);
         c.property("autowrap", &Label::autowrap, &Label::setAutowrap);
+        c.property("outline_size", &Label::outlineSize, &Label::setOutlineSize);
+        c.property("outline_color", &Label::outlineColor, &Label::setOutlineColor);
         c.bind("set_text", &Label::setText);
         c.bind("get_text", &Label::text);
         c.bind("set_bbcode", &Label::setBbcode);
@@ -124,10 +126,17 @@ const TextLayoutResult& Label::layout() const {
 }
 
 void Label::draw(Painter& painter) const {
+    // An outline drawn as the text shifted around it, so light text reads on any picture.
+    static constexpr Vec2 kAround[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}, {-0.7, -0.7}, {0.7, -0.7}, {-0.7, 0.7}, {0.7, 0.7}};
     for (const auto& line : layout().lines)
-        for (const auto& run : line.runs)
-            if (run.text.find_first_not_of(' ') != std::string::npos)
-                painter.text(run.text, fontSize_, {run.x, line.y}, run.color);
+        for (const auto& run : line.runs) {
+            if (run.text.find_first_not_of(' ') == std::string::npos) continue;
+            if (outlineSize_ > 0.0) {
+                for (const Vec2 d : kAround)
+                    painter.text(run.text, fontSize_, Vec2{run.x, line.y} + d * outlineSize_, outlineColor_);
+            }
+            painter.text(run.text, fontSize_, {run.x, line.y}, run.color);
+        }
 }
 
 }  // namespace engine

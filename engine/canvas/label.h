@@ -35,6 +35,18 @@ class Label : public Control {
     bool autowrap() const { return autowrap_; }
     void setAutowrap(bool v);
 
+    // A dark edge around the letters, in canvas units (0: none).
+    double outlineSize() const { return outlineSize_; }
+    void setOutlineSize(double units) {
+        outlineSize_ = units;
+        markDirty();
+    }
+    Color outlineColor() const { return outlineColor_; }
+    void setOutlineColor(Color c) {
+        outlineColor_ = c;
+        markDirty();
+    }
+
     // Code points of the visible text.
     int textLength() const;
     const std::vector<TextSpan>& spans() const { return spans_; }
@@ -53,6 +65,8 @@ class Label : public Control {
     Color color_;
     TextAlign align_ = TextAlign::Left;
     bool autowrap_ = true;
+    double outlineSize_ = 0.0;
+    Color outlineColor_{0.05, 0.03, 0.08, 1.0};
     mutable bool layoutValid_ = false;
     mutable double layoutWidth_ = 0.0;
     mutable TextLayoutResult layout_;
