@@ -30,10 +30,10 @@ std::string joinPath(const std::string& parent, const std::string& name) {
     return parent.empty() ? name : parent + "/" + name;
 }
 
-void checkKeys(const json& spec, const std::string& nodePath) {
+void checkKeys(const json& desc, const std::string& nodePath) {
     static const char* const kAllowed[] = {"name",     "type",   "instance",   "props",      "groups",
                                            "children", "timers", "animations", "connections"};
-    for (const auto& [key, value] : spec.items()) {
+    for (const auto& [key, value] : desc.items()) {
         (void)value;
         if (std::find(std::begin(kAllowed), std::end(kAllowed), key) == std::end(kAllowed))
             throw SceneError(nodePath, "unknown key '" + key + "'");
@@ -56,13 +56,13 @@ void applyProps(Node& node, const json& props, const std::string& nodePath) {
 
 void addTimers(Node& node, const json& timers, const std::string& nodePath) {
     if (!timers.is_array()) throw SceneError(nodePath, "\"timers\" must be a list");
-    for (const auto& spec : timers) {
-        if (!spec.is_object() || !spec.contains("name") || !spec["name"].is_string())
+    for (const auto& desc : timers) {
+        if (!desc.is_object() || !desc.contains("name") || !desc["name"].is_string())
             throw SceneError(nodePath, "a timer needs a \"name\"");
-        auto timer = std::make_unique<Timer>(spec["name"].get<std::string>());
+        auto timer = std::make_unique<Timer>(desc["name"].get<std::string>());
         const std::string timerPath = joinPath(nodePath, timer->name());
         if (node.findChild(timer->name())) throw SceneError(timerPath, "two children share this name");
-        json props = spec;
+        json props = desc;
         props.erase("name");
         applyProps(*timer, props, timerPath);
         node.addChild(std::move(timer));
@@ -71,7 +71,7 @@ void addTimers(Node& node, const json& timers, const std::string& nodePath) {
 
 struct PendingNodeData {
     Node* node;
-    const json* spec;
+    const json* desc;
     std::string nodePath;
 };
 
@@ -80,13 +80,13 @@ double requireNumber(const json& v, const std::string& nodePath, const std::stri
     return v.get<double>();
 }
 
-AnimationTrack buildTrack(AnimationPlayer& player, const json& spec, const std::string& nodePath,
+AnimationTrack buildTrack(AnimationPlayer& player, const json& desc, const std::string& nodePath,
                           const std::string& where) {
-    if (!spec.is_object()) throw SceneError(nodePath, where + " must be an object");
+    if (!desc.is_object()) throw SceneError(nodePath, where + " must be an object");
     AnimationTrack track;
-    const std::string kind = spec.value("type", "");
-    track.path = spec.value("path", ".");
-    if (!spec.contains("keys") || !spec["keys"].is_array())
+    const std::string kind = desc.value("type", "");
+    track.path = desc.value("path", ".");
+    if (!desc.contains("keys") || !desc["keys"].is_array())
         throw SceneError(nodePath, where + " needs \"keys\"");
 
     Node* root = player.getNode(player.rootPath());
@@ -97,8 +97,8 @@ AnimationTrack buildTrack(AnimationPlayer& player, const json& spec, const std::
 
     if (kind == "property") {
         track.kind = AnimationTrack::Kind::Property;
-        track.property = spec.value("property", "");
-        const std::string interpolation = spec.value("interpolation", "discrete");
+        track.property = desc.value("property", "");
+        const std::string interpolation = desc.value("interpolation", "discrete");
         if (interpolation != "discrete" && interpolation != "linear")
             throw SceneError(nodePath, where + ": interpolation is \"discrete\" or \"linear\"");
         track.interpolated = interpolation == "linear";
@@ -110,7 +110,7 @@ AnimationTrack buildTrack(AnimationPlayer& player, const json& spec, const std::
                                                target->classInfo().name());
             expected = binding->type;
         }
-        for (const auto& key : spec["keys"]) {
+        for (const auto& key : desc["keys"]) {
             if (!key.is_array() || key.size() != 2)
                 throw SceneError(nodePath, where + ": a key is [time, value]");
             auto value = variantFromJsonAs(key[1], expected);
@@ -121,7 +121,7 @@ AnimationTrack buildTrack(AnimationPlayer& player, const json& spec, const std::
         }
     } else if (kind == "method") {
         track.kind = AnimationTrack::Kind::Method;
-        for (const auto& key : spec["keys"]) {
+        for (const auto& key : desc["keys"]) {
             if (!key.is_array() || key.size() < 2 || key.size() > 3 || !key[1].is_string())
                 throw SceneError(nodePath, where + ": a call is [time, \"method\", [args]]");
             MethodKey call;
@@ -144,21 +144,21 @@ AnimationTrack buildTrack(AnimationPlayer& player, const json& spec, const std::
 
 void buildAnimations(const PendingNodeData& pending) {
     auto& player = static_cast<AnimationPlayer&>(*pending.node);
-    const json& list = *pending.spec;
+    const json& list = *pending.desc;
     if (!list.is_array()) throw SceneError(pending.nodePath, "\"animations\" must be a list");
-    for (const auto& spec : list) {
-        if (!spec.is_object() || !spec.contains("name") || !spec["name"].is_string())
+    for (const auto& desc : list) {
+        if (!desc.is_object() || !desc.contains("name") || !desc["name"].is_string())
             throw SceneError(pending.nodePath, "an animation needs a \"name\"");
         Animation anim;
-        anim.name = spec["name"].get<std::string>();
-        anim.length = requireNumber(spec.value("length", json(1.0)), pending.nodePath, "animation length");
+        anim.name = desc["name"].get<std::string>();
+        anim.length = requireNumber(desc.value("length", json(1.0)), pending.nodePath, "animation length");
         if (anim.length < 0.0)
             throw SceneError(pending.nodePath, "animation '" + anim.name + "' has a negative length");
-        const json loop = spec.value("loop", json(false));
+        const json loop = desc.value("loop", json(false));
         if (!loop.is_boolean())
             throw SceneError(pending.nodePath, "animation \"loop\" must be true or false");
         anim.loop = loop.get<bool>();
-        const json tracks = spec.value("tracks", json::array());
+        const json tracks = desc.value("tracks", json::array());
         if (!tracks.is_array()) throw SceneError(pending.nodePath, "animation \"tracks\" must be a list");
         for (std::size_t i = 0; i < tracks.size(); ++i) {
             const std::string where = "animation '" + anim.name + "' track " + std::to_string(i);
@@ -169,25 +169,25 @@ void buildAnimations(const PendingNodeData& pending) {
 }
 
 void buildConnections(const PendingNodeData& pending) {
-    const json& list = *pending.spec;
+    const json& list = *pending.desc;
     if (!list.is_array()) throw SceneError(pending.nodePath, "\"connections\" must be a list");
     Node& target = *pending.node;
-    for (const auto& spec : list) {
-        if (!spec.is_object() || !spec.contains("signal") || !spec["signal"].is_string())
+    for (const auto& desc : list) {
+        if (!desc.is_object() || !desc.contains("signal") || !desc["signal"].is_string())
             throw SceneError(pending.nodePath, "a connection needs a \"signal\"");
-        const std::string signal = spec["signal"].get<std::string>();
-        const std::string from = spec.value("from", ".");
+        const std::string signal = desc["signal"].get<std::string>();
+        const std::string from = desc.value("from", ".");
         Node* source = target.getNode(from);
         if (!source) throw SceneError(pending.nodePath, "connection source '" + from + "' not found");
         if (!source->classInfo().hasSignal(signal))
             throw SceneError(pending.nodePath,
                              source->classInfo().name() + " '" + from + "' has no event '" + signal + "'");
-        const std::string method = spec.value("method", Node::handlerName(source->name(), signal));
+        const std::string method = desc.value("method", Node::handlerName(source->name(), signal));
         if (!target.hasMethod(method))
             throw SceneError(pending.nodePath,
                              "handler '" + method + "' does not exist on " + target.classInfo().name());
         VariantList binds;
-        if (spec.contains("binds")) binds = variantFromJson(spec["binds"]).toList();
+        if (desc.contains("binds")) binds = variantFromJson(desc["binds"]).toList();
         source->connect(signal, target, method, std::move(binds));
     }
 }
@@ -201,39 +201,39 @@ struct SceneLoader::Context {
     std::vector<PendingNodeData> animations;
     std::vector<PendingNodeData> connections;
 
-    std::unique_ptr<Node> buildNode(const json& spec, const std::string& parentPath, bool isRoot);
+    std::unique_ptr<Node> buildNode(const json& desc, const std::string& parentPath, bool isRoot);
 };
 
-std::unique_ptr<Node> SceneLoader::Context::buildNode(const json& spec, const std::string& parentPath,
+std::unique_ptr<Node> SceneLoader::Context::buildNode(const json& desc, const std::string& parentPath,
                                                       bool isRoot) {
-    if (!spec.is_object()) throw SceneError(parentPath, "a node must be an object");
+    if (!desc.is_object()) throw SceneError(parentPath, "a node must be an object");
     std::string name;
-    if (spec.contains("name")) {
-        if (!spec["name"].is_string() || spec["name"].get<std::string>().empty())
+    if (desc.contains("name")) {
+        if (!desc["name"].is_string() || desc["name"].get<std::string>().empty())
             throw SceneError(parentPath, "\"name\" must be a non-empty text");
-        name = spec["name"].get<std::string>();
+        name = desc["name"].get<std::string>();
         if (name.find('/') != std::string::npos || name == "." || name == "..")
             throw SceneError(parentPath, "node name '" + name + "' is not allowed");
     } else if (!isRoot) {
         throw SceneError(parentPath, "a child node needs a \"name\"");
     }
     const std::string nodePath = joinPath(parentPath, name.empty() ? std::string("(root)") : name);
-    checkKeys(spec, nodePath);
+    checkKeys(desc, nodePath);
 
     std::unique_ptr<Node> node;
-    if (spec.contains("instance")) {
-        if (!spec["instance"].is_string()) throw SceneError(nodePath, "\"instance\" must be a scene path");
-        const std::string sub = spec["instance"].get<std::string>();
+    if (desc.contains("instance")) {
+        if (!desc["instance"].is_string()) throw SceneError(nodePath, "\"instance\" must be a scene path");
+        const std::string sub = desc["instance"].get<std::string>();
         SceneLoadResult inner = loader.loadFile(sub, stack);
         if (!inner) throw SceneError(nodePath, "instance '" + sub + "': " + inner.error);
         node = std::move(inner.root);
-        if (spec.contains("type") && spec["type"] != node->classInfo().name())
+        if (desc.contains("type") && desc["type"] != node->classInfo().name())
             throw SceneError(nodePath, "instance '" + sub + "' is a " + node->classInfo().name() + ", not " +
-                                           spec["type"].dump());
+                                           desc["type"].dump());
     } else {
-        if (!spec.contains("type") || !spec["type"].is_string())
+        if (!desc.contains("type") || !desc["type"].is_string())
             throw SceneError(nodePath, "a node needs a \"type\" or an \"instance\"");
-        const std::string typeName = spec["type"].get<std::string>();
+        const std::string typeName = desc["type"].get<std::string>();
         const ClassInfo* info = loader.types_.find(typeName);
         if (!info) throw SceneError(nodePath, "unknown type '" + typeName + "'");
         node = info->create();
@@ -244,30 +244,30 @@ std::unique_ptr<Node> SceneLoader::Context::buildNode(const json& spec, const st
     else
         name = node->name();
 
-    if (spec.contains("props")) applyProps(*node, spec["props"], nodePath);
-    if (spec.contains("groups")) {
-        if (!spec["groups"].is_array()) throw SceneError(nodePath, "\"groups\" must be a list of names");
-        for (const auto& g : spec["groups"]) {
+    if (desc.contains("props")) applyProps(*node, desc["props"], nodePath);
+    if (desc.contains("groups")) {
+        if (!desc["groups"].is_array()) throw SceneError(nodePath, "\"groups\" must be a list of names");
+        for (const auto& g : desc["groups"]) {
             if (!g.is_string()) throw SceneError(nodePath, "\"groups\" must be a list of names");
             node->addToGroup(g.get<std::string>());
         }
     }
-    if (spec.contains("timers")) addTimers(*node, spec["timers"], nodePath);
-    if (spec.contains("children")) {
-        if (!spec["children"].is_array()) throw SceneError(nodePath, "\"children\" must be a list");
-        for (const auto& childSpec : spec["children"]) {
+    if (desc.contains("timers")) addTimers(*node, desc["timers"], nodePath);
+    if (desc.contains("children")) {
+        if (!desc["children"].is_array()) throw SceneError(nodePath, "\"children\" must be a list");
+        for (const auto& childSpec : desc["children"]) {
             auto child = buildNode(childSpec, nodePath, false);
             if (node->findChild(child->name()))
                 throw SceneError(joinPath(nodePath, child->name()), "two children share this name");
             node->addChild(std::move(child));
         }
     }
-    if (spec.contains("animations")) {
+    if (desc.contains("animations")) {
         if (!node->classInfo().isA(AnimationPlayer::staticClassInfo()))
             throw SceneError(nodePath, "only an AnimationPlayer holds \"animations\"");
-        animations.push_back({node.get(), &spec["animations"], nodePath});
+        animations.push_back({node.get(), &desc["animations"], nodePath});
     }
-    if (spec.contains("connections")) connections.push_back({node.get(), &spec["connections"], nodePath});
+    if (desc.contains("connections")) connections.push_back({node.get(), &desc["connections"], nodePath});
     return node;
 }
 
