@@ -458,7 +458,9 @@ void SpeechFrame::removeTextrutaNoUnlock() {
 
 void SpeechFrame::labelPointerEvent(engine::InputEvent& event) {
     if (!event.isPointer()) return;
-    if (auto* nav = dynamic_cast<WalkController*>(walkController())) nav->pointerInput(event);
+    if (Node* controller = walkController()) {
+        if (auto* nav = controller->getNodeAs<WalkController>(".")) nav->pointerInput(event);
+    }
 }
 
 }  // namespace game

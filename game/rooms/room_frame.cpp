@@ -108,9 +108,10 @@ void RoomFrame::setup_navserver() {
 
 void RoomFrame::placeHeroAt(const std::string& marker) {
     auto* at = getNodeAs<engine::Node2D>("positions/" + marker);
-    auto* hero = dynamic_cast<engine::Node2D*>(mainChar());
+    const Node* navigation = navNode();
+    auto* hero = navigation ? navigation->getNodeAs<engine::Node2D>("MainChar") : nullptr;
     if (!at || !hero) return;
-    const auto* nav = dynamic_cast<engine::Node2D*>(navNode());
+    const auto* nav = navigation->getNodeAs<engine::Node2D>(".");
     const Vec2 global = at->globalPosition();
     hero->setPosition(nav ? nav->globalTransform().inverse().apply(global) : global);
 }
