@@ -54,8 +54,9 @@ class ControlViewport : public engine::Node2D {
     engine::Variant save() const;
     // A new game: the record back to its defaults (the player's settings stay) and the inventory emptied.
     void resetGame();
-    // The inventory backup check, run once when the root becomes ready: with the backup armed, the
-    // non-empty backup slots win over a list that differs from them; otherwise the backup is armed.
+    // The inventory backup check, run once when the root becomes ready: with the backup armed, the slots
+    // win over a list whose first nine items differ from them (items past the ninth are kept); otherwise
+    // the backup is armed.
     void secondarySaveSystem();
 
     // The inventory list as the scripts see it (item numbers); a new list replaces it whole.
