@@ -1,5 +1,7 @@
 #include "backends/sdl/sdl_window_renderer.h"
 
+#include <filesystem>
+
 #include <array>
 #include <cstdlib>
 #include <string_view>
@@ -27,6 +29,9 @@ bool namesSoftwareRasteriser(std::string_view name) {
 }  // namespace
 
 bool hasHardwareOpenGl() {
+    // On Linux a graphics chip shows up as a DRM device; without one, OpenGL can only be a software
+    // rasteriser, and loading it just to ask would cost more than the game's whole idle minute.
+    if (std::string_view(SDL_GetPlatform()) == "Linux" && !std::filesystem::exists("/dev/dri")) return false;
     // A hidden window of its own, so that the game's window never becomes an OpenGL one.
     WindowPtr probe(SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN));
     if (!probe) return false;
