@@ -35,7 +35,7 @@ void SdlPlatform::setMaximized(bool on) {
 }
 
 std::string SdlPlatform::userDataDir() const {
-    char* pref = SDL_GetPrefPath("vimble", "vimble");
+    char* pref = SDL_GetPrefPath("", "vimble");  // ~/.local/share/vimble/ on Linux
     if (!pref) return {};
     std::string dir(pref);
     SDL_free(pref);
