@@ -78,8 +78,10 @@ bool GameSession::start(std::string& error) {
     const std::string os = tree_.services().platform ? tree_.services().platform->osName() : "Linux";
     root_ = game::addMainTree(tree_, *loader_, [&](game::ControlViewport& root) {
         game::applyBuildSwitches(root.state());
+        for (const auto& [name, on] : options_.switches) root.set(name, on);
         if (options_.mobile) root.set("Mobile", true);
         save.attach(root, folders, os);
+        if (options_.language) root.set("languageSelected", *options_.language);
         if (auto* fit = tree_.root().getNodeAs<game::ScreenFitNode>("controlViewport")) {
             fit->setFallbackSize(options_.windowSize);
             fit->attach(root);

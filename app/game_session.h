@@ -3,6 +3,8 @@
 // tree, driven headless on the fixed clock. Play scripts and headless runs use it.
 
 #include <filesystem>
+#include <map>
+#include <optional>
 #include <memory>
 #include <string>
 
@@ -25,6 +27,8 @@ struct SessionOptions {
     unsigned long long seed = 0;
     bool mobile = false;
     engine::Vec2 windowSize{1600, 739};  // measured by the screen fitting when there is no window
+    std::map<std::string, bool> switches;  // development switches set over the build's own
+    std::optional<int> language;           // the language to start in, over the saved one
 };
 
 class GameSession {

@@ -1,10 +1,12 @@
 // vimble: starts the game in a window, or headless for tests and play scripts.
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/dev_config.h"
 #include "app/game_session.h"
 #include "app/monkey.h"
 #include "app/play_script.h"
@@ -15,8 +17,17 @@
 
 namespace {
 
-app::SessionOptions sessionOptions(const app::Options& o) {
+// What one run of the program was asked for: the command line and the development switches.
+struct Run {
+    app::Options options;
+    std::optional<app::DevConfig> config;
+};
+
+app::SessionOptions sessionOptions(const Run& run) {
+    const app::Options& o = run.options;
     app::SessionOptions s;
+    if (run.config) s.switches = run.config->switches;
+    s.language = o.language;
     s.assets = o.assetsDir;
     s.dataDir = o.dataDir;
     s.seed = o.seed.value_or(0);
@@ -26,28 +37,31 @@ app::SessionOptions sessionOptions(const app::Options& o) {
 }
 
 // The game from its first room, or one scene for development.
-app::SessionBegin beginWith(const app::Options& options) {
+app::SessionBegin beginWith(const Run& run) {
+    const app::Options& options = run.options;
     if (!options.scene.empty()) {
         return [scene = options.scene](app::GameSession& s, std::string& error) {
             return s.loadScene(scene, error);
         };
     }
-    return [](app::GameSession& s, std::string& error) {
+    const std::string room = run.config && run.config->room ? *run.config->room : "Nav_Tutorial";
+    return [room](app::GameSession& s, std::string& error) {
         if (!s.start(error)) return false;
-        // The start screen is not built yet: the game opens in its first room.
-        s.root()->call("loadRoom", {"Nav_Tutorial"});
+        // The start screen is not built yet: the game opens in its first room (or the chosen one).
+        s.root()->call("loadRoom", {room});
         return true;
     };
 }
 
-int runPlay(const app::Options& options) {
+int runPlay(const Run& run) {
+    const app::Options& options = run.options;
     const auto text = engine::readTextFile(options.playScript);
     if (!text) {
         std::fprintf(stderr, "vimble: cannot read the play script %s\n", options.playScript.c_str());
         return 2;
     }
     const auto lines = app::parsePlayScript(*text);
-    const app::PlayResult result = app::runPlayScript(sessionOptions(options), lines, options.playScript);
+    const app::PlayResult result = app::runPlayScript(sessionOptions(run), lines, options.playScript);
     if (!result.ok) {
         std::fprintf(stderr, "play: %s\n", result.failure.c_str());
         std::printf("%d passed, 1 failed\n", result.linesRun);
@@ -57,10 +71,11 @@ int runPlay(const app::Options& options) {
     return 0;
 }
 
-int runMonkey(const app::Options& options) {
-    app::GameSession session(sessionOptions(options));
+int runMonkey(const Run& run) {
+    const app::Options& options = run.options;
+    app::GameSession session(sessionOptions(run));
     std::string error;
-    if (!beginWith(options)(session, error)) {
+    if (!beginWith(run)(session, error)) {
         std::fprintf(stderr, "vimble: %s\n", error.c_str());
         return 1;
     }
@@ -75,10 +90,11 @@ int runMonkey(const app::Options& options) {
     return 0;
 }
 
-int runHeadless(const app::Options& options) {
-    app::GameSession session(sessionOptions(options));
+int runHeadless(const Run& run) {
+    const app::Options& options = run.options;
+    app::GameSession session(sessionOptions(run));
     std::string error;
-    if (!beginWith(options)(session, error)) {
+    if (!beginWith(run)(session, error)) {
         std::fprintf(stderr, "vimble: %s\n", error.c_str());
         return 1;
     }
@@ -100,13 +116,22 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "vimble: %s\n", parsed.error.c_str());
         return 2;
     }
-    const app::Options& options = parsed.options;
+    Run run{parsed.options, std::nullopt};
+    const app::Options& options = run.options;
     if (options.help) {
         std::fputs(app::helpText().c_str(), stdout);
         return 0;
     }
-    if (!options.playScript.empty()) return runPlay(options);
-    if (options.monkey) return runMonkey(options);
+    if (!options.configFile.empty()) {
+        app::DevConfigResult config = app::readDevConfig(options.configFile);
+        if (!config.error.empty()) {
+            std::fprintf(stderr, "vimble: %s\n", config.error.c_str());
+            return 2;
+        }
+        run.config = std::move(config.config);
+    }
+    if (!options.playScript.empty()) return runPlay(run);
+    if (options.monkey) return runMonkey(run);
     if (!options.screenshot.empty()) {
         app::ScreenshotOptions shot;
         shot.output = options.screenshot;
@@ -116,15 +141,15 @@ int main(int argc, char** argv) {
         }
         shot.afterSeconds = options.after;
         shot.mobile = options.mobile;
-        app::SessionOptions session = sessionOptions(options);
+        app::SessionOptions session = sessionOptions(run);
         session.windowSize = {double(shot.width), double(shot.height)};
-        return app::runScreenshot(shot, session, beginWith(options));
+        return app::runScreenshot(shot, session, beginWith(run));
     }
-    if (options.headless) return runHeadless(options);
+    if (options.headless) return runHeadless(run);
     app::WindowOptions window;
     window.width = options.width;
     window.height = options.height;
     window.mobile = options.mobile;
     window.quitAfterSeconds = options.seconds;
-    return app::runWindowed(window, sessionOptions(options), beginWith(options));
+    return app::runWindowed(window, sessionOptions(run), beginWith(run));
 }

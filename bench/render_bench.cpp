@@ -23,13 +23,20 @@ constexpr int kWidth = 1920;
 constexpr int kHeight = 1080;
 const char* const kAssets = VIMBLE_ASSETS;
 
+app::SessionOptions sessionOptions() {
+    app::SessionOptions o;
+    o.assets = kAssets;
+    o.windowSize = {double(kWidth), double(kHeight)};
+    return o;
+}
+
 // One offscreen picture and everything a scene needs to be painted into it.
 struct Offscreen {
     sdl::SdlSession session{0};
     sdl::SurfacePtr surface{SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888)};
     sdl::RendererPtr software{SDL_CreateSoftwareRenderer(surface.get())};
     sdl::FontSet fonts;
-    app::GameSession host{app::SessionOptions{kAssets, {}, 0, false, {double(kWidth), double(kHeight)}}};
+    app::GameSession host{sessionOptions()};
     headless::RecordingAudio audio{kAssets, [this] { return host.tree().time(); }};
     sdl::FfmpegVideoSystem video{kAssets};
     sdl::SdlPlatform platform{nullptr, false};
