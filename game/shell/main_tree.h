@@ -1,9 +1,8 @@
 #pragma once
 // Start-up of the main tree: the scene Scenes/GeneralSave.json with the root ControlViewport.
-// Stand-ins in that scene until their nodes exist: RoomLight and GUI_Center/SplashExtention are plain
-// Node2D (later a Light and a Sprite), GUI_Buttons and GUI_Center plain Node2D, GUI_Buttons/Fade a
-// FadeStandIn, nav a Nav that only takes the walkable area, Translations a plain Node, and
-// Scenes/BGimg/Nav50.json a Node2D start screen whose BG50 does nothing yet.
+// Stand-ins in that scene until their nodes exist: GUI_Buttons/Fade is a FadeStandIn that writes down
+// the fades asked of it, Translations a plain Node, and Scenes/BGimg/Nav50.json a start screen whose
+// BG50 does nothing yet.
 
 #include <functional>
 
