@@ -36,6 +36,12 @@ struct Monkey {
 
     Vec2 anywhere() { return {unit() * 4096.0, unit() * 1892.0}; }
 
+    // A room point as it stands on the screen now.
+    Vec2 onScreen(Vec2 roomPoint) {
+        const auto* walker = root().getNodeAs<engine::Node2D>("nav");
+        return walker ? engine::canvasTransformOf(*walker).apply(roomPoint) : roomPoint;
+    }
+
     std::vector<Node*> hotspots() {
         std::vector<Node*> out;
         if (Node* script = game::currentRoomScript(root())) {
@@ -49,7 +55,7 @@ struct Monkey {
     void act() {
         auto& clock = session.runner();
         const double choice = unit();
-        const Vec2 screen = engine::worldToCanvas(session.tree().root()).apply(anywhere());
+        const Vec2 screen = onScreen(anywhere());
         if (choice < 0.45) {
             clock.tap(screen);
         } else if (choice < 0.55) {
@@ -58,7 +64,7 @@ struct Monkey {
             // a drag across the room
             clock.press(screen);
             for (int i = 0; i < 10; ++i) {
-                clock.motion(engine::worldToCanvas(session.tree().root()).apply(anywhere()));
+                clock.motion(onScreen(anywhere()));
                 clock.advanceOneStep();
             }
             clock.release(screen);

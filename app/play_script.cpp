@@ -150,8 +150,11 @@ struct Runner {
         return std::nullopt;
     }
 
-    // A point of the room (world units) as it stands on the screen now.
-    Vec2 onScreen(Vec2 roomPoint) { return engine::worldToCanvas(session().tree().root()).apply(roomPoint); }
+    // A point of the room (the walk controller's units) as it stands on the screen now.
+    Vec2 onScreen(Vec2 roomPoint) {
+        const auto* nav = root().getNodeAs<engine::Node2D>("nav");
+        return nav ? engine::canvasTransformOf(*nav).apply(roomPoint) : roomPoint;
+    }
 
     bool wait(const std::function<bool()>& done, double seconds) { return clock().runUntil(done, seconds); }
 
