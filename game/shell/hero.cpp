@@ -336,10 +336,23 @@ void Hero::showHeadNoFlip() {
     if (Node* face = getNode(kFaceSprite)) face->show();
 }
 
+namespace {
+// The parts drawn on the face (mouth, eyes, wig) turn with the head picture.
+void mirrorFaceParts(Node& face, bool mirrored) {
+    face.forEachChild([&](Node& part) {
+        if (auto* p = part.getNodeAs<engine::Node2D>(".")) {
+            const Vec2 s = p->scale();
+            p->setScale({std::abs(s.x) * (mirrored ? -1.0 : 1.0), s.y});
+        }
+    });
+}
+}  // namespace
+
 void Hero::turnHeadLeft() {
     if (Node* face = getNode(kFaceSprite)) {
         face->set("offset", Vec2{1.068, -0.246});
         face->set("flip_h", false);
+        mirrorFaceParts(*face, false);
     }
 }
 
@@ -348,6 +361,7 @@ void Hero::turnHeadRight() {
         const Vec2 offset = face->get("offset").toVec2();
         face->set("offset", Vec2{10.0, offset.y});
         face->set("flip_h", true);
+        mirrorFaceParts(*face, true);
     }
 }
 
