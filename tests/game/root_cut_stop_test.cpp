@@ -65,12 +65,12 @@ TEST_F(CutStopTest, TheReleaseStepAndItsRestartStuffFlag) {
     struct Case {
         const char* how;
         bool restartStuff;
-        void (game::CutStop::*release)();
+        const char* release;  // called by name, as the game calls it
     };
     const Case cases[] = {
-        {"instantHideStop, flag set", true, &game::CutStop::instantHideStop},
-        {"instantHideStop, flag clear", false, &game::CutStop::instantHideStop},
-        {"hideInvAndUnlock, flag set", true, &game::CutStop::hideInvAndUnlock},
+        {"instantHideStop, flag set", true, "instantHideStop"},
+        {"instantHideStop, flag clear", false, "instantHideStop"},
+        {"hideInvAndUnlock, flag set", true, "hideInvAndUnlock"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.how);
@@ -78,7 +78,7 @@ TEST_F(CutStopTest, TheReleaseStepAndItsRestartStuffFlag) {
         touchFrame->hide();
         lock->showStop();
         lock->setRestartStuffFlag(c.restartStuff);
-        (lock->*c.release)();
+        lock->call(c.release);
         EXPECT_FALSE(lock->isLocked()) << "at once";
         EXPECT_TRUE(touchFrame->isVisible());
         EXPECT_EQ(script->restartStuffCalls, c.restartStuff ? 1 : 0);
