@@ -10,6 +10,7 @@
 #include "game/shell/fade_stand_in.h"
 #include "game/shell/global_services.h"
 #include "game/shell/gui_center.h"
+#include "game/shell/unlock_checker.h"
 #include "game/shell/hero.h"
 #include "game/shell/save_node.h"
 #include "game/shell/screen_fit_node.h"
@@ -32,6 +33,7 @@ void registerGameTypes(engine::TypeRegistry& registry) {
     registry.add<SaveStandIn>();
     registry.add<ScreenFitNode>();
     registry.add<GuiCenter>();
+    registry.add<UnlockChecker>();
 }
 
 }  // namespace game
