@@ -53,6 +53,21 @@ app::SessionBegin beginWith(const Run& run) {
     };
 }
 
+// Starts the game or the scene; false, with the reason printed, when it cannot.
+bool begin(const Run& run, app::GameSession& session) {
+    std::string error;
+    if (beginWith(run)(session, error)) return true;
+    std::fprintf(stderr, "vimble: %s\n", error.c_str());
+    return false;
+}
+
+// The closing line that test runners read, and the exit code.
+int report(const char* what, bool ok, const std::string& failure, int passed) {
+    if (!ok) std::fprintf(stderr, "%s: %s\n", what, failure.c_str());
+    std::printf("%d passed, %d failed\n", passed, ok ? 0 : 1);
+    return ok ? 0 : 1;
+}
+
 int runPlay(const Run& run) {
     const app::Options& options = run.options;
     const auto text = engine::readTextFile(options.playScript);
@@ -62,42 +77,22 @@ int runPlay(const Run& run) {
     }
     const auto lines = app::parsePlayScript(*text);
     const app::PlayResult result = app::runPlayScript(sessionOptions(run), lines, options.playScript);
-    if (!result.ok) {
-        std::fprintf(stderr, "play: %s\n", result.failure.c_str());
-        std::printf("%d passed, 1 failed\n", result.linesRun);
-        return 1;
-    }
-    std::printf("%d passed, 0 failed\n", result.linesRun);
-    return 0;
+    return report("play", result.ok, result.failure, result.linesRun);
 }
 
 int runMonkey(const Run& run) {
     const app::Options& options = run.options;
     app::GameSession session(sessionOptions(run));
-    std::string error;
-    if (!beginWith(run)(session, error)) {
-        std::fprintf(stderr, "vimble: %s\n", error.c_str());
-        return 1;
-    }
+    if (!begin(run, session)) return 1;
     session.runner().runUntil([] { return false; }, 2.0);  // the room settles
     const app::MonkeyResult result = app::runMonkey(session, *options.monkey, options.seed.value_or(0));
-    if (!result.ok) {
-        std::fprintf(stderr, "monkey: %s\n", result.failure.c_str());
-        std::printf("%d passed, 1 failed\n", result.actions - 1);
-        return 1;
-    }
-    std::printf("%d passed, 0 failed\n", result.actions);
-    return 0;
+    return report("monkey", result.ok, result.failure, result.ok ? result.actions : result.actions - 1);
 }
 
 int runHeadless(const Run& run) {
     const app::Options& options = run.options;
     app::GameSession session(sessionOptions(run));
-    std::string error;
-    if (!beginWith(run)(session, error)) {
-        std::fprintf(stderr, "vimble: %s\n", error.c_str());
-        return 1;
-    }
+    if (!begin(run, session)) return 1;
     session.runner().run(options.seconds > 0.0 ? options.seconds : 3.0);
     std::printf("after %.2f s the screen shows:\n", session.tree().time());
     for (const auto& d : session.runner().drawn()) {
