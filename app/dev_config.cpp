@@ -3,8 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/resources/asset_path.h"
-#include "game/shell/game_state.h"
-#include "game/shell/room_names.h"
+#include "game/shell/state/game_state.h"
+#include "game/shell/state/room_names.h"
 
 namespace app {
 
@@ -26,9 +26,10 @@ DevConfigResult parseDevConfig(const std::string& text, const std::string& label
         }
         const game::FieldInfo* field = game::GameState::findField(key);
         if (!field || field->kind != game::FieldKind::Switch) {
-            r.error = label + ": '" + key + "' is not a switch (the switches: _Save, _localSave, _Load, DEBUG_MODE, "
-                                            "QuickNav, Music, SFX, DialogAudio, HideArea, Translations, Fullscreen, "
-                                            "Mobile; and \"room\")";
+            r.error = label + ": '" + key +
+                      "' is not a switch (the switches: _Save, _localSave, _Load, DEBUG_MODE, "
+                      "QuickNav, Music, SFX, DialogAudio, HideArea, Translations, Fullscreen, "
+                      "Mobile; and \"room\")";
             return r;
         }
         if (!value.is_boolean()) {

@@ -4,12 +4,12 @@
 
 #include "engine/core/platform.h"
 #include "game/register_types.h"
-#include "game/shell/build_switches.h"
-#include "game/shell/control_viewport.h"
-#include "game/shell/global_services.h"
-#include "game/shell/main_tree.h"
-#include "game/shell/save_node.h"
-#include "game/shell/screen_fit_node.h"
+#include "game/shell/root/build_switches.h"
+#include "game/shell/root/control_viewport.h"
+#include "game/shell/root/global_services.h"
+#include "game/shell/root/main_tree.h"
+#include "game/shell/save/save_node.h"
+#include "game/shell/screen/screen_fit_node.h"
 
 namespace app {
 

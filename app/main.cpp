@@ -13,7 +13,7 @@
 #include "app/screenshot_run.h"
 #include "app/window_run.h"
 #include "engine/resources/asset_path.h"
-#include "game/shell/control_viewport.h"
+#include "game/shell/root/control_viewport.h"
 
 namespace {
 

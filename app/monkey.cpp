@@ -6,10 +6,10 @@
 #include "app/game_session.h"
 #include "engine/canvas/draw_list.h"
 #include "engine/nav/navigation_map.h"
-#include "game/shell/control_viewport.h"
-#include "game/shell/room_calls.h"
-#include "game/shell/room_names.h"
-#include "game/shell/walk_controller.h"
+#include "game/shell/hero/walk_controller.h"
+#include "game/shell/root/control_viewport.h"
+#include "game/shell/root/room_calls.h"
+#include "game/shell/state/room_names.h"
 
 namespace app {
 

@@ -13,8 +13,8 @@
 #include "backends/sdl/sdl_session.h"
 #include "engine/canvas/draw_list.h"
 #include "engine/canvas/node2d.h"
-#include "game/shell/control_viewport.h"
-#include "game/shell/room_calls.h"
+#include "game/shell/root/control_viewport.h"
+#include "game/shell/root/room_calls.h"
 
 namespace app {
 

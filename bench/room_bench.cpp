@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "app/game_session.h"
-#include "game/shell/control_viewport.h"
+#include "game/shell/root/control_viewport.h"
 
 namespace {
 

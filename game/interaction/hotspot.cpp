@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "engine/core/scene_tree.h"
-#include "game/shell/room_calls.h"
+#include "game/shell/root/room_calls.h"
 
 namespace game {
 

@@ -8,8 +8,8 @@
 #include "engine/core/timer.h"
 #include "engine/media/audio_player.h"
 #include "game/dialogue/dialogue_row_properties.h"
-#include "game/shell/room_calls.h"
-#include "game/shell/walk_controller.h"
+#include "game/shell/hero/walk_controller.h"
+#include "game/shell/root/room_calls.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "game/rooms/room_frame.h"
 
 #include "engine/core/scene_tree.h"
-#include "game/shell/room_calls.h"
+#include "game/shell/root/room_calls.h"
 
 namespace game {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "game/shell/game_state.h"
+#include "game/shell/state/game_state.h"
 
 namespace {
 

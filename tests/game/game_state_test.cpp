@@ -5,8 +5,8 @@
 #include <set>
 #include <string>
 
-#include "game/shell/game_state.h"
-#include "game/shell/new_game.h"
+#include "game/shell/state/game_state.h"
+#include "game/shell/state/new_game.h"
 
 namespace {
 

@@ -23,7 +23,7 @@
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/type_registry.h"
 #include "game/register_types.h"
-#include "game/shell/hero.h"
+#include "game/shell/hero/hero.h"
 
 namespace {
 

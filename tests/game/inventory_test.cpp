@@ -5,8 +5,8 @@
 #include <functional>
 #include <vector>
 
-#include "game/shell/inventory.h"
-#include "game/shell/item_tables.h"
+#include "game/shell/state/inventory.h"
+#include "game/shell/state/item_tables.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <tuple>
 #include <vector>
 
-#include "game/shell/item_tables.h"
+#include "game/shell/state/item_tables.h"
 
 namespace {
 

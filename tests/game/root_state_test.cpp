@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/shell/build_switches.h"
+#include "game/shell/root/build_switches.h"
 #include "root_test_support.h"
 
 namespace {

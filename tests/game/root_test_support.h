@@ -15,14 +15,14 @@
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/type_registry.h"
 #include "game/register_types.h"
-#include "game/shell/control_viewport.h"
-#include "game/shell/cut_stop.h"
-#include "game/shell/fade_stand_in.h"
-#include "game/shell/global_services.h"
-#include "game/shell/main_tree.h"
-#include "game/shell/room_calls.h"
-#include "game/shell/room_names.h"
-#include "game/shell/walk_controller.h"
+#include "game/shell/hero/walk_controller.h"
+#include "game/shell/root/control_viewport.h"
+#include "game/shell/root/cut_stop.h"
+#include "game/shell/root/fade_stand_in.h"
+#include "game/shell/root/global_services.h"
+#include "game/shell/root/main_tree.h"
+#include "game/shell/root/room_calls.h"
+#include "game/shell/state/room_names.h"
 
 namespace roottest {
 

@@ -10,8 +10,8 @@
 
 #include <cstring>
 
-#include "game/shell/atomic_file.h"
-#include "game/shell/inventory_backup.h"
+#include "game/shell/save/atomic_file.h"
+#include "game/shell/save/inventory_backup.h"
 #include "save_test_support.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "game/shell/inventory_backup.h"
+#include "game/shell/save/inventory_backup.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/shell/inventory_backup.h"
-#include "game/shell/room_names.h"
-#include "game/shell/save_files.h"
+#include "game/shell/save/inventory_backup.h"
+#include "game/shell/save/save_files.h"
+#include "game/shell/state/room_names.h"
 #include "save_test_support.h"
 
 namespace {

@@ -5,8 +5,8 @@
 
 #include <functional>
 
-#include "game/shell/inventory_backup.h"
-#include "game/shell/save_files.h"
+#include "game/shell/save/inventory_backup.h"
+#include "game/shell/save/save_files.h"
 #include "save_test_support.h"
 
 namespace {

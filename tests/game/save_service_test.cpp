@@ -6,8 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/shell/inventory_backup.h"
-#include "game/shell/save_files.h"
+#include "game/shell/save/inventory_backup.h"
+#include "game/shell/save/save_files.h"
 #include "save_test_support.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include <sstream>
 #include <string>
 
-#include "game/shell/save_service.h"
+#include "game/shell/save/save_service.h"
 
 namespace save_test {
 

@@ -1,4 +1,4 @@
-#include "game/shell/screen_fit.h"
+#include "game/shell/screen/screen_fit.h"
 
 #include <gtest/gtest.h>
 

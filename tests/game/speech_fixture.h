@@ -19,7 +19,7 @@
 #include "engine/core/timer.h"
 #include "engine/media/audio_device.h"
 #include "game/interaction/speech_frame.h"
-#include "game/shell/walk_controller.h"
+#include "game/shell/hero/walk_controller.h"
 
 namespace speechtest {
 

@@ -1,4 +1,4 @@
-#include "game/shell/unlock_checker.h"
+#include "game/shell/root/unlock_checker.h"
 
 #include <gtest/gtest.h>
 

@@ -10,9 +10,9 @@
 #include "engine/core/scene_tree.h"
 #include "engine/core/timer.h"
 #include "engine/nav/nav_polygon.h"
-#include "game/shell/hero.h"
-#include "game/shell/item_tables.h"
-#include "game/shell/walk_controller.h"
+#include "game/shell/hero/hero.h"
+#include "game/shell/hero/walk_controller.h"
+#include "game/shell/state/item_tables.h"
 
 namespace walktest {
 

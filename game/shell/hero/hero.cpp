@@ -1,0 +1,431 @@
+#include "game/shell/hero/hero.h"
+
+#include <cmath>
+
+#include "engine/core/scene_tree.h"
+#include "engine/core/timer.h"
+#include "engine/core/tween.h"
+#include "game/shell/root/room_calls.h"
+
+namespace game {
+
+using engine::AnimationPlayer;
+using engine::ClassInfo;
+using engine::Node;
+using engine::Variant;
+using engine::Vec2;
+
+namespace {
+constexpr const char* kRobedRoomScript = "BG_CitySecret";
+constexpr const char* kBody = "LightNode/MainSprite/anim";
+constexpr const char* kFace = "LightNode/Face/animFace";
+constexpr const char* kFaceSprite = "LightNode/Face";
+constexpr const char* kLeftArm = "LightNode/Arms/ArmLeft/animArm";
+constexpr const char* kRightArm = "LightNode/Arms/ArmRight/animArmRight";
+constexpr const char* kArms = "LightNode/Arms";
+constexpr const char* kIdleTimer = "LightNode/Arms/timerTalk";
+constexpr const char* kCamera = "Camera";
+
+bool contains(const std::string& text, const char* part) {
+    return text.find(part) != std::string::npos;
+}
+bool isFrontIdle(const std::string& idle) {
+    return idle == "IdleSideFront" || idle == "IdleSideFrontRobe";
+}
+bool isBackIdle(const std::string& idle) {
+    return idle == "IdleSideBack" || idle == "IdleSideBackRobe";
+}
+}  // namespace
+
+const ClassInfo& Hero::staticClassInfo() {
+    static const ClassInfo info = ClassInfo::make<Hero, engine::Node2D>("Player", [](ClassInfo& c) {
+        c.field("minY", &Hero::minY);
+        c.field("maxY", &Hero::maxY);
+        c.field("minDepth", &Hero::minDepth);
+        c.field("maxDepth", &Hero::maxDepth);
+        c.field("_localDiff", &Hero::localDiff);
+        c.field("animation", &Hero::animation);
+        c.field("next_idle", &Hero::nextIdle);
+        c.field("current_animation", &Hero::currentAnimation);
+        c.field("initialization", &Hero::initialization);
+        c.property(
+            "LookRight", +[](const Hero& h) { return h.lookRight ? Variant(*h.lookRight) : Variant(); },
+            +[](Hero& h, Variant v) {
+                h.lookRight = v.isNull() ? std::nullopt : std::optional<bool>(v.toBool());
+            });
+        c.bind("animations", &Hero::animations);
+        c.bind("arrived", &Hero::arrived);
+        c.bind("next_anim", &Hero::next_anim);
+        c.bind("checkFlip", &Hero::checkFlip);
+        c.bind("calculateScale", &Hero::calculateScale);
+        c.bind("readyPlayerOne", &Hero::readyPlayerOne);
+        c.bind("showMe", &Hero::showMe);
+        c.bind("hideMe", &Hero::hideMe);
+        c.bind("turnCharRight", &Hero::turnCharRight);
+        c.bind("talking", &Hero::talking);
+        c.bind("stopTalking", &Hero::stopTalking);
+        c.bind("runArmsAnimation", &Hero::runArmsAnimation);
+        c.bind("start_idle_timer", &Hero::start_idle_timer);
+        c.bind("reset_idle_timer", &Hero::reset_idle_timer);
+        c.bind("stop_idle_timer", &Hero::stop_idle_timer);
+        c.bind("resetArmsTimers", &Hero::resetArmsTimers);
+        c.bind("hideArms", &Hero::hideArms);
+        c.bind("idleArms", &Hero::idleArms);
+        c.bind("idleLeft", &Hero::idleLeft);
+        c.bind("idleRight", &Hero::idleRight);
+        c.bind("playRobeHands", &Hero::playRobeHands);
+        c.bind("showHead", &Hero::showHead);
+        c.bind("showHeadNoFlip", &Hero::showHeadNoFlip);
+        c.bind("turnHeadLeft", &Hero::turnHeadLeft);
+        c.bind("turnHeadRight", &Hero::turnHeadRight);
+        c.bind("turnHead", &Hero::turnHead);
+        c.bind("activateCamera", &Hero::activateCamera);
+        c.bind("deactivateCamera", &Hero::deactivateCamera);
+        c.bind("deactivateCameraNoBat", &Hero::deactivateCameraNoBat);
+        c.bind("moveCamera", &Hero::moveCamera);
+        c.bind("moveCameraBack", &Hero::moveCameraBack);
+        c.bind("controlCamera", &Hero::controlCamera);
+        c.bind("_on_timerTalk_timeout", &Hero::_on_timerTalk_timeout);
+        c.bind("_on_animArm_animation_finished", &Hero::_on_animArm_animation_finished);
+        c.bind("_on_animArmRight_animation_finished", &Hero::_on_animArmRight_animation_finished);
+    });
+    return info;
+}
+
+AnimationPlayer* Hero::bodyPlayer() const {
+    return getNodeAs<AnimationPlayer>(kBody);
+}
+AnimationPlayer* Hero::facePlayer() const {
+    return getNodeAs<AnimationPlayer>(kFace);
+}
+AnimationPlayer* Hero::leftArmPlayer() const {
+    return getNodeAs<AnimationPlayer>(kLeftArm);
+}
+AnimationPlayer* Hero::rightArmPlayer() const {
+    return getNodeAs<AnimationPlayer>(kRightArm);
+}
+
+Node* Hero::gameRoot() const {
+    return findControlViewport(*this);
+}
+
+bool Hero::lockShown() const {
+    const Node* nav = walkController();
+    const Node* lock = nav ? nav->findChild("CutStop") : nullptr;
+    return lock && lock->isVisible();
+}
+
+bool Hero::inRobedRoom() const {
+    const Node* room = localBG_.get();
+    if (!room) room = currentRoomScript(*this);
+    return room && room->name() == kRobedRoomScript;
+}
+
+void Hero::playIfPresent(AnimationPlayer* player, const std::string& name) {
+    if (player && player->hasAnimation(name)) player->play(name);
+}
+
+void Hero::ready() {
+    if (Node* light = getNode("LightNode/Light")) light->hide();
+    if (Node* robed = getNode("LightNode/Arms_Robed")) robed->hide();
+    if (Node* bird = getNode("LightNode/Bird")) bird->hide();
+    playIfPresent(bodyPlayer(), "IdleSideFront");
+    if (auto* timer = getNodeAs<engine::Timer>(kIdleTimer)) {
+        timer->setOneShot(true);
+        timer->connect("timeout", *this, "_on_timerTalk_timeout");
+    }
+    if (auto* left = leftArmPlayer())
+        left->connect("animation_finished", *this, "_on_animArm_animation_finished");
+    if (auto* right = rightArmPlayer())
+        right->connect("animation_finished", *this, "_on_animArmRight_animation_finished");
+    // The first frame computes the scale once and then switches the step off.
+    setProcess(true);
+}
+
+void Hero::process(double) {
+    calculateScale();
+    if (initialization) {
+        initialization = false;
+        setProcess(false);
+        return;
+    }
+    AnimationPlayer* body = bodyPlayer();
+    if (!body || animation.empty()) return;
+    if (body->isPlaying() && body->currentAnimation() != animation) {
+        playIfPresent(body, animation);
+    } else if (!body->isPlaying() && rootState(*this, "bossPuzzleStart").toInt() == 0) {
+        playIfPresent(body, animation);
+    }
+}
+
+void Hero::animations(const std::string& walkName) {
+    if (!inRobedRoom()) {
+        animation = walkName;
+        return;
+    }
+    const double angle = walkController() ? walkController()->get("angle").toReal() : 0.0;
+    if (walkName == "WalkDownLeft")
+        animation = "WalkDownLeftRobe";
+    else if (walkName == "WalkDownRight")
+        animation = "WalkDownRightRobe";
+    else if (walkName == "WalkUpLeft")
+        animation = "WalkUpLeftRobe";
+    else if (walkName == "WalkUpRight")
+        animation = "WalkUpRightRobe";
+    else if (walkName == "WalkLeft")
+        animation = angle >= 0.0 ? "WalkUpLeftRobe" : "WalkDownLeftRobe";
+    else if (walkName == "WalkRight")
+        animation = angle >= 0.0 ? "WalkUpRightRobe" : "WalkDownRightRobe";
+    else
+        animation = walkName;
+}
+
+void Hero::arrived() {
+    setProcess(false);
+    checkFlip();
+    playIfPresent(bodyPlayer(), nextIdle);
+    const AnimationPlayer* body = bodyPlayer();
+    const std::string bodyNow = body ? body->currentAnimation() : nextIdle;
+    playIfPresent(facePlayer(), contains(bodyNow, "Back") ? "IdleBack" : "IdleFront");
+    if (isFrontIdle(nextIdle)) start_idle_timer();
+    currentAnimation = nextIdle;
+}
+
+void Hero::next_anim(int n) {
+    static const char* const kIdles[] = {"IdleSideFront", "IdleSideBack", "IdleSideFrontRobe",
+                                         "IdleSideBackRobe"};
+    if (n >= 0 && n < 4) nextIdle = kIdles[n];
+}
+
+double Hero::facing() const {
+    const auto* holder = getNodeAs<engine::Node2D>("LightNode");
+    return holder && holder->scale().x < 0.0 ? -1.0 : 1.0;
+}
+
+void Hero::setFacing(double scaleX) {
+    if (auto* holder = getNodeAs<engine::Node2D>("LightNode")) {
+        const Vec2 s = holder->scale();
+        holder->setScale({std::abs(s.x) * (scaleX < 0.0 ? -1.0 : 1.0), s.y});
+    }
+}
+
+double Hero::checkFlip() {
+    if (lookRight) {
+        setFacing(*lookRight ? -1.0 : 1.0);
+        lookRight.reset();
+    }
+    return facing();
+}
+
+void Hero::calculateScale() {
+    localBG_ = engine::NodeRef<Node>(currentRoomScript(*this));
+    const double s = (position().y - minY) * localDiff + minDepth;
+    setScale({s, s});
+    setZIndex(static_cast<int>(std::trunc(s * 100.0)));
+}
+
+Node* Hero::calculatelocalBG() {
+    localBG_ = engine::NodeRef<Node>(currentRoomScript(*this));
+    return localBG_.get();
+}
+
+void Hero::readyPlayerOne() {
+    if (Node* nav = walkController()) nav->setProcess(false);
+    setProcess(false);
+    turnHeadLeft();
+}
+
+void Hero::showMe() {
+    calculateScale();
+    checkFlip();
+    show();
+}
+
+void Hero::hideMe() {
+    hide();
+}
+
+void Hero::turnCharRight() {
+    setFacing(-1.0);
+}
+
+void Hero::talking() {
+    if (contains(currentAnimation, "Back")) {
+        if (!contains(currentAnimation, "Robe")) playIfPresent(facePlayer(), "TalkBack");
+    } else {
+        playIfPresent(facePlayer(), "TalkFront");
+    }
+}
+
+void Hero::stopTalking() {
+    if (contains(currentAnimation, "Back")) {
+        if (!contains(currentAnimation, "Robe")) playIfPresent(facePlayer(), "IdleBack");
+    } else {
+        playIfPresent(facePlayer(), "IdleFront");
+    }
+}
+
+void Hero::runArmsAnimation(int gesture) {
+    reset_idle_timer();
+    const std::string robe = inRobedRoom() ? "Robe" : "";
+    if (gesture <= 5)
+        playIfPresent(leftArmPlayer(), "Talk" + std::to_string(gesture) + "Left" + robe);
+    else
+        playIfPresent(rightArmPlayer(), "Talk" + std::to_string(gesture) + "Right" + robe);
+}
+
+void Hero::start_idle_timer() {
+    calculateScale();
+    idleArms();
+    reset_idle_timer();
+}
+
+void Hero::reset_idle_timer() {
+    auto* timer = getNodeAs<engine::Timer>(kIdleTimer);
+    if (!timer || !tree()) return;
+    timer->start(3.0 + 8.0 * tree()->random().unit());
+}
+
+void Hero::stop_idle_timer() {
+    if (auto* timer = getNodeAs<engine::Timer>(kIdleTimer)) timer->stop();
+}
+
+void Hero::resetArmsTimers() {
+    stop_idle_timer();
+    idleArms();
+}
+
+void Hero::hideArms() {
+    resetArmsTimers();
+    if (Node* arms = getNode(kArms)) arms->hide();
+}
+
+void Hero::idleArms() {
+    idleLeft();
+    idleRight();
+}
+
+void Hero::idleLeft() {
+    playIfPresent(leftArmPlayer(), inRobedRoom() ? "IdleLeftRobe" : "IdleLeft");
+}
+void Hero::idleRight() {
+    playIfPresent(rightArmPlayer(), inRobedRoom() ? "IdleRobe" : "Idle");
+}
+
+void Hero::playRobeHands() {
+    playIfPresent(leftArmPlayer(), "IdleLeftRobe");
+    playIfPresent(rightArmPlayer(), "IdleRobe");
+}
+
+void Hero::showHead() {
+    if (Node* face = getNode(kFaceSprite)) face->show();
+    if (Node* arms = getNode(kArms)) {
+        if (isFrontIdle(nextIdle))
+            arms->show();
+        else if (isBackIdle(nextIdle))
+            arms->hide();
+    }
+}
+
+void Hero::showHeadNoFlip() {
+    const Node* body = getNode("LightNode/MainSprite");
+    if (body && body->get("flip_h").toBool())
+        turnHeadRight();
+    else
+        turnHeadLeft();
+    if (Node* face = getNode(kFaceSprite)) face->show();
+}
+
+namespace {
+// The parts drawn on the face (mouth, eyes, wig) turn with the head picture.
+void mirrorFaceParts(Node& face, bool mirrored) {
+    face.forEachChild([&](Node& part) {
+        if (auto* p = part.getNodeAs<engine::Node2D>(".")) {
+            const Vec2 s = p->scale();
+            p->setScale({std::abs(s.x) * (mirrored ? -1.0 : 1.0), s.y});
+        }
+    });
+}
+}  // namespace
+
+void Hero::turnHeadLeft() {
+    if (Node* face = getNode(kFaceSprite)) {
+        face->set("offset", Vec2{1.068, -0.246});
+        face->set("flip_h", false);
+        mirrorFaceParts(*face, false);
+    }
+}
+
+void Hero::turnHeadRight() {
+    if (Node* face = getNode(kFaceSprite)) {
+        const Vec2 offset = face->get("offset").toVec2();
+        face->set("offset", Vec2{10.0, offset.y});
+        face->set("flip_h", true);
+        mirrorFaceParts(*face, true);
+    }
+}
+
+void Hero::turnHead() {
+    const Node* face = getNode(kFaceSprite);
+    if (face && face->get("flip_h").toBool())
+        turnHeadLeft();
+    else
+        turnHeadRight();
+}
+
+void Hero::activateCamera() {
+    if (Node* camera = getNode(kCamera)) camera->call("make_current");
+}
+
+void Hero::deactivateCamera() {
+    const Node* nav = walkController();
+    if (Node* bat = nav ? nav->findChild("Bat") : nullptr) bat->call("activateCamera");
+}
+
+void Hero::deactivateCameraNoBat() {
+    if (Node* camera = getNode(kCamera)) camera->call("clear_current");
+}
+
+void Hero::moveCamera(double dx, double seconds) {
+    auto* camera = getNodeAs<engine::Node2D>(kCamera);
+    auto* tween = getNodeAs<engine::Tween>("tween");
+    if (!camera || !tween) return;
+    const Vec2 from = camera->position();
+    tween->interpolateProperty(*camera, "position", from, from + Vec2{dx, 0.0}, seconds);
+    tween->start();
+}
+
+void Hero::moveCameraBack(double seconds) {
+    auto* camera = getNodeAs<engine::Node2D>(kCamera);
+    auto* tween = getNodeAs<engine::Tween>("tween");
+    if (!camera || !tween) return;
+    tween->interpolateProperty(*camera, "position", camera->position(), Vec2{0.0, 0.0}, seconds);
+    tween->start();
+}
+
+void Hero::controlCamera(const std::string& name) {
+    playIfPresent(getNodeAs<AnimationPlayer>("Camera/anim"), name);
+}
+
+void Hero::_on_timerTalk_timeout() {
+    const bool robed = inRobedRoom();
+    playIfPresent(leftArmPlayer(), robed ? "InFrontLeftRobe" : "InFrontLeft");
+    playIfPresent(rightArmPlayer(), robed ? "InFrontRobe" : "InFront");
+}
+
+void Hero::_on_animArm_animation_finished(const std::string& name) {
+    if (name == "Idle" || name == "IdleLeft") return;
+    if (!lockShown() && name == "InFrontLeft") {
+        idleArms();
+        start_idle_timer();
+        return;
+    }
+    idleLeft();
+}
+
+void Hero::_on_animArmRight_animation_finished(const std::string& name) {
+    if (name == "Idle" || name == "IdleLeft") return;
+    idleRight();
+}
+
+}  // namespace game

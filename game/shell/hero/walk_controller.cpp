@@ -1,0 +1,421 @@
+#include "game/shell/hero/walk_controller.h"
+
+#include <cmath>
+
+#include "engine/canvas/draw_list.h"
+#include "engine/core/log.h"
+#include "engine/core/scene_tree.h"
+#include "engine/core/timer.h"
+#include "engine/nav/nav_region.h"
+#include "game/shell/hero/hero.h"
+#include "game/shell/root/room_calls.h"
+
+namespace game {
+
+using engine::ClassInfo;
+using engine::InputEvent;
+using engine::Node;
+using engine::Variant;
+using engine::Vec2;
+
+namespace {
+constexpr double kLongPressSeconds = 0.5;
+constexpr const char* kLongPressTimer = "longPressTimer";
+}  // namespace
+
+int walkBand(double a) {
+    if (a > 3.0 || a <= -3.0) return 1;
+    if (a > 1.5) return 2;
+    if (a > 0.1) return 3;
+    if (a > -0.1) return 4;
+    if (a > -1.5) return 5;
+    return 6;
+}
+
+const char* walkAnimationOfBand(int band) {
+    static const char* const kNames[] = {"",          "WalkLeft",      "WalkUpLeft",  "WalkUpRight",
+                                         "WalkRight", "WalkDownRight", "WalkDownLeft"};
+    return band >= 1 && band <= 6 ? kNames[band] : "";
+}
+
+const ClassInfo& WalkController::staticClassInfo() {
+    static const ClassInfo info =
+        ClassInfo::make<WalkController, engine::Node2D>("WalkController", [](ClassInfo& c) {
+            c.field("character_speed", &WalkController::characterSpeed);
+            c.field("begin", &WalkController::begin);
+            c.field("end", &WalkController::end);
+            c.property(
+                "_sent_position",
+                +[](const WalkController& w) {
+                    return w.sentPosition ? Variant(*w.sentPosition) : Variant();
+                },
+                +[](WalkController& w, Variant v) {
+                    w.sentPosition = v.isNull() ? std::nullopt : std::optional<Vec2>(v.toVec2());
+                });
+            c.field("storedMousePosition", &WalkController::storedMousePosition);
+            c.field("storedAngle", &WalkController::storedAngle);
+            c.field("angle", &WalkController::angle);
+            c.field("arrivedAtLocation", &WalkController::arrivedAtLocation);
+            c.field("unlockable", &WalkController::unlockable);
+            c.field("inspectBlocker", &WalkController::inspectBlocker);
+            c.field("specialUnlock", &WalkController::specialUnlock);
+            c.field("TapReady", &WalkController::tapReady);
+            c.field("TapActive", &WalkController::tapActive);
+            c.field("_itemPressed", &WalkController::itemPressed);
+            c.field("roomMultiplier", &WalkController::roomMultiplier);
+            c.bind("checkTAP", &WalkController::checkTAP);
+            c.bind("normalRelease", &WalkController::normalRelease);
+            c.bind("handletherelease", &WalkController::handletherelease);
+            c.bind("newUnlock", &WalkController::newUnlock);
+            c.bind("moveCharacter", &WalkController::moveCharacter);
+            c.bind("moveCharacterCutscene", &WalkController::moveCharacterCutscene);
+            c.bind("arrived", &WalkController::arrived);
+            c.bind("sendLeftRight", &WalkController::sendLeftRight);
+            c.bind("next_anim", &WalkController::next_anim);
+            c.bind("setup_navserver", &WalkController::setup_navserver);
+            c.bind("sendStartSignal", &WalkController::sendStartSignal);
+            c.bind("stopTap", &WalkController::stopTap);
+            c.bind("tutorialExit", &WalkController::tutorialExit);
+            c.bind("removeZoomExtraSecurityLayer", &WalkController::removeZoomExtraSecurityLayer);
+        });
+    return info;
+}
+
+Hero* WalkController::hero() const {
+    return getNodeAs<Hero>("MainChar");
+}
+Node* WalkController::gameRoot() const {
+    return findControlViewport(*this);
+}
+
+Node* WalkController::rootNode(const char* path) const {
+    const Node* root = gameRoot();
+    return root ? root->getNode(path) : nullptr;
+}
+
+bool WalkController::lockShown() const {
+    const Node* l = lock();
+    return l && l->isVisible();
+}
+
+void WalkController::ready() {
+    setProcessUnhandledInput(true);
+    auto* timer = getNodeAs<engine::Timer>(kLongPressTimer);
+    if (!timer) timer = &addChild<engine::Timer>(kLongPressTimer);
+    timer->setOneShot(true);
+    timer->setWaitTime(kLongPressSeconds);
+    timer->connect("timeout", *this, "sendStartSignal");
+    // The label: at the tapped point on mobile, following the mouse on desktop.
+    const Node* save = tree() ? tree()->root().findChild("Save") : nullptr;
+    const bool mobile = save && save->get("_is_mobile").toBool();
+    label_ = engine::NodeRef<Node>(mobile ? findChild("ExplorationMarkerMobile")
+                                          : rootNode("GUI_Center/ExplorationMarker"));
+}
+
+Vec2 WalkController::truncatedPointer() const {
+    // Pointer events arrive in screen canvas units; the camera's view decides the room point.
+    const Vec2 local = engine::canvasTransformOf(*this).inverse().apply(pointer_);
+    return {std::trunc(local.x), std::trunc(local.y)};
+}
+
+void WalkController::unhandledInput(InputEvent& event) {
+    if (!event.isPointer()) return;
+    pointer_ = event.position;
+    auto* timer = getNodeAs<engine::Timer>(kLongPressTimer);
+    if (event.isPress()) {
+        if (tapReady && timer) timer->start(kLongPressSeconds);
+        return;
+    }
+    if (!event.isRelease()) return;
+    if (timer) timer->stop();
+    if (!lockShown() && itemPressed) {
+        itemPressed = false;  // the hotspot under the pointer takes this release
+        return;
+    }
+    currentEvent_ = &event;
+    checkTAP();
+    currentEvent_ = nullptr;
+}
+
+void WalkController::checkTAP() {
+    if (!tapActive)
+        normalRelease();
+    else
+        stopTap();
+}
+
+void WalkController::normalRelease() {
+    storedMousePosition = truncatedPointer();
+    handletherelease();
+}
+
+void WalkController::handletherelease() {
+    specialUnlock = false;
+    if (!lockShown()) {
+        Hero* h = hero();
+        const Node* script = currentRoomScript(*this);
+        next_anim(script && script->name() == "BG_CitySecret" ? 2 : 0);
+        sentPosition.reset();  // a floor walk runs no step
+        begin = h ? h->position() : Vec2{};
+        end = storedMousePosition;
+        const std::string room = rootState(*this, "BGimgNR").toString();
+        if (room == "Nav_CastleGraalDoor" || room == "Nav_CastleGraalRoom") {
+            arrived();  // the hero does not walk in these two rooms
+        } else {
+            requestPath(storedMousePosition);
+            removeZoomExtraSecurityLayer();
+        }
+        return;
+    }
+    if (!unlockable || inspectBlocker) return;
+    unlockable = false;
+    dismissWhileLocked(currentEvent_);
+}
+
+void WalkController::dismissWhileLocked(InputEvent* event) {
+    const Node* script = currentRoomScript(*this);
+    const std::string scriptName = script ? script->name() : "";
+
+    if (Node* speech = findChild("dialogframe"); speech && speech->isVisible()) speech->call("hideMe");
+
+    if (Node* menu = findChild("dialogInterface"); menu && menu->isVisible()) {
+        menu->call("makeHiddenNoTouch");
+        if (scriptName != "BG_EndingBossFight") {
+            if (Node* l = lock()) l->call("hideStop");
+        }
+        tutorialExit();
+    }
+
+    if (Node* zoom = rootNode("GUI_Center/ZoomBG"); zoom && zoom->isVisible()) {
+        if (zoom->get("_animDone").toBool()) {
+            zoom->call("deactivate");
+            const auto kind = zoom->get("whatZoom").toInt();
+            if (kind == 1)
+                zoom->call("nextPage");
+            else if (kind == 10) {
+                if (Node* s = currentRoomScript(*this)) s->call("startAfterZoom", {10});
+            } else if (Node* l = lock()) {
+                l->call("hideStop");
+            }
+        }
+    }
+
+    Node* inspect = findChild("dialogframe_Inspect");
+    if (!inspect || !inspect->isVisible()) {
+        if (Node* bar = rootNode("GUI_Buttons/InvBG"); bar && bar->isVisible()) {
+            if (Node* l = lock()) l->call("hideInv");
+            if (Node* drag = findChild("InvSlotDrag")) drag->call("deactivate");
+            if (Node* l = lock()) l->call(arrivedAtLocation ? "instantHideStop" : "hideStop");
+            newUnlock();
+        }
+    } else {
+        inspect->call("hideMe");
+        if (Node* button = rootNode("GUI_Buttons/InventoryButton")) {
+            button->call("stopInspectAnimation");
+            button->call("resetInvButton");
+        }
+        unlockable = true;  // the next release closes the inventory
+    }
+
+    if (Node* drag = findChild("InvSlotDrag"); drag && drag->isVisible()) {
+        if (event) event->accept();  // the dragged item's release goes to no hotspot as a tap
+        if (Node* l = lock()) l->call("hideInvAndUnlock");
+        drag->call("deactivate");
+    }
+}
+
+void WalkController::tutorialExit() {
+    Node* root = gameRoot();
+    if (!root) return;
+    if (rootState(*this, "BG_Tutorial_start").toInt() != 1) {
+        root->set("BG_Tutorial_start", 1);
+        root->call("unlockScene");
+    }
+}
+
+void WalkController::newUnlock() {
+    specialUnlock = true;
+    storedMousePosition = truncatedPointer();
+    sentPosition.reset();
+    const Hero* h = hero();
+    begin = h ? h->position() : Vec2{};
+    end = storedMousePosition;
+}
+
+void WalkController::moveCharacter(Vec2 target) {
+    if (lockShown() && !specialUnlock) return;
+    const Hero* h = hero();
+    begin = h ? h->position() : Vec2{};
+    end = target - position();
+    sentPosition = end;
+    requestPath(end);
+}
+
+void WalkController::moveCharacterCutscene(Vec2 target) {
+    if (!lockShown()) return;
+    const Hero* h = hero();
+    begin = h ? h->position() : Vec2{};
+    end = target - position();
+    sentPosition = end;
+    requestPath(end);
+}
+
+void WalkController::requestPath(Vec2 goal) {
+    path = map_.findPath(begin, goal).points;
+    if (!path.empty()) path.erase(path.begin());  // the start itself
+    setProcess(true);
+    if (Hero* h = hero()) h->setProcess(true);
+}
+
+void WalkController::process(double dt) {
+    Hero* h = hero();
+    if (!h) {
+        setProcess(false);
+        return;
+    }
+    double walk = characterSpeed * dt;
+    Vec2 last = h->position();
+    while (!path.empty()) {
+        const double span = last.distanceTo(path.front());
+        if (walk <= span) {
+            h->setPosition(span > 0.0 ? lerp(last, path.front(), walk / span) : path.front());
+            break;
+        }
+        walk -= span;
+        last = path.front();
+        path.erase(path.begin());
+    }
+    if (path.empty()) {
+        h->setPosition(sentPosition ? *sentPosition : last);
+        setProcess(false);
+        arrived();
+    }
+    updateDirection(last, h->position());
+}
+
+void WalkController::updateDirection(Vec2 from, Vec2 to) {
+    const Vec2 step{to.x - from.x, -(to.y - from.y)};
+    angle = (step.x == 0.0 && step.y == 0.0) ? 0.0 : std::atan2(step.y, step.x);
+    const int band = walkBand(angle);
+    if (band != storedAngle) {
+        if (Hero* h = hero()) h->animations(walkAnimationOfBand(band));
+        storedAngle = band;
+    }
+    arrivedAtLocation = false;
+}
+
+void WalkController::arrived() {
+    if (Node* label = label_.get()) label->call("removeFromSystem", {"Nav"});
+    Hero* h = hero();
+    if (h) h->arrived();
+    storedAngle = 0;
+    if (!h || !sentPosition || *sentPosition != h->position()) return;
+
+    arrivedAtLocation = true;
+    if (!lockShown()) {
+        if (Node* l = lock()) l->call("showStop");
+    }
+    const auto* talkpos = h->getNodeAs<engine::Node2D>("talkpos");
+    const Vec2 textPoint = talkpos ? talkpos->globalPosition() : h->globalPosition();
+    Node* script = currentRoomScript(*this);
+    Node* speech = findChild("dialogframe");
+    long long row = speech ? speech->get("row").toInt() : 0;
+    if (row >= 6000) {
+        row -= 6000;
+        if (speech) speech->set("row", row);
+    }
+    if (row != 0 && row < 4000 && speech) {
+        speech->call("displayDialog", {*sentPosition, textPoint});
+        if (Node* bar = rootNode("GUI_Buttons/InvBG")) bar->call("unTouchInvButton");
+    }
+    if (script) script->call("clickControl", {row});
+}
+
+void WalkController::sendLeftRight(bool lookRight) {
+    if (Hero* h = hero()) h->lookRight = lookRight;
+}
+
+void WalkController::next_anim(int n) {
+    if (Hero* h = hero()) h->next_anim(n);
+}
+
+void WalkController::setupNavserver(engine::nav::NavPolygon polygon) {
+    const auto status = map_.setPolygon(std::move(polygon));
+    if (!status.ok()) engine::logError("walkable area: " + status.error);
+}
+
+namespace {
+
+std::optional<engine::nav::Outline> outlineFrom(const Variant& points) {
+    engine::nav::Outline outline;
+    for (const Variant& p : points.toList()) {
+        const auto& xy = p.toList();
+        if (p.type() == Variant::Type::Vector2)
+            outline.push_back(p.toVec2());
+        else if (xy.size() == 2 && xy[0].isNumber() && xy[1].isNumber())
+            outline.push_back({xy[0].toReal(), xy[1].toReal()});
+        else
+            return std::nullopt;
+    }
+    return outline;
+}
+
+}  // namespace
+
+void WalkController::setup_navserver(const Variant& polygon) {
+    engine::nav::NavPolygonResult result;
+    if (polygon.isString()) {
+        const Node* root = gameRoot();
+        const auto* region = root ? root->getNodeAs<engine::nav::NavRegion>(polygon.toString()) : nullptr;
+        if (!region) {
+            engine::logError("walkable area: no region at '" + polygon.toString() + "'");
+            return;
+        }
+        result = region->polygon();
+    } else {
+        // One outline of points, or a list of outlines.
+        const auto& items = polygon.toList();
+        const bool oneOutline =
+            !items.empty() && (items.front().type() == Variant::Type::Vector2 ||
+                               (items.front().toList().size() == 2 && items.front().toList()[0].isNumber()));
+        std::vector<engine::nav::Outline> outlines;
+        for (const Variant& outline : oneOutline ? engine::VariantList{polygon} : items) {
+            auto points = outlineFrom(outline);
+            if (!points) {
+                engine::logError("walkable area: a point must be [x, y]");
+                return;
+            }
+            outlines.push_back(std::move(*points));
+        }
+        result = engine::nav::makeNavPolygon(std::move(outlines));
+    }
+    if (!result.ok()) {
+        engine::logError("walkable area: " + result.error);
+        return;
+    }
+    setupNavserver(std::move(*result.polygon));
+}
+
+void WalkController::sendStartSignal() {
+    revealList_.clear();
+    if (!tree()) return;
+    for (Node* n : tree()->groupMembers("Tap")) {
+        if (n->hasMethod("_start")) n->call("_start");
+        revealList_.emplace_back(n);
+    }
+    tapActive = true;
+}
+
+void WalkController::stopTap() {
+    tapActive = false;
+    if (Node* bar = rootNode("GUI_Buttons/InvBG")) bar->call("removeInvText");
+    for (auto& ref : revealList_)
+        if (Node* n = ref.get(); n && n->hasMethod("_stop")) n->call("_stop");
+    if (Node* root = gameRoot(); root && rootState(*this, "firstTap").toBool()) root->set("firstTap", false);
+}
+
+void WalkController::removeZoomExtraSecurityLayer() {
+    if (Node* zoom = rootNode("GUI_Center/ZoomBG"); zoom && zoom->isVisible()) zoom->call("deactivate");
+}
+
+}  // namespace game

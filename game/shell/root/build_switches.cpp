@@ -1,0 +1,21 @@
+#include "game/shell/root/build_switches.h"
+
+namespace game {
+
+void applyReleaseSwitches(GameState& state) {
+    state.saveSwitch = true;
+    state._localSave = false;
+    state.DEBUG_MODE = false;
+    state.QuickNav = false;
+    state.Music = true;
+    state.SFX = true;
+    state.DialogAudio = true;
+}
+
+void applyBuildSwitches([[maybe_unused]] GameState& state) {
+#ifdef VIMBLE_RELEASE_BUILD
+    applyReleaseSwitches(state);
+#endif
+}
+
+}  // namespace game

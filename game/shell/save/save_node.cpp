@@ -1,0 +1,66 @@
+#include "game/shell/save/save_node.h"
+
+#include "engine/core/platform.h"
+#include "engine/core/scene_tree.h"
+#include "engine/input/input_event.h"
+#include "game/shell/root/control_viewport.h"
+
+namespace game {
+
+using engine::ClassInfo;
+
+const ClassInfo& SaveNode::staticClassInfo() {
+    static const ClassInfo info = ClassInfo::make<SaveNode, engine::Node>("SaveNode", [](ClassInfo& c) {
+        c.bind("save_game", &SaveNode::save_game);
+        c.bind("reset_game", &SaveNode::reset_game);
+        c.property(
+            "_is_mobile", +[](const SaveNode& s) { return engine::Variant(s.isMobile()); },
+            +[](SaveNode&, engine::Variant) {});
+    });
+    return info;
+}
+
+SaveNode::~SaveNode() = default;
+
+void SaveNode::attach(ControlViewport& root, SaveFolders folders, const std::string& osName) {
+    root_ = engine::NodeRef<engine::Node>(&root);
+    SaveHost& host = *this;
+    service_ = std::make_unique<SaveService>(root.state(), root.inventory(), host, std::move(folders));
+    service_->start(osName);
+    setProcessUnhandledInput(true);
+}
+
+void SaveNode::save_game() {
+    if (service_) service_->save_game();
+}
+
+void SaveNode::reset_game() {
+    if (service_) service_->reset_game();
+}
+
+bool SaveNode::isMobile() const {
+    const engine::Node* root = root_.get();
+    return root && root->get("_is_mobile").toBool();
+}
+
+void SaveNode::unhandledInput(engine::InputEvent& event) {
+    if (service_ && event.kind == engine::InputEvent::Kind::Action && !event.pressed)
+        service_->onActionReleased(event.action);
+}
+
+void SaveNode::unlockSceneAfterSave() {
+    if (engine::Node* root = root_.get()) root->call("unlockSceneAfterSave");
+}
+
+void SaveNode::resetCloseUpView() {
+    if (engine::Node* root = root_.get()) {
+        if (engine::Node* zoom = root->getNode("GUI_Center/ZoomBG")) zoom->call("resetZoom");
+    }
+}
+
+void SaveNode::toggleFullscreen() {
+    if (engine::Platform* platform = tree() ? tree()->services().platform : nullptr)
+        platform->setFullscreen(!platform->isFullscreen());
+}
+
+}  // namespace game

@@ -1,0 +1,43 @@
+#pragma once
+// The global service `Save` as a node beside the main tree: it owns the save service, which works
+// on the root's record, and answers the calls the game makes on it by name.
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/core/node.h"
+#include "game/shell/save/save_service.h"
+
+namespace game {
+
+class ControlViewport;
+
+class SaveNode : public engine::Node, private SaveHost {
+    ENGINE_CLASS(SaveNode)
+  public:
+    explicit SaveNode(std::string name = "Save") : Node(std::move(name)) {}
+    ~SaveNode() override;
+
+    // Binds the service to the root's record and runs its start-up (load or fresh files).
+    // Runs before any node of the main tree is ready.
+    void attach(ControlViewport& root, SaveFolders folders, const std::string& osName);
+
+    void save_game();
+    void reset_game();
+    bool isMobile() const;
+    SaveService* service() const { return service_.get(); }
+
+  protected:
+    void unhandledInput(engine::InputEvent& event) override;
+
+  private:
+    void unlockSceneAfterSave() override;
+    void resetCloseUpView() override;
+    void toggleFullscreen() override;
+
+    engine::NodeRef<engine::Node> root_;
+    std::unique_ptr<SaveService> service_;
+};
+
+}  // namespace game

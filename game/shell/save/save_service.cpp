@@ -1,0 +1,214 @@
+#include "game/shell/save/save_service.h"
+
+#include <system_error>
+#include <utility>
+
+#include "engine/core/log.h"
+#include "game/shell/save/atomic_file.h"
+#include "game/shell/save/inventory_backup.h"
+#include "game/shell/save/platform_form.h"
+#include "game/shell/save/save_files.h"
+
+namespace game {
+
+namespace {
+
+// The per-user data folder may not exist yet on a first start.
+void ensureFolder(const std::filesystem::path& folder) {
+    std::error_code error;
+    if (!folder.empty()) std::filesystem::create_directories(folder, error);
+    if (error) engine::logError("could not create " + folder.string() + ": " + error.message());
+}
+
+// A save file that cannot be read is moved aside, so the next autosave cannot overwrite it; a newer
+// unusable file replaces an older one under the same name.
+void keepAside(const std::filesystem::path& file, std::string_view problem, std::string_view consequence) {
+    std::filesystem::path aside = file;
+    aside += kUnusableFileSuffix;
+    std::error_code error;
+    std::filesystem::rename(file, aside, error);
+    if (error) {
+        engine::logError(file.string() + " cannot be used (" + std::string(problem) +
+                         ") and could not be moved to " + aside.string() + ": " + error.message() + "; " +
+                         std::string(consequence));
+        return;
+    }
+    engine::logWarning(file.string() + " cannot be used (" + std::string(problem) + "); kept as " +
+                       aside.string() + "; " + std::string(consequence));
+}
+
+void logSkipped(const std::filesystem::path& file, std::string_view what, const SkippedEntries& skipped) {
+    if (skipped.count() == 0) return;
+    engine::logWarning(file.filename().string() + ": passed over " + std::string(what) + ": " +
+                       skipped.summary());
+}
+
+}  // namespace
+
+SaveService::SaveService(GameState& state, Inventory& inventory, SaveHost& host, SaveFolders folders)
+    : state_(state), inventory_(inventory), host_(host), folders_(std::move(folders)) {}
+
+std::optional<std::filesystem::path> SaveService::saveFolder() const {
+    const std::filesystem::path* folder = state_._localSave   ? &folders_.resourceFolder
+                                          : state_.saveSwitch ? &folders_.userDataFolder
+                                                              : nullptr;
+    // A folder the platform could not name is no place to save.
+    if (!folder || folder->empty()) return std::nullopt;
+    return *folder;
+}
+
+std::optional<std::filesystem::path> SaveService::stateFilePath() const {
+    const auto folder = saveFolder();
+    if (!folder) return std::nullopt;
+    return *folder / kStateFileName;
+}
+
+std::optional<std::filesystem::path> SaveService::inventoryFilePath() const {
+    const auto folder = saveFolder();
+    if (!folder) return std::nullopt;
+    return *folder / kInventoryFileName;
+}
+
+void SaveService::start(std::string_view osName) {
+    onDesktop_ = isDesktopSystem(osName);
+    state_._is_mobile = mobileFormFor(osName, state_.Mobile);
+
+    const auto stateFile = stateFilePath();
+    if (!stateFile) return;  // both save switches off: the record keeps its defaults
+    std::error_code error;
+    if (std::filesystem::exists(*stateFile, error)) {
+        load_game();
+        loadINV();
+    } else {
+        reset_init();
+        save_saveFile();
+        save_saveInvFile();
+    }
+}
+
+void SaveService::save_game() {
+    const auto folder = saveFolder();
+    // Both files are first written completely under temporary names and then renamed back to back, the
+    // inventory first; a save lands whole or, when either file cannot be written, not at all.
+    std::optional<StagedFile> inventoryFile;
+    if (folder) {
+        ensureFolder(*folder);
+        inventoryFile = StagedFile::write(*folder / kInventoryFileName, inventoryFileText(inventory_));
+        mirrorInventoryIntoBackup(inventory_, state_);
+    }
+    engine::logInfo("SAVE_GAME");
+    if (!folder) return;
+
+    std::optional<StagedFile> stateFile = StagedFile::write(*folder / kStateFileName, stateFileText(state_));
+    if (inventoryFile && stateFile) {
+        inventoryFile->commit();
+        stateFile->commit();
+        syncFolder(*folder);
+    } else {
+        engine::logError("the game was not saved; the last save stays in " + folder->string());
+    }
+    // A failed save still releases the lock: the player plays on and the next unlock tries again.
+    if (state_.is_saving) host_.unlockSceneAfterSave();
+}
+
+void SaveService::reset_init() {
+    state_.resetGame();
+    host_.resetCloseUpView();
+    inventory_.clear();
+}
+
+void SaveService::reset_game() {
+    reset_init();
+    save_game();
+}
+
+StateLoad SaveService::load_game() {
+    const auto file = stateFilePath();
+    if (!file) return StateLoad::SavingOff;
+    const ReadResult read = readFileUpTo(*file, kMaxStateFileBytes);
+    if (read.status == ReadStatus::Missing) return StateLoad::Missing;
+
+    std::string problem = read.error;
+    if (read.status == ReadStatus::Ok) {
+        const StateFileLoad load = applyStateFile(read.text, state_);
+        logSkipped(*file, "keys that are no saved field", load.unknownKeys);
+        logSkipped(*file, "values of the wrong type", load.wrongTypes);
+        logSkipped(*file, "values out of range (clamped, or left as they were)", load.outOfRange);
+        if (load.usable) return StateLoad::Loaded;
+        problem = load.problem;
+    }
+    keepAside(*file, problem, "the game starts fresh");
+    return StateLoad::Unusable;
+}
+
+void SaveService::loadINV() {
+    const auto file = inventoryFilePath();
+    if (!file) return;
+    const ReadResult read = readFileUpTo(*file, kMaxInventoryFileBytes);
+    if (read.status == ReadStatus::Missing) return;
+
+    std::string problem = read.error;
+    if (read.status == ReadStatus::Ok) {
+        const InventoryFileLoad load = appendInventoryFile(read.text, inventory_);
+        logSkipped(*file, "entries that are no item or stand twice", load.refusedEntries);
+        if (load.usable) return;
+        problem = load.problem;
+    }
+    keepAside(*file, problem, "the inventory comes from the backup in the state file");
+}
+
+bool SaveService::writeOneFile(std::string_view fileName, const std::string& contents) {
+    const auto folder = saveFolder();
+    if (!folder) return false;
+    ensureFolder(*folder);
+    return writeFileAtomically(*folder / fileName, contents);
+}
+
+bool SaveService::save_saveFile() {
+    return writeOneFile(kStateFileName, stateFileText(state_));
+}
+
+bool SaveService::save_saveInvFile() {
+    return writeOneFile(kInventoryFileName, inventoryFileText(inventory_));
+}
+
+void SaveService::totalLoad(int count) {
+    const std::lock_guard lock(loadCounterMutex_);
+    totalLoadNR_ = count;
+}
+
+void SaveService::doneLoading() {
+    const std::lock_guard lock(loadCounterMutex_);
+    ++loadingNR_;
+    if (loadingNR_ == totalLoadNR_) {
+        changeOK_ = true;
+        totalLoadNR_ = 0;
+    }
+}
+
+void SaveService::resetLoading() {
+    const std::lock_guard lock(loadCounterMutex_);
+    changeOK_ = false;
+    loadingNR_ = 0;
+}
+
+int SaveService::loadingNR() const {
+    const std::lock_guard lock(loadCounterMutex_);
+    return loadingNR_;
+}
+
+int SaveService::totalLoadNR() const {
+    const std::lock_guard lock(loadCounterMutex_);
+    return totalLoadNR_;
+}
+
+bool SaveService::changeOK() const {
+    const std::lock_guard lock(loadCounterMutex_);
+    return changeOK_;
+}
+
+void SaveService::onActionReleased(std::string_view action) {
+    if (action == "windowedMode" && onDesktop_) host_.toggleFullscreen();
+}
+
+}  // namespace game

@@ -1,0 +1,100 @@
+#pragma once
+// The save service `Save`: decides the platform form at start, restores the saved game or starts a fresh
+// one, and writes both save files whenever the game asks. Autosave must never lose the last good save:
+// files are replaced whole (see atomic_file.h), every value read is checked, and a file that cannot be
+// read is kept aside as "<name>.bad" rather than overwritten.
+//
+// The service works on the root's state record and inventory list; what only the root can do it asks of
+// the root through SaveHost.
+
+#include <filesystem>
+#include <mutex>
+#include <optional>
+#include <string_view>
+
+#include "game/shell/state/game_state.h"
+#include "game/shell/state/inventory.h"
+
+namespace game {
+
+// What the root does for the save service.
+class SaveHost {
+  public:
+    virtual ~SaveHost() = default;
+    // Releases the input lock without saving; run at the end of a save started by unlockScene.
+    virtual void unlockSceneAfterSave() = 0;
+    // The close-up view's own new-game reset.
+    virtual void resetCloseUpView() = 0;
+    // Switches the window between fullscreen and windowed.
+    virtual void toggleFullscreen() = 0;
+};
+
+// The two folders the save files may stand in.
+struct SaveFolders {
+    std::filesystem::path resourceFolder;  // the game's own resource folder, used when _localSave is on
+    std::filesystem::path userDataFolder;  // the per-user data folder, used when only _Save is on
+};
+
+enum class StateLoad {
+    SavingOff,  // both save switches off: nothing read
+    Missing,    // no state file
+    Loaded,     // the state file was read (values that broke the rules were passed over)
+    Unusable,   // the state file could not be read as a save; it was moved aside to saveFile.save.bad
+};
+
+class SaveService {
+  public:
+    SaveService(GameState& state, Inventory& inventory, SaveHost& host, SaveFolders folders);
+
+    // Start-up, before any node of the main tree is ready: the platform form from the system's name, then
+    // either the saved game is loaded or a fresh one is reset and written at once.
+    void start(std::string_view osName);
+
+    // Writes the inventory file and the state file, mirroring the inventory into the backup slots first;
+    // then, while the root is saving, releases its input lock. "SAVE_GAME" is printed on every call.
+    void save_game();
+    // A new game, saved at once.
+    void reset_game();
+    // A new game without the save.
+    void reset_init();
+
+    StateLoad load_game();
+    // Appends the inventory file's items to the inventory list.
+    void loadINV();
+    // One file each, with the content save_game writes; no backup slots, no unlock. False when not written.
+    bool save_saveFile();
+    bool save_saveInvFile();
+
+    // The load counter of the background loading queue; doneLoading may come from its worker thread.
+    void totalLoad(int count);
+    void doneLoading();
+    void resetLoading();
+    int loadingNR() const;
+    int totalLoadNR() const;
+    bool changeOK() const;
+
+    // Input: a release of "windowedMode" toggles fullscreen on a desktop system.
+    void onActionReleased(std::string_view action);
+
+    // Where the save files stand: the resource folder with _localSave, else the user folder with _Save,
+    // else nowhere.
+    std::optional<std::filesystem::path> saveFolder() const;
+    std::optional<std::filesystem::path> stateFilePath() const;
+    std::optional<std::filesystem::path> inventoryFilePath() const;
+
+  private:
+    bool writeOneFile(std::string_view fileName, const std::string& contents);
+
+    GameState& state_;
+    Inventory& inventory_;  // the root's inventory list (_invArray)
+    SaveHost& host_;
+    SaveFolders folders_;
+    bool onDesktop_ = false;
+
+    mutable std::mutex loadCounterMutex_;
+    int loadingNR_ = 0;
+    int totalLoadNR_ = 0;
+    bool changeOK_ = false;
+};
+
+}  // namespace game
