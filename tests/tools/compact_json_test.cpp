@@ -42,8 +42,8 @@ const Case kCases[] = {
     {"a document that is not an object", "[1,2,3]", "[1, 2, 3]\n"},
     {"text beyond ASCII is kept as it is, escapes only where JSON needs them",
      R"({"text":"Schlo\u00df \"Tür\"\n"})", "{\"text\": \"Schloß \\\"Tür\\\"\\n\"}\n"},
-    {"numbers keep their kind: 949.0 stays a fraction, 1e3 reads back as 1000.0", R"({"p":[949.0,1e3,-0.5,3]})",
-     "{\"p\": [949.0, 1000.0, -0.5, 3]}\n"},
+    {"numbers keep their kind: 949.0 stays a fraction, 1e3 reads back as 1000.0",
+     R"({"p":[949.0,1e3,-0.5,3]})", "{\"p\": [949.0, 1000.0, -0.5, 3]}\n"},
 };
 
 TEST(CompactJson, WritesTheCanonicalFormAndIsStableOnIt) {
