@@ -1,5 +1,7 @@
 #include "game/shell/save/save_service.h"
 
+#include <optional>
+#include <string>
 #include <system_error>
 #include <utility>
 
@@ -20,21 +22,33 @@ void ensureFolder(const std::filesystem::path& folder) {
     if (error) engine::logError("could not create " + folder.string() + ": " + error.message());
 }
 
-// A save file that cannot be read is moved aside, so the next autosave cannot overwrite it; a newer
-// unusable file replaces an older one under the same name.
+// The first name beside `file` that no kept file holds yet: "<name>.bad", then "<name>.bad.2", ...
+std::optional<std::filesystem::path> freeAsideName(const std::filesystem::path& file) {
+    constexpr int kMaxKeptFiles = 1000;
+    for (int n = 1; n <= kMaxKeptFiles; ++n) {
+        std::filesystem::path aside = file;
+        aside += kUnusableFileSuffix;
+        if (n > 1) aside += "." + std::to_string(n);
+        std::error_code error;
+        if (!std::filesystem::exists(aside, error) && !error) return aside;
+    }
+    return std::nullopt;
+}
+
+// A save file that cannot be read is moved aside, so the next autosave cannot overwrite it. A file kept
+// earlier is never replaced: each unreadable file gets a name of its own.
 void keepAside(const std::filesystem::path& file, std::string_view problem, std::string_view consequence) {
-    std::filesystem::path aside = file;
-    aside += kUnusableFileSuffix;
+    const auto aside = freeAsideName(file);
     std::error_code error;
-    std::filesystem::rename(file, aside, error);
-    if (error) {
+    if (aside) std::filesystem::rename(file, *aside, error);
+    if (!aside || error) {
+        const std::string why = aside ? error.message() : "every name for a kept file is taken";
         engine::logError(file.string() + " cannot be used (" + std::string(problem) +
-                         ") and could not be moved to " + aside.string() + ": " + error.message() + "; " +
-                         std::string(consequence));
+                         ") and could not be moved aside: " + why + "; " + std::string(consequence));
         return;
     }
     engine::logWarning(file.string() + " cannot be used (" + std::string(problem) + "); kept as " +
-                       aside.string() + "; " + std::string(consequence));
+                       aside->string() + "; " + std::string(consequence));
 }
 
 void logSkipped(const std::filesystem::path& file, std::string_view what, const SkippedEntries& skipped) {

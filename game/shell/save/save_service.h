@@ -2,7 +2,7 @@
 // The save service `Save`: decides the platform form at start, restores the saved game or starts a fresh
 // one, and writes both save files whenever the game asks. Autosave must never lose the last good save:
 // files are replaced whole (see atomic_file.h), every value read is checked, and a file that cannot be
-// read is kept aside as "<name>.bad" rather than overwritten.
+// read is kept aside as "<name>.bad" (then ".bad.2", ...) rather than overwritten.
 //
 // The service works on the root's state record and inventory list; what only the root can do it asks of
 // the root through SaveHost.
