@@ -19,5 +19,7 @@ $(SETUP_STAMP): scripts/setup
 	./scripts/setup
 	mkdir -p $(BUILD_DIR) && touch $@
 
-format:
-	find engine backends game app tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+format: $(SETUP_STAMP)
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target format-scenes
+	find engine backends game app tests bench tools -name '*.cpp' -o -name '*.h' | xargs clang-format -i
