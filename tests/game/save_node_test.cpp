@@ -38,6 +38,7 @@ struct SaveWorld {
     save_test::TempFolder userData;
     engine::SceneTree tree{3};
     gametest::FakePlatform platform;
+    posix::PosixStorage storage;
     game::SaveNode* save = nullptr;
     game::ControlViewport* root = nullptr;
     ZoomStandIn* zoom = nullptr;
@@ -49,7 +50,7 @@ struct SaveWorld {
         auto& centre = made->addChild<engine::Node2D>("GUI_Center");
         zoom = &static_cast<ZoomStandIn&>(centre.addChild(std::make_unique<ZoomStandIn>()));
         made->state()._localSave = false;  // the per-user folder
-        save->attach(*made, {resources.path(), userData.path()}, os);
+        save->attach(*made, {resources.path(), userData.path()}, os, storage);
         root = &static_cast<game::ControlViewport&>(tree.root().addChild(std::move(made)));
     }
     fs::path stateFile() const { return userData.path() / "saveFile.save"; }
