@@ -18,6 +18,7 @@
 #include "game/shell/save/save_node.h"
 #include "game/shell/screen/gui_center.h"
 #include "game/shell/screen/screen_fit_node.h"
+#include "game/text/translations.h"
 
 namespace game {
 
@@ -40,6 +41,7 @@ void registerGameTypes(engine::TypeRegistry& registry) {
     registry.add<MainMusic>();
     registry.add<VolumeSlider>();
     registry.add<SFXArea>();
+    registry.add<Translations>();
 }
 
 }  // namespace game
