@@ -174,7 +174,7 @@ constexpr auto kRows = std::to_array<std::string_view>({
     "Farfar, blir du... äldre?",                                                                     // 143
     "Jag hittade ett grått hårstrå i morse. I örat! Jag är dödlig nu, pojk.",                        // 144
     "Hur gick det här till?",                                                                        // 145
-    "Någon bytte ut mitt kvällsblod mot vitlöksjuice. Jag drack hela glaset.",                       // 146
+    "Någon bytte ut mitt kvällsblod mot vitlökssaft. Jag drack hela glaset.",                        // 146
     "Får jag låna din peruk?",                                                                       // 147
     "Min kungliga peruk? Inte på tusen år.",                                                         // 148
     "Hur bevisar jag att jag är slottets herre?",                                                    // 149
@@ -203,7 +203,7 @@ constexpr auto kRows = std::to_array<std::string_view>({
     "Farfar, du ser ännu värre ut.",                                                                  // 172
     "Hmm? Vem där? Är det redan soluppgång? Säg åt solen att vänta.",                                 // 173
     "Berätta igen hur det gick till?",                                                                // 174
-    "Vitlöksjuice... i mitt blod... de där jägarna... zzz...",                                        // 175
+    "Vitlökssaft... i mitt blod... de där jägarna... zzz...",                                         // 175
     "Farfar, det är en jättebläckfisk som vaktar Graalen!",                                           // 176
     "Poppy? Gör inte min lilla Poppy illa. Han är en riktig sötnos när han har sin tuggleksak.",      // 177
     "Farfar, får jag låna din peruk nu?",                                                             // 178
