@@ -11,15 +11,11 @@ namespace game {
 // all languages; each language keeps its own array of subtitle texts.
 using DialogueTextTable = std::array<std::string_view, kDialogueRowCount>;
 
-// Language indices as the saved record keeps them: 0 English, 1 German, 2 Spanish, 3 Swedish,
-// 4 French, 5 Portuguese, 6 Polish.
-inline constexpr int kDialogueLanguageCount = 7;
-
 extern const DialogueTextTable kDialogueTextEnglish;
 extern const DialogueTextTable kDialogueTextGerman;
 
-// The subtitles of a language index. An index whose table is not written yet, or one outside 0-6,
-// reads English: a line is never missing, whatever a save holds.
-const DialogueTextTable& dialogueTextFor(int languageIndex);
+// The table of a language index (0-6; any other index is held to the nearest language). A language
+// whose table is not written yet speaks English, so every index always finds 454 rows.
+const DialogueTextTable& dialogueTextFor(int language);
 
 }  // namespace game

@@ -124,9 +124,6 @@ void SpeechFrame::ready() {
     // The other label is never used.
     if (Node* unused = findChild(mobile_ ? kDesktopLabel : kMobileLabel)) unused->hide();
     if (rootState(*this, "subtitlesOff").toBool()) disableSubtitles();
-    // The first line already speaks the saved language; the language switch hands over another
-    // table when the player picks one.
-    setDialogArray(dialogueTextFor(static_cast<int>(rootState(*this, "languageSelected").toInt())));
 }
 
 void SpeechFrame::ensureChildren() {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "game/dialogue/dialogue_text.h"
+#include "game/text/language.h"
 
 namespace {
 
@@ -107,11 +108,14 @@ TEST(DialogueTextLanguages, EachLanguageIndexReadsItsOwnTableAndTheOthersReadEng
         EXPECT_EQ(&game::dialogueTextFor(language.index), &language.table) << language.name;
         written.insert(language.index);
     }
-    for (int index = -1; index <= game::kDialogueLanguageCount; ++index) {
+    for (int index = 0; index < game::kLanguageCount; ++index) {
         if (!written.contains(index)) {
             EXPECT_EQ(&game::dialogueTextFor(index), &kDialogueTextEnglish) << "language " << index;
         }
     }
+    // A damaged index is held to the nearest language.
+    EXPECT_EQ(&game::dialogueTextFor(-3), &game::dialogueTextFor(0));
+    EXPECT_EQ(&game::dialogueTextFor(41), &game::dialogueTextFor(game::kLanguageCount - 1));
 }
 
 TEST(DialogueTextLanguages, EveryRowIsOneLineOfPlainTextTheFontCanShow) {

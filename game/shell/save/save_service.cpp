@@ -90,14 +90,29 @@ void SaveService::start(std::string_view osName) {
     const auto stateFile = stateFilePath();
     if (!stateFile) return;  // both save switches off: the record keeps its defaults
     std::error_code error;
-    if (std::filesystem::exists(*stateFile, error)) {
-        load_game();
+    // symlink_status: a link in place of the state file is a state file that cannot be used.
+    if (std::filesystem::exists(std::filesystem::symlink_status(*stateFile, error))) {
+        const StateLoad loaded = load_game();
         loadINV();
+        // The damaged file is aside: a fresh one now, or the next start would take this for a new game
+        // and write an empty inventory over the one just loaded.
+        if (loaded == StateLoad::Unusable) save_saveFile();
     } else {
         reset_init();
+        // An inventory without its state file belongs to no game this start can continue; it is kept
+        // rather than overwritten with the new game's empty list.
+        const auto inventoryFile = inventoryFilePath();
+        if (std::filesystem::exists(std::filesystem::symlink_status(*inventoryFile, error)))
+            keepAside(*inventoryFile, "there is no state file beside it", "a new game starts");
         save_saveFile();
         save_saveInvFile();
     }
+}
+
+void SaveService::noteSaveFailed(const std::filesystem::path& folder) {
+    engine::logError("the game was not saved; the last save stays in " + folder.string());
+    if (std::exchange(savingFailed_, true)) return;
+    host_.showSavingFailed();
 }
 
 void SaveService::save_game() {
@@ -115,11 +130,12 @@ void SaveService::save_game() {
 
     std::optional<StagedFile> stateFile = StagedFile::write(*folder / kStateFileName, stateFileText(state_));
     if (inventoryFile && stateFile) {
-        inventoryFile->commit();
-        stateFile->commit();
+        const bool inventoryLanded = inventoryFile->commit();
+        const bool stateLanded = stateFile->commit();
         syncFolder(*folder);
+        if (!inventoryLanded || !stateLanded) noteSaveFailed(*folder);
     } else {
-        engine::logError("the game was not saved; the last save stays in " + folder->string());
+        noteSaveFailed(*folder);
     }
     // A failed save still releases the lock: the player plays on and the next unlock tries again.
     if (state_.is_saving) host_.unlockSceneAfterSave();
@@ -175,7 +191,9 @@ bool SaveService::writeOneFile(std::string_view fileName, const std::string& con
     const auto folder = saveFolder();
     if (!folder) return false;
     ensureFolder(*folder);
-    return writeFileAtomically(*folder / fileName, contents);
+    if (writeFileAtomically(*folder / fileName, contents)) return true;
+    noteSaveFailed(*folder);
+    return false;
 }
 
 bool SaveService::save_saveFile() {
