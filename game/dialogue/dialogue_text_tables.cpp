@@ -9,13 +9,13 @@ namespace {
 
 // By language index; an empty entry is a language whose lines are still being written.
 constexpr std::array<const DialogueTextTable*, kLanguageCount> kTablesByLanguage{
-    &kDialogueTextEnglish,  // kEnglish
-    &kDialogueTextGerman,   // kGerman
-    nullptr,                // kSpanish
-    nullptr,                // kSwedish
-    nullptr,                // kFrench
-    nullptr,                // kPortuguese
-    nullptr,                // kPolish
+    &kDialogueTextEnglish,     // kEnglish
+    &kDialogueTextGerman,      // kGerman
+    nullptr,                   // kSpanish
+    &kDialogueTextSwedish,     // kSwedish
+    nullptr,                   // kFrench
+    &kDialogueTextPortuguese,  // kPortuguese
+    &kDialogueTextPolish,      // kPolish
 };
 
 }  // namespace
