@@ -18,7 +18,10 @@ struct Options {
     double after = 0.0;   // --after SECONDS
     std::string dataDir;  // --data-dir DIR
     std::string assetsDir = "assets";
-    std::string scene;       // --scene FILE (development: run one scene instead of the game)
+    std::string testAssetsDir;
+    bool resume = false;  // --resume: with --play, restart from the save files after every wait-unlocked  //
+                          // --test-assets: scenes and pictures that win over the game's own
+    std::string scene;    // --scene FILE (development: run one scene instead of the game)
     std::string configFile;  // --config FILE
     std::optional<unsigned long long> seed;
     std::optional<int> language;

@@ -4,8 +4,8 @@
 
 #include <filesystem>
 #include <map>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "backends/headless/headless_runner.h"
@@ -23,10 +23,11 @@ namespace app {
 
 struct SessionOptions {
     std::filesystem::path assets = "assets";
-    std::filesystem::path dataDir;  // empty: the per-user data folder
+    std::filesystem::path testAssets;  // scenes and pictures here win over the game's own (tests)
+    std::filesystem::path dataDir;     // empty: the per-user data folder
     unsigned long long seed = 0;
     bool mobile = false;
-    engine::Vec2 windowSize{1600, 739};  // measured by the screen fitting when there is no window
+    engine::Vec2 windowSize{1600, 739};    // measured by the screen fitting when there is no window
     std::map<std::string, bool> switches;  // development switches set over the build's own
     std::optional<int> language;           // the language to start in, over the saved one
 };

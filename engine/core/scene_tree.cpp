@@ -170,4 +170,11 @@ bool SceneTree::hasPendingWork() const {
     return false;
 }
 
+void SceneTree::noteMissingMethod(const std::string& className, std::string_view method) {
+    std::string call = className + "." + std::string(method);
+    if (std::find(missingMethods_.begin(), missingMethods_.end(), call) != missingMethods_.end()) return;
+    logWarning("a call by name finds no method " + call);
+    missingMethods_.push_back(std::move(call));
+}
+
 }  // namespace engine

@@ -60,6 +60,12 @@ class SceneTree {
     Random& random() { return random_; }
     EngineServices& services() { return services_; }
 
+    // --- calls by name that find no method ---
+    // A call by name to a node whose class lacks the method: logged once per class and method, and
+    // kept, so that play scripts and monkey runs (strict mode) fail on it.
+    void noteMissingMethod(const std::string& className, std::string_view method);
+    const std::vector<std::string>& missingMethods() const { return missingMethods_; }
+
     // Drawing changed since the last consumeRedraw().
     void requestRedraw() { redrawRequested_ = true; }
     bool isRedrawRequested() const { return redrawRequested_; }
@@ -92,6 +98,7 @@ class SceneTree {
     void rebuildProcessList();
 
     std::unique_ptr<Node> root_;
+    std::vector<std::string> missingMethods_;  // "Class.method", each once
     std::vector<Ticker> tickers_[4];
     std::vector<NodeRef<Node>> processList_;
     bool processListDirty_ = true;

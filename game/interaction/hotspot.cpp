@@ -269,9 +269,11 @@ void ItemTouch::walkToStep() {
     Node* nav = walkController();
     const Node* hero = nav ? nav->findChild("MainChar") : nullptr;
     const Vec2 target = walkTarget();
-    if (nav && hero && hero->get("position").toVec2() == target)
+    if (nav && hero && hero->get("position").toVec2() == target) {
+        // Already standing there: the arrival runs the step only for the walk's recorded end.
+        nav->set("_sent_position", target);
         nav->call("arrived");
-    else if (nav)
+    } else if (nav)
         nav->call("moveCharacter", {target});
 }
 

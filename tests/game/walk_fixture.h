@@ -12,6 +12,7 @@
 #include "engine/nav/nav_polygon.h"
 #include "game/shell/hero/hero.h"
 #include "game/shell/hero/walk_controller.h"
+#include "game/shell/root/room_script.h"
 #include "game/shell/state/item_tables.h"
 
 namespace walktest {
@@ -61,12 +62,14 @@ class StubSpeech : public Node {
     void displayDialog(Vec2, Vec2) { shown.push_back(row); }
 };
 
-class StubRoom : public Node {
+class StubRoom : public game::RoomScript {
     ENGINE_CLASS(StubRoom)
   public:
-    StubRoom() : Node("BG_Tutorial") {}
+    StubRoom() : RoomScript("BG_Tutorial") {}
     std::vector<long long> steps;
-    void clickControl(long long row) { steps.push_back(row); }
+    bool robed = false;
+    void clickControl(long long row) override { steps.push_back(row); }
+    bool heroWearsRobe() const override { return robed; }
 };
 
 inline const ClassInfo& StubRoot::staticClassInfo() {
@@ -93,7 +96,7 @@ inline const ClassInfo& StubSpeech::staticClassInfo() {
     return info;
 }
 inline const ClassInfo& StubRoom::staticClassInfo() {
-    static const ClassInfo info = ClassInfo::make<StubRoom, Node>(
+    static const ClassInfo info = ClassInfo::make<StubRoom, game::RoomScript>(
         "StubRoom", [](ClassInfo& c) { c.bind("clickControl", &StubRoom::clickControl); });
     return info;
 }
