@@ -10,8 +10,10 @@
 #include "app/game_session.h"
 #include "app/monkey.h"
 #include "app/play_script.h"
+#include "app/resource_folder.h"
 #include "app/screenshot_run.h"
 #include "app/window_run.h"
+#include "backends/sdl/sdl_paths.h"
 #include "engine/resources/asset_path.h"
 #include "game/shell/root/control_viewport.h"
 
@@ -119,6 +121,13 @@ int main(int argc, char** argv) {
         std::fputs(app::helpText().c_str(), stdout);
         return 0;
     }
+    const app::ResourceFolderSearch resources =
+        app::findResourceFolder(options.assetsDir, sdl::executableFolder());
+    if (!resources.folder) {
+        std::fprintf(stderr, "vimble: %s\n", resources.error.c_str());
+        return 2;
+    }
+    run.options.assetsDir = resources.folder->string();
     if (!options.configFile.empty()) {
         app::DevConfigResult config = app::readDevConfig(options.configFile);
         if (!config.error.empty()) {

@@ -16,6 +16,7 @@
 #include "game/rooms/needed_items.h"
 #include "game/shell/root/control_viewport.h"
 #include "game/shell/root/room_calls.h"
+#include "game/text/translations.h"
 
 namespace app {
 
@@ -344,6 +345,17 @@ struct Runner {
             const double s = secondsArg(line, 2, kDefaultWait);
             if (s < 0) return fail("wants a number of seconds");
             return wait([&] { return shownWithOpeningDone(w[1]); }, s) || fail(w[1] + " is not shown");
+        }
+        if (cmd == "language") {
+            // As leaving the start screen's language page with language N chosen.
+            double n = -1;
+            if (!need(1) || !toNumber(w[1], n) || n != std::floor(n) || n < 0 || n >= game::kLanguageCount)
+                return fail("wants a language number 0 to 6");
+            beginAction();
+            game::applyLanguageChoice(root(), static_cast<int>(n));
+            clock().run(0.1);
+            return root().get("languageSelected") == Variant(static_cast<long long>(n)) ||
+                   fail("the language did not change");
         }
         if (cmd == "expect-text") {
             if (!need(1)) return fail("wants a text");

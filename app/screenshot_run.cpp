@@ -52,13 +52,17 @@ int runScreenshot(const ScreenshotOptions& o, const SessionOptions& sessionOptio
         std::fprintf(stderr, "screenshot: %s\n", session.error().c_str());
         return 1;
     }
-    GameSession host(sessionOptions);
-    engine::SceneTree& tree = host.tree();
+    // The devices come before the session and so outlive its tree: a node that still plays a sound
+    // stops it on the device while the tree is taken down.
     const std::string assetDir = sessionOptions.assets.string();
     sdl::FontSet fonts(o.fontPath.empty() ? sdl::kDefaultFontPath : o.fontPath);
-    headless::RecordingAudio audio(assetDir, [&tree] { return tree.time(); });
+    const engine::SceneTree* clock = nullptr;  // the session's, once it stands
+    headless::RecordingAudio audio(assetDir, [&clock] { return clock ? clock->time() : 0.0; });
     sdl::FfmpegVideoSystem video(assetDir);
     sdl::SdlPlatform platform(nullptr, o.mobile);
+    GameSession host(sessionOptions);
+    engine::SceneTree& tree = host.tree();
+    clock = &tree;
     host.useBackend(fonts, audio, video, platform);
     if (std::string error; !begin(host, error)) {
         std::fprintf(stderr, "vimble: %s\n", error.c_str());

@@ -68,13 +68,15 @@ int runWindowed(const WindowOptions& o, const SessionOptions& sessionOptions, co
     if (SDL_GetRendererInfo(sdlRenderer.get(), &info) == 0)
         engine::logInfo(std::string("drawing with ") + info.name);
 
-    GameSession host(sessionOptions);
-    engine::SceneTree& tree = host.tree();
+    // The devices come before the session and so outlive its tree: a node that still plays a sound
+    // stops it on the device while the tree is taken down.
     const std::string assetDir = sessionOptions.assets.string();
     sdl::FontSet fonts(o.fontPath.empty() ? sdl::kDefaultFontPath : o.fontPath);
     sdl::SdlMixerAudio audio(assetDir);
     sdl::FfmpegVideoSystem video(assetDir);
     sdl::SdlPlatform platform(window.get(), o.mobile);
+    GameSession host(sessionOptions);
+    engine::SceneTree& tree = host.tree();
     sdl::SdlRenderer renderer(sdlRenderer.get(), host.images(), fonts, sdl::defaultImageCacheDir());
     // Later frames redraw only the rectangles that changed.
     renderer.keepFrames(windowRenderer.intoWindowSurface ? sdl::SdlRenderer::FrameKeeping::InWindowSurface

@@ -7,7 +7,7 @@ namespace {
 
 constexpr auto kRows = std::to_array<std::string_view>({
     "NOT IN USE",                                                                                    // 0
-    "That doesn't work.",                                                                            // 1
+    "I don't think so.",                                                                             // 1
     "No.",                                                                                           // 2
     "Nope.",                                                                                         // 3
     "Why?",                                                                                          // 4
@@ -41,7 +41,7 @@ constexpr auto kRows = std::to_array<std::string_view>({
     "Master Vimble, thank you! Your grandfather is dying and wants you home.",                       // 32
     "Home? He banished me after the sunlamp incident!",                                              // 33
     "He has forgiven you, sir. Dying makes him generous. Bring your fish.",                          // 34
-    "Zara's plate. Empty, as she keeps telling me.",                                                 // 35
+    "Zara's plate. Whatever is on it, she wants more.",                                              // 35
     "Dinner is served, Zara!",                                                                       // 36
     "Put my hand in there? Zara bites. Hard.",                                                       // 37
     "The aquarium is empty. It's much too quiet in here now.",                                       // 38
@@ -53,7 +53,7 @@ constexpr auto kRows = std::to_array<std::string_view>({
     "How do I get past that security gate?",                                                         // 44
     "It takes three ancient keys, sir. The master keeps one on his cat's collar.",                   // 45
     "Tell me more about the cat.",                                                                   // 46
-    "Countess Fluffington lives in the study. She hates everyone, bats most of all.",                // 47
+    "Slayer lives in the study. She hates everyone, bats most of all.",                              // 47
     "Ancient cheese. It's older than grandpa and smells worse.",                                     // 48
     "Grandpa's re-animator. No power, and the crank that runs it is missing.",                       // 49
     "Sorry, Zara, you'll have to live in the bowl for a while.",                                     // 50
@@ -148,7 +148,7 @@ constexpr auto kRows = std::to_array<std::string_view>({
     "Grandpa? You look terrible. Are you sick?",                                                     // 139
     "Hunters poisoned the master, sir. Unless he drinks from the Grail, he'll die before sunrise.",  // 140
     "Fetch me the Grail, boy. It's in the vault. I'd go myself, but my hip...",                      // 141
-    "Follow me, master Vimble. I'll show you the vault.",                                            // 142
+    "Follow me, Master Vimble. I'll show you the vault.",                                            // 142
     "Grandpa, are you getting... older?",                                                            // 143
     "I found a grey hair this morning. In my ear! I'm mortal now, boy.",                             // 144
     "How did this happen?",                                                                          // 145
@@ -160,9 +160,9 @@ constexpr auto kRows = std::to_array<std::string_view>({
     "Grandpa, do you know anything about a glowing staff?",                                          // 151
     "My old staff? The wizard on the balcony has been holding it for centuries.",                    // 152
     "Behold! The master's staff!",                                                                   // 153
-    "That staff is broken, and it doesn't glow. Neither do you.",                                    // 154
+    "Broken, and it doesn't glow. Neither do you. Make it glow and I'll forget the wig.",            // 154
     "Behold! A glowing staff! Now do I look like the master?",                                       // 155
-    "Master! You've shrunk. And got younger. Welcome home. Pass!",                                   // 156
+    "The glowing staff! Never mind the wig, master. You've shrunk, that's all. Pass!",               // 156
     "Grandpa, you look awful.",                                                                      // 157
     "Thank you. I've aged forty years since lunch.",                                                 // 158
     "Can I help you somehow?",                                                                       // 159
@@ -255,7 +255,7 @@ constexpr auto kRows = std::to_array<std::string_view>({
     "Mind your feet, danger is near.",                                                               // 246
     "Password accepted. But members wear robes. Come back when you're wearing one.",                 // 247
     "Couldn't you make an exception, just this once?",                                               // 248
-    "Where on earth do I get a robe?",                                                               // 249
+    "Where do I get a robe? Maybe the tailor in town could make me one.",                            // 249
     "Password accepted. But members wear robes. Come back when you're wearing one.",                 // 250
     "Look! I'm wearing my robe.",                                                                    // 251
     "Come in, brother.",                                                                             // 252
@@ -266,7 +266,7 @@ constexpr auto kRows = std::to_array<std::string_view>({
     "Uh-oh. That guy is staring at my fangs.",                                                       // 257
     "Maybe I'll just stay away from that pub.",                                                      // 258
     "Extra hot sauce. For people who have no taste buds left.",                                      // 259
-    "The Rusty Stake. What a charming name for a pub.",                                              // 260
+    "The Golden Garlic. A charming name for a pub, if you're not a vampire.",                        // 260
     "The Royal Theatre. Home of the famous Miss Barbette.",                                          // 261
     "A poster for tonight's show.",                                                                  // 262
     "The theatre is closed. Locked up tight.",                                                       // 263
@@ -300,7 +300,7 @@ constexpr auto kRows = std::to_array<std::string_view>({
     "Um... this bit here is very important too. Trust me.",                                          // 291
     "An ancient key! One of the three!",                                                             // 292
     "I hope I didn't tell them too much.",                                                           // 293
-    "Your people cracked my priceless urn!",                                                         // 294
+    "Lucy! Your people cracked my priceless urn!",                                                   // 294
     "My crew? We handle everything with love.",                                                      // 295
     "I'm writing to your head office. Your firm will be blacklisted!",                               // 296
     "Write that letter, George, and you'll regret it.",                                              // 297
@@ -335,7 +335,7 @@ constexpr auto kRows = std::to_array<std::string_view>({
     "Dark, cold water. I bet there are fish down there.",                                            // 326
     "FREE",                                                                                          // 327
     "A love letter, floating in the water. Someone got dumped.",                                     // 328
-    "The sail is tied up tight.",                                                                    // 329
+    "The sail is tied up tight. I'd need something sharp to cut it loose.",                          // 329
     "Here's your proof. His letter of complaint.",                                                   // 330
     "That weasel! Boys, grab your crowbars. We're going to the museum!",                             // 331
     "There he is. Boys, make it look like an accident.",                                             // 332
@@ -347,14 +347,14 @@ constexpr auto kRows = std::to_array<std::string_view>({
     "At last, the delivery boy! Where are Miss Barbette's jewels?",                                  // 338
     "Jewels? I'm not the delivery boy.",                                                             // 339
     "No jewels, no show. So, have you got them or not?",                                             // 340
-    "Not on me, no. I'll be right back… eventually.",                                                // 341
+    "Not on me, no. I'll be right back... eventually.",                                              // 341
     "And don't come back without them!",                                                             // 342
     "Not you again! Miss Barbette doesn't meet admirers.",                                           // 343
     "But I've written her ninety-nine letters!",                                                     // 344
     "Letters aren't jewels, darling. Shoo!",                                                         // 345
     "You again? Have you brought the jewels this time?",                                             // 346
-    "Not on me, no. I'll be right back… eventually.",                                                // 347
-    "Something is missing from this mechanism.",                                                     // 348
+    "Not on me, no. I'll be right back... eventually.",                                              // 347
+    "A recess shaped like an ankh. The part that fits here is missing.",                             // 348
     "I'm going straight to the police!",                                                             // 349
     "A real mummy! And a necklace.",                                                                 // 350
     "I hope it isn't cursed.",                                                                       // 351
@@ -403,7 +403,7 @@ constexpr auto kRows = std::to_array<std::string_view>({
     "Not yet. The post must be slow. For three years now.",                                          // 394
     "Why do you keep staring into that mirror?",                                                     // 395
     "I'm practising my charming face. But my hair... I need a fancy wig before she sees me.",        // 396
-    "I got the security gate open, grandpa!",                                                        // 397
+    "I got the security gate open, Grandpa!",                                                        // 397
     "Splendid! Now the buttons, in the right order. Which order? I'm old, not a notebook.",          // 398
     "The holy relic. Squeak!",                                                                       // 399
     "Look what I've got, Poppy! Fetch!",                                                             // 400
@@ -440,7 +440,7 @@ constexpr auto kRows = std::to_array<std::string_view>({
     "He took the Grail! Come back here!",                                                            // 431
     "Poppy! Drop that Grail!",                                                                       // 432
     "Poppy, come back here!",                                                                        // 433
-    "Give me the Grail, you overgrown calamari!",                                                    // 434
+    "Please, Poppy, give me the Grail! I'll never call you calamari again!",                         // 434
     "Please stop running! I'm too old for this. Well, a hundred and twelve.",                        // 435
     "No more weapons! What are you going to throw at me now?",                                       // 436
     "Got it! Vimble one, octopus nil!",                                                              // 437
@@ -451,13 +451,13 @@ constexpr auto kRows = std::to_array<std::string_view>({
     "Missed again! Eight arms and not one can aim.",                                                 // 442
     "Evening! A glass of your finest red, please. Very red.",                                        // 443
     "Last chance, Poppy. Give me the Grail!",                                                        // 444
-    "Give me the Grail, you overgrown calamari!",                                                    // 445
+    "Please, Poppy, give me the Grail! I'll never call you calamari again!",                         // 445
     "Grrrblblbl!",                                                                                   // 446
     "The Grail! I've got it at last!",                                                               // 447
     "Nobody out-flaps Vimble!",                                                                      // 448
-    "Hold on, grandpa. I'm coming home!",                                                            // 449
+    "Hold on, Grandpa. I'm coming home!",                                                            // 449
     "Grandpa! I've got the Grail!",                                                                  // 450
-    "Well done, master Vimble! Just in time.",                                                       // 451
+    "Well done, Master Vimble! Just in time.",                                                       // 451
     "Hmm? Who's there? Is it sunrise already? Tell the sun to wait.",                                // 452
     "Grandpa, you look awful.",                                                                      // 453
 });

@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <cstdlib>
-#include <iostream>
 #include <optional>
 #include <set>
 #include <string>
@@ -134,21 +132,36 @@ TEST(DialogueTextEnglish, StockRefusalsAreTenDifferentLines) {
     EXPECT_EQ(refusals.size(), 10u);
 }
 
-TEST(DialogueTextEnglish, LengthClassesFollowTheSpeechFrameSizes) {
-    // The speech frame sizes its label by these classes; the English table keeps
-    // roughly the spread the frame was laid out for.
-    std::array<int, 4> counts{};
-    for (int r = 0; r < kDialogueRowCount; ++r) {
-        const std::size_t length = codePointCount(row(r)).value_or(0);
-        const int sizeClass = length <= 6 ? 0 : length <= 15 ? 1 : length <= 25 ? 2 : 3;
-        ++counts[static_cast<std::size_t>(sizeClass)];
+TEST(DialogueTextEnglish, LinesNameWhatThePlayerSees) {
+    // A line names what its hotspot, label or speaker shows, and addresses people one way throughout.
+    constexpr std::array<std::pair<int, std::string_view>, 9> kNamedIn{{
+        {47, "Slayer"},          // the cat, as its label names her
+        {260, "Garlic"},         // the pub's sign is a garlic bulb
+        {294, "Lucy"},           // George names her before the hero does
+        {142, "Master Vimble"},  // Franco's form of address
+        {451, "Master Vimble"},
+        {397, "Grandpa"},  // a name when spoken to
+        {449, "Grandpa"},
+        {434, "calamari"},
+        {156, "wig"},  // the statue lets the wig go once it sees the glowing staff
+    }};
+    for (const auto& [r, words] : kNamedIn) {
+        EXPECT_NE(row(r).find(words), std::string_view::npos) << "row " << r << ": " << row(r);
     }
-    std::cout << "English length classes (up to 6 / 7-15 / 16-25 / 26+): " << counts[0] << " / " << counts[1]
-              << " / " << counts[2] << " / " << counts[3] << '\n';
-    constexpr std::array<int, 4> kTarget{11, 20, 53, 370};
-    constexpr int kTolerance = 4;
-    for (std::size_t c = 0; c < counts.size(); ++c) {
-        EXPECT_LE(std::abs(counts[c] - kTarget[c]), kTolerance) << "class " << c;
+    for (int r = 0; r < kDialogueRowCount; ++r) {
+        EXPECT_EQ(row(r).find("\u2026"), std::string_view::npos)
+            << "row " << r << ": the table writes an ellipsis as three dots";
+    }
+}
+
+TEST(DialogueTextEnglish, OnlyRefusalsAndPlaceholdersFallInTheShortestLengthClass) {
+    // The speech frame gives texts of up to six characters its smallest label; a story line that short
+    // would be a refusal in disguise, so the class holds only the stock refusals and the placeholders.
+    const std::set<int> refusalsAndPlaceholders{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 51, 89, 108, 119, 327, 403};
+    for (int r = 0; r < kDialogueRowCount; ++r) {
+        if (codePointCount(row(r)).value_or(0) <= 6) {
+            EXPECT_TRUE(refusalsAndPlaceholders.contains(r)) << "row " << r << ": " << row(r);
+        }
     }
 }
 

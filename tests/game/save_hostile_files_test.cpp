@@ -205,15 +205,19 @@ TEST(SaveHostileStateFile, NeverCrashesNorTakesAValueItCannotHold) {
     }
 }
 
-TEST(SaveHostileStateFile, ANewerUnreadableFileReplacesTheOlderKeptOne) {
+TEST(SaveHostileStateFile, AKeptFileIsNeverReplacedByALaterUnreadableOne) {
     TempFolder folder;
     writeGoodSave(folder.path());
     writeFile(folder / "saveFile.save", "first broken");
     { Loaded first(folder.path()); }
     writeFile(folder / "saveFile.save", "second broken");
-    Loaded second(folder.path());
-    EXPECT_EQ(second.outcome, StateLoad::Unusable);
-    EXPECT_EQ(readFile(folder / "saveFile.save.bad"), "second broken");
+    { Loaded second(folder.path()); }
+    writeFile(folder / "saveFile.save", "third broken");
+    Loaded third(folder.path());
+    EXPECT_EQ(third.outcome, StateLoad::Unusable);
+    EXPECT_EQ(readFile(folder / "saveFile.save.bad"), "first broken");
+    EXPECT_EQ(readFile(folder / "saveFile.save.bad.2"), "second broken");
+    EXPECT_EQ(readFile(folder / "saveFile.save.bad.3"), "third broken");
 }
 
 TEST(SaveHostileStateFile, AnUnreadableFileAtStartLeadsToAFreshGameWithTheFileKept) {

@@ -42,9 +42,11 @@ struct RecordingHost : game::SaveHost {
     int unlocks = 0;
     int closeUpResets = 0;
     int fullscreenToggles = 0;
+    int savingFailedNotices = 0;
     void unlockSceneAfterSave() override { ++unlocks; }
     void resetCloseUpView() override { ++closeUpResets; }
     void toggleFullscreen() override { ++fullscreenToggles; }
+    void showSavingFailed() override { ++savingFailedNotices; }
 };
 
 inline std::string readFile(const fs::path& path) {

@@ -17,7 +17,7 @@ namespace game {
 
 inline constexpr std::string_view kStateFileName = "saveFile.save";
 inline constexpr std::string_view kInventoryFileName = "saveINV.save";
-// An unusable save file is moved aside under its name with this ending.
+// An unusable save file is moved aside under its name with this ending (and ".2", ".3", ... when taken).
 inline constexpr std::string_view kUnusableFileSuffix = ".bad";
 // The one persistent node: its record is the state file's only member.
 inline constexpr std::string_view kRootNodePath = "/root/ControlViewport";

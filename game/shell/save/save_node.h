@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/core/node.h"
 #include "game/shell/save/save_service.h"
@@ -28,16 +29,24 @@ class SaveNode : public engine::Node, private SaveHost {
     bool isMobile() const;
     SaveService* service() const { return service_.get(); }
 
+    // The notice a failed save shows, below the root, and how long it stays.
+    static constexpr std::string_view kSavingFailedNoticePath = "GUI_Center/SaveNotice";
+    static constexpr std::string_view kSavingFailedText = "Progress cannot be saved";
+    static constexpr double kNoticeSeconds = 5.0;
+
   protected:
     void unhandledInput(engine::InputEvent& event) override;
+    void process(double dt) override;
 
   private:
     void unlockSceneAfterSave() override;
     void resetCloseUpView() override;
     void toggleFullscreen() override;
+    void showSavingFailed() override;
 
     engine::NodeRef<engine::Node> root_;
     std::unique_ptr<SaveService> service_;
+    double noticeLeft_ = 0.0;  // seconds the saving notice stays on the screen
 };
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "game/shell/save/save_service.h"
 
+#include <optional>
+#include <string>
 #include <system_error>
 #include <utility>
 
@@ -20,21 +22,33 @@ void ensureFolder(const std::filesystem::path& folder) {
     if (error) engine::logError("could not create " + folder.string() + ": " + error.message());
 }
 
-// A save file that cannot be read is moved aside, so the next autosave cannot overwrite it; a newer
-// unusable file replaces an older one under the same name.
+// The first name beside `file` that no kept file holds yet: "<name>.bad", then "<name>.bad.2", ...
+std::optional<std::filesystem::path> freeAsideName(const std::filesystem::path& file) {
+    constexpr int kMaxKeptFiles = 1000;
+    for (int n = 1; n <= kMaxKeptFiles; ++n) {
+        std::filesystem::path aside = file;
+        aside += kUnusableFileSuffix;
+        if (n > 1) aside += "." + std::to_string(n);
+        std::error_code error;
+        if (!std::filesystem::exists(aside, error) && !error) return aside;
+    }
+    return std::nullopt;
+}
+
+// A save file that cannot be read is moved aside, so the next autosave cannot overwrite it. A file kept
+// earlier is never replaced: each unreadable file gets a name of its own.
 void keepAside(const std::filesystem::path& file, std::string_view problem, std::string_view consequence) {
-    std::filesystem::path aside = file;
-    aside += kUnusableFileSuffix;
+    const auto aside = freeAsideName(file);
     std::error_code error;
-    std::filesystem::rename(file, aside, error);
-    if (error) {
+    if (aside) std::filesystem::rename(file, *aside, error);
+    if (!aside || error) {
+        const std::string why = aside ? error.message() : "every name for a kept file is taken";
         engine::logError(file.string() + " cannot be used (" + std::string(problem) +
-                         ") and could not be moved to " + aside.string() + ": " + error.message() + "; " +
-                         std::string(consequence));
+                         ") and could not be moved aside: " + why + "; " + std::string(consequence));
         return;
     }
     engine::logWarning(file.string() + " cannot be used (" + std::string(problem) + "); kept as " +
-                       aside.string() + "; " + std::string(consequence));
+                       aside->string() + "; " + std::string(consequence));
 }
 
 void logSkipped(const std::filesystem::path& file, std::string_view what, const SkippedEntries& skipped) {
@@ -76,14 +90,29 @@ void SaveService::start(std::string_view osName) {
     const auto stateFile = stateFilePath();
     if (!stateFile) return;  // both save switches off: the record keeps its defaults
     std::error_code error;
-    if (std::filesystem::exists(*stateFile, error)) {
-        load_game();
+    // symlink_status: a link in place of the state file is a state file that cannot be used.
+    if (std::filesystem::exists(std::filesystem::symlink_status(*stateFile, error))) {
+        const StateLoad loaded = load_game();
         loadINV();
+        // The damaged file is aside: a fresh one now, or the next start would take this for a new game
+        // and write an empty inventory over the one just loaded.
+        if (loaded == StateLoad::Unusable) save_saveFile();
     } else {
         reset_init();
+        // An inventory without its state file belongs to no game this start can continue; it is kept
+        // rather than overwritten with the new game's empty list.
+        const auto inventoryFile = inventoryFilePath();
+        if (std::filesystem::exists(std::filesystem::symlink_status(*inventoryFile, error)))
+            keepAside(*inventoryFile, "there is no state file beside it", "a new game starts");
         save_saveFile();
         save_saveInvFile();
     }
+}
+
+void SaveService::noteSaveFailed(const std::filesystem::path& folder) {
+    engine::logError("the game was not saved; the last save stays in " + folder.string());
+    if (std::exchange(savingFailed_, true)) return;
+    host_.showSavingFailed();
 }
 
 void SaveService::save_game() {
@@ -101,11 +130,12 @@ void SaveService::save_game() {
 
     std::optional<StagedFile> stateFile = StagedFile::write(*folder / kStateFileName, stateFileText(state_));
     if (inventoryFile && stateFile) {
-        inventoryFile->commit();
-        stateFile->commit();
+        const bool inventoryLanded = inventoryFile->commit();
+        const bool stateLanded = stateFile->commit();
         syncFolder(*folder);
+        if (!inventoryLanded || !stateLanded) noteSaveFailed(*folder);
     } else {
-        engine::logError("the game was not saved; the last save stays in " + folder->string());
+        noteSaveFailed(*folder);
     }
     // A failed save still releases the lock: the player plays on and the next unlock tries again.
     if (state_.is_saving) host_.unlockSceneAfterSave();
@@ -161,7 +191,9 @@ bool SaveService::writeOneFile(std::string_view fileName, const std::string& con
     const auto folder = saveFolder();
     if (!folder) return false;
     ensureFolder(*folder);
-    return writeFileAtomically(*folder / fileName, contents);
+    if (writeFileAtomically(*folder / fileName, contents)) return true;
+    noteSaveFailed(*folder);
+    return false;
 }
 
 bool SaveService::save_saveFile() {

@@ -2,7 +2,7 @@
 // The save service `Save`: decides the platform form at start, restores the saved game or starts a fresh
 // one, and writes both save files whenever the game asks. Autosave must never lose the last good save:
 // files are replaced whole (see atomic_file.h), every value read is checked, and a file that cannot be
-// read is kept aside as "<name>.bad" rather than overwritten.
+// read is kept aside as "<name>.bad" (then ".bad.2", ...) rather than overwritten.
 //
 // The service works on the root's state record and inventory list; what only the root can do it asks of
 // the root through SaveHost.
@@ -27,6 +27,9 @@ class SaveHost {
     virtual void resetCloseUpView() = 0;
     // Switches the window between fullscreen and windowed.
     virtual void toggleFullscreen() = 0;
+    // Tells the player that saving does not work here (a read-only or full save folder); asked once a
+    // session, at the first save that fails.
+    virtual void showSavingFailed() {}
 };
 
 // The two folders the save files may stand in.
@@ -82,14 +85,19 @@ class SaveService {
     std::optional<std::filesystem::path> stateFilePath() const;
     std::optional<std::filesystem::path> inventoryFilePath() const;
 
+    // Whether a save of this session has failed.
+    bool savingFailed() const { return savingFailed_; }
+
   private:
     bool writeOneFile(std::string_view fileName, const std::string& contents);
+    void noteSaveFailed(const std::filesystem::path& folder);
 
     GameState& state_;
     Inventory& inventory_;  // the root's inventory list (_invArray)
     SaveHost& host_;
     SaveFolders folders_;
     bool onDesktop_ = false;
+    bool savingFailed_ = false;
 
     mutable std::mutex loadCounterMutex_;
     int loadingNR_ = 0;
