@@ -8,8 +8,8 @@
 #include <set>
 #include <sstream>
 
-#include "app/game_session.h"
-#include "app/screenshot_run.h"
+#include "app/headless_session.h"
+#include "backends/sdl/screenshot_run.h"
 #include "backends/sdl/sdl_session.h"
 #include "engine/canvas/draw_list.h"
 #include "engine/canvas/node2d.h"
@@ -81,20 +81,20 @@ Variant parseValue(const std::string& text) {
 struct Runner {
     SessionOptions options;
     bool resumeAfterUnlock = false;
-    std::unique_ptr<GameSession> current;
+    std::unique_ptr<HeadlessSession> current;
     std::string why;
     std::unique_ptr<sdl::SdlSession> pictures;  // set up at the first screenshot
     std::set<long long> rowsSeen;               // dialogue rows shown since the last action
     bool wasLocked = false;                     // the lock as the last step left it
     std::string storyFault;                     // a needed item lost at an unlock
 
-    GameSession& session() { return *current; }
+    HeadlessSession& session() { return *current; }
     game::ControlViewport& root() { return *current->root(); }
-    engine::HeadlessRunner& clock() { return current->runner(); }
+    headless::HeadlessRunner& clock() { return current->runner(); }
 
     // A fresh game from the save files on disk.
     bool startSession() {
-        current = std::make_unique<GameSession>(options);
+        current = std::make_unique<HeadlessSession>(options);
         if (!current->start(why)) return false;
         clock().setStepObserver([this] {
             noteShownRow();
@@ -300,7 +300,7 @@ struct Runner {
             if (!pictures) pictures = std::make_unique<sdl::SdlSession>(0);
             const engine::Vec2 size = options.windowSize;
             std::string error;
-            return app::savePicture(session(), {}, w[1], int(size.x), int(size.y), error) || fail(error);
+            return sdl::savePicture(session(), {}, w[1], int(size.x), int(size.y), error) || fail(error);
         }
         if (cmd == "skip") {
             // A tap while the scene is locked ends what may be ended now; in free play there is nothing to

@@ -1,5 +1,8 @@
 #include "game/rooms/room_frame.h"
 
+#include <cmath>
+#include <sstream>
+
 #include "engine/canvas/camera.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_tree.h"
@@ -7,6 +10,7 @@
 #include "game/interaction/speech_frame.h"
 #include "game/shell/hero/hero.h"
 #include "game/shell/hero/walk_controller.h"
+#include "game/shell/music/main_music.h"
 #include "game/shell/root/control_viewport.h"
 #include "game/shell/root/cut_stop.h"
 #include "game/shell/root/tree_paths.h"
@@ -116,21 +120,22 @@ void RoomFrame::ready() {
     makeStandardTimers();
     connectStandardPlayers();
 
-    if (!near_.hasRoot()) return;
-    ControlViewport& game = root();
-    // The walkable area goes to the walk controller once the room stands whole in the tree.
-    if (handsOverWalkableArea()) callDeferred([this] { setup_navserver(); });
-    // From now on every component that looks for the current room finds this one.
     const std::string room = parent() ? parent()->name() : std::string();
-    if (recordsPreviousRoom()) game.set("BGimgNRprevious", game.get("BGimgNR"));
-    game.set("BGimgNR", room);
     // The hero's depth scaling in this room.
     Hero& vimble = hero();
     vimble.minDepth = minDepth;
     vimble.minY = minY;
     vimble.maxDepth = maxDepth;
     vimble.maxY = maxY;
-    vimble.localDiff = (maxDepth - minDepth) / (maxY - minY);
+    vimble.localDiff = depthPerUnit(room);
+
+    if (!near_.hasRoot()) return;
+    ControlViewport& game = root();
+    // The walkable area goes to the walk controller once the room stands whole in the tree.
+    if (handsOverWalkableArea()) callDeferred([this] { setup_navserver(); });
+    // From now on every component that looks for the current room finds this one.
+    if (recordsPreviousRoom()) game.set("BGimgNRprevious", game.get("BGimgNR"));
+    game.set("BGimgNR", room);
     // The inventory button waits for the first unlock.
     if (hidesInventoryButtonAtSetUp()) game.hideInvButton();
     setCameraLimits();
@@ -142,6 +147,20 @@ void RoomFrame::ready() {
     prepare();
     if (setsSoundVolumeAtSetUp()) game.updateSFXvolume();
     setUpScene();
+}
+
+double RoomFrame::depthPerUnit(const std::string& room) const {
+    const double diff = (maxDepth - minDepth) / (maxY - minY);
+    if (std::isfinite(diff)) return diff;
+    // minY equal to maxY defines no depth range.
+    const auto text = [](double v) {
+        std::ostringstream out;
+        out << v;
+        return out.str();
+    };
+    engine::logError("room " + room + ": its depth range is empty (minY " + text(minY) + ", maxY " +
+                     text(maxY) + "); the hero keeps one size");
+    return 0.0;
 }
 
 void RoomFrame::setCameraLimits() {
@@ -160,8 +179,14 @@ void RoomFrame::setup_navserver() {
     if (const Node* room = parent()) root().setup_navserver(std::string(kNavPath) + "/" + room->name());
 }
 
+void RoomFrame::playRoomMusic() {
+    if (musicKey.empty()) return;
+    if (auto* music = root().getNodeAs<MainMusic>("MainMusic")) music->playMusic(musicKey);
+}
+
 void RoomFrame::setUpScene() {
     hero().calculatelocalBG();
+    playRoomMusic();
     lock().setRestartStuffFlag(true);
     enterAt("startposition");
     unlockGame();

@@ -106,6 +106,9 @@ class RoomFrame : public RoomScript {
     virtual bool recordsPreviousRoom() const { return true; }
     // The camera's limits from the room's width and the screen offset (the mall sets its own).
     virtual void setCameraLimits();
+    // The hero's change of scale per unit of height; 0, with an error naming the room, when the range
+    // is empty.
+    double depthPerUnit(const std::string& room) const;
     // What the mall's bare set-up leaves out.
     virtual bool handsOverWalkableArea() const { return true; }
     virtual bool hidesInventoryButtonAtSetUp() const { return true; }
@@ -125,6 +128,8 @@ class RoomFrame : public RoomScript {
     // --- the story's recurring moves ---
     // The hero enters at positions/<marker>, facing right or left, shown and idle.
     void enterAt(const std::string& marker, bool lookRight = false);
+    // The room's song (its musicKey); a song that already plays goes on.
+    void playRoomMusic();
     // Puts the hero at positions/<marker> without showing him.
     void placeHeroAt(const std::string& marker);
     // Gives the item lying at the hotspot: into the inventory, the gesture, the hotspot gone for good

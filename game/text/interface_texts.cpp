@@ -21,6 +21,18 @@ std::string_view SettingsTexts::entry(int group, int index) const {
 
 const InterfaceTexts& interfaceTextsFor(int language) {
     switch (clampLanguageIndex(language)) {
+        case kGerman:
+            return kInterfaceTextsGerman;
+        case kSpanish:
+            return kInterfaceTextsSpanish;
+        case kSwedish:
+            return kInterfaceTextsSwedish;
+        case kFrench:
+            return kInterfaceTextsFrench;
+        case kPortuguese:
+            return kInterfaceTextsPortuguese;
+        case kPolish:
+            return kInterfaceTextsPolish;
         default:
             return kInterfaceTextsEnglish;
     }

@@ -12,6 +12,7 @@
 #include <sstream>
 #include <string>
 
+#include "backends/posix/posix_storage.h"
 #include "game/shell/save/save_service.h"
 
 namespace save_test {
@@ -71,10 +72,11 @@ struct Game {
     game::GameState state;
     game::Inventory inventory;
     RecordingHost host;
+    posix::PosixStorage storage;
     game::SaveService save;
 
     explicit Game(const fs::path& folder) : Game(game::SaveFolders{folder, folder}) {}
-    explicit Game(game::SaveFolders folders) : save(state, inventory, host, std::move(folders)) {}
+    explicit Game(game::SaveFolders folders) : save(state, inventory, host, std::move(folders), storage) {}
 };
 
 }  // namespace save_test

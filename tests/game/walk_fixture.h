@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "state_root_stub.h"
 
 #include "backends/headless/headless_runner.h"
@@ -27,30 +31,56 @@ class StubRoot : public gametest::StateRootStub {
   public:
     int unlocks = 0;
     void unlockScene() { ++unlocks; }
-    // The real item-use table, as the root offers it.
+    // The real item-use table, as the root offers it, unless a test gives every item one row.
     Variant lookupItemUse(const Variant& item, const Variant& hotspot, const Variant& state) const {
+        if (everyItemGives) return *everyItemGives;
         const auto row = table.lookup(item, hotspot, state);
         return row ? Variant(*row) : Variant();
     }
     game::ItemUseTable table;
+    std::optional<long long> everyItemGives;
 };
 
-// Shown is locked; hideStop releases after a short delay, as the real lock does.
+// Shown is locked; hideStop releases after a short delay and showStop cancels a pending release, as the
+// real lock does.
 class StubLock : public Node {
     ENGINE_CLASS(StubLock)
   public:
     StubLock() : Node("CutStop") { hide(); }
-    void showStop() { show(); }
+    std::vector<std::string> calls;
+    void showStop() {
+        calls.push_back("showStop");
+        if (auto* t = getNodeAs<engine::Timer>("timer")) t->stop();
+        show();
+    }
+    void hideInv() { calls.push_back("hideInv"); }
+    void hideInvAndUnlock() {
+        calls.push_back("hideInvAndUnlock");
+        release();
+    }
     void hideStop() {
+        calls.push_back("hideStop");
         auto* t = getNodeAs<engine::Timer>("timer");
         if (!t) {
             t = &addChild<engine::Timer>("timer");
             t->setOneShot(true);
-            t->connect("timeout", *this, "instantHideStop");
+            t->connect("timeout", *this, "_on_timer_timeout");
         }
         t->start(0.3);
     }
-    void instantHideStop() { hide(); }
+    void instantHideStop() {
+        calls.push_back("instantHideStop");
+        release();
+    }
+    void _on_timer_timeout() { release(); }
+    void release() {
+        if (auto* t = getNodeAs<engine::Timer>("timer")) t->stop();
+        hide();
+    }
+    bool releasePending() const {
+        const auto* t = getNodeAs<engine::Timer>("timer");
+        return t && !t->isStopped();
+    }
 };
 
 class StubSpeech : public Node {
@@ -70,6 +100,8 @@ class StubRoom : public game::RoomScript {
     bool robed = false;
     void clickControl(long long row) override { steps.push_back(row); }
     bool heroWearsRobe() const override { return robed; }
+    std::vector<int> afterZoom;
+    void startAfterZoom(int n) { afterZoom.push_back(n); }
 };
 
 inline const ClassInfo& StubRoot::staticClassInfo() {
@@ -85,6 +117,9 @@ inline const ClassInfo& StubLock::staticClassInfo() {
         c.bind("showStop", &StubLock::showStop);
         c.bind("hideStop", &StubLock::hideStop);
         c.bind("instantHideStop", &StubLock::instantHideStop);
+        c.bind("_on_timer_timeout", &StubLock::_on_timer_timeout);
+        c.bind("hideInv", &StubLock::hideInv);
+        c.bind("hideInvAndUnlock", &StubLock::hideInvAndUnlock);
     });
     return info;
 }
@@ -96,8 +131,10 @@ inline const ClassInfo& StubSpeech::staticClassInfo() {
     return info;
 }
 inline const ClassInfo& StubRoom::staticClassInfo() {
-    static const ClassInfo info = ClassInfo::make<StubRoom, game::RoomScript>(
-        "StubRoom", [](ClassInfo& c) { c.bind("clickControl", &StubRoom::clickControl); });
+    static const ClassInfo info = ClassInfo::make<StubRoom, game::RoomScript>("StubRoom", [](ClassInfo& c) {
+        c.bind("clickControl", &StubRoom::clickControl);
+        c.bind("startAfterZoom", &StubRoom::startAfterZoom);
+    });
     return info;
 }
 
@@ -109,7 +146,7 @@ struct World {
     StubLock* lock;
     StubSpeech* speech;
     StubRoom* room;
-    engine::HeadlessRunner runner{tree};
+    headless::HeadlessRunner runner{tree};
 
     // A floor 4000 wide from y 1000 to 1800 with a pillar hole in the middle.
     explicit World(bool pillar = false) {

@@ -24,10 +24,12 @@ const ClassInfo& SaveNode::staticClassInfo() {
 
 SaveNode::~SaveNode() = default;
 
-void SaveNode::attach(ControlViewport& root, SaveFolders folders, const std::string& osName) {
+void SaveNode::attach(ControlViewport& root, SaveFolders folders, const std::string& osName,
+                      engine::Storage& storage) {
     root_ = engine::NodeRef<engine::Node>(&root);
     SaveHost& host = *this;
-    service_ = std::make_unique<SaveService>(root.state(), root.inventory(), host, std::move(folders));
+    service_ =
+        std::make_unique<SaveService>(root.state(), root.inventory(), host, std::move(folders), storage);
     service_->start(osName);
     setProcessUnhandledInput(true);
 }
@@ -56,7 +58,7 @@ void SaveNode::unlockSceneAfterSave() {
 
 void SaveNode::resetCloseUpView() {
     if (engine::Node* root = root_.get()) {
-        if (engine::Node* zoom = root->getNode("GUI_Center/ZoomBG")) zoom->call("resetZoom");
+        if (engine::Node* zoom = root->getNode("GUI_Center/ZoomBG")) zoom->call("resetGame");
     }
 }
 

@@ -22,7 +22,8 @@ class SaveNode : public engine::Node, private SaveHost {
 
     // Binds the service to the root's record and runs its start-up (load or fresh files).
     // Runs before any node of the main tree is ready.
-    void attach(ControlViewport& root, SaveFolders folders, const std::string& osName);
+    void attach(ControlViewport& root, SaveFolders folders, const std::string& osName,
+                engine::Storage& storage);
 
     void save_game();
     void reset_game();

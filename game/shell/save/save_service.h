@@ -12,6 +12,7 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/storage/storage.h"
 #include "game/shell/state/game_state.h"
 #include "game/shell/state/inventory.h"
 
@@ -47,7 +48,9 @@ enum class StateLoad {
 
 class SaveService {
   public:
-    SaveService(GameState& state, Inventory& inventory, SaveHost& host, SaveFolders folders);
+    // `storage` is the platform's file storage; it must outlive the service.
+    SaveService(GameState& state, Inventory& inventory, SaveHost& host, SaveFolders folders,
+                engine::Storage& storage);
 
     // Start-up, before any node of the main tree is ready: the platform form from the system's name, then
     // either the saved game is loaded or a fresh one is reset and written at once.
@@ -96,6 +99,7 @@ class SaveService {
     Inventory& inventory_;  // the root's inventory list (_invArray)
     SaveHost& host_;
     SaveFolders folders_;
+    engine::Storage& storage_;
     bool onDesktop_ = false;
     bool savingFailed_ = false;
 

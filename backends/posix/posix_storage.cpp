@@ -1,4 +1,4 @@
-#include "game/shell/save/atomic_file.h"
+#include "backends/posix/posix_storage.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -11,7 +11,7 @@
 
 #include "engine/core/log.h"
 
-namespace game {
+namespace posix {
 
 namespace {
 
@@ -199,4 +199,26 @@ ReadResult readFileUpTo(const std::filesystem::path& path, std::size_t maxBytes)
     return result;
 }
 
-}  // namespace game
+std::unique_ptr<engine::StagedWrite> PosixStorage::stage(const std::filesystem::path& file,
+                                                         std::string_view contents) {
+    std::optional<StagedFile> staged = StagedFile::write(file, contents);
+    if (!staged) return nullptr;
+    return std::make_unique<StagedFile>(std::move(*staged));
+}
+
+void PosixStorage::syncFolder(const std::filesystem::path& folder) {
+    posix::syncFolder(folder);
+}
+
+ReadResult PosixStorage::readUpTo(const std::filesystem::path& file, std::size_t maxBytes) {
+    return readFileUpTo(file, maxBytes);
+}
+
+bool PosixStorage::keepAside(const std::filesystem::path& file, const std::filesystem::path& aside,
+                             std::string& error) {
+    if (std::rename(file.c_str(), aside.c_str()) == 0) return true;
+    error = systemReason(errno);
+    return false;
+}
+
+}  // namespace posix
