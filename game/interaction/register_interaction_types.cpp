@@ -5,6 +5,7 @@
 #include "game/interaction/inventory/inventory_bar.h"
 #include "game/interaction/inventory/inventory_button.h"
 #include "game/interaction/inventory/inventory_slot.h"
+#include "game/interaction/inventory_caption.h"
 #include "game/interaction/speech_frame.h"
 
 namespace game {
@@ -16,6 +17,7 @@ void registerSpeechTypes(engine::TypeRegistry& registry) {
     registry.add<InventorySlot>();
     registry.add<InventoryDragProxy>();
     registry.add<InventoryButton>();
+    registry.add<InventoryCaption>();
 }
 
 }  // namespace game
