@@ -4,6 +4,7 @@
 #include "engine/canvas/draw_list.h"
 #include "engine/canvas/sprite.h"
 #include "engine/core/scene_tree.h"
+#include "game/interaction/inventory_caption.h"
 #include "game/shell/root/control_viewport.h"
 #include "game/shell/root/room_calls.h"
 #include "game/shell/root/tree_paths.h"
@@ -73,9 +74,9 @@ Node* InventoryDragProxy::roomScript() const {
     return currentRoomScript(*this);
 }
 
-Node* InventoryDragProxy::caption() const {
+InventoryCaption* InventoryDragProxy::caption() const {
     const auto* root = getNodeAs<ControlViewport>(kControlViewportPath);
-    return root ? root->getNode(kCaptionPath) : nullptr;
+    return root ? root->getNodeAs<InventoryCaption>(kCaptionPath) : nullptr;
 }
 
 void InventoryDragProxy::activate() {
@@ -89,26 +90,26 @@ void InventoryDragProxy::activate() {
             setPosition(engine::canvasTransformOf(*frame).inverse().apply(tree()->lastPointerPosition()));
     }
     show();
-    if (Node* text = caption()) text->call("displayDragOut");
+    if (InventoryCaption* text = caption()) text->displayDragOut();
 }
 
 void InventoryDragProxy::process(double) {
     if (!tree()) return;
     if (const auto* frame = dynamic_cast<const engine::Node2D*>(parent()))
         setPosition(engine::canvasTransformOf(*frame).inverse().apply(tree()->lastPointerPosition()));
-    Node* text = caption();
+    InventoryCaption* text = caption();
     if (areasNR_ == 1) {
         sprite_->setOutlineWidth(kOutlineWidth);
-        if (text) text->call("showWith", {sentUniqueObject_});
+        if (text) text->showWith(sentUniqueObject_);
         textWith_ = true;
     } else if (areasNR_ == 2) {
         if (!textWith_ && !textObjectDict_.empty()) {
-            if (text) text->call("showWith", {textObjectDict_.front()});
+            if (text) text->showWith(textObjectDict_.front());
             textWith_ = true;
         }
     } else if (areasNR_ <= 0) {
         sprite_->setOutlineWidth(0);
-        if (text) text->call("removeWith");
+        if (text) text->removeWith();
         textObjectDict_.clear();
         textWith_ = false;
         currentClicker_ = Variant();
@@ -176,7 +177,7 @@ void InventoryDragProxy::deactivate() {
         handingOver_ = false;
     }
     rest();
-    if (Node* text = caption()) text->call("removeTextruta");
+    if (InventoryCaption* text = caption()) text->removeTextruta();
 }
 
 }  // namespace game

@@ -14,6 +14,8 @@ class Sprite;
 
 namespace game {
 
+class InventoryCaption;
+
 class InventoryDragProxy : public engine::Area {
     ENGINE_CLASS(InventoryDragProxy)
   public:
@@ -41,7 +43,7 @@ class InventoryDragProxy : public engine::Area {
     void areaLeftProxy(const engine::Variant& otherPath) { areaCounted(otherPath, -1); }
     bool counts(const engine::Node& owner) const;
     engine::Node* roomScript() const;
-    engine::Node* caption() const;
+    InventoryCaption* caption() const;
 
     std::string textureValue_;
     int indexNR_ = 0;

@@ -11,6 +11,7 @@
 #include "game/interaction/inventory/drag_proxy.h"
 #include "game/interaction/inventory/inventory_button.h"
 #include "game/interaction/inventory/inventory_slot.h"
+#include "game/interaction/inventory_caption.h"
 #include "game/shell/root/control_viewport.h"
 #include "game/shell/root/tree_paths.h"
 
@@ -80,9 +81,9 @@ ControlViewport* InventoryBar::gameRoot() const {
     return getNodeAs<ControlViewport>(kControlViewportPath);
 }
 
-Node* InventoryBar::caption() const {
+InventoryCaption* InventoryBar::caption() const {
     const ControlViewport* root = gameRoot();
-    return root ? root->getNode(kCaptionPath) : nullptr;
+    return root ? root->getNodeAs<InventoryCaption>(kCaptionPath) : nullptr;
 }
 
 Node* InventoryBar::inventoryButton() const {
@@ -207,15 +208,15 @@ void InventoryBar::removeInvBG_combine(int index) {
 }
 
 void InventoryBar::sendToInvText(const Variant& item, int mode, const Variant& other) {
-    if (Node* text = caption()) text->call("displayDialog", {item, mode, other});
+    if (InventoryCaption* text = caption()) text->displayDialog(item, mode, other);
 }
 
 void InventoryBar::sendToInvText2(const Variant& item) {
-    if (Node* text = caption()) text->set("grabNR", item);
+    if (InventoryCaption* text = caption()) text->grabNR = item.toString();
 }
 
 void InventoryBar::removeInvText() {
-    if (Node* text = caption()) text->call("removeTextruta");
+    if (InventoryCaption* text = caption()) text->removeTextruta();
 }
 
 void InventoryBar::unTouchInvButton() {

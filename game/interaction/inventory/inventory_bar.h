@@ -10,6 +10,7 @@
 namespace game {
 
 class ControlViewport;
+class InventoryCaption;
 class InventorySlot;
 
 class InventoryBar : public engine::Node2D {
@@ -59,7 +60,7 @@ class InventoryBar : public engine::Node2D {
     void layOut(int items);
     void dragOutAreaLeft(const engine::Variant& otherPath);
     ControlViewport* gameRoot() const;
-    engine::Node* caption() const;
+    InventoryCaption* caption() const;
     engine::Node* inventoryButton() const;
 
     int invSize_ = 0;

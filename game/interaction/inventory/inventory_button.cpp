@@ -4,6 +4,7 @@
 #include "engine/canvas/sprite.h"
 #include "engine/core/animation.h"
 #include "engine/core/timer.h"
+#include "game/interaction/inventory_caption.h"
 #include "game/shell/hero/hero.h"
 #include "game/shell/hero/walk_controller.h"
 #include "game/shell/root/control_viewport.h"
@@ -101,7 +102,7 @@ void InventoryButton::pressed() {
     if (bar && bar->isVisible()) {
         lock->hideInv();
         lock->hideStop();
-        if (Node* caption = root->getNode(kCaptionPath)) caption->call("removeTextruta");
+        if (auto* caption = root->getNodeAs<InventoryCaption>(kCaptionPath)) caption->removeTextruta();
         return;
     }
     if (lock->isVisible()) {
@@ -192,13 +193,12 @@ void InventoryButton::pickupObj() {
 void InventoryButton::debugInvObjFunction(const Variant& item) {
     auto* label = getNodeAs<engine::Label>("DebugTextLabel");
     const ControlViewport* root = gameRoot();
-    const Node* caption = root ? root->getNode(kCaptionPath) : nullptr;
+    const auto* caption = root ? root->getNodeAs<InventoryCaption>(kCaptionPath) : nullptr;
     if (!label || !caption) return;
-    const Variant names = caption->get("nameArray");
+    const auto& names = caption->tables().itemNames();
     const long long index = static_cast<long long>(item.toReal(-1)) - 54;
-    const engine::VariantList& list = names.toList();
-    if (index >= 0 && static_cast<std::size_t>(index) < list.size())
-        label->setText(list[static_cast<std::size_t>(index)].toString());
+    if (index >= 0 && static_cast<std::size_t>(index) < names.size())
+        label->setText(std::string(names[static_cast<std::size_t>(index)]));
 }
 
 }  // namespace game
