@@ -1,11 +1,16 @@
 #include "game/interaction/register_interaction_types.h"
 
+#include "game/interaction/exploration_marker.h"
+#include "game/interaction/reveal_marker.h"
 #include "game/interaction/speech_frame.h"
 
 namespace game {
 
 void registerSpeechTypes(engine::TypeRegistry& registry) {
     registry.add<SpeechFrame>();
+    registry.add<ExplorationMarker>();
+    registry.add<ExplorationMarkerMobile>();
+    registry.add<RevealMarker>();
 }
 
 }  // namespace game
