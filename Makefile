@@ -6,13 +6,13 @@ SETUP_STAMP := $(BUILD_DIR)/.setup-done
 .PHONY: run test build format
 
 run: build
-	./$(BUILD_DIR)/vimble --assets assets
+	./$(BUILD_DIR)/vimble
 
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 
 build: $(SETUP_STAMP)
-	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVIMBLE_WARNINGS_AS_ERRORS=ON
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
 $(SETUP_STAMP): scripts/setup

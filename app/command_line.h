@@ -15,9 +15,9 @@ struct Options {
     std::string screenshot;          // --screenshot FILE
     int width = 1600, height = 739;  // --size WxH
     bool sizeGiven = false;
-    double after = 0.0;   // --after SECONDS
-    std::string dataDir;  // --data-dir DIR
-    std::string assetsDir = "assets";
+    double after = 0.0;      // --after SECONDS
+    std::string dataDir;     // --data-dir DIR
+    std::string assetsDir;   // --assets DIR; empty: found beside the executable or installed
     std::string scene;       // --scene FILE (development: run one scene instead of the game)
     std::string configFile;  // --config FILE
     std::optional<unsigned long long> seed;

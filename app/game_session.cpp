@@ -13,12 +13,12 @@
 
 namespace app {
 
-GameSession::GameSession(SessionOptions options)
+GameSession::GameSession(SessionOptions options, SessionBegin beginning)
     : options_(std::move(options)),
       images_(options_.assets),
       tree_(options_.seed),
       router_(tree_),
-      runner_(tree_) {
+      beginning_(std::move(beginning)) {
     engine::registerEngineTypes(types_);
     game::registerGameTypes(types_);
     loader_ = std::make_unique<engine::SceneLoader>(types_, options_.assets);
@@ -26,21 +26,16 @@ GameSession::GameSession(SessionOptions options)
     tree_.services().images = &images_;
 }
 
-void GameSession::useBackend(engine::TextMeasurer& text, engine::AudioDevice& audio,
-                             engine::VideoSystem& video, engine::Platform& platform) {
-    auto& services = tree_.services();
-    services.text = &text;
-    services.audio = &audio;
-    services.video = &video;
-    services.platform = &platform;
-}
-
-GameSession::View GameSession::view(engine::Vec2 windowPixels) const {
+engine::GameView GameSession::view(engine::Vec2 windowPixels) const {
     if (const auto* fit = tree_.root().getNodeAs<game::ScreenFitNode>("controlViewport")) {
         const engine::Vec2 size = fit->viewSize();
         return {engine::ViewTransform::contain(windowPixels, size), size};
     }
     return {engine::ViewTransform::contain(windowPixels), engine::kDesignCanvasSize};
+}
+
+bool GameSession::begin(std::string& error) {
+    return beginning_ ? beginning_(*this, error) : start(error);
 }
 
 bool GameSession::loadScene(const std::string& scenePath, std::string& error) {
@@ -69,6 +64,10 @@ std::filesystem::path defaultDataDir() {
 }  // namespace
 
 bool GameSession::start(std::string& error) {
+    if (!options_.storage) {
+        error = "no storage for the save files was given to the session";
+        return false;
+    }
     // The save service comes first: it restores the record before any node of the main tree is ready.
     auto& save =
         static_cast<game::SaveNode&>(tree_.root().addChild(std::make_unique<game::SaveNode>("Save")));
@@ -80,7 +79,7 @@ bool GameSession::start(std::string& error) {
         game::applyBuildSwitches(root.state());
         for (const auto& [name, on] : options_.switches) root.set(name, on);
         if (options_.mobile) root.set("Mobile", true);
-        save.attach(root, folders, os);
+        save.attach(root, folders, os, *options_.storage);
         if (options_.language) root.set("languageSelected", *options_.language);
         if (auto* fit = tree_.root().getNodeAs<game::ScreenFitNode>("controlViewport")) {
             fit->setFallbackSize(options_.windowSize);

@@ -1,19 +1,22 @@
 #pragma once
-// One running game: the tree with its types and services, the two global services and the main
-// tree, driven headless on the fixed clock. Play scripts and headless runs use it.
+// One running game: the tree with its types and services, the two global services and the main tree.
+// It knows no backend: a window or an offscreen picture runs it as an engine::HostedGame, headless runs
+// drive it through a HeadlessSession.
 
 #include <filesystem>
+#include <functional>
 #include <map>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <string>
 
-#include "backends/headless/headless_runner.h"
+#include "engine/canvas/hosted_game.h"
 #include "engine/canvas/view_transform.h"
 #include "engine/core/scene_tree.h"
 #include "engine/input/input_router.h"
 #include "engine/resources/image_library.h"
 #include "engine/scene/scene_loader.h"
+#include "engine/storage/storage.h"
 
 namespace game {
 class ControlViewport;
@@ -26,35 +29,33 @@ struct SessionOptions {
     std::filesystem::path dataDir;  // empty: the per-user data folder
     unsigned long long seed = 0;
     bool mobile = false;
-    engine::Vec2 windowSize{1600, 739};  // measured by the screen fitting when there is no window
+    engine::Vec2 windowSize{1600, 739};    // measured by the screen fitting when there is no window
     std::map<std::string, bool> switches;  // development switches set over the build's own
     std::optional<int> language;           // the language to start in, over the saved one
+    engine::Storage* storage = nullptr;    // where the save files are kept; must outlive the session
 };
 
-class GameSession {
+class GameSession;
+// What a run starts once the backend's services are in place: the game, or one scene.
+using SessionBegin = std::function<bool(GameSession&, std::string& error)>;
+
+class GameSession : public engine::HostedGame {
   public:
-    explicit GameSession(SessionOptions options);
-    ~GameSession();
+    // `beginning` is what begin() runs; without one, begin() starts the game.
+    explicit GameSession(SessionOptions options, SessionBegin beginning = {});
+    ~GameSession() override;
 
     // Builds the global services and the main tree; false with a message when it cannot.
     bool start(std::string& error);
     // Development: one scene file (relative to the asset root) instead of the game.
     bool loadScene(const std::string& scenePath, std::string& error);
+    bool begin(std::string& error) override;
 
-    // The window backend's facilities; they must outlive the session's tree.
-    void useBackend(engine::TextMeasurer& text, engine::AudioDevice& audio, engine::VideoSystem& video,
-                    engine::Platform& platform);
-
-    engine::SceneTree& tree() { return tree_; }
-    engine::HeadlessRunner& runner() { return runner_; }
-    engine::ImageLibrary& images() { return images_; }
+    engine::SceneTree& tree() override { return tree_; }
+    engine::ImageLibrary& images() override { return images_; }
     // What the window shows: the screen fitting's logical view when the game runs, else the whole
-    // design canvas. Everything outside `viewSize` in the window is a black bar.
-    struct View {
-        engine::ViewTransform transform;
-        engine::Vec2 viewSize;
-    };
-    View view(engine::Vec2 windowPixels) const;
+    // design canvas.
+    engine::GameView view(engine::Vec2 windowPixels) const override;
     game::ControlViewport* root() const { return root_; }
     const SessionOptions& options() const { return options_; }
 
@@ -65,7 +66,7 @@ class GameSession {
     engine::TypeRegistry types_;
     std::unique_ptr<engine::SceneLoader> loader_;
     engine::InputRouter router_;
-    engine::HeadlessRunner runner_;
+    SessionBegin beginning_;
     game::ControlViewport* root_ = nullptr;
 };
 

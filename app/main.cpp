@@ -8,10 +8,14 @@
 #include "app/command_line.h"
 #include "app/dev_config.h"
 #include "app/game_session.h"
+#include "app/headless_session.h"
 #include "app/monkey.h"
 #include "app/play_script.h"
-#include "app/screenshot_run.h"
-#include "app/window_run.h"
+#include "app/resource_folder.h"
+#include "backends/posix/posix_storage.h"
+#include "backends/sdl/screenshot_run.h"
+#include "backends/sdl/sdl_paths.h"
+#include "backends/sdl/window_run.h"
 #include "engine/resources/asset_path.h"
 #include "game/shell/root/control_viewport.h"
 
@@ -21,6 +25,7 @@ namespace {
 struct Run {
     app::Options options;
     std::optional<app::DevConfig> config;
+    engine::Storage* storage = nullptr;  // the save files' storage on this system
 };
 
 app::SessionOptions sessionOptions(const Run& run) {
@@ -32,6 +37,7 @@ app::SessionOptions sessionOptions(const Run& run) {
     s.dataDir = o.dataDir;
     s.seed = o.seed.value_or(0);
     s.mobile = o.mobile;
+    s.storage = run.storage;
     if (o.sizeGiven) s.windowSize = {double(o.width), double(o.height)};
     return s;
 }
@@ -82,7 +88,7 @@ int runPlay(const Run& run) {
 
 int runMonkey(const Run& run) {
     const app::Options& options = run.options;
-    app::GameSession session(sessionOptions(run));
+    app::HeadlessSession session(sessionOptions(run));
     if (!begin(run, session)) return 1;
     session.runner().runUntil([] { return false; }, 2.0);  // the room settles
     const app::MonkeyResult result = app::runMonkey(session, *options.monkey, options.seed.value_or(0));
@@ -91,7 +97,7 @@ int runMonkey(const Run& run) {
 
 int runHeadless(const Run& run) {
     const app::Options& options = run.options;
-    app::GameSession session(sessionOptions(run));
+    app::HeadlessSession session(sessionOptions(run));
     if (!begin(run, session)) return 1;
     session.runner().run(options.seconds > 0.0 ? options.seconds : 3.0);
     std::printf("after %.2f s the screen shows:\n", session.tree().time());
@@ -111,12 +117,20 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "vimble: %s\n", parsed.error.c_str());
         return 2;
     }
-    Run run{parsed.options, std::nullopt};
+    posix::PosixStorage storage;
+    Run run{parsed.options, std::nullopt, &storage};
     const app::Options& options = run.options;
     if (options.help) {
         std::fputs(app::helpText().c_str(), stdout);
         return 0;
     }
+    const app::ResourceFolderSearch resources =
+        app::findResourceFolder(options.assetsDir, sdl::executableFolder());
+    if (!resources.folder) {
+        std::fprintf(stderr, "vimble: %s\n", resources.error.c_str());
+        return 2;
+    }
+    run.options.assetsDir = resources.folder->string();
     if (!options.configFile.empty()) {
         app::DevConfigResult config = app::readDevConfig(options.configFile);
         if (!config.error.empty()) {
@@ -127,8 +141,15 @@ int main(int argc, char** argv) {
     }
     if (!options.playScript.empty()) return runPlay(run);
     if (options.monkey) return runMonkey(run);
+    // The window and the offscreen picture make the game once their facilities stand.
+    const auto makeGame = [&run](engine::Vec2 windowSize) -> engine::HostedGameMaker {
+        app::SessionOptions session = sessionOptions(run);
+        if (windowSize.x > 0) session.windowSize = windowSize;
+        return
+            [session, begin = beginWith(run)] { return std::make_unique<app::GameSession>(session, begin); };
+    };
     if (!options.screenshot.empty()) {
-        app::ScreenshotOptions shot;
+        sdl::ScreenshotOptions shot;
         shot.output = options.screenshot;
         if (options.sizeGiven) {
             shot.width = options.width;
@@ -136,15 +157,15 @@ int main(int argc, char** argv) {
         }
         shot.afterSeconds = options.after;
         shot.mobile = options.mobile;
-        app::SessionOptions session = sessionOptions(run);
-        session.windowSize = {double(shot.width), double(shot.height)};
-        return app::runScreenshot(shot, session, beginWith(run));
+        shot.assetDir = options.assetsDir;
+        return sdl::runScreenshot(shot, makeGame({double(shot.width), double(shot.height)}));
     }
     if (options.headless) return runHeadless(run);
-    app::WindowOptions window;
+    sdl::WindowOptions window;
     window.width = options.width;
     window.height = options.height;
     window.mobile = options.mobile;
     window.quitAfterSeconds = options.seconds;
-    return app::runWindowed(window, sessionOptions(run), beginWith(run));
+    window.assetDir = options.assetsDir;
+    return sdl::runWindowed(window, makeGame({0, 0}));
 }

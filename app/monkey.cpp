@@ -3,7 +3,7 @@
 #include <random>
 #include <vector>
 
-#include "app/game_session.h"
+#include "app/headless_session.h"
 #include "engine/canvas/draw_list.h"
 #include "engine/nav/navigation_map.h"
 #include "game/shell/hero/walk_controller.h"
@@ -21,7 +21,7 @@ namespace {
 constexpr double kLongestLock = 30.0;  // seconds a step may keep input locked
 
 struct Monkey {
-    GameSession& session;
+    HeadlessSession& session;
     std::mt19937_64 rng;
 
     game::ControlViewport& root() { return *session.root(); }
@@ -102,7 +102,7 @@ struct Monkey {
 
 }  // namespace
 
-MonkeyResult runMonkey(GameSession& session, int actions, unsigned long long seed) {
+MonkeyResult runMonkey(HeadlessSession& session, int actions, unsigned long long seed) {
     MonkeyResult result;
     Monkey monkey{session, std::mt19937_64(seed)};
     for (int i = 0; i < actions; ++i) {

@@ -6,7 +6,7 @@
 
 namespace app {
 
-class GameSession;
+class HeadlessSession;
 
 struct MonkeyResult {
     bool ok = true;
@@ -14,6 +14,6 @@ struct MonkeyResult {
     std::string failure;
 };
 
-MonkeyResult runMonkey(GameSession& session, int actions, unsigned long long seed);
+MonkeyResult runMonkey(HeadlessSession& session, int actions, unsigned long long seed);
 
 }  // namespace app

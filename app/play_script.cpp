@@ -8,13 +8,14 @@
 #include <set>
 #include <sstream>
 
-#include "app/game_session.h"
-#include "app/screenshot_run.h"
+#include "app/headless_session.h"
+#include "backends/sdl/screenshot_run.h"
 #include "backends/sdl/sdl_session.h"
 #include "engine/canvas/draw_list.h"
 #include "engine/canvas/node2d.h"
 #include "game/shell/root/control_viewport.h"
 #include "game/shell/root/room_calls.h"
+#include "game/text/translations.h"
 
 namespace app {
 
@@ -78,18 +79,18 @@ Variant parseValue(const std::string& text) {
 
 struct Runner {
     SessionOptions options;
-    std::unique_ptr<GameSession> current;
+    std::unique_ptr<HeadlessSession> current;
     std::string why;
     std::unique_ptr<sdl::SdlSession> pictures;  // set up at the first screenshot
     std::set<long long> rowsSeen;               // dialogue rows shown since the last action
 
-    GameSession& session() { return *current; }
+    HeadlessSession& session() { return *current; }
     game::ControlViewport& root() { return *current->root(); }
-    engine::HeadlessRunner& clock() { return current->runner(); }
+    headless::HeadlessRunner& clock() { return current->runner(); }
 
     // A fresh game from the save files on disk.
     bool startSession() {
-        current = std::make_unique<GameSession>(options);
+        current = std::make_unique<HeadlessSession>(options);
         if (!current->start(why)) return false;
         clock().setStepObserver([this] { noteShownRow(); });
         return true;
@@ -264,7 +265,7 @@ struct Runner {
             if (!pictures) pictures = std::make_unique<sdl::SdlSession>(0);
             const engine::Vec2 size = options.windowSize;
             std::string error;
-            return app::savePicture(session(), {}, w[1], int(size.x), int(size.y), error) || fail(error);
+            return sdl::savePicture(session(), {}, w[1], int(size.x), int(size.y), error) || fail(error);
         }
         if (cmd == "skip") {
             // A tap while the scene is locked ends what may be ended now; in free play there is nothing to
@@ -309,6 +310,17 @@ struct Runner {
             const double s = secondsArg(line, 2, kDefaultWait);
             if (s < 0) return fail("wants a number of seconds");
             return wait([&] { return shownWithOpeningDone(w[1]); }, s) || fail(w[1] + " is not shown");
+        }
+        if (cmd == "language") {
+            // As leaving the start screen's language page with language N chosen.
+            double n = -1;
+            if (!need(1) || !toNumber(w[1], n) || n != std::floor(n) || n < 0 || n >= game::kLanguageCount)
+                return fail("wants a language number 0 to 6");
+            beginAction();
+            game::applyLanguageChoice(root(), static_cast<int>(n));
+            clock().run(0.1);
+            return root().get("languageSelected") == Variant(static_cast<long long>(n)) ||
+                   fail("the language did not change");
         }
         if (cmd == "expect-text") {
             if (!need(1)) return fail("wants a text");

@@ -15,6 +15,7 @@
 #include "backends/sdl/sdl_platform.h"
 #include "backends/sdl/sdl_renderer.h"
 #include "backends/sdl/sdl_session.h"
+#include "backends/sdl/use_facilities.h"
 #include "engine/canvas/draw_list.h"
 
 namespace {
@@ -47,7 +48,7 @@ struct Offscreen {
         : renderer(software.get(), host.images(), fonts, cache) {
         renderer.setPresents(false);
         renderer.setRasterScale(view.scale);
-        host.useBackend(fonts, audio, video, platform);
+        sdl::useFacilities(host.tree(), fonts, audio, video, platform);
     }
     bool load() {
         std::string error;

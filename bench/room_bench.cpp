@@ -4,7 +4,8 @@
 
 #include <filesystem>
 
-#include "app/game_session.h"
+#include "app/headless_session.h"
+#include "backends/posix/posix_storage.h"
 #include "game/shell/root/control_viewport.h"
 
 namespace {
@@ -14,7 +15,9 @@ void BM_RoomChange(benchmark::State& state) {
     options.assets = VIMBLE_ASSETS;
     options.dataDir = std::filesystem::temp_directory_path() / "vimble-bench-rooms";
     std::filesystem::remove_all(options.dataDir);
-    app::GameSession session(options);
+    posix::PosixStorage storage;
+    options.storage = &storage;
+    app::HeadlessSession session(options);
     std::string error;
     if (!session.start(error)) {
         state.SkipWithError(error.c_str());

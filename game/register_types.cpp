@@ -15,6 +15,7 @@
 #include "game/shell/save/save_node.h"
 #include "game/shell/screen/gui_center.h"
 #include "game/shell/screen/screen_fit_node.h"
+#include "game/text/translations.h"
 
 namespace game {
 
@@ -34,6 +35,7 @@ void registerGameTypes(engine::TypeRegistry& registry) {
     registry.add<ScreenFitNode>();
     registry.add<GuiCenter>();
     registry.add<UnlockChecker>();
+    registry.add<Translations>();
 }
 
 }  // namespace game

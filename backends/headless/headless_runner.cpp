@@ -2,7 +2,11 @@
 
 #include <functional>
 
-namespace engine {
+namespace headless {
+
+using engine::InputEvent;
+using engine::Node;
+using engine::Variant;
 
 void HeadlessRunner::run(double seconds) {
     carried_ += seconds;
@@ -45,8 +49,8 @@ void HeadlessRunner::action(const std::string& name, bool pressed) {
     tree_.pushInput(InputEvent::actionEvent(name, pressed));
 }
 
-std::vector<DrawRecord> HeadlessRunner::drawn() const {
-    std::vector<DrawRecord> out;
+std::vector<ShownItem> HeadlessRunner::drawn() const {
+    std::vector<ShownItem> out;
     std::function<void(const Node&)> visit = [&](const Node& node) {
         if (!node.isVisible()) return;
         const Variant texture = node.get("texture");
@@ -66,4 +70,4 @@ bool HeadlessRunner::showsText(const std::string& text) const {
     return false;
 }
 
-}  // namespace engine
+}  // namespace headless

@@ -9,13 +9,17 @@
 #include "engine/core/math.h"
 #include "engine/core/scene_tree.h"
 
-namespace engine {
+namespace headless {
 
-struct DrawRecord {
+using engine::SceneTree;
+using engine::Vec2;
+
+// One shown node with a texture or a text.
+struct ShownItem {
     std::string nodePath;
     std::string texture;  // empty for text
     std::string text;     // empty for images
-    bool operator==(const DrawRecord&) const = default;
+    bool operator==(const ShownItem&) const = default;
 };
 
 class HeadlessRunner {
@@ -51,7 +55,7 @@ class HeadlessRunner {
     void action(const std::string& name, bool pressed);
 
     // What is visible now: every shown node with a texture or a text, in tree order.
-    std::vector<DrawRecord> drawn() const;
+    std::vector<ShownItem> drawn() const;
     bool showsText(const std::string& text) const;
 
     SceneTree& tree() { return tree_; }
@@ -68,4 +72,4 @@ class HeadlessRunner {
     double carried_ = 0.0;
 };
 
-}  // namespace engine
+}  // namespace headless

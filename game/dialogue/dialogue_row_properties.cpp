@@ -79,8 +79,14 @@ DialogueVoice voiceForDialogueRow(int row) {
 }
 
 std::span<const DialogueRowEffect> effectsForDialogueRow(int row) {
-    const auto found = std::ranges::equal_range(kDialogueRowEffects, row, {}, &DialogueRowEffect::row);
-    return {found.begin(), found.end()};
+    // The classic algorithm: Clang 14 rejects the ranges form's subrange with GCC 12's library.
+    struct ByRow {
+        bool operator()(const DialogueRowEffect& effect, int r) const { return effect.row < r; }
+        bool operator()(int r, const DialogueRowEffect& effect) const { return r < effect.row; }
+    };
+    const auto [first, last] =
+        std::equal_range(kDialogueRowEffects.begin(), kDialogueRowEffects.end(), row, ByRow{});
+    return {first, last};
 }
 
 bool isUnskippableDialogueRow(int row) {

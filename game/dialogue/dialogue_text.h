@@ -13,4 +13,7 @@ using DialogueTextTable = std::array<std::string_view, kDialogueRowCount>;
 
 extern const DialogueTextTable kDialogueTextEnglish;
 
+// The table of a language index (0-6; any other index is held to the nearest language).
+const DialogueTextTable& dialogueTextFor(int language);
+
 }  // namespace game

@@ -6,18 +6,19 @@
 #include <gtest/gtest.h>
 
 #include "app/game_session.h"
-#include "app/screenshot_run.h"
+#include "backends/sdl/screenshot_run.h"
 #include "engine/media/audio_player.h"
 
 namespace {
 
 TEST(Teardown, AScreenshotRunEndsCleanlyWhileASoundPlays) {
     const auto picture = std::filesystem::temp_directory_path() / "vimble-teardown-test.png";
-    app::ScreenshotOptions shot;
+    sdl::ScreenshotOptions shot;
     shot.output = picture.string();
     shot.width = 64;
     shot.height = 32;
-    shot.afterSeconds = 0.1;  // the half-second sound is still playing at the end
+    shot.afterSeconds = 0.1;
+    shot.assetDir = VIMBLE_TEST_DATA;  // the half-second sound is still playing at the end
     app::SessionOptions session;
     session.assets = VIMBLE_TEST_DATA;
     bool played = false;
@@ -29,7 +30,8 @@ TEST(Teardown, AScreenshotRunEndsCleanlyWhileASoundPlays) {
         played = player.isPlaying();
         return true;
     };
-    EXPECT_EQ(app::runScreenshot(shot, session, begin), 0);
+    EXPECT_EQ(sdl::runScreenshot(shot, [&] { return std::make_unique<app::GameSession>(session, begin); }),
+              0);
     EXPECT_TRUE(played);
     std::filesystem::remove(picture);
 }

@@ -5,6 +5,7 @@
 #include "engine/core/timer.h"
 
 using namespace engine;
+using headless::HeadlessRunner;
 
 namespace {
 

@@ -142,9 +142,10 @@ TEST(BuildSwitches, ReleaseSwitchesOverTheDeclaredDefaults) {
     EXPECT_TRUE(state.Music);
     EXPECT_TRUE(state.SFX);
     EXPECT_TRUE(state.DialogAudio);
+    // The shipped game lets the player choose among its seven languages.
+    EXPECT_TRUE(state.Translations);
     // The rest keep their defaults.
     EXPECT_TRUE(state.loadSwitch);
-    EXPECT_FALSE(state.Translations);
     EXPECT_FALSE(state.Mobile);
 }
 

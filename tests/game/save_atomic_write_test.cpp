@@ -10,13 +10,13 @@
 
 #include <cstring>
 
-#include "game/shell/save/atomic_file.h"
+#include "backends/posix/posix_storage.h"
 #include "game/shell/save/inventory_backup.h"
 #include "save_test_support.h"
 
 namespace {
 
-using game::ReadStatus;
+using engine::ReadStatus;
 using save_test::fileNamesIn;
 using save_test::Game;
 using save_test::readFile;
@@ -27,7 +27,7 @@ using Names = std::set<std::string>;
 TEST(SaveAtomicWrite, ReplacesTheWholeFileAndLeavesNoTemporaryFile) {
     TempFolder folder;
     writeFile(folder / "a.save", "old contents that are longer");
-    EXPECT_TRUE(game::writeFileAtomically(folder / "a.save", "new"));
+    EXPECT_TRUE(posix::writeFileAtomically(folder / "a.save", "new"));
     EXPECT_EQ(readFile(folder / "a.save"), "new");
     EXPECT_EQ(fileNamesIn(folder.path()), Names{"a.save"});
 }
@@ -36,7 +36,7 @@ TEST(SaveAtomicWrite, AnUncommittedFileIsRemovedAndTheTargetKept) {
     TempFolder folder;
     writeFile(folder / "a.save", "old");
     {
-        auto staged = game::StagedFile::write(folder / "a.save", "new");
+        auto staged = posix::StagedFile::write(folder / "a.save", "new");
         ASSERT_TRUE(staged.has_value());
         EXPECT_EQ(fileNamesIn(folder.path()), (Names{"a.save", "a.save.tmp"}));
     }
@@ -49,7 +49,7 @@ TEST(SaveAtomicWrite, AFailedWriteKeepsTheOldFileAndLogsTheReason) {
     writeFile(folder / "a.save", "old");
     std::filesystem::create_directory(folder / "a.save.tmp");  // the temporary file cannot be made
     testing::internal::CaptureStderr();
-    EXPECT_FALSE(game::writeFileAtomically(folder / "a.save", "new"));
+    EXPECT_FALSE(posix::writeFileAtomically(folder / "a.save", "new"));
     const std::string log = testing::internal::GetCapturedStderr();
     EXPECT_EQ(readFile(folder / "a.save"), "old");
     EXPECT_NE(log.find(std::strerror(EISDIR)), std::string::npos) << log;
@@ -59,7 +59,7 @@ TEST(SaveAtomicWrite, AFailedRenameKeepsTheOldFile) {
     TempFolder folder;
     std::filesystem::create_directories(folder / "a.save" / "inside");  // a target that cannot be replaced
     testing::internal::CaptureStderr();
-    EXPECT_FALSE(game::writeFileAtomically(folder / "a.save", "new"));
+    EXPECT_FALSE(posix::writeFileAtomically(folder / "a.save", "new"));
     EXPECT_NE(testing::internal::GetCapturedStderr().find("could not replace"), std::string::npos);
     EXPECT_TRUE(std::filesystem::is_directory(folder / "a.save" / "inside"));
     EXPECT_EQ(fileNamesIn(folder.path()), Names{"a.save"});
@@ -70,10 +70,10 @@ TEST(SaveAtomicWrite, ReadsOnlyRegularFilesOfABoundedSize) {
     writeFile(folder / "small", "abc");
     writeFile(folder / "big", std::string(100, 'x'));
     std::filesystem::create_directory(folder / "folder");
-    EXPECT_EQ(game::readFileUpTo(folder / "small", 10).text, "abc");
-    EXPECT_EQ(game::readFileUpTo(folder / "missing", 10).status, ReadStatus::Missing);
-    EXPECT_EQ(game::readFileUpTo(folder / "big", 10).status, ReadStatus::TooLarge);
-    EXPECT_EQ(game::readFileUpTo(folder / "folder", 10).status, ReadStatus::Failed);
+    EXPECT_EQ(posix::readFileUpTo(folder / "small", 10).text, "abc");
+    EXPECT_EQ(posix::readFileUpTo(folder / "missing", 10).status, ReadStatus::Missing);
+    EXPECT_EQ(posix::readFileUpTo(folder / "big", 10).status, ReadStatus::TooLarge);
+    EXPECT_EQ(posix::readFileUpTo(folder / "folder", 10).status, ReadStatus::Failed);
 }
 
 // A save whose state file cannot be written commits neither file, so the two files on disk always belong

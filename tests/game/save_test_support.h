@@ -12,6 +12,7 @@
 #include <sstream>
 #include <string>
 
+#include "backends/posix/posix_storage.h"
 #include "game/shell/save/save_service.h"
 
 namespace save_test {
@@ -42,9 +43,11 @@ struct RecordingHost : game::SaveHost {
     int unlocks = 0;
     int closeUpResets = 0;
     int fullscreenToggles = 0;
+    int savingFailedNotices = 0;
     void unlockSceneAfterSave() override { ++unlocks; }
     void resetCloseUpView() override { ++closeUpResets; }
     void toggleFullscreen() override { ++fullscreenToggles; }
+    void showSavingFailed() override { ++savingFailedNotices; }
 };
 
 inline std::string readFile(const fs::path& path) {
@@ -69,10 +72,11 @@ struct Game {
     game::GameState state;
     game::Inventory inventory;
     RecordingHost host;
+    posix::PosixStorage storage;
     game::SaveService save;
 
     explicit Game(const fs::path& folder) : Game(game::SaveFolders{folder, folder}) {}
-    explicit Game(game::SaveFolders folders) : save(state, inventory, host, std::move(folders)) {}
+    explicit Game(game::SaveFolders folders) : save(state, inventory, host, std::move(folders), storage) {}
 };
 
 }  // namespace save_test

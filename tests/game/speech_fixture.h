@@ -195,7 +195,7 @@ struct World {
     game::SpeechFrame* frame;
     StubLabel* desktopLabel;
     StubLabel* mobileLabel;
-    engine::HeadlessRunner runner{tree};
+    headless::HeadlessRunner runner{tree};
 
     explicit World(const Options& options = {}) {
         if (options.soundDevice) tree.services().audio = &audio;

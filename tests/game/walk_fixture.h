@@ -106,7 +106,7 @@ struct World {
     StubLock* lock;
     StubSpeech* speech;
     StubRoom* room;
-    engine::HeadlessRunner runner{tree};
+    headless::HeadlessRunner runner{tree};
 
     // A floor 4000 wide from y 1000 to 1800 with a pillar hole in the middle.
     explicit World(bool pillar = false) {

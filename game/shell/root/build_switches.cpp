@@ -10,6 +10,7 @@ void applyReleaseSwitches(GameState& state) {
     state.Music = true;
     state.SFX = true;
     state.DialogAudio = true;
+    state.Translations = true;  // the language page applies the chosen language
 }
 
 void applyBuildSwitches([[maybe_unused]] GameState& state) {

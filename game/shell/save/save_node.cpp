@@ -1,5 +1,7 @@
 #include "game/shell/save/save_node.h"
 
+#include "engine/canvas/label.h"
+#include "engine/core/log.h"
 #include "engine/core/platform.h"
 #include "engine/core/scene_tree.h"
 #include "engine/input/input_event.h"
@@ -22,10 +24,12 @@ const ClassInfo& SaveNode::staticClassInfo() {
 
 SaveNode::~SaveNode() = default;
 
-void SaveNode::attach(ControlViewport& root, SaveFolders folders, const std::string& osName) {
+void SaveNode::attach(ControlViewport& root, SaveFolders folders, const std::string& osName,
+                      engine::Storage& storage) {
     root_ = engine::NodeRef<engine::Node>(&root);
     SaveHost& host = *this;
-    service_ = std::make_unique<SaveService>(root.state(), root.inventory(), host, std::move(folders));
+    service_ =
+        std::make_unique<SaveService>(root.state(), root.inventory(), host, std::move(folders), storage);
     service_->start(osName);
     setProcessUnhandledInput(true);
 }
@@ -61,6 +65,29 @@ void SaveNode::resetCloseUpView() {
 void SaveNode::toggleFullscreen() {
     if (engine::Platform* platform = tree() ? tree()->services().platform : nullptr)
         platform->setFullscreen(!platform->isFullscreen());
+}
+
+void SaveNode::showSavingFailed() {
+    engine::Node* root = root_.get();
+    auto* notice = root ? root->getNodeAs<engine::Label>(kSavingFailedNoticePath) : nullptr;
+    if (!notice) {
+        engine::logWarning("the main tree has no " + std::string(kSavingFailedNoticePath) +
+                           " to tell the player that progress cannot be saved");
+        return;
+    }
+    notice->setText(std::string(kSavingFailedText));
+    notice->show();
+    noticeLeft_ = kNoticeSeconds;
+    setProcess(true);
+}
+
+void SaveNode::process(double dt) {
+    noticeLeft_ -= dt;
+    if (noticeLeft_ > 0.0) return;
+    setProcess(false);
+    if (engine::Node* root = root_.get()) {
+        if (engine::Node* notice = root->getNode(kSavingFailedNoticePath)) notice->hide();
+    }
 }
 
 }  // namespace game

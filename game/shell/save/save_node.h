@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/core/node.h"
 #include "game/shell/save/save_service.h"
@@ -21,23 +22,32 @@ class SaveNode : public engine::Node, private SaveHost {
 
     // Binds the service to the root's record and runs its start-up (load or fresh files).
     // Runs before any node of the main tree is ready.
-    void attach(ControlViewport& root, SaveFolders folders, const std::string& osName);
+    void attach(ControlViewport& root, SaveFolders folders, const std::string& osName,
+                engine::Storage& storage);
 
     void save_game();
     void reset_game();
     bool isMobile() const;
     SaveService* service() const { return service_.get(); }
 
+    // The notice a failed save shows, below the root, and how long it stays.
+    static constexpr std::string_view kSavingFailedNoticePath = "GUI_Center/SaveNotice";
+    static constexpr std::string_view kSavingFailedText = "Progress cannot be saved";
+    static constexpr double kNoticeSeconds = 5.0;
+
   protected:
     void unhandledInput(engine::InputEvent& event) override;
+    void process(double dt) override;
 
   private:
     void unlockSceneAfterSave() override;
     void resetCloseUpView() override;
     void toggleFullscreen() override;
+    void showSavingFailed() override;
 
     engine::NodeRef<engine::Node> root_;
     std::unique_ptr<SaveService> service_;
+    double noticeLeft_ = 0.0;  // seconds the saving notice stays on the screen
 };
 
 }  // namespace game

@@ -1,12 +1,12 @@
 #include "game/shell/save/save_service.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <system_error>
 #include <utility>
 
 #include "engine/core/log.h"
-#include "game/shell/save/atomic_file.h"
 #include "game/shell/save/inventory_backup.h"
 #include "game/shell/save/platform_form.h"
 #include "game/shell/save/save_files.h"
@@ -37,12 +37,11 @@ std::optional<std::filesystem::path> freeAsideName(const std::filesystem::path& 
 
 // A save file that cannot be read is moved aside, so the next autosave cannot overwrite it. A file kept
 // earlier is never replaced: each unreadable file gets a name of its own.
-void keepAside(const std::filesystem::path& file, std::string_view problem, std::string_view consequence) {
+void keepAside(engine::Storage& storage, const std::filesystem::path& file, std::string_view problem,
+               std::string_view consequence) {
     const auto aside = freeAsideName(file);
-    std::error_code error;
-    if (aside) std::filesystem::rename(file, *aside, error);
-    if (!aside || error) {
-        const std::string why = aside ? error.message() : "every name for a kept file is taken";
+    std::string why = "every name for a kept file is taken";
+    if (!aside || !storage.keepAside(file, *aside, why)) {
         engine::logError(file.string() + " cannot be used (" + std::string(problem) +
                          ") and could not be moved aside: " + why + "; " + std::string(consequence));
         return;
@@ -59,8 +58,9 @@ void logSkipped(const std::filesystem::path& file, std::string_view what, const 
 
 }  // namespace
 
-SaveService::SaveService(GameState& state, Inventory& inventory, SaveHost& host, SaveFolders folders)
-    : state_(state), inventory_(inventory), host_(host), folders_(std::move(folders)) {}
+SaveService::SaveService(GameState& state, Inventory& inventory, SaveHost& host, SaveFolders folders,
+                         engine::Storage& storage)
+    : state_(state), inventory_(inventory), host_(host), folders_(std::move(folders)), storage_(storage) {}
 
 std::optional<std::filesystem::path> SaveService::saveFolder() const {
     const std::filesystem::path* folder = state_._localSave   ? &folders_.resourceFolder
@@ -90,36 +90,53 @@ void SaveService::start(std::string_view osName) {
     const auto stateFile = stateFilePath();
     if (!stateFile) return;  // both save switches off: the record keeps its defaults
     std::error_code error;
-    if (std::filesystem::exists(*stateFile, error)) {
-        load_game();
+    // symlink_status: a link in place of the state file is a state file that cannot be used.
+    if (std::filesystem::exists(std::filesystem::symlink_status(*stateFile, error))) {
+        const StateLoad loaded = load_game();
         loadINV();
+        // The damaged file is aside: a fresh one now, or the next start would take this for a new game
+        // and write an empty inventory over the one just loaded.
+        if (loaded == StateLoad::Unusable) save_saveFile();
     } else {
         reset_init();
+        // An inventory without its state file belongs to no game this start can continue; it is kept
+        // rather than overwritten with the new game's empty list.
+        const auto inventoryFile = inventoryFilePath();
+        if (std::filesystem::exists(std::filesystem::symlink_status(*inventoryFile, error)))
+            keepAside(storage_, *inventoryFile, "there is no state file beside it", "a new game starts");
         save_saveFile();
         save_saveInvFile();
     }
+}
+
+void SaveService::noteSaveFailed(const std::filesystem::path& folder) {
+    engine::logError("the game was not saved; the last save stays in " + folder.string());
+    if (std::exchange(savingFailed_, true)) return;
+    host_.showSavingFailed();
 }
 
 void SaveService::save_game() {
     const auto folder = saveFolder();
     // Both files are first written completely under temporary names and then renamed back to back, the
     // inventory first; a save lands whole or, when either file cannot be written, not at all.
-    std::optional<StagedFile> inventoryFile;
+    std::unique_ptr<engine::StagedWrite> inventoryFile;
     if (folder) {
         ensureFolder(*folder);
-        inventoryFile = StagedFile::write(*folder / kInventoryFileName, inventoryFileText(inventory_));
+        inventoryFile = storage_.stage(*folder / kInventoryFileName, inventoryFileText(inventory_));
         mirrorInventoryIntoBackup(inventory_, state_);
     }
     engine::logInfo("SAVE_GAME");
     if (!folder) return;
 
-    std::optional<StagedFile> stateFile = StagedFile::write(*folder / kStateFileName, stateFileText(state_));
+    std::unique_ptr<engine::StagedWrite> stateFile =
+        storage_.stage(*folder / kStateFileName, stateFileText(state_));
     if (inventoryFile && stateFile) {
-        inventoryFile->commit();
-        stateFile->commit();
-        syncFolder(*folder);
+        const bool inventoryLanded = inventoryFile->commit();
+        const bool stateLanded = stateFile->commit();
+        storage_.syncFolder(*folder);
+        if (!inventoryLanded || !stateLanded) noteSaveFailed(*folder);
     } else {
-        engine::logError("the game was not saved; the last save stays in " + folder->string());
+        noteSaveFailed(*folder);
     }
     // A failed save still releases the lock: the player plays on and the next unlock tries again.
     if (state_.is_saving) host_.unlockSceneAfterSave();
@@ -139,11 +156,11 @@ void SaveService::reset_game() {
 StateLoad SaveService::load_game() {
     const auto file = stateFilePath();
     if (!file) return StateLoad::SavingOff;
-    const ReadResult read = readFileUpTo(*file, kMaxStateFileBytes);
-    if (read.status == ReadStatus::Missing) return StateLoad::Missing;
+    const engine::ReadResult read = storage_.readUpTo(*file, kMaxStateFileBytes);
+    if (read.status == engine::ReadStatus::Missing) return StateLoad::Missing;
 
     std::string problem = read.error;
-    if (read.status == ReadStatus::Ok) {
+    if (read.status == engine::ReadStatus::Ok) {
         const StateFileLoad load = applyStateFile(read.text, state_);
         logSkipped(*file, "keys that are no saved field", load.unknownKeys);
         logSkipped(*file, "values of the wrong type", load.wrongTypes);
@@ -151,31 +168,33 @@ StateLoad SaveService::load_game() {
         if (load.usable) return StateLoad::Loaded;
         problem = load.problem;
     }
-    keepAside(*file, problem, "the game starts fresh");
+    keepAside(storage_, *file, problem, "the game starts fresh");
     return StateLoad::Unusable;
 }
 
 void SaveService::loadINV() {
     const auto file = inventoryFilePath();
     if (!file) return;
-    const ReadResult read = readFileUpTo(*file, kMaxInventoryFileBytes);
-    if (read.status == ReadStatus::Missing) return;
+    const engine::ReadResult read = storage_.readUpTo(*file, kMaxInventoryFileBytes);
+    if (read.status == engine::ReadStatus::Missing) return;
 
     std::string problem = read.error;
-    if (read.status == ReadStatus::Ok) {
+    if (read.status == engine::ReadStatus::Ok) {
         const InventoryFileLoad load = appendInventoryFile(read.text, inventory_);
         logSkipped(*file, "entries that are no item or stand twice", load.refusedEntries);
         if (load.usable) return;
         problem = load.problem;
     }
-    keepAside(*file, problem, "the inventory comes from the backup in the state file");
+    keepAside(storage_, *file, problem, "the inventory comes from the backup in the state file");
 }
 
 bool SaveService::writeOneFile(std::string_view fileName, const std::string& contents) {
     const auto folder = saveFolder();
     if (!folder) return false;
     ensureFolder(*folder);
-    return writeFileAtomically(*folder / fileName, contents);
+    if (storage_.writeWhole(*folder / fileName, contents)) return true;
+    noteSaveFailed(*folder);
+    return false;
 }
 
 bool SaveService::save_saveFile() {

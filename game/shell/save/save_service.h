@@ -12,6 +12,7 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/storage/storage.h"
 #include "game/shell/state/game_state.h"
 #include "game/shell/state/inventory.h"
 
@@ -27,6 +28,9 @@ class SaveHost {
     virtual void resetCloseUpView() = 0;
     // Switches the window between fullscreen and windowed.
     virtual void toggleFullscreen() = 0;
+    // Tells the player that saving does not work here (a read-only or full save folder); asked once a
+    // session, at the first save that fails.
+    virtual void showSavingFailed() {}
 };
 
 // The two folders the save files may stand in.
@@ -44,7 +48,9 @@ enum class StateLoad {
 
 class SaveService {
   public:
-    SaveService(GameState& state, Inventory& inventory, SaveHost& host, SaveFolders folders);
+    // `storage` is the platform's file storage; it must outlive the service.
+    SaveService(GameState& state, Inventory& inventory, SaveHost& host, SaveFolders folders,
+                engine::Storage& storage);
 
     // Start-up, before any node of the main tree is ready: the platform form from the system's name, then
     // either the saved game is loaded or a fresh one is reset and written at once.
@@ -82,14 +88,20 @@ class SaveService {
     std::optional<std::filesystem::path> stateFilePath() const;
     std::optional<std::filesystem::path> inventoryFilePath() const;
 
+    // Whether a save of this session has failed.
+    bool savingFailed() const { return savingFailed_; }
+
   private:
     bool writeOneFile(std::string_view fileName, const std::string& contents);
+    void noteSaveFailed(const std::filesystem::path& folder);
 
     GameState& state_;
     Inventory& inventory_;  // the root's inventory list (_invArray)
     SaveHost& host_;
     SaveFolders folders_;
+    engine::Storage& storage_;
     bool onDesktop_ = false;
+    bool savingFailed_ = false;
 
     mutable std::mutex loadCounterMutex_;
     int loadingNR_ = 0;

@@ -1,11 +1,10 @@
-#include "app/screenshot_run.h"
+#include "backends/sdl/screenshot_run.h"
 
 #include <cstdio>
 
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include "app/game_session.h"
 #include "backends/headless/recording_audio.h"
 #include "backends/sdl/ffmpeg_video.h"
 #include "backends/sdl/image_raster.h"
@@ -14,11 +13,12 @@
 #include "backends/sdl/sdl_platform.h"
 #include "backends/sdl/sdl_renderer.h"
 #include "backends/sdl/sdl_session.h"
+#include "backends/sdl/use_facilities.h"
 #include "engine/canvas/draw_list.h"
 
-namespace app {
+namespace sdl {
 
-bool savePicture(GameSession& host, const std::string& fontPath, const std::string& file, int width,
+bool savePicture(engine::HostedGame& host, const std::string& fontPath, const std::string& file, int width,
                  int height, std::string& error) {
     sdl::SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
     sdl::RendererPtr software(target ? SDL_CreateSoftwareRenderer(target.get()) : nullptr);
@@ -29,7 +29,7 @@ bool savePicture(GameSession& host, const std::string& fontPath, const std::stri
     sdl::FontSet fonts(fontPath.empty() ? sdl::kDefaultFontPath : fontPath);
     sdl::SdlRenderer renderer(software.get(), host.images(), fonts, sdl::defaultImageCacheDir());
     renderer.setPresents(false);
-    const GameSession::View fitted = host.view({double(width), double(height)});
+    const engine::GameView fitted = host.view({double(width), double(height)});
     renderer.setRasterScale(fitted.transform.scale);
     engine::paintFrame(engine::buildDrawList(host.tree().root()), renderer, fitted.transform, &host.images(),
                        fitted.viewSize);
@@ -41,8 +41,7 @@ bool savePicture(GameSession& host, const std::string& fontPath, const std::stri
     return true;
 }
 
-int runScreenshot(const ScreenshotOptions& o, const SessionOptions& sessionOptions,
-                  const SessionBegin& begin) {
+int runScreenshot(const ScreenshotOptions& o, const engine::HostedGameMaker& makeGame) {
     if (o.output.empty() || o.width <= 0 || o.height <= 0) {
         std::fprintf(stderr, "screenshot: needs a file and a size such as 1920x1080\n");
         return 2;
@@ -52,29 +51,29 @@ int runScreenshot(const ScreenshotOptions& o, const SessionOptions& sessionOptio
         std::fprintf(stderr, "screenshot: %s\n", session.error().c_str());
         return 1;
     }
-    // The devices come before the session and so outlive its tree: a node that still plays a sound
+    // The devices come before the game and so outlive its tree: a node that still plays a sound
     // stops it on the device while the tree is taken down.
-    const std::string assetDir = sessionOptions.assets.string();
+    const std::string& assetDir = o.assetDir;
     sdl::FontSet fonts(o.fontPath.empty() ? sdl::kDefaultFontPath : o.fontPath);
     const engine::SceneTree* clock = nullptr;  // the session's, once it stands
     headless::RecordingAudio audio(assetDir, [&clock] { return clock ? clock->time() : 0.0; });
     sdl::FfmpegVideoSystem video(assetDir);
     sdl::SdlPlatform platform(nullptr, o.mobile);
-    GameSession host(sessionOptions);
-    engine::SceneTree& tree = host.tree();
+    const std::unique_ptr<engine::HostedGame> game = makeGame();
+    engine::SceneTree& tree = game->tree();
     clock = &tree;
-    host.useBackend(fonts, audio, video, platform);
-    if (std::string error; !begin(host, error)) {
+    useFacilities(tree, fonts, audio, video, platform);
+    if (std::string error; !game->begin(error)) {
         std::fprintf(stderr, "vimble: %s\n", error.c_str());
         return 1;
     }
     const double step = 1.0 / 60.0;
     for (double t = 0.0; t + 1e-9 < o.afterSeconds; t += step) tree.advance(step);
-    if (std::string error; !savePicture(host, o.fontPath, o.output, o.width, o.height, error)) {
+    if (std::string error; !savePicture(*game, o.fontPath, o.output, o.width, o.height, error)) {
         std::fprintf(stderr, "screenshot: %s\n", error.c_str());
         return 1;
     }
     return 0;
 }
 
-}  // namespace app
+}  // namespace sdl

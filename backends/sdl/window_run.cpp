@@ -1,4 +1,4 @@
-#include "app/window_run.h"
+#include "backends/sdl/window_run.h"
 
 #include <algorithm>
 #include <chrono>
@@ -7,7 +7,6 @@
 
 #include <SDL.h>
 
-#include "app/game_session.h"
 #include "backends/sdl/ffmpeg_video.h"
 #include "backends/sdl/image_raster.h"
 #include "backends/sdl/sdl_fonts.h"
@@ -18,10 +17,11 @@
 #include "backends/sdl/sdl_renderer.h"
 #include "backends/sdl/sdl_session.h"
 #include "backends/sdl/sdl_window_renderer.h"
+#include "backends/sdl/use_facilities.h"
 #include "engine/canvas/frame_painter.h"
 #include "engine/core/log.h"
 
-namespace app {
+namespace sdl {
 
 namespace {
 
@@ -37,7 +37,7 @@ engine::Vec2 windowPoints(SDL_Window* w) {
 
 }  // namespace
 
-int runWindowed(const WindowOptions& o, const SessionOptions& sessionOptions, const SessionBegin& begin) {
+int runWindowed(const WindowOptions& o, const engine::HostedGameMaker& makeGame) {
     const auto launched = std::chrono::steady_clock::now();
     bool firstFrameShown = false;
     sdl::SdlSession session(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -68,24 +68,24 @@ int runWindowed(const WindowOptions& o, const SessionOptions& sessionOptions, co
     if (SDL_GetRendererInfo(sdlRenderer.get(), &info) == 0)
         engine::logInfo(std::string("drawing with ") + info.name);
 
-    // The devices come before the session and so outlive its tree: a node that still plays a sound
+    // The devices come before the game and so outlive its tree: a node that still plays a sound
     // stops it on the device while the tree is taken down.
-    const std::string assetDir = sessionOptions.assets.string();
+    const std::string& assetDir = o.assetDir;
     sdl::FontSet fonts(o.fontPath.empty() ? sdl::kDefaultFontPath : o.fontPath);
     sdl::SdlMixerAudio audio(assetDir);
     sdl::FfmpegVideoSystem video(assetDir);
     sdl::SdlPlatform platform(window.get(), o.mobile);
-    GameSession host(sessionOptions);
-    engine::SceneTree& tree = host.tree();
-    sdl::SdlRenderer renderer(sdlRenderer.get(), host.images(), fonts, sdl::defaultImageCacheDir());
+    const std::unique_ptr<engine::HostedGame> game = makeGame();
+    engine::SceneTree& tree = game->tree();
+    sdl::SdlRenderer renderer(sdlRenderer.get(), game->images(), fonts, sdl::defaultImageCacheDir());
     // Later frames redraw only the rectangles that changed.
     renderer.keepFrames(windowRenderer.intoWindowSurface ? sdl::SdlRenderer::FrameKeeping::InWindowSurface
                                                          : sdl::SdlRenderer::FrameKeeping::InTarget,
                         window.get());
     engine::FramePainter painter;
     sdl::SdlInput input(engine::InputActions::defaults());
-    host.useBackend(fonts, audio, video, platform);
-    if (std::string error; !begin(host, error)) {
+    useFacilities(tree, fonts, audio, video, platform);
+    if (std::string error; !game->begin(error)) {
         std::fprintf(stderr, "vimble: %s\n", error.c_str());
         return 1;
     }
@@ -93,7 +93,7 @@ int runWindowed(const WindowOptions& o, const SessionOptions& sessionOptions, co
     engine::ViewTransform view;
     engine::Vec2 viewSize = engine::kDesignCanvasSize;
     auto refit = [&] {
-        const GameSession::View fitted = host.view(renderer.outputSize());
+        const engine::GameView fitted = game->view(renderer.outputSize());
         view = fitted.transform;
         viewSize = fitted.viewSize;
         renderer.setRasterScale(view.scale);
@@ -150,7 +150,7 @@ int runWindowed(const WindowOptions& o, const SessionOptions& sessionOptions, co
         if (tree.consumeRedraw() || exposed) {
             if (exposed) painter.forget();
             exposed = false;
-            painter.paint(tree.root(), renderer, view, &host.images(), viewSize, tree.services().text);
+            painter.paint(tree.root(), renderer, view, &game->images(), viewSize, tree.services().text);
             if (!firstFrameShown) {
                 firstFrameShown = true;
                 const auto sinceLaunch = std::chrono::steady_clock::now() - launched;
@@ -165,4 +165,4 @@ int runWindowed(const WindowOptions& o, const SessionOptions& sessionOptions, co
     return 0;
 }
 
-}  // namespace app
+}  // namespace sdl

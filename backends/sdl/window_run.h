@@ -5,22 +5,22 @@
 #include <functional>
 #include <string>
 
-#include "app/game_session.h"
+#include "engine/canvas/hosted_game.h"
 
-namespace app {
+namespace sdl {
 
 struct WindowOptions {
     int width = 1600;
     int height = 739;
     bool mobile = false;
     bool fullscreen = false;
+    std::string assetDir;           // the game's resource folder, for sounds and videos
     std::string fontPath;           // empty: DejaVu Sans
     double quitAfterSeconds = 0.0;  // 0: run until closed (measurements use a limit)
 };
 
-// What to run once the backend's services are in place: the game, or one scene.
-using SessionBegin = std::function<bool(GameSession&, std::string& error)>;
+// Opens the window, makes the game once the window's facilities are in place, begins it and runs the
+// frame loop until the window is closed. The exit code: 0, or 1 with the reason printed.
+int runWindowed(const WindowOptions& options, const engine::HostedGameMaker& makeGame);
 
-int runWindowed(const WindowOptions& options, const SessionOptions& session, const SessionBegin& begin);
-
-}  // namespace app
+}  // namespace sdl

@@ -1,4 +1,4 @@
-#include "game/shell/save/atomic_file.h"
+#include "backends/posix/posix_storage.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -11,7 +11,7 @@
 
 #include "engine/core/log.h"
 
-namespace game {
+namespace posix {
 
 namespace {
 
@@ -100,8 +100,11 @@ void StagedFile::discard() {
 
 std::optional<StagedFile> StagedFile::write(const std::filesystem::path& target, std::string_view contents) {
     const std::filesystem::path temporary = temporaryPathFor(target);
-    // A temporary file left by an earlier crash is simply truncated and reused.
-    FileDescriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    // Whatever an earlier crash (or anyone else) left under the temporary name goes first: the new file
+    // is created afresh, never opened through a symbolic link or into another file.
+    if (::unlink(temporary.c_str()) != 0 && errno != ENOENT && errno != ENOTDIR)
+        logFileError("could not remove the stale", temporary, errno);
+    FileDescriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
     if (!fd.valid()) {
         logFileError("could not write", temporary, errno);
         return std::nullopt;
@@ -148,11 +151,12 @@ void syncFolder(const std::filesystem::path& folder) {
 
 ReadResult readFileUpTo(const std::filesystem::path& path, std::size_t maxBytes) {
     ReadResult result;
-    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // No following of symbolic links, and no waiting: a FIFO in place of a save would block the start.
+    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
     if (!fd.valid()) {
         if (errno == ENOENT || errno == ENOTDIR) return result;  // Missing
         result.status = ReadStatus::Failed;
-        result.error = systemReason(errno);
+        result.error = errno == ELOOP ? "a symbolic link" : systemReason(errno);
         return result;
     }
     struct stat info {};
@@ -195,4 +199,26 @@ ReadResult readFileUpTo(const std::filesystem::path& path, std::size_t maxBytes)
     return result;
 }
 
-}  // namespace game
+std::unique_ptr<engine::StagedWrite> PosixStorage::stage(const std::filesystem::path& file,
+                                                         std::string_view contents) {
+    std::optional<StagedFile> staged = StagedFile::write(file, contents);
+    if (!staged) return nullptr;
+    return std::make_unique<StagedFile>(std::move(*staged));
+}
+
+void PosixStorage::syncFolder(const std::filesystem::path& folder) {
+    posix::syncFolder(folder);
+}
+
+ReadResult PosixStorage::readUpTo(const std::filesystem::path& file, std::size_t maxBytes) {
+    return readFileUpTo(file, maxBytes);
+}
+
+bool PosixStorage::keepAside(const std::filesystem::path& file, const std::filesystem::path& aside,
+                             std::string& error) {
+    if (std::rename(file.c_str(), aside.c_str()) == 0) return true;
+    error = systemReason(errno);
+    return false;
+}
+
+}  // namespace posix

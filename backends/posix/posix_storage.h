@@ -1,19 +1,25 @@
 #pragma once
-// Files that are replaced whole or not at all. A save is written beside its target, flushed to disk and
-// only then renamed over the old file, so a crash, a full disk or a failed write leaves the previous file
-// as it was and a half-written file is never found under the real name.
+// The save files' storage on a POSIX system. A file is written beside its target, flushed to disk and only
+// then renamed over the old file, so a crash, a full disk or a failed write leaves the previous file as it
+// was and a half-written file is never found under the real name.
 
 #include <cstddef>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
-namespace game {
+#include "engine/storage/storage.h"
+
+namespace posix {
+
+using engine::ReadResult;
+using engine::ReadStatus;
 
 // The new contents of one file, complete on disk under a temporary name in the target's folder.
 // Dropping it before commit() removes the temporary file and leaves the target untouched.
-class StagedFile {
+class StagedFile final : public engine::StagedWrite {
   public:
     // Writes `contents` to "<target>.tmp" and flushes it to disk. Nothing (the error logged with the
     // system's reason) when the folder cannot take it.
@@ -23,11 +29,11 @@ class StagedFile {
     StagedFile& operator=(StagedFile&& other) noexcept;
     StagedFile(const StagedFile&) = delete;
     StagedFile& operator=(const StagedFile&) = delete;
-    ~StagedFile();
+    ~StagedFile() override;
 
     // Moves the new contents over the target in one step. False (logged) when the rename fails; the
     // target then still holds its old contents.
-    bool commit();
+    bool commit() override;
 
     const std::filesystem::path& target() const { return target_; }
 
@@ -48,15 +54,17 @@ bool writeFileAtomically(const std::filesystem::path& target, std::string_view c
 // Makes the renames done in a folder survive a power cut. A failure is logged; the files are in place.
 void syncFolder(const std::filesystem::path& folder);
 
-enum class ReadStatus { Ok, Missing, TooLarge, Failed };
-
-struct ReadResult {
-    ReadStatus status = ReadStatus::Missing;
-    std::string text;   // the whole file when Ok
-    std::string error;  // the reason when TooLarge or Failed
-};
-
 // Reads a whole file of at most `maxBytes`; a larger file is refused unread.
 ReadResult readFileUpTo(const std::filesystem::path& path, std::size_t maxBytes);
 
-}  // namespace game
+class PosixStorage final : public engine::Storage {
+  public:
+    std::unique_ptr<engine::StagedWrite> stage(const std::filesystem::path& file,
+                                               std::string_view contents) override;
+    void syncFolder(const std::filesystem::path& folder) override;
+    ReadResult readUpTo(const std::filesystem::path& file, std::size_t maxBytes) override;
+    bool keepAside(const std::filesystem::path& file, const std::filesystem::path& aside,
+                   std::string& error) override;
+};
+
+}  // namespace posix

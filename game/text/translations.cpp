@@ -1,0 +1,66 @@
+#include "game/text/translations.h"
+
+#include "engine/core/log.h"
+#include "game/interaction/speech_frame.h"
+#include "game/shell/root/tree_paths.h"
+
+namespace game {
+
+using engine::Node;
+
+const engine::ClassInfo& Translations::staticClassInfo() {
+    static const engine::ClassInfo info =
+        engine::ClassInfo::make<Translations, Node>("Translations", [](engine::ClassInfo& c) {
+            c.property(
+                "languageMaxNR", +[](const Translations&) { return engine::Variant(languageMaxNR); },
+                +[](Translations&, engine::Variant) {});
+            c.property(
+                "_language", +[](const Translations& t) { return engine::Variant(t.language()); },
+                +[](Translations&, engine::Variant) {});
+            c.bind("sendTranslations", &Translations::sendTranslations);
+        });
+    return info;
+}
+
+void Translations::ready() {
+    sendTranslations();
+}
+
+bool Translations::mobileForm() const {
+    const Node* root = gameRoot();
+    return root && root->get("_is_mobile").toBool();
+}
+
+void Translations::sendTranslations() {
+    Node* root = gameRoot();
+    if (!root) return;
+    tables_ = LanguageTables(languageIndexFrom(root->get("languageSelected")), mobileForm());
+
+    for (std::string_view path : kReceiverPaths) {
+        Node* node = root->getNode(std::string(path));
+        if (!node) continue;
+        if (auto* speech = dynamic_cast<SpeechFrame*>(node)) speech->setDialogArray(tables_.dialogue());
+        if (auto* receiver = dynamic_cast<TextReceiver*>(node)) receiver->receiveTexts(tables_);
+    }
+    // Every table is in place before the first refill.
+    for (std::string_view path : {kHintPanelPath, kStartScreenPath}) {
+        if (Node* node = root->getNode(std::string(path))) node->call("readyFromTranslation");
+    }
+}
+
+void applyLanguageChoice(Node& root, int language) {
+    root.set("languageSelected", clampLanguageIndex(language));
+    if (Node* save = root.getNode(std::string(kSavePath))) save->call("save_game");
+    if (root.get("Translations").toBool()) {
+        if (Node* speech = root.getNode("nav/dialogframe"))
+            speech->call(root.get("subtitlesOff").toBool() ? "disableSubtitles" : "enableSubtitles");
+        if (auto* texts = root.getNodeAs<Translations>("Translations"))
+            texts->sendTranslations();
+        else
+            engine::logWarning("language switch: the root has no Translations node");
+    }
+    if (Node* startScreen = root.getNode(std::string(Translations::kStartScreenPath)))
+        startScreen->call("adjustTextsMainMenu");
+}
+
+}  // namespace game
