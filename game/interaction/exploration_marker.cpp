@@ -11,6 +11,8 @@
 #include "game/shell/root/room_calls.h"
 #include "game/shell/root/tree_paths.h"
 #include "game/text/hotspot_display_names.h"
+#include "game/text/language.h"
+#include "game/text/translations.h"
 
 namespace game {
 
@@ -134,9 +136,11 @@ void ExplorationMarker::ready() {
 }
 
 int ExplorationMarker::currentLanguage() const {
-    // The root keeps the language the player chose; the language switch applies that same index.
-    const engine::Variant language = rootState(*this, "languageSelected");
-    return language.isNumber() ? static_cast<int>(std::lround(language.toReal())) : 0;
+    // The language the language switch applied last; without it in the tree, the root's saved choice.
+    const engine::Node* root = findControlViewport(*this);
+    if (const auto* texts = root ? root->getNodeAs<Translations>("Translations") : nullptr)
+        return texts->language();
+    return languageIndexFrom(rootState(*this, "languageSelected"));
 }
 
 void ExplorationMarker::enterMouse(const std::string& key, Vec2 point, Vec2 offset) {

@@ -4,13 +4,10 @@
 #include <utility>
 
 #include "game/text/hotspot_names.h"
+#include "game/text/language.h"
 
 namespace game {
 namespace {
-
-constexpr int kLanguages = 7;
-constexpr int kEnglish = 0;
-constexpr int kSwedish = 3;
 
 // The names of the iron maiden and of the hole that becomes a lever, by language.
 struct StateNames {
@@ -22,7 +19,7 @@ struct StateNames {
 
 // As the label shows them. German, Spanish and Portuguese hold phrases with a verb, like their label
 // tables; French and Polish hold bare names although their labels are phrases.
-constexpr std::array<StateNames, kLanguages> kLabelStateNames{{
+constexpr std::array<StateNames, kLanguageCount> kLabelStateNames{{
     {"iron maiden", "piano roll", "mysterious hole", "lever"},
     {"Geh zur eisernen Dame", "Gehe zur Pianorolle", "Gehe zum mysteriösen Loch", "Gehe zum Hebel"},
     {"Ve a la doncella de hierro", "Ir al rollo de piano", "Ve al agujero misterioso", "Ir a la palanca"},
@@ -34,7 +31,7 @@ constexpr std::array<StateNames, kLanguages> kLabelStateNames{{
 }};
 
 // As the caption shows them, after its joining word: bare names in every language.
-constexpr std::array<StateNames, kLanguages> kCaptionStateNames{{
+constexpr std::array<StateNames, kLanguageCount> kCaptionStateNames{{
     kLabelStateNames[0],
     {"eiserne Jungfrau", "Pianorolle", "mysteriöses Loch", "Hebel"},
     {"doncella de hierro", "rollo de piano", "agujero misterioso", "palanca"},
@@ -69,7 +66,7 @@ constexpr std::array<std::pair<std::string_view, LabelVerb>, 18> kVerbOfHotspot{
 }};
 
 int knownLanguage(int language) {
-    return language >= 0 && language < kLanguages ? language : kEnglish;
+    return clampLanguageIndex(language);
 }
 
 // The name of a state-named hotspot in its current state, read from the root at every call. The game

@@ -2,24 +2,22 @@
 
 #include <algorithm>
 
+#include "game/text/language.h"
 namespace game {
 
-// By language index: 0 English, 1 German, 2 Spanish, 3 Swedish, 4 French, 5 Portuguese, 6 Polish; any
-// other index reads English.
-
 const HotspotNameTable& hotspotNamesFor(int language) {
-    switch (language) {
-        case 1:
+    switch (clampLanguageIndex(language)) {
+        case kGerman:
             return kHotspotNamesGerman;
-        case 2:
+        case kSpanish:
             return kHotspotNamesSpanish;
-        case 3:
+        case kSwedish:
             return kHotspotNamesSwedish;
-        case 4:
+        case kFrench:
             return kHotspotNamesFrench;
-        case 5:
+        case kPortuguese:
             return kHotspotNamesPortuguese;
-        case 6:
+        case kPolish:
             return kHotspotNamesPolish;
         default:
             return kHotspotNamesEnglish;
@@ -27,18 +25,18 @@ const HotspotNameTable& hotspotNamesFor(int language) {
 }
 
 const HotspotNameTable& hotspotLabelsFor(int language) {
-    switch (language) {
-        case 1:
+    switch (clampLanguageIndex(language)) {
+        case kGerman:
             return kHotspotLabelsGerman;
-        case 2:
+        case kSpanish:
             return kHotspotLabelsSpanish;
-        case 3:
+        case kSwedish:
             return kHotspotNamesSwedish;
-        case 4:
+        case kFrench:
             return kHotspotLabelsFrench;
-        case 5:
+        case kPortuguese:
             return kHotspotLabelsPortuguese;
-        case 6:
+        case kPolish:
             return kHotspotLabelsPolish;
         default:
             return kHotspotNamesEnglish;
