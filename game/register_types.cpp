@@ -7,6 +7,9 @@
 #include "game/rooms/test_room.h"
 #include "game/shell/hero/hero.h"
 #include "game/shell/hero/walk_controller.h"
+#include "game/shell/music/ambient_area.h"
+#include "game/shell/music/main_music.h"
+#include "game/shell/music/volume_slider.h"
 #include "game/shell/root/control_viewport.h"
 #include "game/shell/root/cut_stop.h"
 #include "game/shell/root/fade_stand_in.h"
@@ -35,6 +38,9 @@ void registerGameTypes(engine::TypeRegistry& registry) {
     registry.add<ScreenFitNode>();
     registry.add<GuiCenter>();
     registry.add<UnlockChecker>();
+    registry.add<MainMusic>();
+    registry.add<VolumeSlider>();
+    registry.add<SFXArea>();
     registry.add<Translations>();
 }
 

@@ -16,9 +16,8 @@ engine::SoundHandle RecordingAudio::play(const std::string& path, double volumeD
                                          double fromSeconds, bool music) {
     const PlayRecord record{path, volumeDb, loop, music, fromSeconds};
     plays_.push_back(record);
-    const auto file = engine::resolveAssetPath(root_, path);
-    std::error_code ec;
-    if (!file || !std::filesystem::is_regular_file(*file, ec)) {
+    const auto file = engine::resolveSoundFile(root_, path);
+    if (!file) {
         engine::logWarning("sound '" + path + "' not found; it ends at once");
         return 0;
     }

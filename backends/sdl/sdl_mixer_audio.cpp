@@ -41,10 +41,7 @@ SdlMixerAudio::~SdlMixerAudio() {
 }
 
 std::optional<std::filesystem::path> SdlMixerAudio::existing(const std::string& path) const {
-    const auto file = engine::resolveAssetPath(root_, path);
-    std::error_code ec;
-    if (!file || !std::filesystem::is_regular_file(*file, ec)) return std::nullopt;
-    return file;
+    return engine::resolveSoundFile(root_, path);
 }
 
 Mix_Chunk* SdlMixerAudio::chunkFor(const std::filesystem::path& file) {

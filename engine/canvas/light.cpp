@@ -1,5 +1,6 @@
 #include "engine/canvas/light.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/canvas/painter.h"
@@ -23,7 +24,8 @@ void Light::setTexture(std::string p) {
     markDirty();
 }
 void Light::setEnergy(double e) {
-    energy_ = e < 0 ? 0 : e;
+    // A value that is no number (or no end) counts as no light: the draw must not round it to passes.
+    energy_ = std::isfinite(e) && e > 0 ? std::min(e, kMaxEnergy) : 0;
     markDirty();
 }
 void Light::setColor(Color c) {

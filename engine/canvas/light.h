@@ -26,6 +26,7 @@ class Light : public Node2D {
 
   private:
     std::string texture_;
+    static constexpr double kMaxEnergy = 16.0;  // each unit of energy is one more drawing pass
     double energy_ = 1.0;
     Color color_;
     double textureScale_ = 1.0;

@@ -82,7 +82,11 @@ Variant interpolate(const Variant& a, const Variant& b, double t) {
     using T = Variant::Type;
     if (a.isNumber() && b.isNumber()) {
         const double v = lerp(a.toReal(), b.toReal(), t);
-        if (a.type() == T::Int && b.type() == T::Int) return static_cast<long long>(std::llround(v));
+        if (a.type() == T::Int && b.type() == T::Int) {
+            // Far ends of the integer range (or a step that is no number) round to no integer.
+            if (!std::isfinite(v) || std::fabs(v) >= 9e18) return t < 0.5 ? a : b;
+            return static_cast<long long>(std::llround(v));
+        }
         return v;
     }
     if (a.type() == T::Vector2 && b.type() == T::Vector2) return lerp(a.toVec2(), b.toVec2(), t);

@@ -51,6 +51,7 @@ void SceneTree::advance(double dt) {
 }
 
 void SceneTree::pushInput(InputEvent event) {
+    if (event.isPointer()) lastPointer_ = event.position;
     inputQueue_.push_back(std::move(event));
 }
 

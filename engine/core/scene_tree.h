@@ -39,6 +39,8 @@ class SceneTree {
 
     // --- input ---
     void pushInput(InputEvent event);
+    // Where the latest pointer event happened, in canvas units (for controls that follow a drag).
+    Vec2 lastPointerPosition() const { return lastPointer_; }
     // Replaces the default routing (unhandled-input receivers, top of the tree first).
     void setInputRouter(std::function<void(InputEvent&)> router) { inputRouter_ = std::move(router); }
     void deliverUnhandledInput(InputEvent& event);
@@ -96,6 +98,7 @@ class SceneTree {
     std::vector<NodeRef<Node>> processList_;
     bool processListDirty_ = true;
     std::deque<InputEvent> inputQueue_;
+    Vec2 lastPointer_;
     std::function<void(InputEvent&)> inputRouter_;
     std::vector<Deferred> deferred_;
     std::vector<NodeRef<Node>> freeQueue_;

@@ -27,6 +27,18 @@ std::optional<std::filesystem::path> resolveAssetPath(const std::filesystem::pat
     return root / std::filesystem::path(std::string(relative));
 }
 
+std::optional<std::filesystem::path> resolveSoundFile(const std::filesystem::path& root,
+                                                      std::string_view relative) {
+    auto file = resolveAssetPath(root, relative);
+    if (!file) return std::nullopt;
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(*file, ec)) return file;
+    if (file->extension() != ".wav") return std::nullopt;
+    file->replace_extension(".ogg");
+    if (std::filesystem::is_regular_file(*file, ec)) return file;
+    return std::nullopt;
+}
+
 std::optional<std::string> readTextFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) return std::nullopt;

@@ -14,6 +14,11 @@ bool isSafeRelativePath(std::string_view relative);
 std::optional<std::filesystem::path> resolveAssetPath(const std::filesystem::path& root,
                                                       std::string_view relative);
 
+// A sound file under `root` that exists as a regular file. A ".wav" path that names no file is served
+// by the ".ogg" of the same name, as the game's sounds are all stored as Ogg Vorbis.
+std::optional<std::filesystem::path> resolveSoundFile(const std::filesystem::path& root,
+                                                      std::string_view relative);
+
 // The whole file as text, or nothing when it cannot be read.
 std::optional<std::string> readTextFile(const std::filesystem::path& file);
 

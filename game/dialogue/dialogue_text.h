@@ -12,6 +12,9 @@ namespace game {
 using DialogueTextTable = std::array<std::string_view, kDialogueRowCount>;
 
 extern const DialogueTextTable kDialogueTextEnglish;
+extern const DialogueTextTable kDialogueTextSwedish;
+extern const DialogueTextTable kDialogueTextPortuguese;
+extern const DialogueTextTable kDialogueTextPolish;
 
 // The table of a language index (0-6; any other index is held to the nearest language).
 const DialogueTextTable& dialogueTextFor(int language);

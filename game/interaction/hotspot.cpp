@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <string_view>
 
 #include "engine/core/scene_tree.h"
 #include "game/shell/root/room_calls.h"
@@ -92,7 +93,10 @@ std::optional<long long> HotspotBase::rootState() const {
     if (!root || uniqueName.empty() || !root->hasProperty(uniqueName)) return std::nullopt;
     const Variant v = root->get(uniqueName);
     if (!v.isNumber()) return std::nullopt;
-    return static_cast<long long>(std::trunc(v.toReal()));
+    if (v.type() == Variant::Type::Int) return v.toInt();
+    const double real = v.toReal();
+    if (!std::isfinite(real) || std::fabs(real) > 1e9) return std::nullopt;  // no state number
+    return static_cast<long long>(std::trunc(real));
 }
 
 std::optional<int> HotspotBase::itemUseValue() const {
@@ -144,7 +148,9 @@ InputEvent eventFromMap(const engine::VariantMap& map) {
 void HotspotBase::connectArea() {
     Node* area = getNode("area2");
     if (!area) return;
-    for (const char* signal : {"input_event", "area_entered", "area_exited"}) {
+    // Wired once each: a scene may already have connected some of them.
+    for (const char* signal :
+         {"input_event", "area_entered", "area_exited", "mouse_entered", "mouse_exited"}) {
         const std::string handler = Node::handlerName("area2", signal);
         if (hasMethod(handler) && !area->isConnected(signal, *this, handler))
             area->connect(signal, *this, handler);
@@ -185,10 +191,6 @@ void ItemTouch::ready() {
         if (auto* shape = getNodeAs<engine::Node2D>("area2/shape")) shape->setModulate({1, 1, 1, 0});
     }
     if (imgChange >= variableNR) choosePictureByState();
-    if (Node* area = getNode("area2")) {
-        area->connect("mouse_entered", *this, "_on_area2_mouse_entered");
-        area->connect("mouse_exited", *this, "_on_area2_mouse_exited");
-    }
     connectArea();
     chooseLabel();
     fixUniqueName();
@@ -269,10 +271,13 @@ void ItemTouch::walkToStep() {
     Node* nav = walkController();
     const Node* hero = nav ? nav->findChild("MainChar") : nullptr;
     const Vec2 target = walkTarget();
-    if (nav && hero && hero->get("position").toVec2() == target)
+    if (nav && hero && hero->get("position").toVec2() == target) {
+        // The arrival runs a step only at its recorded goal; a floor tap may have cleared it.
+        nav->set("_sent_position", target);
         nav->call("arrived");
-    else if (nav)
+    } else if (nav) {
         nav->call("moveCharacter", {target});
+    }
 }
 
 void ItemTouch::actInPlace() {
@@ -367,17 +372,15 @@ void ItemTouch::mouseExited() {
 
 void ItemTouch::objectIsUsed() {
     recalculateVariableNR();
-    if (const auto value = itemUseValue()) {
-        if (*value <= 4000) {
-            if (Node* script = currentRoomScript(*this)) script->call("clickControl", {*value});
-        } else {
-            setRow(*value);
-        }
-    } else {
-        setRow(tree() ? tree()->random().range(1, 10) : 1);
-    }
-    walkToStep();
     activeClicker = false;
+    const auto value = itemUseValue();
+    if (value && *value <= 4000) {
+        // A room action at once: no walk, and no arrival to replay whatever row the frame holds.
+        if (Node* script = currentRoomScript(*this)) script->call("clickControl", {*value});
+        return;
+    }
+    setRow(value ? *value : (tree() ? tree()->random().range(1, 10) : 1));
+    walkToStep();
 }
 
 // --- the no-walk kind ------------------------------------------------------------------
@@ -407,11 +410,18 @@ void ItemTouchAway::ready() {
     fixUniqueName();
     chooseLabel();
     connectArea();
-    for (const char* button : {"area2/shape/TouchButton", "area2/shape/TouchButtonBig"}) {
-        if (Node* b = getNode(button)) {
-            b->connect("mouse_entered", *this, "_on_TouchButton_mouse_entered");
-            b->connect("mouse_exited", *this, "_on_TouchButton_mouse_exited");
-            b->connect("released", *this, "releaseClick");
+    // Each button is wired once: a scene may already connect its events to the handlers.
+    const auto wireOnce = [this](Node& button, const char* signal, const std::string& handler) {
+        if (button.isConnected(signal, *this, handler)) return;
+        if (std::string_view(signal) == "released" && button.isConnected(signal, *this, "releaseClick"))
+            return;
+        button.connect(signal, *this, handler);
+    };
+    for (const char* button : {"TouchButton", "TouchButtonBig"}) {
+        if (Node* b = getNode(std::string("area2/shape/") + button)) {
+            wireOnce(*b, "mouse_entered", "_on_TouchButton_mouse_entered");
+            wireOnce(*b, "mouse_exited", "_on_TouchButton_mouse_exited");
+            wireOnce(*b, "released", handlerName(button, "released"));
         }
     }
 }

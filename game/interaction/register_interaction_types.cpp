@@ -1,6 +1,7 @@
 #include "game/interaction/register_interaction_types.h"
 
 #include "game/interaction/exploration_marker.h"
+#include "game/interaction/inspect_frame.h"
 #include "game/interaction/reveal_marker.h"
 #include "game/interaction/speech_frame.h"
 
@@ -11,6 +12,7 @@ void registerSpeechTypes(engine::TypeRegistry& registry) {
     registry.add<ExplorationMarker>();
     registry.add<ExplorationMarkerMobile>();
     registry.add<RevealMarker>();
+    registry.add<InspectFrame>();
 }
 
 }  // namespace game

@@ -1,5 +1,9 @@
 #include "game/rooms/room_frame.h"
 
+#include <cmath>
+#include <sstream>
+
+#include "engine/core/log.h"
 #include "engine/core/scene_tree.h"
 #include "game/shell/root/room_calls.h"
 
@@ -74,7 +78,7 @@ void RoomFrame::ready() {
         hero->set("minY", minY);
         hero->set("maxDepth", maxDepth);
         hero->set("maxY", maxY);
-        hero->set("_localDiff", (maxDepth - minDepth) / (maxY - minY));
+        hero->set("_localDiff", depthPerUnit(room));
     }
     // 4. The inventory button waits for the first unlock.
     root->call("hideInvButton");
@@ -98,6 +102,20 @@ void RoomFrame::ready() {
     prepare();
     root->call("updateSFXvolume");
     setUpScene();
+}
+
+double RoomFrame::depthPerUnit(const std::string& room) const {
+    const double diff = (maxDepth - minDepth) / (maxY - minY);
+    if (std::isfinite(diff)) return diff;
+    // minY equal to maxY defines no depth range.
+    const auto text = [](double v) {
+        std::ostringstream out;
+        out << v;
+        return out.str();
+    };
+    engine::logError("room " + room + ": its depth range is empty (minY " + text(minY) + ", maxY " +
+                     text(maxY) + "); the hero keeps one size");
+    return 0.0;
 }
 
 void RoomFrame::setup_navserver() {

@@ -59,6 +59,9 @@ class RoomFrame : public engine::Node2D {
     // Whether set-up records this room as the previous one (the tutorial does not).
     virtual bool recordsPreviousRoom() const { return true; }
 
+    // The hero's change of scale per unit of height; 0, with an error naming the room, when the range
+    // is empty.
+    double depthPerUnit(const std::string& room) const;
     engine::Node* saveVar() const;  // the root ControlViewport
     engine::Node* navNode() const;
     engine::Node* mainChar() const;

@@ -1,6 +1,8 @@
 #include "game/rooms/test_room.h"
 
 #include "engine/core/scene_tree.h"
+#include "game/shell/music/main_music.h"
+#include "game/shell/root/tree_paths.h"
 
 namespace game {
 
@@ -15,6 +17,8 @@ const ClassInfo& TestRoom::staticClassInfo() {
 void TestRoom::setUpScene() {
     // A bag taken on an earlier visit stays gone.
     RoomFrame::setUpScene();
+    if (auto* music = getNodeAs<MainMusic>(std::string(kControlViewportPath) + "/MainMusic"))
+        music->playMusic("BG3");
 }
 
 void TestRoom::runCode(long long code) {

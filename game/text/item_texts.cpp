@@ -11,6 +11,18 @@ std::optional<std::size_t> itemEntry(long long item) {
 
 const ItemNameTable& itemNamesFor(int language) {
     switch (clampLanguageIndex(language)) {
+        case kGerman:
+            return kItemNamesGerman;
+        case kSpanish:
+            return kItemNamesSpanish;
+        case kSwedish:
+            return kItemNamesSwedish;
+        case kFrench:
+            return kItemNamesFrench;
+        case kPortuguese:
+            return kItemNamesPortuguese;
+        case kPolish:
+            return kItemNamesPolish;
         default:
             return kItemNamesEnglish;
     }
@@ -18,6 +30,18 @@ const ItemNameTable& itemNamesFor(int language) {
 
 const InspectTable& inspectTableFor(int language) {
     switch (clampLanguageIndex(language)) {
+        case kGerman:
+            return kInspectGerman;
+        case kSpanish:
+            return kInspectSpanish;
+        case kSwedish:
+            return kInspectSwedish;
+        case kFrench:
+            return kInspectFrench;
+        case kPortuguese:
+            return kInspectPortuguese;
+        case kPolish:
+            return kInspectPolish;
         default:
             return kInspectEnglish;
     }

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "game/interaction/hotspot.h"
+
+#include <memory>
+
+#include "engine/canvas/touch_area.h"
 #include "walk_fixture.h"
 
 using engine::InputEvent;
@@ -158,7 +162,6 @@ TEST(Hotspot, LockedTapsAreIgnoredExceptRightAfterTheInventoryCloses) {
 TEST(Hotspot, HeroAlreadyThereRunsTheStepAtOnceAndAwayActsInPlace) {
     HotspotWorld w;
     w.add<game::ItemTouch>("here", {500, 1100}, {500, 1400}, {4004, 0, 0, 0, 0});
-    w.nav->sentPosition = Vec2{500, 1400};
     w.runner.tap({500, 1100});
     EXPECT_EQ(w.room->steps, std::vector<long long>{4004});
 
@@ -237,4 +240,100 @@ TEST(Hotspot, AStaleItemFlagDoesNotReplayAnOldRow) {
     w.runner.tap({900, 1100});
     w.runner.run(3.0);
     EXPECT_EQ(w.room->steps, std::vector<long long>{4001});
+}
+
+namespace {
+
+class StubMenu : public Node {
+    ENGINE_CLASS(StubMenu)
+  public:
+    StubMenu() : Node("dialogInterface") {}
+    int closedWithoutChoice = 0;
+    void makeHiddenNoTouch() {
+        ++closedWithoutChoice;
+        hide();
+    }
+};
+
+const engine::ClassInfo& StubMenu::staticClassInfo() {
+    static const engine::ClassInfo info = engine::ClassInfo::make<StubMenu, Node>(
+        "StubMenu", [](engine::ClassInfo& c) { c.bind("makeHiddenNoTouch", &StubMenu::makeHiddenNoTouch); });
+    return info;
+}
+
+// The inventory bar as the walk controller sees it: a node that is shown while the inventory is open.
+Node& openInventory(HotspotWorld& w) {
+    Node* gui = w.root->findChild("GUI_Buttons");
+    if (!gui) gui = &w.root->addChild<Node>("GUI_Buttons");
+    Node* bar = gui->findChild("InvBG");
+    if (!bar) bar = &gui->addChild<Node>("InvBG");
+    bar->show();
+    w.lock->show();
+    w.nav->unlockable = true;
+    return *bar;
+}
+
+}  // namespace
+
+TEST(Hotspot, ItRunsAgainWhereTheHeroStandsAfterAFloorTapClosedTheInventory) {
+    HotspotWorld w;
+    w.add<game::ItemTouch>("chest", {900, 1100}, {900, 1400}, {4001, 0, 0, 0, 0});
+    w.runner.tap({900, 1100});
+    w.runner.run(3.0);
+    ASSERT_EQ(w.room->steps, std::vector<long long>{4001});
+    w.lock->hide();  // the room ended its step
+
+    Node& bar = openInventory(w);
+    w.runner.tap({1500, 1600});  // on the floor: only closes the inventory
+    bar.hide();
+    w.runner.run(1.0);
+    ASSERT_FALSE(w.lock->isVisible());
+    ASSERT_EQ(w.hero->position(), (Vec2{900, 1400})) << "closing the inventory does not walk";
+
+    w.runner.tap({900, 1100});
+    EXPECT_EQ(w.room->steps, (std::vector<long long>{4001, 4001})) << "the hero stands on its stand point";
+}
+
+TEST(Hotspot, ClosingTheInventoryOnAHotspotKeepsInputLockedThroughItsStep) {
+    HotspotWorld w;
+    w.add<game::ItemTouch>("shelf", {600, 1100}, {600, 1400}, {4001, 0, 0, 0, 0});
+    openInventory(w);
+    w.runner.tap({600, 1100});  // closes the inventory and walks 100 units, shorter than the lock's delay
+    w.runner.run(1.0);
+    EXPECT_EQ(w.room->steps, std::vector<long long>{4001});
+    EXPECT_TRUE(w.lock->isVisible()) << "the step holds the lock until the room releases it";
+    EXPECT_FALSE(w.lock->releasePending());
+}
+
+TEST(Hotspot, AnItemValueUpToFourThousandActsAtOnceWithoutAWalk) {
+    HotspotWorld w;
+    w.root->everyItemGives = 4000;  // the edge: no room action of the table is this low
+    auto& dog = w.add<game::ItemTouch>("dog", {1500, 1100}, {1500, 1400}, {0, 0, 0, 0, 0});
+    w.speech->row = 6099;  // whatever the frame held before
+    dog._pickUpInfoFromDrag(84);
+    dog.objectIsUsed();
+    w.runner.run(4.0);
+    EXPECT_EQ(w.room->steps, std::vector<long long>{4000});
+    EXPECT_TRUE(w.speech->shown.empty()) << "no stale row replayed";
+    EXPECT_EQ(w.hero->position(), (Vec2{500, 1400})) << "no walk";
+    EXPECT_FALSE(dog.activeClicker);
+}
+
+TEST(Hotspot, NoWalkButtonsConnectedInTheSceneRunTheirTapOnce) {
+    for (const char* button : {"TouchButton", "TouchButtonBig"}) {
+        HotspotWorld w;
+        auto& menu = static_cast<StubMenu&>(w.nav->addChild(std::make_unique<StubMenu>()));
+        menu.show();  // stands for the topic menu that this tap's step opens
+        auto spot = std::make_unique<game::ItemTouchAway>("Monster");
+        spot->stories = {4005, 0, 0, 0, 0};
+        auto& shape = spot->addChild<engine::Node2D>("area2").addChild<engine::Node2D>("shape");
+        auto& tapButton = shape.addChild<engine::TouchArea>(button);
+        // As a scene connects it: the button's event to the handler of its own name.
+        tapButton.connect("released", *spot, Node::handlerName(button, "released"));
+        w.room->addChild(std::move(spot));
+
+        tapButton.emitSignal("released");
+        EXPECT_EQ(w.room->steps, std::vector<long long>{4005}) << button;
+        EXPECT_EQ(menu.closedWithoutChoice, 0) << button << ": a second run would close the menu";
+    }
 }

@@ -101,7 +101,8 @@ TEST(InterfaceTexts, CaptionPrefixesEndInOneBlankAndGermanCombinesWithAnInfix) {
 
 TEST(InterfaceTexts, EachLanguageKeepsItsTypography) {
     const string_view nbsp = "\u00a0";
-    for (const auto& [where, text] : texttest::everyText(game::kFrench, false)) {
+    for (const auto& [where, text] : texttest::everyText(game::kFrench)) {
+        if (where.find("dialogue row") != std::string::npos) continue;
         SCOPED_TRACE(where + ": " + std::string(text));
         // A no-break space before every high mark, and never a plain one.
         for (string_view mark : {"!", "?", ";", ":"}) {
@@ -112,7 +113,8 @@ TEST(InterfaceTexts, EachLanguageKeepsItsTypography) {
         }
         EXPECT_EQ(text.find('\''), string_view::npos) << "French apostrophes are curly";
     }
-    for (const auto& [where, text] : texttest::everyText(game::kSpanish, false)) {
+    for (const auto& [where, text] : texttest::everyText(game::kSpanish)) {
+        if (where.find("dialogue row") != std::string::npos) continue;
         SCOPED_TRACE(where + ": " + std::string(text));
         // Questions and exclamations open with inverted marks.
         for (auto [open, close] : {std::pair{string_view("¿"), '?'}, {string_view("¡"), '!'}}) {

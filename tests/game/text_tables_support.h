@@ -41,8 +41,14 @@ inline std::vector<LabelledText> everyText(int language, bool withItems = true) 
     addAll(all, "topicMenuNames", ui.topicMenuNames);
     if (!withItems) return all;
     addAll(all, "itemNames", tables.itemNames());
-    for (int entry = 0; entry < static_cast<int>(game::kItemCount); ++entry)
-        all.push_back({"inspect[" + std::to_string(entry) + "]", tables.inspectLine(entry)});
+    // A description that a dialogue row speaks is that row's text, and the dialogue's typography.
+    const game::InspectTable& inspect = game::inspectTableFor(language);
+    for (int entry = 0; entry < static_cast<int>(game::kItemCount); ++entry) {
+        const int row = inspect[static_cast<std::size_t>(entry)].dialogueRow;
+        all.push_back({"inspect[" + std::to_string(entry) + "]" +
+                           (row >= 0 ? " = dialogue row " + std::to_string(row) : std::string()),
+                       tables.inspectLine(entry)});
+    }
     return all;
 }
 

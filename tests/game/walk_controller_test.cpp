@@ -71,7 +71,10 @@ TEST(WalkController, ArrivalRowRules) {
         EXPECT_EQ(w.speech->shown, c.shown) << c.row;
         EXPECT_EQ(w.room->steps, std::vector<long long>{c.step}) << c.row;
         EXPECT_TRUE(w.lock->isVisible()) << "the arrival locks input";
-        EXPECT_TRUE(w.nav->arrivedAtLocation || w.nav->storedAngle != 0);
+        // The walk's last step updated the direction after the arrival: the flag tells only of arrivals
+        // without a walk, and the band of that last step (to the right) is kept.
+        EXPECT_FALSE(w.nav->arrivedAtLocation) << c.row;
+        EXPECT_EQ(w.nav->storedAngle, 4) << c.row;
     }
 }
 
@@ -219,4 +222,80 @@ TEST(Hero, AFinishedFrontGestureReArmsOnlyWhileTheLockIsHidden) {
     w.lock->hide();
     w.hero->_on_animArm_animation_finished("InFrontLeft");
     EXPECT_FALSE(timer->isStopped());
+}
+
+TEST(WalkController, AnArrivalWithoutAWalkKeepsItsFlagUntilTheNextStep) {
+    World w;
+    w.speech->row = 4001;
+    w.nav->sentPosition = w.hero->position();
+    w.nav->arrived();
+    EXPECT_TRUE(w.nav->arrivedAtLocation);
+    EXPECT_EQ(w.nav->storedAngle, 0);
+    w.lock->hide();
+    w.nav->moveCharacter({900, 1400});
+    w.tree.advance(1.0 / 60.0);
+    EXPECT_FALSE(w.nav->arrivedAtLocation);
+}
+
+namespace {
+
+engine::InputEvent finger(engine::InputEvent::Kind kind, Vec2 at, int id) {
+    engine::InputEvent e = engine::InputEvent::pointer(kind, at);
+    e.touch = true;
+    e.pointerId = id;
+    return e;
+}
+
+}  // namespace
+
+TEST(WalkController, OnlyTheFirstFingerDownWalksUntilItLifts) {
+    using Kind = engine::InputEvent::Kind;
+    World w;
+    w.tree.pushInput(finger(Kind::PointerPress, {900, 1500}, 1));
+    w.tree.pushInput(finger(Kind::PointerPress, {1500, 1600}, 2));
+    w.tree.pushInput(finger(Kind::PointerRelease, {1500, 1600}, 2));
+    w.runner.run(0.1);
+    EXPECT_FALSE(w.nav->walking()) << "the second finger's tap does not walk";
+    w.tree.pushInput(finger(Kind::PointerRelease, {900, 1500}, 1));
+    w.runner.run(3.0);
+    EXPECT_EQ(w.hero->position(), (Vec2{900, 1500})) << "the first finger's does";
+    w.tree.pushInput(finger(Kind::PointerPress, {1200, 1500}, 2));
+    w.tree.pushInput(finger(Kind::PointerRelease, {1200, 1500}, 2));
+    w.runner.run(3.0);
+    EXPECT_EQ(w.hero->position(), (Vec2{1200, 1500})) << "once the first has lifted, any finger may tap";
+}
+
+TEST(WalkController, ASecondFingerDoesNotRestartTheLongPress) {
+    using Kind = engine::InputEvent::Kind;
+    World w;
+    w.tree.pushInput(finger(Kind::PointerPress, {900, 1500}, 1));
+    w.runner.run(0.3);
+    w.tree.pushInput(finger(Kind::PointerPress, {1500, 1600}, 2));
+    w.runner.run(0.25);
+    EXPECT_TRUE(w.nav->tapActive) << "half a second after the first finger came down";
+    w.tree.pushInput(finger(Kind::PointerRelease, {1500, 1600}, 2));
+    w.runner.run(0.1);
+    EXPECT_TRUE(w.nav->tapActive) << "the second finger's lift does not end the reveal";
+    w.tree.pushInput(finger(Kind::PointerRelease, {900, 1500}, 1));
+    w.runner.run(0.1);
+    EXPECT_FALSE(w.nav->tapActive);
+}
+
+TEST(WalkController, AFloorThatCannotBeUsedLeavesNoFloorToWalkOn) {
+    using engine::Variant;
+    using engine::VariantList;
+    const auto point = [](double x, double y) { return Variant(VariantList{x, y}); };
+    const Variant crossing(VariantList{point(0, 1000), point(4000, 1800), point(4000, 1000), point(0, 1800)});
+    const Variant notPoints(VariantList{Variant("left"), Variant("right"), Variant("up")});
+    for (const Variant& floor : {crossing, notPoints, Variant("nav/NoSuchRegion")}) {
+        World w;
+        testing::internal::CaptureStderr();
+        w.nav->setup_navserver(floor);
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_NE(log.find("walkable area"), std::string::npos) << log;
+        EXPECT_TRUE(w.nav->navigationMap().empty()) << "the last room's floor is gone";
+        w.runner.tap({900, 1500});
+        w.runner.run(3.0);
+        EXPECT_EQ(w.hero->position(), (Vec2{500, 1400})) << "the hero stays put";
+    }
 }

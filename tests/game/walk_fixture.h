@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "state_root_stub.h"
 
 #include "backends/headless/headless_runner.h"
@@ -26,30 +30,56 @@ class StubRoot : public gametest::StateRootStub {
   public:
     int unlocks = 0;
     void unlockScene() { ++unlocks; }
-    // The real item-use table, as the root offers it.
+    // The real item-use table, as the root offers it, unless a test gives every item one row.
     Variant lookupItemUse(const Variant& item, const Variant& hotspot, const Variant& state) const {
+        if (everyItemGives) return *everyItemGives;
         const auto row = table.lookup(item, hotspot, state);
         return row ? Variant(*row) : Variant();
     }
     game::ItemUseTable table;
+    std::optional<long long> everyItemGives;
 };
 
-// Shown is locked; hideStop releases after a short delay, as the real lock does.
+// Shown is locked; hideStop releases after a short delay and showStop cancels a pending release, as the
+// real lock does.
 class StubLock : public Node {
     ENGINE_CLASS(StubLock)
   public:
     StubLock() : Node("CutStop") { hide(); }
-    void showStop() { show(); }
+    std::vector<std::string> calls;
+    void showStop() {
+        calls.push_back("showStop");
+        if (auto* t = getNodeAs<engine::Timer>("timer")) t->stop();
+        show();
+    }
+    void hideInv() { calls.push_back("hideInv"); }
+    void hideInvAndUnlock() {
+        calls.push_back("hideInvAndUnlock");
+        release();
+    }
     void hideStop() {
+        calls.push_back("hideStop");
         auto* t = getNodeAs<engine::Timer>("timer");
         if (!t) {
             t = &addChild<engine::Timer>("timer");
             t->setOneShot(true);
-            t->connect("timeout", *this, "instantHideStop");
+            t->connect("timeout", *this, "_on_timer_timeout");
         }
         t->start(0.3);
     }
-    void instantHideStop() { hide(); }
+    void instantHideStop() {
+        calls.push_back("instantHideStop");
+        release();
+    }
+    void _on_timer_timeout() { release(); }
+    void release() {
+        if (auto* t = getNodeAs<engine::Timer>("timer")) t->stop();
+        hide();
+    }
+    bool releasePending() const {
+        const auto* t = getNodeAs<engine::Timer>("timer");
+        return t && !t->isStopped();
+    }
 };
 
 class StubSpeech : public Node {
@@ -66,7 +96,9 @@ class StubRoom : public Node {
   public:
     StubRoom() : Node("BG_Tutorial") {}
     std::vector<long long> steps;
+    std::vector<int> afterZoom;
     void clickControl(long long row) { steps.push_back(row); }
+    void startAfterZoom(int n) { afterZoom.push_back(n); }
 };
 
 inline const ClassInfo& StubRoot::staticClassInfo() {
@@ -82,6 +114,9 @@ inline const ClassInfo& StubLock::staticClassInfo() {
         c.bind("showStop", &StubLock::showStop);
         c.bind("hideStop", &StubLock::hideStop);
         c.bind("instantHideStop", &StubLock::instantHideStop);
+        c.bind("_on_timer_timeout", &StubLock::_on_timer_timeout);
+        c.bind("hideInv", &StubLock::hideInv);
+        c.bind("hideInvAndUnlock", &StubLock::hideInvAndUnlock);
     });
     return info;
 }
@@ -93,8 +128,10 @@ inline const ClassInfo& StubSpeech::staticClassInfo() {
     return info;
 }
 inline const ClassInfo& StubRoom::staticClassInfo() {
-    static const ClassInfo info = ClassInfo::make<StubRoom, Node>(
-        "StubRoom", [](ClassInfo& c) { c.bind("clickControl", &StubRoom::clickControl); });
+    static const ClassInfo info = ClassInfo::make<StubRoom, Node>("StubRoom", [](ClassInfo& c) {
+        c.bind("clickControl", &StubRoom::clickControl);
+        c.bind("startAfterZoom", &StubRoom::startAfterZoom);
+    });
     return info;
 }
 

@@ -220,6 +220,8 @@ double Hero::checkFlip() {
 void Hero::calculateScale() {
     localBG_ = engine::NodeRef<Node>(currentRoomScript(*this));
     const double s = (position().y - minY) * localDiff + minDepth;
+    // A broken depth range gives no number: the hero keeps his last size and draw order.
+    if (!std::isfinite(s) || std::abs(s) > 1e6) return;
     setScale({s, s});
     setZIndex(static_cast<int>(std::trunc(s * 100.0)));
 }

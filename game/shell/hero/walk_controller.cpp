@@ -120,13 +120,22 @@ Vec2 WalkController::truncatedPointer() const {
 
 void WalkController::unhandledInput(InputEvent& event) {
     if (!event.isPointer()) return;
+    // One finger at a time: while the first pointer is down, the others neither walk, nor restart the
+    // long press, nor reach a hotspot.
+    if ((event.isPress() || event.isRelease()) && heldPointer_ && *heldPointer_ != event.pointerId) {
+        event.accept();
+        return;
+    }
+    if (event.isMotion() && heldPointer_ && *heldPointer_ != event.pointerId) return;
     pointer_ = event.position;
     auto* timer = getNodeAs<engine::Timer>(kLongPressTimer);
     if (event.isPress()) {
+        heldPointer_ = event.pointerId;
         if (tapReady && timer) timer->start(kLongPressSeconds);
         return;
     }
     if (!event.isRelease()) return;
+    heldPointer_.reset();
     if (timer) timer->stop();
     if (!lockShown() && itemPressed) {
         itemPressed = false;  // the hotspot under the pointer takes this release
@@ -197,7 +206,7 @@ void WalkController::dismissWhileLocked(InputEvent* event) {
             zoom->call("deactivate");
             const auto kind = zoom->get("whatZoom").toInt();
             if (kind == 1)
-                zoom->call("nextPage");
+                zoom->call("onButtonRelease");  // the page step, as a release on its page button
             else if (kind == 10) {
                 if (Node* s = currentRoomScript(*this)) s->call("startAfterZoom", {10});
             } else if (Node* l = lock()) {
@@ -318,9 +327,9 @@ void WalkController::arrived() {
     if (!h || !sentPosition || *sentPosition != h->position()) return;
 
     arrivedAtLocation = true;
-    if (!lockShown()) {
-        if (Node* l = lock()) l->call("showStop");
-    }
+    // Shown or not, the lock is shown afresh: a release still pending (from closing the inventory on the
+    // way here) must not free input in the middle of this step.
+    if (Node* l = lock()) l->call("showStop");
     const auto* talkpos = h->getNodeAs<engine::Node2D>("talkpos");
     const Vec2 textPoint = talkpos ? talkpos->globalPosition() : h->globalPosition();
     Node* script = currentRoomScript(*this);
@@ -374,7 +383,8 @@ void WalkController::setup_navserver(const Variant& polygon) {
         const Node* root = gameRoot();
         const auto* region = root ? root->getNodeAs<engine::nav::NavRegion>(polygon.toString()) : nullptr;
         if (!region) {
-            engine::logError("walkable area: no region at '" + polygon.toString() + "'");
+            engine::logError("walkable area: no region at '" + polygon.toString() + "'; the hero stays put");
+            map_.clear();
             return;
         }
         result = region->polygon();
@@ -388,7 +398,8 @@ void WalkController::setup_navserver(const Variant& polygon) {
         for (const Variant& outline : oneOutline ? engine::VariantList{polygon} : items) {
             auto points = outlineFrom(outline);
             if (!points) {
-                engine::logError("walkable area: a point must be [x, y]");
+                engine::logError("walkable area: a point must be [x, y]; the hero stays put");
+                map_.clear();
                 return;
             }
             outlines.push_back(std::move(*points));
@@ -396,7 +407,9 @@ void WalkController::setup_navserver(const Variant& polygon) {
         result = engine::nav::makeNavPolygon(std::move(outlines));
     }
     if (!result.ok()) {
-        engine::logError("walkable area: " + result.error);
+        // The last room's floor must not stay walkable under this one.
+        engine::logError("walkable area: " + result.error + "; the hero stays put");
+        map_.clear();
         return;
     }
     setupNavserver(std::move(*result.polygon));

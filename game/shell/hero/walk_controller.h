@@ -87,6 +87,7 @@ class WalkController : public engine::Node2D {
     std::vector<engine::NodeRef<engine::Node>> revealList_;
     engine::NodeRef<engine::Node> label_;
     engine::Vec2 pointer_;
+    std::optional<int> heldPointer_;  // the pointer whose press this controller follows until it lifts
     engine::InputEvent* currentEvent_ = nullptr;  // the release being handled (not owned), to mark it taken
 };
 

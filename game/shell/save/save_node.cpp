@@ -58,7 +58,7 @@ void SaveNode::unlockSceneAfterSave() {
 
 void SaveNode::resetCloseUpView() {
     if (engine::Node* root = root_.get()) {
-        if (engine::Node* zoom = root->getNode("GUI_Center/ZoomBG")) zoom->call("resetZoom");
+        if (engine::Node* zoom = root->getNode("GUI_Center/ZoomBG")) zoom->call("resetGame");
     }
 }
 

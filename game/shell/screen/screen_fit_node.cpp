@@ -61,7 +61,9 @@ void ScreenFitNode::ready() {
 
 void ScreenFitNode::checkSize() {
     const engine::Platform* platform = tree() ? tree()->services().platform : nullptr;
-    Vec2 size = platform ? platform->windowSize() : Vec2{};
+    // A fullscreen window may not have taken the screen's size yet: the screen is what it will show.
+    Vec2 size =
+        platform ? (platform->isFullscreen() ? platform->screenSize() : platform->windowSize()) : Vec2{};
     if (size.x <= 0.0 || size.y <= 0.0) size = fallback_;
     measured_ = size;
     window_resize();

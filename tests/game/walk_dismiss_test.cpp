@@ -1,0 +1,203 @@
+// What a release does while the input lock is shown: it dismisses what is open, in a fixed order, and
+// only once the open thing has given its permission.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "walk_fixture.h"
+
+using engine::Node;
+using engine::Vec2;
+using walktest::World;
+
+namespace {
+
+// Stands in for every interface node a dismissal reaches: records each call as "<node>.<method>".
+class Recorder : public Node {
+    ENGINE_CLASS(Recorder)
+  public:
+    Recorder(std::string name, std::vector<std::string>& log) : Node(std::move(name)), log_(&log) {}
+    bool _animDone = true;
+    int whatZoom = 2;
+    void record(const char* method) { log_->push_back(name() + "." + method); }
+    void makeHiddenNoTouch() {
+        record("makeHiddenNoTouch");
+        hide();
+    }
+    void deactivate() {
+        record("deactivate");
+        hide();
+    }
+    void onButtonRelease() { record("onButtonRelease"); }
+    void hideMe() {
+        record("hideMe");
+        hide();
+    }
+    void stopInspectAnimation() { record("stopInspectAnimation"); }
+    void resetInvButton() { record("resetInvButton"); }
+
+  private:
+    std::vector<std::string>* log_;
+};
+
+const engine::ClassInfo& Recorder::staticClassInfo() {
+    static const engine::ClassInfo info =
+        engine::ClassInfo::make<Recorder, Node>("Recorder", [](engine::ClassInfo& c) {
+            c.field("_animDone", &Recorder::_animDone);
+            c.field("whatZoom", &Recorder::whatZoom);
+            c.bind("makeHiddenNoTouch", &Recorder::makeHiddenNoTouch);
+            c.bind("deactivate", &Recorder::deactivate);
+            c.bind("onButtonRelease", &Recorder::onButtonRelease);
+            c.bind("hideMe", &Recorder::hideMe);
+            c.bind("stopInspectAnimation", &Recorder::stopInspectAnimation);
+            c.bind("resetInvButton", &Recorder::resetInvButton);
+        });
+    return info;
+}
+
+// The walking world with every interface node a dismissal reaches, all hidden; the lock is shown and
+// the next release may dismiss.
+struct LockedWorld : World {
+    std::vector<std::string> log;
+    Recorder* menu;
+    Recorder* inspect;
+    Recorder* drag;
+    Recorder* zoom;
+    Recorder* bar;
+    Recorder* button;
+
+    LockedWorld() {
+        menu = &addHidden(*nav, "dialogInterface");
+        inspect = &addHidden(*nav, "dialogframe_Inspect");
+        drag = &addHidden(*nav, "InvSlotDrag");
+        zoom = &addHidden(root->addChild<Node>("GUI_Center"), "ZoomBG");
+        auto& gui = root->addChild<Node>("GUI_Buttons");
+        bar = &addHidden(gui, "InvBG");
+        button = &addHidden(gui, "InventoryButton");
+        root->state["BG_Tutorial_start"] = 1;
+        lock->show();
+        nav->unlockable = true;
+    }
+    Recorder& addHidden(Node& parent, const std::string& name) {
+        auto& node = static_cast<Recorder&>(parent.addChild(std::make_unique<Recorder>(name, log)));
+        node.hide();
+        return node;
+    }
+    // The lock's own calls that a dismissal made, in order.
+    std::vector<std::string> lockCalls() const { return lock->calls; }
+};
+
+using Calls = std::vector<std::string>;
+
+}  // namespace
+
+TEST(WalkDismiss, TheTopicMenuClosesWithoutAChoiceAndReleasesTheLockExceptInTheBossFight) {
+    for (const char* script : {"BG_Tutorial", "BG_EndingBossFight"}) {
+        LockedWorld w;
+        w.room->setName(script);
+        w.menu->show();
+        w.runner.tap({900, 1500});
+        EXPECT_EQ(w.log, Calls{"dialogInterface.makeHiddenNoTouch"}) << script;
+        const bool bossFight = std::string(script) == "BG_EndingBossFight";
+        EXPECT_EQ(w.lockCalls(), bossFight ? Calls{} : Calls{"hideStop"}) << script;
+        EXPECT_FALSE(w.nav->unlockable);
+        EXPECT_EQ(w.hero->position(), (Vec2{500, 1400})) << "a dismissal never walks";
+    }
+}
+
+TEST(WalkDismiss, TheFirstTopicMenuDismissedEndsTheTutorialStartWithASaveAndUnlock) {
+    LockedWorld w;
+    w.root->state["BG_Tutorial_start"] = 0;
+    w.menu->show();
+    w.runner.tap({900, 1500});
+    EXPECT_EQ(w.root->state["BG_Tutorial_start"], engine::Variant(1));
+    EXPECT_EQ(w.root->unlocks, 1);
+    w.menu->show();
+    w.nav->unlockable = true;
+    w.runner.tap({900, 1500});
+    EXPECT_EQ(w.root->unlocks, 1) << "only the first time";
+}
+
+TEST(WalkDismiss, EachCloseUpKindClosesItsOwnWay) {
+    struct Case {
+        int kind;
+        Calls zoomCalls;
+        Calls lockCalls;
+        std::vector<int> afterZoom;
+    } cases[] = {
+        {1, {"ZoomBG.deactivate", "ZoomBG.onButtonRelease"}, {}, {}},  // the how-to-play pages turn
+        {10, {"ZoomBG.deactivate"}, {}, {10}},                         // the love letter goes on in the room
+        {2, {"ZoomBG.deactivate"}, {"hideStop"}, {}},                  // a painting: play goes on
+        {11, {"ZoomBG.deactivate"}, {"hideStop"}, {}},
+    };
+    for (const auto& c : cases) {
+        LockedWorld w;
+        w.zoom->whatZoom = c.kind;
+        w.zoom->show();
+        w.runner.tap({900, 1500});
+        EXPECT_EQ(w.log, c.zoomCalls) << c.kind;
+        EXPECT_EQ(w.lockCalls(), c.lockCalls) << c.kind;
+        EXPECT_EQ(w.room->afterZoom, c.afterZoom) << c.kind;
+    }
+}
+
+TEST(WalkDismiss, ACloseUpStillOpeningStaysAndTheReleaseUsesUpThePermission) {
+    LockedWorld w;
+    w.zoom->_animDone = false;
+    w.zoom->show();
+    w.runner.tap({900, 1500});
+    EXPECT_TRUE(w.log.empty());
+    EXPECT_TRUE(w.zoom->isVisible());
+    EXPECT_FALSE(w.nav->unlockable);
+    w.zoom->_animDone = true;
+    w.runner.tap({900, 1500});
+    EXPECT_TRUE(w.log.empty()) << "no permission until the view gives it again";
+}
+
+TEST(WalkDismiss, TheInspectBlockerHoldsEveryDismissalAndTheNextReleasesGoLineThenInventory) {
+    LockedWorld w;
+    w.bar->show();
+    w.inspect->show();
+    w.nav->inspectBlocker = true;
+    w.runner.tap({900, 1500});
+    EXPECT_TRUE(w.log.empty());
+    EXPECT_TRUE(w.nav->unlockable) << "a blocked release does not use up the permission";
+
+    w.nav->inspectBlocker = false;
+    w.runner.tap({900, 1500});
+    EXPECT_EQ(w.log, (Calls{"dialogframe_Inspect.hideMe", "InventoryButton.stopInspectAnimation",
+                            "InventoryButton.resetInvButton"}));
+    EXPECT_TRUE(w.bar->isVisible()) << "the inventory stays open";
+    EXPECT_TRUE(w.nav->unlockable) << "so that the next release closes it";
+
+    w.log.clear();
+    w.runner.tap({900, 1500});
+    EXPECT_EQ(w.log, Calls{"InvSlotDrag.deactivate"});
+    EXPECT_EQ(w.lockCalls(), (Calls{"hideInv", "hideStop"}));
+    EXPECT_TRUE(w.nav->specialUnlock) << "a hotspot under this release may still walk the hero";
+    EXPECT_FALSE(w.nav->sentPosition.has_value());
+    EXPECT_EQ(w.nav->storedMousePosition, (Vec2{900, 1500}));
+}
+
+TEST(WalkDismiss, ClosingTheInventoryRightAfterAnArrivalInPlaceReleasesAtOnce) {
+    LockedWorld w;
+    w.bar->show();
+    w.nav->arrivedAtLocation = true;
+    w.runner.tap({900, 1500});
+    EXPECT_EQ(w.lockCalls(), (Calls{"hideInv", "instantHideStop"}));
+}
+
+TEST(WalkDismiss, ReleasingADraggedItemClosesTheInventoryUnlocksAndDropsIt) {
+    LockedWorld w;
+    w.drag->show();
+    engine::InputEvent release = engine::InputEvent::release({900, 1500});
+    engine::InputEvent press = engine::InputEvent::press({900, 1500});
+    w.nav->pointerInput(press);
+    w.nav->pointerInput(release);
+    EXPECT_TRUE(release.handled) << "the drop goes to no hotspot as a tap";
+    EXPECT_EQ(w.lockCalls(), Calls{"hideInvAndUnlock"});
+    EXPECT_EQ(w.log, Calls{"InvSlotDrag.deactivate"});
+    EXPECT_FALSE(w.lock->isVisible());
+}
