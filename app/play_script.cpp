@@ -127,8 +127,20 @@ struct Runner {
         return !walking && !(lock && lock->isVisible());
     }
 
-    // NAME is a field of the state record, or NODEPATH.property below the root.
+    // NAME is a field of the state record, or NODEPATH.property below the root; NAME[N] is entry N of a
+    // list (nothing when there is no such entry).
     Variant read(const std::string& name) {
+        if (name.size() > 3 && name.back() == ']') {
+            const auto open = name.rfind('[');
+            double index = -1;
+            if (open != std::string::npos && toNumber(name.substr(open + 1, name.size() - open - 2), index)) {
+                const Variant list = read(name.substr(0, open));
+                if (list.type() != Variant::Type::List || index < 0 || index != std::floor(index)) return {};
+                const engine::VariantList& entries = list.toList();
+                return index < static_cast<double>(entries.size()) ? entries[static_cast<std::size_t>(index)]
+                                                                   : Variant();
+            }
+        }
         const auto dot = name.rfind('.');
         if (dot == std::string::npos) return root().get(name);
         const Node* node = root().getNode(name.substr(0, dot));

@@ -2,6 +2,7 @@
 
 #include "game/interaction/exploration_marker.h"
 #include "game/interaction/inspect_frame.h"
+#include "game/interaction/inventory_caption.h"
 #include "game/interaction/reveal_marker.h"
 #include "game/interaction/speech_frame.h"
 
@@ -13,6 +14,7 @@ void registerSpeechTypes(engine::TypeRegistry& registry) {
     registry.add<ExplorationMarkerMobile>();
     registry.add<RevealMarker>();
     registry.add<InspectFrame>();
+    registry.add<InventoryCaption>();
 }
 
 }  // namespace game
