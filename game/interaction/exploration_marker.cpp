@@ -11,6 +11,7 @@
 #include "game/shell/root/room_calls.h"
 #include "game/shell/root/tree_paths.h"
 #include "game/text/hotspot_display_names.h"
+#include "game/text/hotspot_states.h"
 #include "game/text/language.h"
 #include "game/text/translations.h"
 
@@ -155,13 +156,7 @@ void ExplorationMarker::enterMouse(const std::string& key, Vec2 point, Vec2 offs
         receivedUniqueName = key;
     } else {
         // Worked out afresh at every entry: the state and the language may have changed since the last.
-        const HotspotStateOf stateOf = [this](std::string_view hotspot) -> std::optional<long long> {
-            const engine::Node* root = findControlViewport(*this);
-            if (!root || !root->hasProperty(hotspot)) return std::nullopt;
-            const engine::Variant v = root->get(hotspot);
-            if (!v.isNumber()) return std::nullopt;
-            return static_cast<long long>(std::trunc(v.toReal()));
-        };
+        const HotspotStateOf stateOf = hotspotStatesOf(*this);
         const int language = currentLanguage();
         receivedUniqueName = labelName(key, language, stateOf).value_or("");
         words = labelWords(key, language, stateOf).value_or("");
