@@ -2,6 +2,10 @@
 
 #include "game/interaction/exploration_marker.h"
 #include "game/interaction/inspect_frame.h"
+#include "game/interaction/inventory/drag_proxy.h"
+#include "game/interaction/inventory/inventory_bar.h"
+#include "game/interaction/inventory/inventory_button.h"
+#include "game/interaction/inventory/inventory_slot.h"
 #include "game/interaction/inventory_caption.h"
 #include "game/interaction/reveal_marker.h"
 #include "game/interaction/speech_frame.h"
@@ -14,6 +18,10 @@ void registerSpeechTypes(engine::TypeRegistry& registry) {
     registry.add<ExplorationMarkerMobile>();
     registry.add<RevealMarker>();
     registry.add<InspectFrame>();
+    registry.add<InventoryBar>();
+    registry.add<InventorySlot>();
+    registry.add<InventoryDragProxy>();
+    registry.add<InventoryButton>();
     registry.add<InventoryCaption>();
 }
 
