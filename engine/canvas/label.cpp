@@ -127,7 +127,8 @@ const TextLayoutResult& Label::layout() const {
 
 void Label::draw(Painter& painter) const {
     // An outline drawn as the text shifted around it, so light text reads on any picture.
-    static constexpr Vec2 kAround[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}, {-0.7, -0.7}, {0.7, -0.7}, {-0.7, 0.7}, {0.7, 0.7}};
+    static constexpr Vec2 kAround[] = {{-1, 0},      {1, 0},      {0, -1},     {0, 1},
+                                       {-0.7, -0.7}, {0.7, -0.7}, {-0.7, 0.7}, {0.7, 0.7}};
     for (const auto& line : layout().lines)
         for (const auto& run : line.runs) {
             if (run.text.find_first_not_of(' ') == std::string::npos) continue;

@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 TEST(DevConfig, ReadsSwitchesAndTheRoomChooser) {
-    const auto r = app::parseDevConfig(R"({"DEBUG_MODE": true, "_Save": false, "room": "Nav_CityPub"})", "dev.json");
+    const auto r =
+        app::parseDevConfig(R"({"DEBUG_MODE": true, "_Save": false, "room": "Nav_CityPub"})", "dev.json");
     ASSERT_EQ(r.error, "");
     EXPECT_EQ(r.config.switches.at("DEBUG_MODE"), true);
     EXPECT_EQ(r.config.switches.at("_Save"), false);

@@ -9,9 +9,9 @@
 #include "engine/core/scene_tree.h"
 #include "engine/media/audio_player.h"
 #include "engine/scene/scene_loader.h"
+#include "game/shell/root/tree_paths.h"
 #include "game/shell/state/new_game.h"
 #include "game/shell/state/room_names.h"
-#include "game/shell/root/tree_paths.h"
 
 namespace game {
 

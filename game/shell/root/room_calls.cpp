@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "game/shell/state/room_names.h"
 #include "game/shell/root/tree_paths.h"
+#include "game/shell/state/room_names.h"
 
 namespace game {
 

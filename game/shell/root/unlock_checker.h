@@ -8,12 +8,12 @@ namespace game {
 
 class UnlockChecker : public engine::Sprite {
     ENGINE_CLASS(UnlockChecker)
-public:
+  public:
     explicit UnlockChecker(std::string name = "UnlockChecker") : Sprite(std::move(name)) {}
 
     bool activated = false;  // Activated
 
-protected:
+  protected:
     void ready() override;
     void process(double dt) override;
 };

@@ -1,0 +1,250 @@
+#include "game/interaction/inspect_frame.h"
+
+#include <algorithm>
+
+#include "engine/canvas/label.h"
+#include "engine/core/log.h"
+#include "engine/core/scene_tree.h"
+#include "engine/core/timer.h"
+#include "engine/media/audio_player.h"
+#include "game/shell/root/room_calls.h"
+#include "game/shell/root/tree_paths.h"
+
+namespace game {
+
+using engine::ClassInfo;
+using engine::Node;
+using engine::Node2D;
+using engine::Variant;
+using engine::Vec2;
+
+namespace {
+
+constexpr const char* kMobileLabel = "Label";
+constexpr const char* kDesktopLabel = "Label_noMobile";
+constexpr const char* kVoicePlayer = "dialogplayer";
+constexpr const char* kDelayTimer = "timer";
+constexpr const char* kBlockTimer = "timer2";
+constexpr const char* kSilentLineTimer = "timerSilentLine";
+
+constexpr const char* kInspectSprite = "InspectSprite";  // the large picture under the inventory bar
+constexpr const char* kDragProxy = "InvSlotDrag";
+
+constexpr int kFirstKeyEntry = 19, kFirstWigEntry = 23;
+
+}  // namespace
+
+std::string inspectVoicePath(int entry) {
+    if (entry == 20 || entry == 21) entry = kFirstKeyEntry;
+    if (entry == 27 || entry == 41 || entry == 42) entry = kFirstWigEntry;
+    return "Audio/Inspect/Inspect" + std::to_string(entry) + ".ogg";
+}
+
+double inspectLabelWidth(std::size_t length) {
+    return speechLabelWidth(length, /*mobile=*/true);
+}
+
+const ClassInfo& InspectFrame::staticClassInfo() {
+    static const ClassInfo info = ClassInfo::make<InspectFrame, Node2D>("InspectFrame", [](ClassInfo& c) {
+        c.field("row", &InspectFrame::row);
+        c.field("charTalking", &InspectFrame::charTalking);
+        c.field("specialLeftRight", &InspectFrame::specialLeftRight);
+        c.field("timeBefore", &InspectFrame::timeBefore);
+        c.field("howLongDialog", &InspectFrame::howLongDialog);
+        c.property(
+            "nextStory",
+            +[](const InspectFrame& f) { return f.nextStory == 0 ? Variant() : Variant(f.nextStory); },
+            +[](InspectFrame& f, Variant v) { f.nextStory = v.isNull() ? 0 : static_cast<int>(v.toInt()); });
+        c.field("displaytext", &InspectFrame::displaytext);
+        c.field("displaycolor", &InspectFrame::displaycolor);
+        c.property(
+            "page", +[](const InspectFrame&) { return Variant(page); }, +[](InspectFrame&, Variant) {});
+        c.bind("displayDialog", &InspectFrame::displayDialog);
+        c.bind("hideMe", &InspectFrame::hideMe);
+        c.bind("showSprite", &InspectFrame::showSprite);
+        c.bind("_on_timer_timeout", &InspectFrame::_on_timer_timeout);
+        c.bind("_on_timer2_timeout", &InspectFrame::_on_timer2_timeout);
+        c.bind("_on_timerSilentLine_timeout", &InspectFrame::_on_timerSilentLine_timeout);
+        c.bind("_on_dialogplayer_finished", &InspectFrame::_on_dialogplayer_finished);
+    });
+    return info;
+}
+
+// --- set-up -----------------------------------------------------------------------
+
+void InspectFrame::ready() {
+    ensureChildren();
+    hide();
+    mobile_ = readMobileForm();
+    label_ = engine::NodeRef<Node>(findChild(mobile_ ? kMobileLabel : kDesktopLabel));
+    if (Node* label = label_.get()) {
+        label->set("align", "center");
+        label->set("mouse_filter", "ignore");  // a tap on the line is a tap on the room
+    }
+    if (Node* unused = findChild(mobile_ ? kDesktopLabel : kMobileLabel)) unused->hide();
+}
+
+void InspectFrame::ensureChildren() {
+    if (!findChild(kVoicePlayer)) addChild<engine::AudioPlayer>(kVoicePlayer);
+    const struct {
+        const char* name;
+        double seconds;
+    } timers[] = {{kDelayTimer, 1.0}, {kBlockTimer, kTapBlockSeconds}, {kSilentLineTimer, 1.0}};
+    for (const auto& t : timers) {
+        auto* timer = getNodeAs<engine::Timer>(t.name);
+        if (!timer) timer = &addChild<engine::Timer>(t.name);
+        timer->setWaitTime(t.seconds);
+        timer->setOneShot(true);
+        const std::string handler = handlerName(t.name, "timeout");
+        if (!timer->isConnected("timeout", *this, handler)) timer->connect("timeout", *this, handler);
+    }
+    Node* player = findChild(kVoicePlayer);
+    const std::string handler = handlerName(kVoicePlayer, "finished");
+    if (!player->isConnected("finished", *this, handler)) player->connect("finished", *this, handler);
+}
+
+bool InspectFrame::readMobileForm() const {
+    const Variant onRoot = rootState(*this, "_is_mobile");
+    if (!onRoot.isNull()) return onRoot.toBool();
+    const Node* save = tree() ? tree()->root().findChild("Save") : nullptr;
+    return save && save->get("_is_mobile").toBool();
+}
+
+Node2D* InspectFrame::hero() const {
+    const Node* nav = walkController();
+    return nav ? nav->getNodeAs<Node2D>("MainChar") : nullptr;
+}
+
+Node* InspectFrame::inventoryBar() const {
+    const Node* root = findControlViewport(*this);
+    return root ? root->getNode(kInventoryBarPath) : nullptr;
+}
+
+engine::AudioPlayer* InspectFrame::voicePlayer() const {
+    return getNodeAs<engine::AudioPlayer>(kVoicePlayer);
+}
+engine::Timer* InspectFrame::childTimer(const char* name) const {
+    return getNodeAs<engine::Timer>(name);
+}
+
+// --- the request --------------------------------------------------------------------
+
+void InspectFrame::displayDialog(Vec2, Vec2) {
+    for (const char* name : {kDelayTimer, kSilentLineTimer}) childTimer(name)->stop();
+    phase_ = Phase::Idle;
+
+    engine::AudioPlayer* player = voicePlayer();
+    if (const Variant volume = rootState(*this, "generalVoices"); player && volume.isNumber()) {
+        if (player->volumeDb() != volume.toReal()) player->setVolumeDb(volume.toReal());
+    }
+    room_ = engine::NodeRef<Node>(currentRoomScript(*this));
+
+    const long long entry = row + 1;
+    if (entry < 0 || entry >= static_cast<long long>(kItemCount)) {
+        // Only an item 54-105 has a description; nothing is said and nothing of it stays on screen.
+        engine::logWarning("inspect frame: no description for item " + std::to_string(row + 55));
+        hide();
+        clearInventoryDisplay();
+        return;
+    }
+    charTalking = kInspectStaging.speaker;
+    specialLeftRight = kInspectStaging.side;
+    timeBefore = kInspectStaging.delay;
+    howLongDialog = kInspectStaging.linesLeft;
+    nextStory = kInspectStaging.nextAction;
+    displaytext = std::string(tables_.inspectLine(entry));
+    displaycolor = kHeroSpeechColor;
+    labelWidth_ = inspectLabelWidth(codePointLength(displaytext));
+    setLabelText();
+
+    // The recording starts at once, even while the subtitle waits for its delay.
+    if (player) {
+        player->stop();
+        player->setStream(inspectVoicePath(static_cast<int>(entry)));
+        player->play();
+    }
+    phase_ = Phase::Waiting;
+    if (!player || !player->isPlaying())
+        childTimer(kSilentLineTimer)->start(timeBefore + silentLine.secondsFor(codePointLength(displaytext)));
+    // The block runs from the request; the line sets the walk controller's flag only while it runs, so
+    // a subtitle shown late can never leave taps blocked for good.
+    childTimer(kBlockTimer)->start(kTapBlockSeconds);
+    if (timeBefore > 0)
+        childTimer(kDelayTimer)->start(timeBefore);
+    else
+        showLine();
+}
+
+void InspectFrame::setLabelText() {
+    Node* label = label_.get();
+    if (!label) return;
+    label->set("color", displaycolor);
+    label->set("size", Vec2{labelWidth_, label->get("size").toVec2().y});
+    label->set("text", displaytext);
+    // The line grows upwards from the frame's origin, over the hero's head.
+    if (auto* text = label->getNodeAs<engine::Label>("."))
+        text->setPosition({text->position().x, -text->layout().height});
+}
+
+void InspectFrame::_on_timer_timeout() {
+    if (phase_ == Phase::Waiting) showLine();
+}
+
+void InspectFrame::showLine() {
+    phase_ = Phase::Speaking;
+    if (const Node2D* h = hero()) {
+        // Only the left edge is held in, as for the speech frame.
+        const Vec2 at = h->position();
+        setPosition({std::max(500.0, at.x - labelWidth_ / 2.0), at.y - (150.0 + 650.0 * h->scale().y)});
+    }
+    if (Node* nav = walkController(); nav && !childTimer(kBlockTimer)->isStopped())
+        nav->set("inspectBlocker", true);
+    show();
+    if (Node2D* h = hero()) h->call("talking");
+}
+
+void InspectFrame::_on_timer2_timeout() {
+    if (Node* nav = walkController()) nav->set("inspectBlocker", false);
+}
+
+// --- the end of the line -------------------------------------------------------------
+
+void InspectFrame::_on_dialogplayer_finished() {
+    engine::logInfo("dialogDoneInspect");
+    endLine();
+}
+
+void InspectFrame::_on_timerSilentLine_timeout() {
+    endLine();
+}
+
+void InspectFrame::hideMe() {
+    if (engine::AudioPlayer* player = voicePlayer(); player && player->isPlaying()) player->stop();
+    endLine();
+}
+
+void InspectFrame::endLine() {
+    if (phase_ == Phase::Idle) return;  // a line ends once
+    phase_ = Phase::Idle;
+    for (const char* name : {kDelayTimer, kSilentLineTimer}) childTimer(name)->stop();
+    if (Node2D* h = hero()) h->call("stopTalking");
+    hide();
+    if (Node* bar = inventoryBar())
+        if (Node* picture = bar->findChild(kInspectSprite)) picture->hide();
+    if (nextStory != 0)
+        if (Node* room = room_.get()) room->call("clickControl", {nextStory});
+    // While the player drags an item the caption belongs to the drag.
+    const Node* nav = walkController();
+    const Node* drag = nav ? nav->findChild(kDragProxy) : nullptr;
+    if (!(drag && drag->isProcessing()))
+        if (Node* bar = inventoryBar()) bar->call("removeInvText");
+}
+
+void InspectFrame::clearInventoryDisplay() {
+    if (Node* bar = inventoryBar()) {
+        if (Node* picture = bar->findChild(kInspectSprite)) picture->hide();
+        bar->call("removeInvText");
+    }
+}
+
+}  // namespace game
