@@ -37,7 +37,7 @@ constexpr auto kRows = std::to_array<std::string_view>({
     "Why?",                                                                                                // 4
     "Nä.",                                                                                                 // 5
     "Det fungerade inte.",                                                                                 // 6
-    "Pass.",                                                                                               // 7
+    "Nehej.",                                                                                              // 7
     "Det är ju helt orimligt.",                                                                            // 8
     "Icke.",                                                                                               // 9
     "Nice try, but no.",                                                                                   // 10
