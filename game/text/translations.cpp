@@ -48,6 +48,12 @@ void Translations::sendTranslations() {
     }
 }
 
+std::string Translations::hotspotCaptionName(std::string_view) const {
+    // The hotspots' name tables are not in the game yet: every hotspot is a mysterious object, the same
+    // English words in every language.
+    return "mysterious object";
+}
+
 void applyLanguageChoice(Node& root, int language) {
     root.set("languageSelected", clampLanguageIndex(language));
     if (Node* save = root.getNode(std::string(kSavePath))) save->call("save_game");
