@@ -5,18 +5,18 @@
 // starts with them. Rows 3 and 4 keep the English refusal.
 //
 // Item words as the item names give them; place words for the hotspot names to follow:
-//   crossbow kusza (naładowana / rozładowana), wooden stake drewniany kołek,
-//   piece of meat kawałek mięsa, fishbowl akwarium (puste / z wodą; Zara w akwarium),
-//   bellows miech (pełen kurzu), ankh ankh, boar head głowa dzika, bird cage klatka dla ptaka,
+//   crossbow kusza (naładowana / nienaładowana), wooden stake drewniany kołek,
+//   piece of meat kawał mięsa, fishbowl kula dla rybki (pusta / z wodą; Zara w kuli),
+//   bellows miech (pełen kurzu), ankh ankh, boar head łeb dzika, bird cage klatka dla ptaków,
 //   crown korona, miniature tree miniaturowe drzewko, love letter list miłosny (perfumowany),
 //   staff kostur (złamany / naprawiony / świecący), chew toy gryzak, skeleton / moon / sun
-//   key klucz szkieletowy / księżycowy klucz / słoneczny klucz, zombie rat szczur zombie,
-//   wig peruka (fancy: wytworna; black: czarna), crank korba, piano roll rolka do pianoli
+//   key klucz z czaszką / klucz księżycowy / klucz słoneczny, zombie rat szczur zombie,
+//   wig peruka (fancy: elegancka; black: czarna), crank korba, piano roll rolka do pianoli
 //   (dziurawa), hot sauce ostry sos, bone kość (złamana), ladle chochla, number 8 sign
-//   tabliczka z numerem 8, knife nóż (stary / naostrzony), walking stick laska, coupon kupon,
-//   tar smoła, sailcloth płótno żaglowe, robe szata, necklace naszyjnik, spiked mace kolczasty
-//   buzdygan, bottle of perfume flakon perfum, letter of complaint list ze skargą, hotdog hot dog
-//   (very hot: bardzo ostry), fishing rod wędka (z hakiem), hook hak, the Grail Graal.
+//   tabliczka z numerem 8, knife nóż (stary / ostry), walking stick laska, coupon kupon,
+//   tar smoła, sailcloth płótno żaglowe, robe szata, necklace naszyjnik, spiked mace maczuga
+//   z kolcami, bottle of perfume flakon perfum, letter of complaint skarga, hotdog hot dog
+//   (very hot: bardzo ostry), fishing rod wędka (z haczykiem), hook haczyk, the Grail Graal.
 //   castle zamek, bedroom sypialnia, hallway korytarz, study gabinet, balcony balkon,
 //   dungeon loch, vault skarbiec, security gate krata, coffin trumna, aquarium akwarium,
 //   organ organy, re-animator reanimator, iron maiden żelazna dziewica, pub karczma
@@ -43,9 +43,9 @@ constexpr auto kRows = std::to_array<std::string_view>({
     "To nie ma sensu.",                                                                                     // 8
     "Nigdy.",                                                                                               // 9
     "Niezła próba, ale nie.",                                                                               // 10
-    "Moje podróżne akwarium. Zara go nie znosi, ale zasady to zasady.",                                     // 11
+    "Moja podróżna kula dla rybki. Zara jej nie znosi, ale zasady to zasady.",                              // 11
     "Zara jest za szybka! Najpierw muszę ją czymś zająć.",                                                  // 12
-    "Wybacz, Zaro, musisz przez jakiś czas pomieszkać w małym akwarium.",                                   // 13
+    "Wybacz, Zaro, musisz przez jakiś czas pomieszkać w kuli.",                                             // 13
     "Łowcy zostawili swoją kuszę. Nieostrożnie z ich strony.",                                              // 14
     "Chodź, Zaro. Wracamy do domu, do zamku!",                                                              // 15
     "Moje lustro. Nadal żadnego odbicia. Sprawdzam, tak na wszelki wypadek.",                               // 16
@@ -82,7 +82,7 @@ constexpr auto kRows = std::to_array<std::string_view>({
     "Slayer mieszka w gabinecie. Nienawidzi wszystkich, a nietoperzy najbardziej.",                         // 47
     "Prastary ser. Jest starszy od dziadka i śmierdzi jeszcze gorzej.",                                     // 48
     "Reanimator dziadka. Bez zasilania, a do tego brakuje korby, która go napędza.",                        // 49
-    "Wybacz, Zaro, musisz przez jakiś czas pomieszkać w małym akwarium.",                                   // 50
+    "Wybacz, Zaro, musisz przez jakiś czas pomieszkać w kuli.",                                             // 50
     "Lepiej się ulotnię.",                                                                                  // 51
     "Dziękuję za klejnoty, kochaniutki. Możesz mnie uwielbiać z daleka.",                                   // 52
     "Nieumarli słudzy dziadka. Pracowici. Tylko w głowie trochę pusto.",                                    // 53
@@ -106,7 +106,7 @@ constexpr auto kRows = std::to_array<std::string_view>({
     "Miech. Wydmuchuje powietrze albo coś wsysa.",                                                          // 71
     "No proszę! Kotka ma klucz na obroży!",                                                                 // 72
     "Ta kotka nie pozwala mi podejść do klatki.",                                                           // 73
-    "Wypchana głowa dzika. Ciężka, zakurzona i wciąż wygląda na zirytowaną.",                               // 74
+    "Wypchany łeb dzika. Ciężki, zakurzony i wciąż wygląda na zirytowanego.",                               // 74
     "Nikt tu nie odkurzał od stu lat.",                                                                     // 75
     "Ta zbroja tak lśni, że mógłbym się w niej przejrzeć. Gdybym miał odbicie.",                            // 76
     "Ale tu kurzu. Gdybym tylko mógł go jakoś zebrać.",                                                     // 77
@@ -144,7 +144,7 @@ constexpr auto kRows = std::to_array<std::string_view>({
     "Mój stary reanimator! Przywracałem nim do życia martwe muchy.",                                        // 109
     "Szczur zombie. Nadal piszczy, tylko jest trochę mniej żywy.",                                          // 110
     "Tej rolki do pianoli nie da się już naprawić.",                                                        // 111
-    "Klatka dla ptaka. Pusta, jeśli nie liczyć zapachu.",                                                   // 112
+    "Klatka dla ptaków. Pusta, jeśli nie liczyć zapachu.",                                                  // 112
     "Klucz, o którym mówił Franco!",                                                                        // 113
     "Kość. Mam nadzieję, że nie należała do nikogo znajomego.",                                             // 114
     "Żelazna dziewica. Dziadek nazywa ją swoją maszyną do przytulania.",                                    // 115
@@ -168,7 +168,7 @@ constexpr auto kRows = std::to_array<std::string_view>({
     "Królewska peruka dziadka. Wyglądałbym w niej świetnie.",                                               // 133
     "Dotknij tej peruki, a wygnam cię na kolejne sto lat!",                                                 // 134
     "Szyld krawcowej: »Szyjemy od ręki.«",                                                                  // 135
-    "Kawałek mięsa. Surowy i soczysty, taki jak lubię.",                                                    // 136
+    "Kawał mięsa. Surowy i soczysty, taki jak lubię.",                                                      // 136
     "Halo? Czy ktoś jest w mojej trumnie?",                                                                 // 137
     "To ja, Franco! Proszę mnie wyciągnąć, paniczu. Tu śmierdzi skarpetkami.",                              // 138
     "Dziadku? Wyglądasz okropnie. Jesteś chory?",                                                           // 139
@@ -308,7 +308,7 @@ constexpr auto kRows = std::to_array<std::string_view>({
     "Dość pogaduszek!",                                                                                     // 273
     "Ręce precz od świętej relikwii!",                                                                      // 274
     "Fajnie jest stać na warcie?",                                                                          // 275
-    "Stoję tu całą noc z buzdyganem. Mama myśli, że jestem dentystą.",                                      // 276
+    "Stoję tu całą noc z maczugą. Mama myśli, że jestem dentystą.",                                         // 276
     "To o co właściwie chodzi w tym stowarzyszeniu?",                                                       // 277
     "Polujemy na wampiry. No, głównie robimy zebrania o polowaniu na wampiry.",                             // 278
     "Czy to gumowa kaczka?",                                                                                // 279
@@ -350,9 +350,9 @@ constexpr auto kRows = std::to_array<std::string_view>({
     "Jem je tylko z dużą ilością ostrego sosu. Im ostrzej, tym lepiej.",                                    // 315
     "A może bardzo ostry hot dog?",                                                                         // 316
     "No, to rozumiem! Mmm... PALI! Wody! Potrzebuję wody!",                                                 // 317
-    "List ze skargą od George'a do centrali Lucy. Lucy powinna to zobaczyć.",                               // 318
-    "Kolczasty buzdygan. Dobry do rozbijania różnych rzeczy. Na przykład ceramiki.",                        // 319
-    "Wędka. Tyle że bez haka.",                                                                             // 320
+    "Skarga George'a do centrali Lucy. Lucy powinna to zobaczyć.",                                          // 318
+    "Maczuga z kolcami. Dobra do rozbijania różnych rzeczy. Na przykład ceramiki.",                         // 319
+    "Wędka. Tyle że bez haczyka.",                                                                          // 320
     "Grzeczna psinka, Sadie.",                                                                              // 321
     "Nic tu nie ma poza niedoręczonymi listami.",                                                           // 322
     "Beczka lepkiej smoły. Potrzebuję czegoś, żeby ją nabrać.",                                             // 323
@@ -362,7 +362,7 @@ constexpr auto kRows = std::to_array<std::string_view>({
     "FREE",                                                                                                 // 327
     "List miłosny unoszący się na wodzie. Ktoś dostał kosza.",                                              // 328
     "Żagiel jest mocno związany. Potrzebuję czegoś ostrego, żeby go odciąć.",                               // 329
-    "Oto twój dowód. Jego list ze skargą.",                                                                 // 330
+    "Oto twój dowód. Jego skarga.",                                                                         // 330
     "Ta łasica! Chłopaki, bierzcie łomy. Idziemy do muzeum!",                                               // 331
     "Tam jest. Chłopaki, niech to wygląda na wypadek.",                                                     // 332
     "Moje muzeum! Moja urna! Moja godność!",                                                                // 333
@@ -391,7 +391,7 @@ constexpr auto kRows = std::to_array<std::string_view>({
     "Tego, który pisze do mnie listy codziennie? Kochaniutki, rozpalam nimi w piecu.",                      // 356
     "Kochaniutki, te włosy! Pozwól, że zrobię ci coś nowoczesnego.",                                        // 357
     "Nie, dziękuję! Ale może przyniosę pani coś innego do strzyżenia.",                                     // 358
-    "Duży żelazny hak. Dobry do łowienia ryb. Albo piratów.",                                               // 359
+    "Duży żelazny haczyk. Dobry do łowienia ryb. Albo piratów.",                                            // 359
     "List miłosny. Bez podpisu, ale ocieka namiętnością. I morską wodą.",                                   // 360
     "Andrew, mam dla ciebie list. Od Miss Barbette!",                                                       // 361
     "Ale... nie jest podpisany.",                                                                           // 362
@@ -404,7 +404,7 @@ constexpr auto kRows = std::to_array<std::string_view>({
     "Korba. Musi pasować do jakiejś starej maszyny.",                                                       // 369
     "Andrew, mam dla ciebie list. Od Miss Barbette!",                                                       // 370
     "Mmm, jej perfumy! To naprawdę od niej!",                                                               // 371
-    "Masz, przymierz tę perukę. Czarna i wytworna, taka, jak lubi Barbette.",                               // 372
+    "Masz, przymierz tę perukę. Czarna i elegancka, taka, jak lubi Barbette.",                              // 372
     "Wyglądam zachwycająco!",                                                                               // 373
     "Na co czekasz? Idź do niej!",                                                                          // 374
     "W takim stanie? Najpierw muszę coś zrobić ze swoim wyglądem.",                                         // 375
@@ -428,7 +428,7 @@ constexpr auto kRows = std::to_array<std::string_view>({
     "Czy Miss Barbette w końcu odpisała?",                                                                  // 393
     "Jeszcze nie. Poczta pewnie się spóźnia. Od trzech lat.",                                               // 394
     "Czemu ciągle wpatrujesz się w to lustro?",                                                             // 395
-    "Trenuję czarujący wyraz twarzy. Ale te włosy... Zanim mnie zobaczy, potrzebuję wytwornej peruki.",     // 396
+    "Trenuję czarujący wyraz twarzy. Ale te włosy... Zanim mnie zobaczy, potrzebuję eleganckiej peruki.",   // 396
     "Otworzyłem kratę, dziadku!",                                                                           // 397
     "Wspaniale! Teraz przyciski, we właściwej kolejności. Jakiej? Jestem stary, nie jestem notesem.",       // 398
     "Święta relikwia. Pisk!",                                                                               // 399

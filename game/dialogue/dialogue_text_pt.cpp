@@ -4,22 +4,25 @@
 //
 // Item words as the item names give them; place words for the hotspot names to follow:
 //   crossbow besta (carregada / descarregada), wooden stake estaca de madeira,
-//   piece of meat pedaço de carne, fishbowl aquário (vazio / com água; Zara no aquário;
-//   the travel fishbowl: aquário de viagem), bellows fole (cheio de poeira), ankh ankh, boar head cabeça de
-//   javali, bird cage gaiola, crown coroa, miniature tree árvore em miniatura, love letter carta de amor
-//   (perfumada), staff cajado (quebrado / consertado / brilhante), chew toy brinquedo de morder, skeleton /
-//   moon / sun key chave de esqueleto / chave da lua / chave do sol, zombie rat rato zumbi, wig peruca
-//   (fancy: chique; black: preta), crank manivela, piano roll rolo de pianola (furado), hot sauce molho
-//   picante, bone osso (quebrado), ladle concha, number 8 sign placa do número 8, knife faca (velha /
-//   afiada), walking stick bengala, coupon cupom, tar piche, sailcloth pano de vela, robe manto, necklace
-//   colar, spiked mace maça com cravos, bottle of perfume frasco de perfume, letter of complaint carta de
-//   reclamação, hotdog cachorro-quente (very hot: bem apimentado), fishing rod vara de pescar (com anzol),
-//   hook anzol, the Grail o Graal. castle castelo, bedroom quarto, hallway corredor, study escritório,
-//   balcony sacada, dungeon masmorra, vault cofre, security gate portão de segurança, coffin caixão, aquarium
-//   aquário, organ órgão, re-animator reanimador, iron maiden dama de ferro, pub taverna (the Golden Garlic:
-//   O Alho Dourado), hideout door porta do esconderijo, tailor costureira, sausage seller vendedor de
-//   salsichas, museum museu, theatre teatro (o Teatro Real), docks cais, post office correio, secret society
-//   sociedade secreta, holy relic relíquia sagrada, mannequin manequim.
+//   piece of meat pedaço de carne, fishbowl aquário de viagem (vazio / com água; Zara no
+//   aquário de viagem), bellows fole (cheio de poeira), ankh ankh, boar head cabeça de javali,
+//   bird cage gaiola, crown coroa, miniature tree árvore em miniatura, love letter carta de
+//   amor (perfumada), staff cajado (quebrado / consertado / brilhante), chew toy brinquedo de
+//   morder, skeleton / moon / sun key chave-caveira / chave da lua / chave do sol,
+//   zombie rat rato zumbi, wig peruca (fancy: chique; black: preta), crank manivela,
+//   piano roll rolo de pianola (perfurado), hot sauce molho de pimenta, bone osso (quebrado),
+//   ladle concha, number 8 sign placa do número 8, knife faca (velha / afiada),
+//   walking stick bengala, coupon cupom, tar piche, sailcloth lona de vela, robe manto,
+//   necklace colar, spiked mace maça cravejada, bottle of perfume frasco de perfume,
+//   letter of complaint carta de reclamação, hotdog cachorro-quente (very hot: bem
+//   apimentado), fishing rod vara de pescar (com anzol), hook anzol, the Grail o Graal.
+//   castle castelo, bedroom quarto, hallway corredor, study escritório, balcony sacada,
+//   dungeon masmorra, vault cofre, security gate portão de segurança, coffin caixão,
+//   aquarium aquário, organ órgão, re-animator reanimador, iron maiden dama de ferro,
+//   pub taverna (the Golden Garlic: O Alho Dourado), hideout door porta do esconderijo,
+//   tailor costureira, sausage seller vendedor de salsichas, museum museu, theatre teatro
+//   (o Teatro Real), docks cais, post office correio, secret society sociedade secreta,
+//   holy relic relíquia sagrada, mannequin manequim.
 #include "game/dialogue/dialogue_text.h"
 
 namespace game {
@@ -41,7 +44,7 @@ constexpr auto kRows = std::to_array<std::string_view>({
     "Boa tentativa, mas não.",                                                                                      // 10
     "Meu aquário de viagem. A Zara odeia, mas regras são regras.",                                                  // 11
     "A Zara é rápida demais! Preciso de algo para distraí-la primeiro.",                                            // 12
-    "Desculpe, Zara, você vai ter que morar no aquário por um tempo.",                                              // 13
+    "Desculpe, Zara, você vai ter que morar no aquário de viagem por um tempo.",                                    // 13
     "Os caçadores deixaram a besta para trás. Que descuido.",                                                       // 14
     "Vamos, Zara. Vamos para casa, para o castelo!",                                                                // 15
     "Meu espelho. Continua sem reflexo. Eu sempre confiro, só por garantia.",                                       // 16
@@ -78,7 +81,7 @@ constexpr auto kRows = std::to_array<std::string_view>({
     "A Slayer mora no escritório. Ela odeia todo mundo, principalmente morcegos.",                                  // 47
     "Queijo antigo. É mais velho que o vovô e cheira pior.",                                                        // 48
     "O reanimador do vovô. Sem energia, e falta a manivela que o faz funcionar.",                                   // 49
-    "Desculpe, Zara, você vai ter que morar no aquário por um tempo.",                                              // 50
+    "Desculpe, Zara, você vai ter que morar no aquário de viagem por um tempo.",                                    // 50
     "Melhor eu sumir daqui.",                                                                                       // 51
     "Obrigada pelas joias, querido. Você pode me adorar à distância.",                                              // 52
     "Os servos mortos-vivos do vovô. Dão duro. Mas a cabeça é meio oca.",                                           // 53
@@ -148,8 +151,8 @@ constexpr auto kRows = std::to_array<std::string_view>({
     "Opa. O osso quebrou.",                                                                                         // 117
     "A bengala do vovô. Longa e firme.",                                                                            // 118
     "FREE",                                                                                                         // 119
-    "A senhora consegue fazer um manto com este pano de vela?",                                                     // 120
-    "Pano de vela? Já trabalhei com coisa pior. Me dê um minutinho.",                                               // 121
+    "A senhora consegue fazer um manto com esta lona de vela?",                                                     // 120
+    "Lona de vela? Já trabalhei com coisa pior. Me dê um minutinho.",                                               // 121
     "Aqui está seu manto, querido. Não custa nada.",                                                                // 122
     "De graça? Sério?",                                                                                             // 123
     "Você me lembra um garoto que conheci quando era menina. Pálido, dentes afiados, morava num castelo...",        // 124
@@ -287,7 +290,7 @@ constexpr auto kRows = std::to_array<std::string_view>({
     "“Proibida a entrada de vampiros.” Pff. Quem vai conferir?",                                                    // 256
     "Ih. Aquele cara está encarando minhas presas.",                                                                // 257
     "Acho melhor eu ficar longe daquela taverna.",                                                                  // 258
-    "Molho picante extra forte. Para quem não tem mais papilas gustativas.",                                        // 259
+    "Molho de pimenta extra forte. Para quem não tem mais papilas gustativas.",                                     // 259
     "O Alho Dourado. Um nome encantador para uma taverna, se você não for vampiro.",                                // 260
     "O Teatro Real. Lar da famosa Miss Barbette.",                                                                  // 261
     "Um cartaz do espetáculo de hoje à noite.",                                                                     // 262
@@ -343,11 +346,11 @@ constexpr auto kRows = std::to_array<std::string_view>({
     "Aceita um cachorro-quente?",                                                                                   // 312
     "Um cachorro-quente simples? Não, obrigado.",                                                                   // 313
     "O que tem de errado com ele?",                                                                                 // 314
-    "Eu só como com muito molho picante. Quanto mais ardido, melhor.",                                              // 315
+    "Eu só como com muito molho de pimenta. Quanto mais ardido, melhor.",                                           // 315
     "Que tal um cachorro-quente bem apimentado?",                                                                   // 316
     "Agora sim! Hmm... ARDE! Água! Preciso de água!",                                                               // 317
     "A carta de reclamação do George para a matriz da Lucy. A Lucy precisa ver isto.",                              // 318
-    "Uma maça com cravos. Boa para quebrar coisas. Cerâmica, por exemplo.",                                         // 319
+    "Uma maça cravejada. Boa para quebrar coisas. Cerâmica, por exemplo.",                                          // 319
     "Uma vara de pescar. Mas sem anzol.",                                                                           // 320
     "Boa menina, Sadie.",                                                                                           // 321
     "Nada aqui além de cartas não entregues.",                                                                      // 322

@@ -6,14 +6,14 @@
 //   crossbow armborst (laddat / oladdat), wooden stake träpåle, piece of meat köttbit,
 //   fishbowl fiskskål (travel fishbowl resefiskskål), bellows blåsbälg, ankh ankh,
 //   boar head vildsvinshuvud, bird cage fågelbur, crown krona, miniature tree miniatyrträd,
-//   love letter kärleksbrev (perfumed: parfymerat), staff stav (bruten / lagad / lysande),
+//   love letter kärleksbrev (perfumed: parfymerat), staff stav (trasig / lagad / lysande),
 //   chew toy tuggleksak, skeleton / moon / sun key skelettnyckel / månnyckel / solnyckel,
-//   zombie rat zombieråtta, wig peruk (fancy wig fin peruk, black wig svart peruk),
-//   crank vev, piano roll pianorulle (pierced: genomborrad), hot sauce stark sås, bone ben
-//   (broken: brutet), ladle slev, number 8 sign skylt nr 8, knife kniv (gammal /
-//   vass), walking stick promenadkäpp, coupon kupong, tar tjära, sailcloth segelduk, robe kåpa,
+//   zombie rat zombieråtta, wig peruk (fancy wig flott peruk, black wig svart peruk),
+//   crank vev, piano roll pianorulle (pierced: hålslagen), hot sauce stark sås, bone ben
+//   (broken: brutet), ladle slev, number 8 sign skylt med nummer 8, knife kniv (gammal /
+//   vass), walking stick käpp, coupon kupong, tar tjära, sailcloth segelduk, robe kåpa,
 //   necklace halsband, spiked mace spikklubba, bottle of perfume parfymflaska,
-//   letter of complaint klagobrev, hotdog varmkorv (very hot: extra stark varmkorv),
+//   letter of complaint klagobrev, hotdog varmkorv (very hot: riktigt stark varmkorv),
 //   fishing rod fiskespö (with hook: med krok), hook krok, the Grail Graalen.
 //   castle slottet, bedroom sovrummet, hallway hallen, study arbetsrummet, balcony balkongen,
 //   dungeon fängelsehålan, vault valvet, security gate säkerhetsgallret, coffin kista,
@@ -148,7 +148,7 @@ constexpr auto kRows = std::to_array<std::string_view>({
     "En järnjungfru. Farfar kallar den sin krammaskin.",                                                   // 115
     "En pianorulle med massor av extra hål. Det borde bli en intressant melodi.",                          // 116
     "Hoppsan. Benet gick av.",                                                                             // 117
-    "Farfars promenadkäpp. Lång och stadig.",                                                              // 118
+    "Farfars käpp. Lång och stadig.",                                                                      // 118
     "FREE",                                                                                                // 119
     "Kan du sy en kåpa av den här segelduken?",                                                            // 120
     "Segelduk? Jag har jobbat med värre. Ge mig ett ögonblick.",                                           // 121
@@ -184,7 +184,7 @@ constexpr auto kRows = std::to_array<std::string_view>({
     "Farfar, vet du något om en lysande stav?",                                                            // 151
     "Min gamla stav? Trollkarlen på balkongen har hållit i den i århundraden.",                            // 152
     "Se här! Herrens stav!",                                                                               // 153
-    "Bruten, och den lyser inte. Det gör inte du heller. Få den att lysa, så glömmer jag peruken.",        // 154
+    "Trasig, och den lyser inte. Det gör inte du heller. Få den att lysa, så glömmer jag peruken.",        // 154
     "Se här! En lysande stav! Ser jag ut som slottets herre nu?",                                          // 155
     "Den lysande staven! Strunt i peruken, herre. Ni har bara krympt. Passera!",                           // 156
     "Farfar, du ser förfärlig ut.",                                                                        // 157
@@ -233,7 +233,7 @@ constexpr auto kRows = std::to_array<std::string_view>({
     "Hmm. Ingenting hände. Jag måste ha gjort något fel.",                                                 // 200
     "Tjänarna gör bara det de blir tillsagda. Exakt det, och inget mer.",                                  // 201
     "Det där får nog tempelriddaren behålla.",                                                             // 202
-    "En bruten stav. Det pirrar fortfarande av lite magi i den.",                                          // 203
+    "En trasig stav. Det pirrar fortfarande av lite magi i den.",                                          // 203
     "Zara lyser! Kom hit, min lilla nattlampa.",                                                           // 204
     "Stackars karl. Han har väntat på sin advokat väldigt länge.",                                         // 205
     "Hallå, er känner jag igen! Vad gör ni i farfars fängelsehåla?",                                       // 206
@@ -346,7 +346,7 @@ constexpr auto kRows = std::to_array<std::string_view>({
     "En vanlig varmkorv? Nej tack.",                                                                       // 313
     "Vad är det för fel på den?",                                                                          // 314
     "Jag äter dem bara med massor av stark sås. Ju starkare desto bättre.",                                // 315
-    "Vad sägs om en extra stark varmkorv?",                                                                // 316
+    "Vad sägs om en riktigt stark varmkorv?",                                                              // 316
     "Nu snackar vi! Mmm... DET BRÄNNER! Vatten! Jag behöver vatten!",                                      // 317
     "Georges klagobrev till Lucys huvudkontor. Det här borde Lucy få se.",                                 // 318
     "En spikklubba. Bra för att slå sönder saker. Keramik, till exempel.",                                 // 319
@@ -402,7 +402,7 @@ constexpr auto kRows = std::to_array<std::string_view>({
     "En vev. Den måste passa till någon gammal maskin.",                                                   // 369
     "Andrew, jag har ett brev till dig. Från Miss Barbette!",                                              // 370
     "Mmm, hennes parfym! Det är verkligen från henne!",                                                    // 371
-    "Här, prova den här peruken. Svart och fin, precis som Barbette vill ha den.",                         // 372
+    "Här, prova den här peruken. Svart och flott, precis som Barbette vill ha det.",                       // 372
     "Jag ser hänförande ut!",                                                                              // 373
     "Vad väntar du på? Gå till henne!",                                                                    // 374
     "Så här? Först måste jag göra något åt mitt utseende.",                                                // 375
@@ -415,7 +415,7 @@ constexpr auto kRows = std::to_array<std::string_view>({
     "Det där är ett dött djur!",                                                                           // 382
     "Vad sägs om den här peruken? Den skulle klä dig.",                                                    // 383
     "Svart, ja, men den frisyren gick ur modet för tvåhundra år sedan.",                                   // 384
-    "Vad sägs om den här fina peruken då?",                                                                // 385
+    "Vad sägs om den här stiliga peruken då?",                                                             // 385
     "Stilig, men vit? Barbette gillar bara mörka, mystiska män.",                                          // 386
     "Skulle du inte hellre göra något annat?",                                                             // 387
     "Jag skulle hellre vara med Miss Barbette. Men hon vill inte träffa mig.",                             // 388
@@ -426,7 +426,7 @@ constexpr auto kRows = std::to_array<std::string_view>({
     "Har Miss Barbette någonsin svarat?",                                                                  // 393
     "Inte än. Posten måste vara långsam. I tre år nu.",                                                    // 394
     "Varför stirrar du hela tiden i den där spegeln?",                                                     // 395
-    "Jag övar på min charmiga min. Men mitt hår... Jag behöver en fin peruk innan hon ser mig.",           // 396
+    "Jag övar på min charmiga min. Men mitt hår... Jag behöver en flott peruk innan hon ser mig.",         // 396
     "Jag har fått upp säkerhetsgallret, farfar!",                                                          // 397
     "Utmärkt! Nu knapparna, i rätt ordning. Vilken ordning? Jag är gammal, inte en anteckningsbok.",       // 398
     "Den heliga reliken. Pip!",                                                                            // 399
