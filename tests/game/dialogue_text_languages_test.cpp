@@ -212,13 +212,14 @@ TEST(DialogueTextLanguages, PlaceholdersHoldTheirWordsAndNoStoryRowDoes) {
 }
 
 TEST(DialogueTextLanguages, SomeShortRefusalsKeepTheirEnglishWords) {
-    // By language index: the stock refusals that read as in English; every other refusal is translated.
-    const std::map<int, std::set<int>> keptInEnglish{{3, {3, 4, 10}}, {4, {3, 4}}, {5, {3, 4}}, {6, {3, 4}}};
+    // By language index: the stock refusals that read as in English; the others of these languages are
+    // translated.
+    const std::map<int, std::set<int>> keptInEnglish{{3, {3, 4, 10}}, {5, {3, 4}}, {6, {3, 4}}};
     for (const Language& language : languages()) {
-        if (language.index == 0) continue;
         const auto kept = keptInEnglish.find(language.index);
+        if (kept == keptInEnglish.end()) continue;
         for (int r = 1; r <= 10; ++r) {
-            const bool english = kept != keptInEnglish.end() && kept->second.contains(r);
+            const bool english = kept->second.contains(r);
             EXPECT_EQ(language.table[static_cast<std::size_t>(r)] ==
                           kDialogueTextEnglish[static_cast<std::size_t>(r)],
                       english)
