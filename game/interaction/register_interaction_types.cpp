@@ -1,12 +1,16 @@
 #include "game/interaction/register_interaction_types.h"
 
+#include "engine/scene/type_registry.h"
+#include "game/interaction/hotspot.h"
 #include "game/interaction/inspect_frame.h"
 #include "game/interaction/inventory_caption.h"
 #include "game/interaction/speech_frame.h"
 
 namespace game {
 
-void registerSpeechTypes(engine::TypeRegistry& registry) {
+void registerInteractionTypes(engine::TypeRegistry& registry) {
+    registry.add<ItemTouch>();
+    registry.add<ItemTouchAway>();
     registry.add<SpeechFrame>();
     registry.add<InspectFrame>();
     registry.add<InventoryCaption>();
