@@ -3,6 +3,10 @@
 #include "engine/scene/type_registry.h"
 #include "game/interaction/hotspot.h"
 #include "game/interaction/inspect_frame.h"
+#include "game/interaction/inventory/drag_proxy.h"
+#include "game/interaction/inventory/inventory_bar.h"
+#include "game/interaction/inventory/inventory_button.h"
+#include "game/interaction/inventory/inventory_slot.h"
 #include "game/interaction/inventory_caption.h"
 #include "game/interaction/speech_frame.h"
 
@@ -13,6 +17,10 @@ void registerInteractionTypes(engine::TypeRegistry& registry) {
     registry.add<ItemTouchAway>();
     registry.add<SpeechFrame>();
     registry.add<InspectFrame>();
+    registry.add<InventoryBar>();
+    registry.add<InventorySlot>();
+    registry.add<InventoryDragProxy>();
+    registry.add<InventoryButton>();
     registry.add<InventoryCaption>();
 }
 
