@@ -9,8 +9,8 @@
 #include "engine/core/scene_tree.h"
 #include "engine/media/audio_player.h"
 #include "engine/scene/scene_loader.h"
-#include "game/shell/root/tree_paths.h"
 #include "game/shell/hero/walk_controller.h"
+#include "game/shell/root/tree_paths.h"
 #include "game/shell/state/new_game.h"
 #include "game/shell/state/room_names.h"
 
