@@ -1,6 +1,7 @@
 #include "game/interaction/register_interaction_types.h"
 
 #include "engine/scene/type_registry.h"
+#include "game/interaction/exploration_marker.h"
 #include "game/interaction/hotspot.h"
 #include "game/interaction/inspect_frame.h"
 #include "game/interaction/inventory/drag_proxy.h"
@@ -8,6 +9,7 @@
 #include "game/interaction/inventory/inventory_button.h"
 #include "game/interaction/inventory/inventory_slot.h"
 #include "game/interaction/inventory_caption.h"
+#include "game/interaction/reveal_marker.h"
 #include "game/interaction/speech_frame.h"
 
 namespace game {
@@ -16,6 +18,9 @@ void registerInteractionTypes(engine::TypeRegistry& registry) {
     registry.add<ItemTouch>();
     registry.add<ItemTouchAway>();
     registry.add<SpeechFrame>();
+    registry.add<ExplorationMarker>();
+    registry.add<ExplorationMarkerMobile>();
+    registry.add<RevealMarker>();
     registry.add<InspectFrame>();
     registry.add<InventoryBar>();
     registry.add<InventorySlot>();
