@@ -6,6 +6,7 @@
 #include "app/headless_session.h"
 #include "engine/canvas/draw_list.h"
 #include "engine/nav/navigation_map.h"
+#include "game/rooms/needed_items.h"
 #include "game/shell/hero/walk_controller.h"
 #include "game/shell/root/control_viewport.h"
 #include "game/shell/root/room_calls.h"
@@ -80,7 +81,23 @@ struct Monkey {
         clock.run(unit() * 2.0);
     }
 
+    // Checked at every unlock: no needed item is lost.
+    std::string lostAtUnlock;
+    bool wasLocked = false;
+    void watchUnlocks() {
+        const bool now = locked();
+        if (wasLocked && !now && lostAtUnlock.empty()) {
+            const auto lost = game::lostItems(game::neededItems(), root().state(), root().inventory());
+            if (!lost.empty()) lostAtUnlock = lost.front();
+        }
+        wasLocked = now;
+    }
+
     std::string brokenInvariant() {
+        if (!lostAtUnlock.empty()) return lostAtUnlock;
+        // Strict mode: a call by name that finds no method is a fault of the game.
+        if (const auto& missing = session.tree().missingMethods(); !missing.empty())
+            return "a call by name finds no method " + missing.front();
         int rooms = 0;
         if (Node* n = nav()) {
             for (const auto name : game::roomArray)
@@ -104,7 +121,8 @@ struct Monkey {
 
 MonkeyResult runMonkey(HeadlessSession& session, int actions, unsigned long long seed) {
     MonkeyResult result;
-    Monkey monkey{session, std::mt19937_64(seed)};
+    Monkey monkey{session, std::mt19937_64(seed), {}, false};
+    session.runner().setStepObserver([&] { monkey.watchUnlocks(); });
     for (int i = 0; i < actions; ++i) {
         monkey.act();
         ++result.actions;

@@ -14,6 +14,7 @@
 #include "engine/canvas/draw_list.h"
 #include "engine/canvas/node2d.h"
 #include "engine/resources/asset_path.h"
+#include "game/rooms/needed_items.h"
 #include "game/shell/root/control_viewport.h"
 #include "game/shell/root/room_calls.h"
 #include "game/text/translations.h"
@@ -39,7 +40,7 @@ constexpr WordCount kWordCounts[] = {
     {"expect-room", 1, 1}, {"expect-item", 1, 1},   {"expect-no-item", 1, 1}, {"screenshot", 1, 1},
     {"skip", 0, 0},        {"restart", 0, 0},       {"continue", 0, 0},       {"new-game", 0, 0},
     {"wait-row", 1, 2},    {"expect-row", 1, 1},    {"wait-shown", 1, 2},     {"language", 1, 1},
-    {"expect-text", 1, 1},
+    {"expect-text", 1, 1}, {"set", 3, 3},           {"give", 1, 1},
 };
 
 // Empty when the command has as many words as it takes (or is not in the table), else why not.
@@ -128,10 +129,13 @@ Variant parseValue(const std::string& text) {
 
 struct Runner {
     SessionOptions options;
+    bool resumeAfterUnlock = false;
     std::unique_ptr<HeadlessSession> current;
     std::string why;
     std::unique_ptr<sdl::SdlSession> pictures;  // set up at the first screenshot
     std::set<long long> rowsSeen;               // dialogue rows shown since the last action
+    bool wasLocked = false;                     // the lock as the last step left it
+    std::string storyFault;                     // a needed item lost at an unlock
 
     HeadlessSession& session() { return *current; }
     game::ControlViewport& root() { return *current->root(); }
@@ -141,7 +145,46 @@ struct Runner {
     bool startSession() {
         current = std::make_unique<HeadlessSession>(options);
         if (!current->start(why)) return false;
-        clock().setStepObserver([this] { noteShownRow(); });
+        clock().setStepObserver([this] {
+            noteShownRow();
+            checkAtUnlock();
+        });
+        wasLocked = false;
+        return true;
+    }
+
+    // At every unlock: no needed item may be lost.
+    void checkAtUnlock() {
+        const bool locked = !unlocked();
+        if (wasLocked && !locked && storyFault.empty()) {
+            const auto lost = game::lostItems(game::neededItems(), root().state(), root().inventory());
+            if (!lost.empty()) storyFault = lost.front();
+        }
+        wasLocked = locked;
+    }
+
+    // Strict mode: a call by name that found no method, or a lost item, fails the line that caused it.
+    bool strictFault() {
+        if (!storyFault.empty()) return fail(storyFault);
+        const auto& missing = session().tree().missingMethods();
+        if (!missing.empty()) return fail("a call by name finds no method " + missing.front());
+        return true;
+    }
+
+    // What the resume variant does after each wait-unlocked: quit, start again from the save files,
+    // continue, and find the room playable.
+    bool resume() {
+        const auto* hero = root().getNodeAs<engine::Node2D>("nav/MainChar");
+        const Vec2 stoodAt = hero ? hero->position() : Vec2{};
+        const Variant room = root().get("BGimgNR");
+        if (!startSession()) return false;
+        if (root().get("BGimgNR") != room)
+            return fail("after a restart the save names " + root().get("BGimgNR").toString());
+        root().loadRoom(room.toString());
+        if (!wait([&] { return unlocked(); }, 15.0)) return fail("after a restart the room stays locked");
+        auto* back = root().getNodeAs<engine::Node2D>("nav/MainChar");
+        if (!back || !back->isVisible()) return fail("after a restart the hero is not shown");
+        back->setPosition(stoodAt);  // his place is not saved: the script goes on from where he stood
         return true;
     }
 
@@ -270,7 +313,22 @@ struct Runner {
         if (cmd == "wait-unlocked") {
             const double s = secondsArg(line, 1, kDefaultWait);
             if (s < 0) return failSeconds();
-            return wait([&] { return unlocked(); }, s) || fail("still locked after " + w.back());
+            if (!wait([&] { return unlocked(); }, s)) return fail("still locked after " + w.back());
+            return !resumeAfterUnlock || resume();
+        }
+        if (cmd == "set") {
+            // A field of the state record, for tests of one room.
+            if (!need(3) || w[2] != "=") return fail("wants NAME = VALUE");
+            if (!root().hasProperty(w[1])) return fail("the state record has no field " + w[1]);
+            root().set(w[1], parseValue(w[3]));
+            return true;
+        }
+        if (cmd == "give") {
+            long long item = 0;
+            if (!need(1) || !toWhole(w[1], item) || item < 0 || item > 9999)
+                return fail("wants an item number");
+            root().addInvObj(static_cast<int>(item));
+            return true;
         }
         if (cmd == "jump") {
             if (!need(1)) return fail("wants a room name");
@@ -434,16 +492,16 @@ std::optional<std::vector<PlayLine>> readPlayScript(const std::string& path, std
 }
 
 PlayResult runPlayScript(const SessionOptions& options, const std::vector<PlayLine>& lines,
-                         const std::string& fileLabel) {
+                         const std::string& fileLabel, bool resumeAfterUnlock) {
     PlayResult result;
-    Runner runner{options, nullptr, {}, nullptr, {}};
+    Runner runner{options, resumeAfterUnlock, nullptr, {}, nullptr, {}, false, {}};
     if (!runner.startSession()) {
         result.ok = false;
         result.failure = fileLabel + ": the game did not start: " + runner.why;
         return result;
     }
     for (const PlayLine& line : lines) {
-        if (!runner.run(line)) {
+        if (!runner.run(line) || !runner.strictFault()) {
             result.ok = false;
             result.failure =
                 fileLabel + ":" + std::to_string(line.number) + ": " + line.text + ": " + runner.why;

@@ -215,7 +215,10 @@ void Node::callDeferred(std::string method, VariantList args) {
 
 Variant Node::call(std::string_view method, const VariantList& args) {
     const MethodBinding* binding = classInfo().findMethod(method);
-    if (!binding) return {};
+    if (!binding) {
+        if (tree_) tree_->noteMissingMethod(classInfo().name(), method);
+        return {};
+    }
     return binding->invoke(*this, args);
 }
 

@@ -304,8 +304,14 @@ SceneLoadResult SceneLoader::loadFile(const std::string& relativePath,
     if (std::find(stack.begin(), stack.end(), relativePath) != stack.end())
         return {nullptr, relativePath + ": instances itself"};
     if (stack.size() >= kMaxInstanceDepth) return {nullptr, relativePath + ": instances nest too deep"};
-    const auto file = resolveAssetPath(assetRoot_, relativePath);
+    auto file = resolveAssetPath(assetRoot_, relativePath);
     if (!file) return {nullptr, relativePath + ": not a path inside the game's resources"};
+    if (!overlay_.empty()) {
+        std::error_code ec;
+        if (auto over = resolveAssetPath(overlay_, relativePath);
+            over && std::filesystem::is_regular_file(*over, ec))
+            file = over;
+    }
     const auto text = readTextFile(*file);
     if (!text) return {nullptr, relativePath + ": cannot be read"};
     if (const std::string problem = nestingProblem(*text); !problem.empty())

@@ -86,11 +86,13 @@ class SpeechFrame : public engine::Node2D {
     engine::AudioPlayer* voicePlayer() const;
     engine::Timer* childTimer(const char* name) const;
 
+    // Adds the voice player and the timers when the scene gives none (also for a stand-in in no tree).
+    void ensureChildren();
+
   protected:
     void ready() override;
 
   private:
-    void ensureChildren();
     engine::Node* gameRoot() const;
     engine::Node* walkController() const { return parent(); }
     engine::Node2D* hero() const;
