@@ -346,16 +346,16 @@ struct Runner {
         }
         if (cmd == "tap" || cmd == "hold") {
             if (!need(1)) return fail("wants a hotspot name");
+            const double s = cmd == "hold" ? secondsArg(line, 2, -1) : 0.0;
+            if (cmd == "hold" && s <= 0)
+                return fail("wants a hotspot and seconds up to " + std::to_string(int(kLongestWait)));
             const auto at = tapPoint(w[1]);
             if (!at) return fail("no hotspot '" + w[1] + "' in the current room");
             beginAction();
-            if (cmd == "tap") {
+            if (cmd == "tap")
                 clock().tap(*at);
-                return true;
-            }
-            const double s = secondsArg(line, 2, -1);
-            if (s <= 0) return fail("wants a hotspot and seconds up to " + std::to_string(int(kLongestWait)));
-            clock().hold(*at, s);
+            else
+                clock().hold(*at, s);
             return true;
         }
         if (cmd == "expect" || cmd == "wait-until") {
