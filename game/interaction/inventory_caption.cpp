@@ -85,7 +85,7 @@ const ClassInfo& InventoryCaption::staticClassInfo() {
 
 void InventoryCaption::ready() {
     hide();
-    const bool mobile = rootState(*this, "_is_mobile").toBool();
+    const bool mobile = isMobileForm(*this);
     label_ = engine::NodeRef<Node>(findChild(mobile ? kMobileLabel : kDesktopLabel));
     if (Node* label = label_.get()) {
         label->set("align", "center");

@@ -1,6 +1,10 @@
 #include "game/interaction/register_interaction_types.h"
 
 #include "game/interaction/inspect_frame.h"
+#include "game/interaction/inventory/drag_proxy.h"
+#include "game/interaction/inventory/inventory_bar.h"
+#include "game/interaction/inventory/inventory_button.h"
+#include "game/interaction/inventory/inventory_slot.h"
 #include "game/interaction/inventory_caption.h"
 #include "game/interaction/speech_frame.h"
 
@@ -9,6 +13,10 @@ namespace game {
 void registerSpeechTypes(engine::TypeRegistry& registry) {
     registry.add<SpeechFrame>();
     registry.add<InspectFrame>();
+    registry.add<InventoryBar>();
+    registry.add<InventorySlot>();
+    registry.add<InventoryDragProxy>();
+    registry.add<InventoryButton>();
     registry.add<InventoryCaption>();
 }
 

@@ -10,6 +10,7 @@
 #include "game/dialogue/dialogue_row_properties.h"
 #include "game/shell/hero/walk_controller.h"
 #include "game/shell/root/room_calls.h"
+#include "game/shell/root/room_script.h"
 
 namespace game {
 
@@ -161,10 +162,7 @@ Node2D* SpeechFrame::hero() const {
 }
 
 bool SpeechFrame::readMobileForm() const {
-    const Variant onRoot = rootState(*this, "_is_mobile");
-    if (!onRoot.isNull()) return onRoot.toBool();
-    const Node* save = tree() ? tree()->root().findChild("Save") : nullptr;
-    return save && save->get("_is_mobile").toBool();
+    return isMobileForm(*this);
 }
 
 Node* SpeechFrame::textLabel() const {
@@ -208,10 +206,8 @@ void SpeechFrame::displayDialog(Vec2, Vec2) {
 
     placeForSpeaker(room);
 
-    // Before the museum is visited the letter row speaks the undelivered-letters row, keeping its staging.
-    int spokenRow = static_cast<int>(row);
-    if (spokenRow == kLetterRowBeforeMuseum && rootState(*this, "BG_CityMuseum_start").toInt() == 0)
-        spokenRow = kLetterRowStandIn;
+    // A room may have a row say another row's words for a while; the staging stays that of `row`.
+    const int spokenRow = currentRoomHooks(*this).spokenRow(static_cast<int>(row));
     if (player) {
         player->stop();  // the last line's voice, if it still runs, is not this line's
         player->setStream(voicePathForRow(spokenRow));
@@ -254,30 +250,13 @@ void SpeechFrame::placeForSpeaker(Node* room) {
 }
 
 void SpeechFrame::placeCharacter(Node* room) {
-    if (charTalking != 2) {
-        placeAtMarker(room, "positions/poschar" + std::to_string(charTalking));
-        return;
-    }
-    const auto notDone = [&](const char* field) { return rootState(*this, field).toInt() != 10; };
-    if (room && room->name() == "BG_CastleBedroom") {
-        // Dracula stands, sits or lies in bed; the later test wins should several hold.
-        if (notDone("BG_CastleBedroom_dracula1")) placeAtMarker(room, "positions/poschar4");
-        if (notDone("BG_CastleBedroom_dracula2")) placeAtMarker(room, "positions/poscharSitting");
-        if (notDone("BG_CastleBedroom_dracula3")) placeAtMarker(room, "positions/poscharInBed");
-        return;
-    }
-    if (rootState(*this, "BG_EndingScene_started").toInt() == 1) {
-        const Node* inBed = room ? room->findChild("dracula3") : nullptr;
-        placeAtMarker(room, inBed && inBed->isVisible() ? "positions/poscharInBed" : "positions/poschar2");
-        return;
-    }
-    placeAtMarker(room, "positions/poschar2");
+    placeAtMarker(room, currentRoomHooks(*this).speakerMarker(charTalking));
 }
 
 void SpeechFrame::placeOverHero() {
     const Node* room = room_.get();
-    if (room && room->name() == "BG_EndingBossFight") {
-        placeAtMarker(room, "positions/dialogFrame");
+    if (const std::string marker = currentRoomHooks(*this).heroLineMarker(); !marker.empty()) {
+        placeAtMarker(room, marker);
         return;
     }
     const Node2D* h = hero();
@@ -431,7 +410,7 @@ void SpeechFrame::endRun() {
     Node* room = room_.get();
     if (nextStory == kNoNextAction) {
         if (Node2D* h = hero()) {
-            h->call(room && room->name() == "BG_CitySecret" ? "playIdleAnimRobe" : "playIdleAnim");
+            h->call(currentRoomHooks(*this).heroWearsRobe() ? "playIdleAnimRobe" : "playIdleAnim");
         }
         if (root) root->call("unlockScene");
     } else if (room) {

@@ -14,6 +14,7 @@
 using engine::Vec2;
 using game::SpeechFrame;
 using speechtest::Options;
+using speechtest::StubRoom;
 using speechtest::World;
 using Phase = SpeechFrame::Phase;
 
@@ -181,9 +182,10 @@ TEST(SpeechFrame, TheLastLineEndsOnceWhateverEndsIt) {
 }
 
 TEST(SpeechFrame, ARunWithoutNextActionUnlocksInTheIdlePoseOfTheRoom) {
-    for (const auto& [script, idle] :
-         {std::pair{"BG_Test", "hero.playIdleAnim"}, std::pair{"BG_CitySecret", "hero.playIdleAnimRobe"}}) {
-        World w(Options{.roomScript = script});
+    for (const auto& [robed, idle] :
+         {std::pair{false, "hero.playIdleAnim"}, std::pair{true, "hero.playIdleAnimRobe"}}) {
+        World w(Options{.hooks = [robe = robed](StubRoom& r) { r.robed = robe; }});
+        const bool script = robed;
         playRun(w, 1);
         EXPECT_EQ(w.count("root.unlockScene"), 1) << script;
         EXPECT_TRUE(w.logged(idle)) << script;
@@ -250,7 +252,8 @@ TEST(SpeechFrame, EveryRemappedRowSpeaksItsBorrowedRecording) {
 
 TEST(SpeechFrame, TheLetterRowSpeaksTheUndeliveredLettersUntilTheMuseumIsVisited) {
     {
-        World w(Options{.roomScript = "BG_CityDocks", .state = {{"BG_CityMuseum_start", 0}}});
+        World w(Options{.state = {{"BG_CityMuseum_start", 0}},
+                        .hooks = [](StubRoom& r) { r.spoken = game::docksMailRow; }});
         w.say(305);
         EXPECT_EQ(w.label().text, english(322));
         EXPECT_EQ(w.frame->displaytext, english(322));
@@ -267,7 +270,8 @@ TEST(SpeechFrame, TheLetterRowSpeaksTheUndeliveredLettersUntilTheMuseumIsVisited
         EXPECT_EQ(w.audio.played.back(), speech(306));
     }
     {
-        World w(Options{.state = {{"BG_CityMuseum_start", 1}}});
+        World w(Options{.state = {{"BG_CityMuseum_start", 1}},
+                        .hooks = [](StubRoom& r) { r.spoken = game::docksMailRow; }});
         w.say(305);
         EXPECT_EQ(w.label().text, english(305));
         EXPECT_EQ(w.audio.played.back(), speech(305));
@@ -324,7 +328,8 @@ TEST(SpeechFrame, HeroLinesStandOverHimAndCharactersAtTheirMarkers) {
         EXPECT_EQ(w.frame->position(), (Vec2{3750, 600}));
     }
     {
-        World w(Options{.roomScript = "BG_EndingBossFight"});
+        World w(Options{
+            .hooks = [](StubRoom& r) { r.heroMarker = "positions/dialogFrame"; }});  // the boss fight's
         w.say(1);
         EXPECT_EQ(w.frame->position(), speechtest::kMarkers.at("dialogFrame"));
     }
@@ -341,45 +346,53 @@ TEST(SpeechFrame, HeroLinesStandOverHimAndCharactersAtTheirMarkers) {
 }
 
 TEST(SpeechFrame, DraculaStandsWhereTheStoryHasHim) {
+    using Rule = std::string (*)(const engine::Node&);
+    const Rule bedroom = game::bedroomGrandfatherMarker;
+    const Rule endScene = game::endSceneGrandfatherMarker;
     struct Case {
-        const char* script;
+        Rule script;
         engine::VariantMap state;
         bool inBedShown;
         const char* marker;
     } cases[] = {
-        {"BG_CastleBedroom",
+        {bedroom,
          {{"BG_CastleBedroom_dracula1", 10},
           {"BG_CastleBedroom_dracula2", 0},
           {"BG_CastleBedroom_dracula3", 10}},
          false,
          "poscharSitting"},
-        {"BG_CastleBedroom",
+        {bedroom,
          {{"BG_CastleBedroom_dracula1", 0},
           {"BG_CastleBedroom_dracula2", 10},
           {"BG_CastleBedroom_dracula3", 10}},
          false,
          "poschar4"},
-        {"BG_CastleBedroom",
+        {bedroom,
          {{"BG_CastleBedroom_dracula1", 10},
           {"BG_CastleBedroom_dracula2", 10},
           {"BG_CastleBedroom_dracula3", 0}},
          false,
          "poscharInBed"},
-        {"BG_CastleBedroom",
+        {bedroom,
          {{"BG_CastleBedroom_dracula1", 0},
           {"BG_CastleBedroom_dracula2", 0},
           {"BG_CastleBedroom_dracula3", 10}},
          false,
          "poscharSitting"},
-        {"BG_CastleEndScene", {{"BG_EndingScene_started", 1}}, true, "poscharInBed"},
-        {"BG_CastleEndScene", {{"BG_EndingScene_started", 1}}, false, "poschar2"},
-        {"BG_CastleEndScene", {{"BG_EndingScene_started", 0}}, true, "poschar2"},
+        {endScene, {{"BG_EndingScene_started", 1}}, true, "poscharInBed"},
+        {endScene, {{"BG_EndingScene_started", 1}}, false, "poschar2"},
+        {endScene, {{"BG_EndingScene_started", 0}}, true, "poschar2"},
     };
     for (const auto& c : cases) {
-        World w(Options{.roomScript = c.script, .state = c.state});
+        World w(Options{.state = c.state, .hooks = [rule = c.script](StubRoom& r) {
+                            r.marker = [rule](const engine::Node& room, int speaker) {
+                                return speaker == 2 ? rule(room)
+                                                    : "positions/poschar" + std::to_string(speaker);
+                            };
+                        }});
         w.room->addChild<engine::Node2D>("dracula3").setVisible(c.inBedShown);
         w.say(92);  // speaker 2
-        EXPECT_EQ(w.frame->position(), speechtest::kMarkers.at(c.marker)) << c.script << " " << c.marker;
+        EXPECT_EQ(w.frame->position(), speechtest::kMarkers.at(c.marker)) << c.marker;
     }
 }
 

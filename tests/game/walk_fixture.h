@@ -14,6 +14,7 @@
 #include "engine/core/scene_tree.h"
 #include "engine/core/timer.h"
 #include "engine/nav/nav_polygon.h"
+#include "game/rooms/room_exceptions.h"
 #include "game/shell/hero/hero.h"
 #include "game/shell/hero/walk_controller.h"
 #include "game/shell/root/room_script.h"
@@ -98,8 +99,14 @@ class StubRoom : public game::RoomScript {
     StubRoom() : RoomScript("BG_Tutorial") {}
     std::vector<long long> steps;
     bool robed = false;
+    bool releasesLockOnDismissedMenu = true;
+    bool tutorial = false;
     void clickControl(long long row) override { steps.push_back(row); }
     bool heroWearsRobe() const override { return robed; }
+    bool dismissedMenuReleasesLock() const override { return releasesLockOnDismissedMenu; }
+    void topicMenuDismissed() override {
+        if (tutorial) game::tutorialOpeningEndsOnDismissedMenu(*this);
+    }
     std::vector<int> afterZoom;
     void startAfterZoom(int n) { afterZoom.push_back(n); }
 };
