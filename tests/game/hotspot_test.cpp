@@ -118,6 +118,23 @@ TEST(Hotspot, TapThatEndsTheRevealOnlyEndsIt) {
     EXPECT_EQ(w.hero->position(), (Vec2{500, 1400}));
 }
 
+TEST(Hotspot, ALongPressFromAHotspotEndsWhereverTheFingerLifts) {
+    HotspotWorld w;
+    w.add<game::ItemTouch>("thing", {900, 1100}, {900, 1400}, {4001, 0, 0, 0, 0});
+    w.runner.press({900, 1100});
+    w.runner.run(0.6);
+    ASSERT_TRUE(w.nav->tapActive);
+    w.runner.release({2500, 1500});  // off the hotspot, on the floor
+    w.runner.run(3.0);
+    EXPECT_FALSE(w.nav->tapActive);
+    EXPECT_TRUE(w.room->steps.empty());
+    EXPECT_EQ(w.hero->position(), (Vec2{500, 1400})) << "the release only ends the reveal";
+    // The next tap on the floor walks again.
+    w.runner.tap({2500, 1500});
+    w.runner.run(5.0);
+    EXPECT_EQ(w.hero->position(), (Vec2{2500, 1500}));
+}
+
 TEST(Hotspot, LockedTapsAreIgnoredExceptRightAfterTheInventoryCloses) {
     struct Case {
         const char* hotspot;
