@@ -13,7 +13,7 @@ constexpr std::array<const DialogueTextTable*, kLanguageCount> kTablesByLanguage
     &kDialogueTextGerman,      // kGerman
     nullptr,                   // kSpanish
     &kDialogueTextSwedish,     // kSwedish
-    nullptr,                   // kFrench
+    &kDialogueTextFrench,      // kFrench
     &kDialogueTextPortuguese,  // kPortuguese
     &kDialogueTextPolish,      // kPolish
 };

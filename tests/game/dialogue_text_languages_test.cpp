@@ -28,11 +28,12 @@ struct Language {
     const DialogueTextTable& table;
     std::string_view rowZero;                  // the placeholder of row 0
     std::map<int, std::string_view> freeRows;  // placeholder rows and the word each holds
-    std::set<int> noBreakSpaceRows;            // rows that put a no-break space before ! and ?
-    int noBreakSpaces;                         // how many such spaces the whole table holds
     std::u32string_view doubleQuotes;          // the quotation marks the language writes
-    bool invertedMarks;                        // questions and exclamations open with ¿ and ¡
-    std::set<int> oneWordLines;                // story rows short enough for the smallest label
+    std::set<int> noBreakSpaceRows = {};       // rows that put a no-break space before ! and ?
+    int noBreakSpaces = 0;                     // how many such spaces the whole table holds
+    bool invertedMarks = false;                // questions and exclamations open with ¿ and ¡
+    bool curlyApostrophes = false;             // apostrophes are right single quotation marks
+    std::set<int> oneWordLines = {};           // story rows short enough for the smallest label
 };
 
 const std::map<int, std::string_view> kFree{
@@ -41,38 +42,47 @@ const std::map<int, std::string_view> kFree{
 // One entry per language whose table is written; a language added to the game adds its entry here.
 const std::vector<Language>& languages() {
     static const std::vector<Language> all{
-        {"English", 0, kDialogueTextEnglish, "NOT IN USE", kFree, {}, 0, U"\u201C\u201D", false, {}},
-        {"German",
-         1,
-         game::kDialogueTextGerman,
-         "GERMAN",
-         {{89, "FREE"}, {108, "FREE"}, {119, "KOSTENLOS"}, {327, "FREE"}, {403, "FREE"}},
-         {},
-         0,
-         U"\"",
-         false,
-         {}},
-        {"Swedish",
-         3,
-         game::kDialogueTextSwedish,
-         "NOT IN USE",
-         {{89, "GRATIS"}, {108, "FREE"}, {119, "FREE"}, {327, "GRATIS"}, {403, "FREE"}},
-         {},
-         0,
-         U"\u201D",
-         false,
-         {}},
-        {"Portuguese",
-         5,
-         game::kDialogueTextPortuguese,
-         "NOT IN USE",
-         {{89, "GRÁTIS"}, {108, "FREE"}, {119, "FREE"}, {327, "FREE"}, {403, "FREE"}},
-         {},
-         0,
-         U"\u201C\u201D",
-         false,
-         {239}},
-        {"Polish", 6, game::kDialogueTextPolish, "NOT IN USE", kFree, {}, 0, U"\u00AB\u00BB", false, {239}},
+        {.name = "English",
+         .index = 0,
+         .table = kDialogueTextEnglish,
+         .rowZero = "NOT IN USE",
+         .freeRows = kFree,
+         .doubleQuotes = U"\u201C\u201D"},
+        {.name = "German",
+         .index = 1,
+         .table = game::kDialogueTextGerman,
+         .rowZero = "GERMAN",
+         .freeRows = {{89, "FREE"}, {108, "FREE"}, {119, "KOSTENLOS"}, {327, "FREE"}, {403, "FREE"}},
+         .doubleQuotes = U"\""},
+        {.name = "Swedish",
+         .index = 3,
+         .table = game::kDialogueTextSwedish,
+         .rowZero = "NOT IN USE",
+         .freeRows = {{89, "GRATIS"}, {108, "FREE"}, {119, "FREE"}, {327, "GRATIS"}, {403, "FREE"}},
+         .doubleQuotes = U"\u201D"},
+        {.name = "French",
+         .index = 4,
+         .table = game::kDialogueTextFrench,
+         .rowZero = "NOT IN USE",
+         .freeRows = kFree,
+         .doubleQuotes = U"\u00AB\u00BB",
+         .noBreakSpaceRows = {20, 21, 165, 174, 182, 208, 269, 300, 306},
+         .noBreakSpaces = 11,
+         .curlyApostrophes = true},
+        {.name = "Portuguese",
+         .index = 5,
+         .table = game::kDialogueTextPortuguese,
+         .rowZero = "NOT IN USE",
+         .freeRows = {{89, "GRÁTIS"}, {108, "FREE"}, {119, "FREE"}, {327, "FREE"}, {403, "FREE"}},
+         .doubleQuotes = U"\u201C\u201D",
+         .oneWordLines = {239}},
+        {.name = "Polish",
+         .index = 6,
+         .table = game::kDialogueTextPolish,
+         .rowZero = "NOT IN USE",
+         .freeRows = kFree,
+         .doubleQuotes = U"\u00AB\u00BB",
+         .oneWordLines = {239}},
     };
     return all;
 }
@@ -237,6 +247,9 @@ TEST(DialogueTextLanguages, PunctuationFollowsEachLanguagesRules) {
                 }
             }
             EXPECT_EQ(inRow > 0, language.noBreakSpaceRows.contains(r));
+            if (language.curlyApostrophes) {
+                EXPECT_EQ(std::count(text.begin(), text.end(), U'\''), 0);
+            }
             noBreakSpaces += inRow;
             const bool growl = r == 426 || r == 429 || r == 440 || r == 446;
             if (language.invertedMarks && !growl) {
