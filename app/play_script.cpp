@@ -295,6 +295,28 @@ struct Runner {
             clock().tap(onScreen({x, y}));
             return true;
         }
+        if (cmd == "point-at" || cmd == "press-at" || cmd == "release-at") {
+            // The pointer alone: moved there (as a mouse rests on a place), or pressed or lifted there.
+            double x = 0, y = 0;
+            if (!need(2) || !toNumber(w[1], x) || !toNumber(w[2], y)) return fail("wants X Y");
+            const Vec2 at = onScreen({x, y});
+            if (cmd == "point-at") {
+                clock().motion(at);
+            } else {
+                beginAction();
+                cmd == "press-at" ? clock().press(at) : clock().release(at);
+            }
+            clock().run(0.05);
+            return true;
+        }
+        if (cmd == "point") {
+            if (!need(1)) return fail("wants a hotspot name");
+            const auto at = tapPoint(w[1]);
+            if (!at) return fail("no hotspot '" + w[1] + "' in the current room");
+            clock().motion(*at);
+            clock().run(0.05);
+            return true;
+        }
         if (cmd == "tap" || cmd == "hold") {
             if (!need(1)) return fail("wants a hotspot name");
             const auto at = tapPoint(w[1]);

@@ -178,7 +178,10 @@ engine::Timer* SpeechFrame::childTimer(const char* name) const {
 // --- the request --------------------------------------------------------------------
 
 void SpeechFrame::displayDialog(Vec2, Vec2) {
-    // A new request replaces whatever line or pause was under way.
+    // A new request replaces whatever line or pause was under way; a line is ended properly first.
+    const long long requested = row;
+    finishInterruptedLine();
+    row = requested;
     stopPendingWork();
     phase_ = Phase::Idle;
 
@@ -192,10 +195,12 @@ void SpeechFrame::displayDialog(Vec2, Vec2) {
     Node* room = currentRoomScript(*this);
     room_ = engine::NodeRef<Node>(room);
 
-    if (row < 0 || row >= kDialogueRowCount) {
+    // Row 0 is the table's placeholder: no line, like a row outside the table.
+    if (row <= 0 || row >= kDialogueRowCount) {
         endStepWithoutLine();
         return;
     }
+    lineRow_ = row;
     const DialogueStaging& staging = kDialogueStaging[static_cast<std::size_t>(row)];
     charTalking = staging.speaker;
     charAnimation = staging.gesture;
@@ -229,8 +234,27 @@ void SpeechFrame::displayDialog(Vec2, Vec2) {
     runRowEffects(room);
 }
 
+void SpeechFrame::finishInterruptedLine() {
+    // The interrupted line's speaker stops talking, and an action its run ends in still reaches the room
+    // (a story step must not be lost). Its unlock is not run: the step goes on with the new line, whose
+    // own run ends it. The room's action may itself request a line, which is then ended the same way.
+    constexpr int kMaxActionsHandedOn = 8;
+    for (int handedOn = 0; handedOn < kMaxActionsHandedOn; ++handedOn) {
+        if (phase_ != Phase::Waiting && phase_ != Phase::Speaking) return;
+        row = lineRow_;
+        if (engine::AudioPlayer* player = voicePlayer(); player && player->isPlaying()) player->stop();
+        stopPendingWork();
+        phase_ = Phase::Idle;
+        hide();
+        stopSpeakerTalking();
+        const bool runEndsHere = howLongDialog <= 1 || row + 1 >= kDialogueRowCount;
+        if (!runEndsHere || nextStory == kNoNextAction) return;
+        if (Node* room = room_.get()) room->call("clickControl", {nextStory});
+    }
+}
+
 void SpeechFrame::endStepWithoutLine() {
-    // Callers pass rows 0-453; anything else has no line to show, and the step must not stay locked.
+    // Callers pass rows 1-453; anything else has no line to show, and the step must not stay locked.
     engine::logWarning("speech frame: no dialogue row " + std::to_string(row) + "; the step ends");
     hide();
     if (Node* root = gameRoot()) root->call("unlockScene");
@@ -379,13 +403,7 @@ void SpeechFrame::endLine() {
     stopPendingWork();
     phase_ = Phase::Pause;
 
-    Node* room = room_.get();
-    if (charTalking == kHero) {
-        if (SpriteVimbleIsVisible && room) room->call("characterStopTalking");
-        if (Node2D* h = hero()) h->call("stopTalking");
-    } else if (room && room->hasMethod("characterStopTalking")) {
-        room->call("characterStopTalking");
-    }
+    stopSpeakerTalking();
 
     if (howLongDialog > 1 && row + 1 < kDialogueRowCount) {
         hide();
@@ -393,6 +411,16 @@ void SpeechFrame::endLine() {
         return;
     }
     endRun();
+}
+
+void SpeechFrame::stopSpeakerTalking() {
+    Node* room = room_.get();
+    if (charTalking == kHero) {
+        if (SpriteVimbleIsVisible && room) room->call("characterStopTalking");
+        if (Node2D* h = hero()) h->call("stopTalking");
+    } else if (room && room->hasMethod("characterStopTalking")) {
+        room->call("characterStopTalking");
+    }
 }
 
 void SpeechFrame::_on_timer3_timeout() {

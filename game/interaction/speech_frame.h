@@ -108,6 +108,8 @@ class SpeechFrame : public engine::Node2D {
     void showLine();
     void startVoice();
     void endLine();
+    void stopSpeakerTalking();
+    void finishInterruptedLine();
     void endRun();
     void endStepWithoutLine();
 
@@ -115,6 +117,7 @@ class SpeechFrame : public engine::Node2D {
     engine::NodeRef<engine::Node> label_;
     engine::NodeRef<engine::Node> room_;  // the room script found at the request
     Phase phase_ = Phase::Idle;
+    long long lineRow_ = 0;  // the row of the line under way, which a caller's next request overwrites
     bool mobile_ = false;
     bool subtitlesShown_ = true;
     double labelWidth_ = 0.0;

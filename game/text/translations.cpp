@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "game/interaction/speech_frame.h"
 #include "game/shell/root/tree_paths.h"
+#include "game/text/hotspot_states.h"
 
 namespace game {
 
@@ -48,10 +49,8 @@ void Translations::sendTranslations() {
     }
 }
 
-std::string Translations::hotspotCaptionName(std::string_view) const {
-    // The hotspots' name tables are not in the game yet: every hotspot is a mysterious object, the same
-    // English words in every language.
-    return "mysterious object";
+std::string Translations::hotspotCaptionName(std::string_view key) const {
+    return captionName(key, language(), hotspotStatesOf(*this));
 }
 
 void applyLanguageChoice(Node& root, int language) {

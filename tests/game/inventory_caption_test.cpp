@@ -106,6 +106,22 @@ TEST(InventoryCaption, OverAHotspotTheJoiningWordAndItsNameFollowTheBaseText) {
     }
 }
 
+TEST(InventoryCaption, AHotspotIsNamedByItsBareNameInItsCurrentState) {
+    CaptionWorld english;
+    english.show(56, 1);
+    english.caption->showWith("BG_Tutorial_mirror");
+    EXPECT_EQ(english.caption->shownText(), "Use wooden stake with mirror");
+
+    CaptionWorld german(game::kGerman);
+    german.show(56, 1);
+    german.caption->showWith("BG_Tutorial_mirror");
+    EXPECT_EQ(german.caption->shownText(), "Benutze Holzpflock mit Spiegel");
+    // A bare name after the joining word, never the label's phrase with its verb.
+    german.root->state["BG_CastleDungeon_ironLady"] = 1.0;
+    german.caption->showWith("BG_CastleDungeon_ironLady");
+    EXPECT_EQ(german.caption->shownText(), "Benutze Holzpflock mit Pianorolle");
+}
+
 TEST(InventoryCaption, DraggingOutShowsTheUseTextOfTheLastItemAndAnUnknownModeTheLastText) {
     CaptionWorld w;
     w.show(56, 2);

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "backends/headless/headless_runner.h"
+#include "engine/canvas/label.h"
 #include "engine/canvas/node2d.h"
 #include "engine/core/scene_tree.h"
 #include "engine/core/timer.h"
@@ -194,6 +195,7 @@ struct Options {
     bool soundDevice = true;
     engine::VariantMap state = {};              // extra root state, set before the frame becomes ready
     std::function<void(StubRoom&)> hooks = {};  // the room's own answers, chosen before it is added
+    bool realLabels = false;  // the engine's labels in place of the stand-ins (label() is then unusable)
 };
 
 // Marker positions of the test room, in room units.
@@ -242,9 +244,15 @@ struct World {
         room = &static_cast<StubRoom&>(roomNode.addChild(std::move(script)));
 
         auto speech = std::make_unique<game::SpeechFrame>();
-        mobileLabel = &static_cast<StubLabel&>(speech->addChild(std::make_unique<StubLabel>("Label")));
-        desktopLabel =
-            &static_cast<StubLabel&>(speech->addChild(std::make_unique<StubLabel>("Label_noMobile")));
+        if (options.realLabels) {
+            speech->addChild<engine::Label>("Label");
+            speech->addChild<engine::Label>("Label_noMobile");
+            mobileLabel = desktopLabel = nullptr;
+        } else {
+            mobileLabel = &static_cast<StubLabel&>(speech->addChild(std::make_unique<StubLabel>("Label")));
+            desktopLabel =
+                &static_cast<StubLabel&>(speech->addChild(std::make_unique<StubLabel>("Label_noMobile")));
+        }
         frame = &static_cast<game::SpeechFrame&>(nav->addChild(std::move(speech)));
         lock->showStop();  // a line is spoken during a step, with the input lock shown
     }

@@ -4,7 +4,10 @@
 #include <utility>
 #include <vector>
 
+#include "engine/canvas/draw_list.h"
+#include "engine/canvas/label.h"
 #include "engine/core/timer.h"
+#include "engine/input/input_router.h"
 #include "engine/media/audio_player.h"
 #include "game/dialogue/dialogue_text.h"
 #include "game/interaction/register_interaction_types.h"
@@ -486,6 +489,52 @@ TEST(SpeechFrame, ARowOutsideTheTableEndsTheStep) {
     }
 }
 
+TEST(SpeechFrame, RowZeroIsThePlaceholderAndShowsNoLine) {
+    World w;
+    w.say(0);
+    EXPECT_EQ(w.count("root.unlockScene"), 1) << "the step ends";
+    EXPECT_FALSE(w.frame->isVisible());
+    EXPECT_EQ(w.frame->phase(), Phase::Idle);
+    EXPECT_TRUE(w.audio.played.empty()) << "nor its voice";
+    EXPECT_NE(w.label().text, english(0));
+}
+
+TEST(SpeechFrame, ANewRequestDuringALineEndsThatLineFirst) {
+    struct Case {
+        long long interrupted;
+        const char* stopsTalking;
+        const char* handedOn;  // the action its run ends in, which must still reach the room
+    } cases[] = {
+        {11, "hero.stopTalking", "room.clickControl 4002"},
+        {25, "room.characterStopTalking", nullptr},
+    };
+    for (const auto& c : cases) {
+        World w;
+        w.say(c.interrupted);
+        w.runner.run(0.5);
+        ASSERT_EQ(w.frame->phase(), Phase::Speaking);
+        w.log.clear();
+        w.say(1);
+        ASSERT_FALSE(w.log.empty()) << c.interrupted;
+        EXPECT_TRUE(w.logged(c.stopsTalking)) << c.interrupted;
+        EXPECT_LT(w.indexOf(c.stopsTalking), w.indexOf("hero.stop_idle_timer")) << "before the new request";
+        if (c.handedOn) {
+            EXPECT_EQ(w.count(c.handedOn), 1) << c.interrupted;
+        }
+        EXPECT_FALSE(w.logged("root.unlockScene")) << "the step goes on with the new line";
+        EXPECT_EQ(w.frame->row, 1);
+        EXPECT_EQ(w.label().text, english(1));
+        EXPECT_EQ(w.audio.playing(), 1u) << "only the new line's voice";
+
+        w.audio.finishAll();
+        w.runner.run(1.0);
+        EXPECT_EQ(w.count("root.unlockScene"), 1) << "the new line's run ends the step";
+        if (c.handedOn) {
+            EXPECT_EQ(w.count(c.handedOn), 1) << "once";
+        }
+    }
+}
+
 TEST(SpeechFrame, ALanguageChangeBetweenRunsChangesOnlyTheTexts) {
     game::DialogueTextTable german = game::kDialogueTextEnglish;
     german[1] = "Das geht nicht.";
@@ -525,6 +574,24 @@ TEST(SpeechFrame, ATapOnTheSubtitleCountsAsATapOnTheRoom) {
     w.frame->labelPointerEvent(press);
     w.frame->labelPointerEvent(release);
     EXPECT_EQ(w.count("room.clickControl 4002"), 1);
+}
+
+TEST(SpeechFrame, ATapOnTheSubtitleGoesThroughTheInputRoutingToTheRoom) {
+    World w(Options{.realLabels = true});
+    const engine::InputRouter router(w.tree);
+    auto* label = w.frame->textLabel();
+    ASSERT_NE(label, nullptr);
+    label->set("size", Vec2{0, 120});  // the scene gives the subtitle its height; the frame its width
+    w.say(11);                         // over the hero at (1500, 1400)
+    w.runner.run(1.1);
+    const auto* text = label->getNodeAs<engine::Label>(".");
+    ASSERT_NE(text, nullptr);
+    // The middle of the subtitle as it stands on the canvas.
+    ASSERT_GT(text->size().x, 0.0);
+    const Vec2 onText = engine::canvasTransformOf(*text).apply(text->size() / 2.0);
+    w.runner.tap(onText);
+    EXPECT_EQ(w.count("room.clickControl 4002"), 1) << "the tap skipped the line";
+    EXPECT_EQ(w.frame->phase(), Phase::Idle);
 }
 
 TEST(SpeechFrame, TheVoiceTakesTheVoiceVolume) {

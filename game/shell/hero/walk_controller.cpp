@@ -139,6 +139,12 @@ void WalkController::unhandledInput(InputEvent& event) {
     if (timer) timer->stop();
     if (!lockShown() && itemPressed) {
         itemPressed = false;  // the hotspot under the pointer takes this release
+        if (tapActive) {
+            // A long press that began on a hotspot ends its reveal wherever the finger lifts, and
+            // that release does nothing else.
+            stopTap();
+            event.accept();
+        }
         return;
     }
     currentEvent_ = &event;
