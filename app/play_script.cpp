@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "app/headless_session.h"
+#include "app/inventory_hands.h"
 #include "backends/sdl/screenshot_run.h"
 #include "backends/sdl/sdl_session.h"
 #include "engine/canvas/draw_list.h"
@@ -329,6 +330,31 @@ struct Runner {
                 return fail("wants an item number");
             root().addInvObj(static_cast<int>(item));
             return true;
+        }
+        if (cmd == "open-inventory" || cmd == "close-inventory") {
+            beginAction();
+            InventoryHands hands(clock(), root());
+            const auto problem = cmd == "open-inventory" ? hands.open() : hands.close();
+            return !problem || fail(*problem);
+        }
+        if (cmd == "combine" || cmd == "inspect" || cmd == "use") {
+            double item = 0, other = 0;
+            if (!need(1) || !toNumber(w[1], item)) return fail("wants an item number");
+            InventoryHands hands(clock(), root());
+            beginAction();
+            std::optional<std::string> problem;
+            if (cmd == "combine") {
+                if (!need(2) || !toNumber(w[2], other)) return fail("wants two item numbers");
+                problem = hands.combine(static_cast<int>(item), static_cast<int>(other));
+            } else if (cmd == "inspect") {
+                problem = hands.inspect(static_cast<int>(item));
+            } else {
+                if (!need(3) || w[2] != "on") return fail("wants ITEM on HOTSPOT");
+                const auto at = tapPoint(w[3]);
+                if (!at) return fail("no hotspot '" + w[3] + "' in the current room");
+                problem = hands.useAt(static_cast<int>(item), *at);
+            }
+            return !problem || fail(*problem);
         }
         if (cmd == "jump") {
             if (!need(1)) return fail("wants a room name");
