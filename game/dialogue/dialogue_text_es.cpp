@@ -72,7 +72,7 @@ constexpr auto kRows = std::to_array<std::string_view>({
     "¿Meter la mano ahí? Zara muerde. Fuerte.",                                                             // 37
     "El acuario está vacío. Ahora hay demasiado silencio aquí.",                                            // 38
     "Una estaca de madera, clavada en pleno acuario de Zara. Me la quedo.",                                 // 39
-    "Franco, ¿me recuerdas quién eras?",                                                                    // 40
+    "Franco, ¿me recuerdas quién eres?",                                                                    // 40
     "El mayordomo de su abuelo, señor. Desde hace trescientos años. Yo le cambiaba los pañales.",           // 41
     "¿Así que el abuelo me ha levantado el destierro de verdad?",                                           // 42
     "Así es, señor. Lo de la lámpara solar está perdonado. Casi del todo.",                                 // 43
@@ -91,7 +91,7 @@ constexpr auto kRows = std::to_array<std::string_view>({
     "¡Disculpe! ¡Esa armadura de ahí está asquerosa!",                                                      // 56
     "Un rollo de pianola. Toca la marcha fúnebre favorita del abuelo.",                                     // 57
     "¿Zara y esa gata? No creo que se llevaran bien.",                                                      // 58
-    "En el antiguo Egipto, a los gatos se los adoraba como dioses. Esta no lo ha olvidado.",                // 59
+    "En el antiguo Egipto, a los gatos se los adoraba como dioses. Esta gata no lo ha olvidado.",           // 59
     "Esa corona de la lámpara de araña es trabajo para un murciélago.",                                     // 60
     "Esa corona de la lámpara de araña es trabajo para un murciélago.",                                     // 61
     "Hum. Un acertijo.",                                                                                    // 62
@@ -158,7 +158,7 @@ constexpr auto kRows = std::to_array<std::string_view>({
     "¿Gratis? ¿En serio?",                                                                                  // 123
     "Me recuerdas a un chico que conocí de niña. Pálido, dientes afilados, vivía en un castillo...",        // 124
     "Eh... no me suena de nada.",                                                                           // 125
-    "Una vez me mordió. Todavía conservo las cicatrices, preciosas.",                                       // 126
+    "Una vez me mordió. Aún conservo unas cicatrices preciosas.",                                           // 126
     "¡Uy, qué tarde es! ¡Adiós!",                                                                           // 127
     "Falta la palanca. Necesito algo largo y resistente que encaje aquí.",                                  // 128
     "Detrás de esa reja hay un pasadizo secreto.",                                                          // 129
@@ -202,7 +202,7 @@ constexpr auto kRows = std::to_array<std::string_view>({
     "El abuelo dice que hay una llave en el museo de la ciudad. ¿Cómo voy allí?",                           // 167
     "Por el pasadizo secreto de la mazmorra, señor. Sale justo en la ciudad.",                              // 168
     "Franco, ¿qué dice el diario sobre esa cosa de detrás de la puerta de la cámara?",                      // 169
-    "Es Poppy, señor. El pulpo del amo. Guarda el Grial y se come a las visitas.",                          // 170
+    "Es Poppy, señor. El pulpo mascota del amo. Guarda el Grial y se come a las visitas.",                  // 170
     "El diario dice que no resiste su juguete para morder favorito. Por desgracia, lo robaron hace años.",  // 171
     "Abuelo, tienes aún peor pinta.",                                                                       // 172
     "¿Eh? ¿Quién anda ahí? ¿Ya amanece? Dile al sol que espere.",                                           // 173
@@ -235,7 +235,7 @@ constexpr auto kRows = std::to_array<std::string_view>({
     "Hum. No ha pasado nada. Algo he debido de hacer mal.",                                                 // 200
     "Los sirvientes solo hacen lo que se les dice. Exactamente lo que se les dice, nada más.",              // 201
     "Mejor se lo dejo al templario.",                                                                       // 202
-    "Un bastón roto. Todavía cosquillea con un poco de magia.",                                             // 203
+    "Un bastón roto. Todavía le queda un cosquilleo de magia.",                                             // 203
     "¡Zara brilla! Ven aquí, mi lamparita.",                                                                // 204
     "Pobre hombre. Lleva muchísimo tiempo esperando a su abogado.",                                         // 205
     "¡Eh, a vosotros os conozco! ¿Qué hacéis en la mazmorra del abuelo?",                                   // 206
@@ -326,7 +326,7 @@ constexpr auto kRows = std::to_array<std::string_view>({
     "Esto... esta parte de aquí también es muy importante. Créanme.",                                       // 291
     "¡Una llave antigua! ¡Una de las tres!",                                                                // 292
     "Espero no haberles contado demasiado.",                                                                // 293
-    "¡Lucy! ¡Su gente me ha agrietado la urna, que no tiene precio!",                                       // 294
+    "¡Lucy! ¡Su gente ha agrietado mi valiosísima urna!",                                                   // 294
     "¿Mis chicos? Lo tratamos todo con cariño.",                                                            // 295
     "Voy a escribir a su central. ¡A su empresa la meterán en la lista negra!",                             // 296
     "Escribe esa carta, George, y te arrepentirás.",                                                        // 297
@@ -338,7 +338,7 @@ constexpr auto kRows = std::to_array<std::string_view>({
     "Lucy, el del museo está escribiendo a su central. ¡Quiere meterla en la lista negra!",                 // 303
     "¿George? Mucho ruido y pocas nueces. Sin pruebas, nadie le hará caso.",                                // 304
     "¡La carta de George está ahí, en el correo!",                                                          // 305
-    "¡Quieto, que es el correo! Sadie, vigílalo.",                                                          // 306
+    "¡Las manos lejos del correo! Sadie, vigílalo.",                                                        // 306
     "¿Ha pescado algo hoy?",                                                                                // 307
     "Solo un resfriado.",                                                                                   // 308
     "Hoy no pican. Al menos sin anzuelo.",                                                                  // 309
@@ -373,13 +373,13 @@ constexpr auto kRows = std::to_array<std::string_view>({
     "¡Por fin, el repartidor! ¿Dónde están las joyas de Miss Barbette?",                                    // 338
     "¿Joyas? Yo no soy el repartidor.",                                                                     // 339
     "Sin joyas no hay función. A ver, ¿las tienes o no?",                                                   // 340
-    "Encima no, no. Vuelvo enseguida... algún día.",                                                        // 341
+    "No las llevo encima, no. Vuelvo enseguida... algún día.",                                              // 341
     "¡Y no vuelvas sin ellas!",                                                                             // 342
     "¡Otra vez tú no! Miss Barbette no recibe admiradores.",                                                // 343
     "¡Pero si le he escrito noventa y nueve cartas!",                                                       // 344
     "Las cartas no son joyas, cariño. ¡Fuera!",                                                             // 345
     "¿Otra vez tú? ¿Esta vez traes las joyas?",                                                             // 346
-    "Encima no, no. Vuelvo enseguida... algún día.",                                                        // 347
+    "No las llevo encima, no. Vuelvo enseguida... algún día.",                                              // 347
     "Un hueco con forma de anj. Falta la pieza que encaja aquí.",                                           // 348
     "¡Me voy derecho a la policía!",                                                                        // 349
     "¡Una momia de verdad! Y un collar.",                                                                   // 350

@@ -87,13 +87,13 @@ constexpr auto kRows = std::to_array<std::string_view>({
     "Désolé, Zara, tu vas devoir vivre dans le bocal un moment.",                                                // 50
     "Je ferais mieux de m’éclipser.",                                                                            // 51
     "Merci pour les bijoux, mon chou. Tu peux m’adorer de loin.",                                                // 52
-    "Les serviteurs morts-vivants de grand-père. Travailleurs. Mais pas grand-chose là-haut.",                   // 53
+    "Les serviteurs morts-vivants de grand-père. Travailleurs. Mais il n’y a pas grand monde à l’étage.",        // 53
     "Un arbre miniature. Grand-père dit « bonsaï ». Moi, je dis « buisson ambitieux ».",                         // 54
     "Cette bonne m’a chassé ! Elle prend son travail bien trop au sérieux.",                                     // 55
     "Excusez-moi ! Cette armure, là-bas, est absolument crasseuse !",                                            // 56
     "Un rouleau de piano. Il joue la marche funèbre préférée de grand-père.",                                    // 57
     "Zara et ce chat ? Je ne crois pas qu’ils s’entendraient.",                                                  // 58
-    "Dans l’Égypte ancienne, les chats étaient vénérés comme des dieux. Celle-ci ne l’a pas oublié.",            // 59
+    "Dans l’Égypte ancienne, on vénérait les chats comme des dieux. Ce chat-là ne l’a pas oublié.",              // 59
     "Cette couronne sur le lustre, c’est un travail pour une chauve-souris.",                                    // 60
     "Cette couronne sur le lustre, c’est un travail pour une chauve-souris.",                                    // 61
     "Hum. Une énigme.",                                                                                          // 62
@@ -106,7 +106,7 @@ constexpr auto kRows = std::to_array<std::string_view>({
     "Le vieux planétarium de grand-père. Toutes les planètes, mais pas de soleil. Évidemment.",                  // 69
     "La statue d’un vieux roi. Grand-père l’a sûrement mordu.",                                                  // 70
     "Un soufflet. Il souffle de l’air, ou il aspire des choses.",                                                // 71
-    "Regardez-moi ça ! Le chat a une clé à son collier !",                                                       // 72
+    "Regarde-moi ça ! Le chat a une clé à son collier !",                                                        // 72
     "Ce chat ne me laisse pas approcher de la cage.",                                                            // 73
     "Une tête de sanglier empaillée. Lourde, poussiéreuse, et toujours aussi vexée.",                            // 74
     "Personne n’a fait la poussière ici depuis un siècle.",                                                      // 75
@@ -171,7 +171,7 @@ constexpr auto kRows = std::to_array<std::string_view>({
     "Touche à cette perruque et je te bannis pour cent ans de plus !",                                           // 134
     "L’enseigne de la couturière : « Retouches minute. »",                                                       // 135
     "Un morceau de viande. Cru et juteux, comme je l’aime.",                                                     // 136
-    "Allô ? Il y a quelqu’un dans mon cercueil ?",                                                               // 137
+    "Hé ho ? Il y a quelqu’un dans mon cercueil ?",                                                              // 137
     "C’est moi, Franco ! Sortez-moi de là, monsieur. Ça sent la chaussette, ici.",                               // 138
     "Grand-père ? Tu as une mine affreuse. Tu es malade ?",                                                      // 139
     "Des chasseurs ont empoisonné le maître. S’il ne boit pas au Graal, il mourra avant l’aube.",                // 140
@@ -182,7 +182,7 @@ constexpr auto kRows = std::to_array<std::string_view>({
     "Comment c’est arrivé ?",                                                                                    // 145
     "Quelqu’un a remplacé mon sang du soir par du jus d’ail. J’ai bu tout le verre.",                            // 146
     "Tu me prêterais ta perruque ?",                                                                             // 147
-    "Ma perruque royale ? Pas avant mille ans.",                                                                 // 148
+    "Ma perruque royale ? Même pas dans mille ans.",                                                             // 148
     "Comment prouver que je suis le maître ?",                                                                   // 149
     "Le maître porte une perruque magnifique et un bâton lumineux. Tu n’as ni l’un ni l’autre.",                 // 150
     "Grand-père, tu sais quelque chose sur un bâton lumineux ?",                                                 // 151
@@ -204,7 +204,7 @@ constexpr auto kRows = std::to_array<std::string_view>({
     "Grand-père dit qu’une clé est au musée de la ville. Comment aller en ville ?",                              // 167
     "Par le passage secret du cachot, monsieur. Il débouche en pleine ville.",                                   // 168
     "Franco, que dit le journal sur la chose derrière la porte de la chambre forte ?",                           // 169
-    "C’est Poppy, monsieur. Le poulpe du maître. Il garde le Graal et mange les visiteurs.",                     // 170
+    "C’est Poppy, monsieur. Le poulpe de compagnie du maître. Il garde le Graal et mange les visiteurs.",        // 170
     "Le journal dit qu’il ne résiste pas à son jouet à mâcher préféré. Hélas, on l’a volé il y a des années.",   // 171
     "Grand-père, tu as une mine encore pire.",                                                                   // 172
     "Hein ? Qui est là ? C’est déjà l’aube ? Dis au soleil d’attendre.",                                         // 173
@@ -222,7 +222,7 @@ constexpr auto kRows = std::to_array<std::string_view>({
     "Alors envoie quelqu’un. N’importe qui ! Qui avons-nous ?",                                                  // 185
     "Il n’y a que votre petit-fils, maître. Celui que vous avez banni à Paris.",                                 // 186
     "Lui ? Il dort jusqu’au coucher du soleil et mange avec les doigts.",                                        // 187
-    "C’est la famille, maître. Et le seul autre vampire qui reste, à part vous.",                                // 188
+    "C’est la famille, maître. Et le seul vampire qui reste, à part vous.",                                      // 188
     "Soit. Va le chercher, Franco. Et vite, je sens venir une ride.",                                            // 189
     "Il me faut les trois clés pour ouvrir cette grille.",                                                       // 190
     "Je dois arrêter cet oiseau voleur.",                                                                        // 191
@@ -247,12 +247,12 @@ constexpr auto kRows = std::to_array<std::string_view>({
     "Saucisses chaudes, dix centimes ! Fraîches d’hier !",                                                       // 210
     "J’en prendrais bien une, mais je n’ai pas un sou.",                                                         // 211
     "J’ai un bon pour une saucisse gratuite !",                                                                  // 212
-    "Un bon ! Veinard. Une saucisse, ça arrive !",                                                               // 213
+    "Un bon ! Veinard. Et une saucisse, une !",                                                                  // 213
     "Qui va là ? Le mot de passe !",                                                                             // 214
     "Les corbeaux volent à reculons à minuit.",                                                                  // 215
     "Seulement quand le fromage est bleu. Et ?",                                                                 // 216
     "Attention où tu marches, le danger est proche.",                                                            // 217
-    "Correct ! Mais la réunion est annulée ce soir. La chef est enrhumée.",                                      // 218
+    "Correct ! Mais la réunion est annulée ce soir. La patronne est enrhumée.",                                  // 218
     "Encore ? Bon, je rentre astiquer mes pieux.",                                                               // 219
     "J’espère que c’était bien la fin du mot de passe.",                                                         // 220
     "Les corbeaux volent à reculons à minuit.",                                                                  // 221
@@ -299,9 +299,9 @@ constexpr auto kRows = std::to_array<std::string_view>({
     "Une affiche pour le spectacle de ce soir.",                                                                 // 262
     "Le théâtre est fermé. Bouclé à double tour.",                                                               // 263
     "J’espère que je ne leur en ai pas trop dit.",                                                               // 264
-    "Chef, les éclaireurs sont rentrés. Le château est à peine gardé.",                                          // 265
-    "Excellent. Avec la vieille chauve-souris mourante, le château est à nous.",                                 // 266
-    "Et le trésor, chef ?",                                                                                      // 267
+    "Patronne, les éclaireurs sont rentrés. Le château est à peine gardé.",                                      // 265
+    "Excellent. Maintenant que la vieille chauve-souris se meurt, son château est à nous.",                      // 266
+    "Et le trésor, patronne ?",                                                                                  // 267
     "Surtout le trésor. Nous frapperons bientôt.",                                                               // 268
     "Oh, c’est un plan du château\u00A0?",                                                                       // 269
     "Qui es-tu ?",                                                                                               // 270
@@ -316,7 +316,7 @@ constexpr auto kRows = std::to_array<std::string_view>({
     "C’est un canard en caoutchouc ?",                                                                           // 279
     "C’est la sainte relique ! Elle dompte la bête qui garde le Graal.",                                         // 280
     "Hé ! Éloigne-toi de ce coffret !",                                                                          // 281
-    "Regardez, chef. Il y a un passage secret juste ici.",                                                       // 282
+    "Regardez, patronne. Il y a un passage secret juste ici.",                                                   // 282
     "Génial ! Marque-le !",                                                                                      // 283
     "Le nouveau est un génie !",                                                                                 // 284
     "Et les gardes font leur ronde par ici. Toutes les heures.",                                                 // 285
@@ -324,7 +324,7 @@ constexpr auto kRows = std::to_array<std::string_view>({
     "Note-le !",                                                                                                 // 287
     "Et c’est ici que dort Dracula.",                                                                            // 288
     "Dans le placard à balais ?",                                                                                // 289
-    "Les vampires sont bizarres, chef.",                                                                         // 290
+    "Les vampires sont bizarres, patronne.",                                                                     // 290
     "Euh… ce coin-là est très important aussi. Croyez-moi.",                                                     // 291
     "Une clé ancienne ! L’une des trois !",                                                                      // 292
     "J’espère que je ne leur en ai pas trop dit.",                                                               // 293
@@ -338,7 +338,7 @@ constexpr auto kRows = std::to_array<std::string_view>({
     "Une clé ancienne. La grille de la chambre forte de grand-père en demande trois.",                           // 301
     "On ne touche pas !",                                                                                        // 302
     "Lucy, l’homme du musée écrit à votre siège. Il veut vous faire mettre sur liste noire !",                   // 303
-    "George ? Il parle beaucoup. Sans preuve, personne ne l’écoutera.",                                          // 304
+    "George ? Beaucoup de bruit pour rien. Sans preuve, personne ne l’écoutera.",                                // 304
     "La lettre de George est là, dans le courrier !",                                                            // 305
     "Pas touche au courrier\u00A0! Sadie, surveille-le.",                                                        // 306
     "Vous avez attrapé quelque chose aujourd’hui ?",                                                             // 307
@@ -351,7 +351,7 @@ constexpr auto kRows = std::to_array<std::string_view>({
     "Qu’est-ce qu’il a, ce hot-dog ?",                                                                           // 314
     "Je ne les mange qu’avec plein de sauce piquante. Plus c’est fort, mieux c’est.",                            // 315
     "Et un hot-dog très épicé ?",                                                                                // 316
-    "Là, on parle ! Mmm… ÇA PIQUE ! De l’eau ! Il me faut de l’eau !",                                           // 317
+    "Ah, là, je dis oui ! Mmm… ÇA PIQUE ! De l’eau ! Il me faut de l’eau !",                                     // 317
     "La lettre de réclamation de George au siège de Lucy. Lucy devrait voir ça.",                                // 318
     "Une masse à pointes. Idéale pour casser des choses. De la poterie, par exemple.",                           // 319
     "Une canne à pêche. Mais sans hameçon.",                                                                     // 320
@@ -473,7 +473,7 @@ constexpr auto kRows = std::to_array<std::string_view>({
     "Plus d’armes ! Qu’est-ce que tu vas me lancer, maintenant ?",                                               // 436
     "Je l’ai ! Vimble un, poulpe zéro !",                                                                        // 437
     "Mauvais chemin. Je suis déjà passé par ici.",                                                               // 438
-    "Poppy ! Grand-père va être très déçu de toi !",                                                             // 439
+    "Poppy ! Grand-père va être très déçu par toi !",                                                            // 439
     "Grrrblblbl!",                                                                                               // 440
     "Ha ! Raté !",                                                                                               // 441
     "Encore raté ! Huit bras et pas un qui sait viser.",                                                         // 442
