@@ -14,13 +14,13 @@
 //   Notenrolle (durchlöchert), scharfe Soße, Knochen (zerbrochen), Kelle, Schild mit der Nummer 8,
 //   altes / scharfes Messer, Spazierstock, Gutschein (Gratiswürstchen), Teer, Segeltuch, Kutte,
 //   Halskette, Morgenstern, Parfümflasche, Beschwerdebrief, Hotdog (extrascharf), Angel, Haken.
-//   Places and things: Schloss, Schlafzimmer, Halle, Arbeitszimmer, Balkon, Verlies, Gewölbe,
-//   Gewölbetür, Sicherheitsgitter, der Gral, Sarg, Spiegel, Aquarium, Imbisstüte, Teller,
+//   Places and things: Schloss, Schlafzimmer, Halle, Arbeitszimmer, Balkon, Verlies, Schatzkammer,
+//   Tür der Schatzkammer, Sicherheitsgitter, der Gral, Sarg, Spiegel, Aquarium, Imbisstüte, Teller,
 //   Kronleuchter, Rüstung, Orgel, Planetarium, Eiserne Jungfrau, Wiederbeleber, Templer, Zauberer,
 //   Glühwürmchen, Geheimgang, Stadt, Kneipe "Zum Goldenen Knoblauch", Versteck, Geheimbund,
 //   Schneiderin, Wurstverkäufer, Hotdog-Wagen, Königliches Theater, Stadtmuseum, Urne, Sarkophag,
 //   Mumie, Schaufensterpuppe, Hafen, Post, Fass, Segel, Keller, Krake, Wasserspeier.
-//   The cat is Slayer in every language.
+//   The tailor in town is a woman (Schneiderin); the cat is Slayer in every language.
 #include "game/dialogue/dialogue_text.h"
 
 namespace game {
@@ -170,8 +170,8 @@ constexpr auto kRows = std::to_array<std::string_view>({
     "Ich bin's, Franco! Holen Sie mich raus, junger Herr. Hier drin riecht es nach Socken.",                         // 138
     "Opa? Du siehst furchtbar aus. Bist du krank?",                                                                  // 139
     "Jäger haben den Herrn vergiftet. Wenn er nicht aus dem Gral trinkt, stirbt er vor Sonnenaufgang.",              // 140
-    "Hol mir den Gral, Junge. Er ist im Gewölbe. Ich ginge selbst, aber meine Hüfte...",                             // 141
-    "Folgen Sie mir, junger Herr Vimble. Ich zeige Ihnen das Gewölbe.",                                              // 142
+    "Hol mir den Gral, Junge. Er ist in der Schatzkammer. Ich ginge selbst, aber meine Hüfte...",                    // 141
+    "Folgen Sie mir, junger Herr Vimble. Ich zeige Ihnen die Schatzkammer.",                                         // 142
     "Opa, wirst du etwa... älter?",                                                                                  // 143
     "Heute Morgen fand ich ein graues Haar. Im Ohr! Ich bin jetzt sterblich, Junge.",                                // 144
     "Wie ist das passiert?",                                                                                         // 145
@@ -198,7 +198,7 @@ constexpr auto kRows = std::to_array<std::string_view>({
     "Großartig, junger Herr. Nur noch zwei.",                                                                        // 166
     "Opa sagt, ein Schlüssel ist im Stadtmuseum. Wie komme ich in die Stadt?",                                       // 167
     "Durch den Geheimgang im Verlies, junger Herr. Er führt direkt in die Stadt.",                                   // 168
-    "Franco, was steht im Tagebuch über das Ding hinter der Gewölbetür?",                                            // 169
+    "Franco, was steht im Tagebuch über das Ding hinter der Tür der Schatzkammer?",                                  // 169
     "Das ist Poppy, junger Herr. Der Schoßkrake des Herrn. Er bewacht den Gral und frisst Besucher.",                // 170
     "Laut Tagebuch kann er seinem Lieblingskauspielzeug nicht widerstehen. Leider wurde es vor Jahren gestohlen.",   // 171
     "Opa, du siehst noch schlimmer aus.",                                                                            // 172
@@ -209,7 +209,7 @@ constexpr auto kRows = std::to_array<std::string_view>({
     "Poppy? Tu meinem kleinen Poppy nichts. Er ist ein Schatz, wenn er sein Kauspielzeug hat.",                      // 177
     "Opa, darf ich mir jetzt deine Perücke leihen?",                                                                 // 178
     "Bring mir den Gral, und du bekommst, was du willst... chrrr...",                                                // 179
-    "Das ist das Gewölbe, junger Herr. Leider hat der Herr die Kombination vergessen.",                              // 180
+    "Das ist die Schatzkammer, junger Herr. Leider hat der Herr die Kombination vergessen.",                         // 180
     "Fünf Knöpfe? Ein Kinderspiel.",                                                                                 // 181
     "Hoppla. Jetzt ist da ein Gitter. Mit drei Schlüssellöchern.",                                                   // 182
     "Ich lese im Tagebuch des Herrn nach, junger Herr. Bitte fassen Sie nichts mehr an.",                            // 183
@@ -330,7 +330,7 @@ constexpr auto kRows = std::to_array<std::string_view>({
     "Ha! Zu spät. Der Brief ist schon bei der Post.",                                                                // 298
     "Und wenn Lucy von Ihrem Brief erfährt?",                                                                        // 299
     "Unmöglich. Er liegt sicher auf der Post.",                                                                      // 300
-    "Ein uralter Schlüssel. Opas Gewölbegitter braucht drei davon.",                                                 // 301
+    "Ein uralter Schlüssel. Das Gitter vor Opas Schatzkammer braucht drei davon.",                                   // 301
     "Nicht anfassen!",                                                                                               // 302
     "Lucy, der Mann vom Museum schreibt an Ihre Zentrale. Er will Sie auf die schwarze Liste setzen!",               // 303
     "George? Der redet nur. Ohne Beweis hört ihm keiner zu.",                                                        // 304
