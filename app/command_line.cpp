@@ -40,6 +40,9 @@ std::string helpText() {
            "  --data-dir DIR        where the save files go (default: the per-user data folder)\n"
            "  --assets DIR          the game's resource folder (default: assets/ beside the program,\n"
            "                        else the installed share/vimble)\n"
+           "  --test-assets DIR     tests: scenes and pictures here win over the game's own\n"
+           "  --resume              with --play: quit and start again from the save files after\n"
+           "                        every wait-unlocked, then go on\n"
            "  --scene FILE          development: run one scene file instead of the game\n"
            "  --seed N              seed of the random source\n"
            "  --mobile              the mobile form (label at the tapped point)\n"
@@ -70,6 +73,8 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
             o.headless = true;
         else if (a == "--mobile")
             o.mobile = true;
+        else if (a == "--resume")
+            o.resume = true;
         else if (a == "--play") {
             if (!value(o.playScript)) return r;
             o.headless = true;
@@ -79,6 +84,8 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
             if (!value(o.dataDir)) return r;
         } else if (a == "--assets") {
             if (!value(o.assetsDir)) return r;
+        } else if (a == "--test-assets") {
+            if (!value(o.testAssetsDir)) return r;
         } else if (a == "--scene") {
             if (!value(o.scene)) return r;
         } else if (a == "--config") {

@@ -15,9 +15,11 @@ struct Options {
     std::string screenshot;          // --screenshot FILE
     int width = 1600, height = 739;  // --size WxH
     bool sizeGiven = false;
-    double after = 0.0;      // --after SECONDS
-    std::string dataDir;     // --data-dir DIR
-    std::string assetsDir;   // --assets DIR; empty: found beside the executable or installed
+    double after = 0.0;         // --after SECONDS
+    std::string dataDir;        // --data-dir DIR
+    std::string assetsDir;      // --assets DIR; empty: found beside the executable or installed
+    std::string testAssetsDir;  // --test-assets DIR: scenes and pictures that win over the game's own
+    bool resume = false;     // --resume: with --play, restart from the save files after every wait-unlocked
     std::string scene;       // --scene FILE (development: run one scene instead of the game)
     std::string configFile;  // --config FILE
     std::optional<unsigned long long> seed;

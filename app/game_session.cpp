@@ -22,6 +22,10 @@ GameSession::GameSession(SessionOptions options, SessionBegin beginning)
     engine::registerEngineTypes(types_);
     game::registerGameTypes(types_);
     loader_ = std::make_unique<engine::SceneLoader>(types_, options_.assets);
+    if (!options_.testAssets.empty()) {
+        loader_->setOverlayRoot(options_.testAssets);
+        images_.setOverlayRoot(options_.testAssets);
+    }
     tree_.services().assetRoot = options_.assets;
     tree_.services().images = &images_;
 }

@@ -26,7 +26,8 @@ namespace app {
 
 struct SessionOptions {
     std::filesystem::path assets = "assets";
-    std::filesystem::path dataDir;  // empty: the per-user data folder
+    std::filesystem::path testAssets;  // scenes and pictures here win over the game's own (tests)
+    std::filesystem::path dataDir;     // empty: the per-user data folder
     unsigned long long seed = 0;
     bool mobile = false;
     engine::Vec2 windowSize{1600, 739};    // measured by the screen fitting when there is no window

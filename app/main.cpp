@@ -34,6 +34,7 @@ app::SessionOptions sessionOptions(const Run& run) {
     if (run.config) s.switches = run.config->switches;
     s.language = o.language;
     s.assets = o.assetsDir;
+    s.testAssets = o.testAssetsDir;
     s.dataDir = o.dataDir;
     s.seed = o.seed.value_or(0);
     s.mobile = o.mobile;
@@ -82,7 +83,8 @@ int runPlay(const Run& run) {
         return 2;
     }
     const auto lines = app::parsePlayScript(*text);
-    const app::PlayResult result = app::runPlayScript(sessionOptions(run), lines, options.playScript);
+    const app::PlayResult result =
+        app::runPlayScript(sessionOptions(run), lines, options.playScript, options.resume);
     return report("play", result.ok, result.failure, result.linesRun);
 }
 

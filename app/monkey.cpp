@@ -6,6 +6,7 @@
 #include "app/headless_session.h"
 #include "engine/canvas/draw_list.h"
 #include "engine/nav/navigation_map.h"
+#include "game/rooms/needed_items.h"
 #include "game/shell/hero/walk_controller.h"
 #include "game/shell/root/control_viewport.h"
 #include "game/shell/root/room_calls.h"
@@ -28,10 +29,14 @@ struct Monkey {
     Node* nav() { return root().findChild("nav"); }
     double unit() { return std::uniform_real_distribution<double>(0.0, 1.0)(rng); }
 
+    // Input is locked while the lock is shown or the hero walks, except while the open inventory waits
+    // for the player's next tap: that lock lasts as long as the player likes.
     bool locked() {
         Node* n = nav();
         Node* lock = n ? n->findChild("CutStop") : nullptr;
-        return (lock && lock->isVisible()) || (n && n->isProcessing());
+        const Node* bar = root().getNode("GUI_Buttons/InvBG");
+        const bool waitingInInventory = bar && bar->isVisible();
+        return (lock && lock->isVisible() && !waitingInInventory) || (n && n->isProcessing());
     }
 
     Vec2 anywhere() { return {unit() * 4096.0, unit() * 1892.0}; }
@@ -80,7 +85,23 @@ struct Monkey {
         clock.run(unit() * 2.0);
     }
 
+    // Checked at every unlock: no needed item is lost.
+    std::string lostAtUnlock;
+    bool wasLocked = false;
+    void watchUnlocks() {
+        const bool now = locked();
+        if (wasLocked && !now && lostAtUnlock.empty()) {
+            const auto lost = game::lostItems(game::neededItems(), root().state(), root().inventory());
+            if (!lost.empty()) lostAtUnlock = lost.front();
+        }
+        wasLocked = now;
+    }
+
     std::string brokenInvariant() {
+        if (!lostAtUnlock.empty()) return lostAtUnlock;
+        // Strict mode: a call by name that finds no method is a fault of the game.
+        if (const auto& missing = session.tree().missingMethods(); !missing.empty())
+            return "a call by name finds no method " + missing.front();
         int rooms = 0;
         if (Node* n = nav()) {
             for (const auto name : game::roomArray)
@@ -104,7 +125,8 @@ struct Monkey {
 
 MonkeyResult runMonkey(HeadlessSession& session, int actions, unsigned long long seed) {
     MonkeyResult result;
-    Monkey monkey{session, std::mt19937_64(seed)};
+    Monkey monkey{session, std::mt19937_64(seed), {}, false};
+    session.runner().setStepObserver([&] { monkey.watchUnlocks(); });
     for (int i = 0; i < actions; ++i) {
         monkey.act();
         ++result.actions;

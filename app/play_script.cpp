@@ -13,6 +13,7 @@
 #include "backends/sdl/sdl_session.h"
 #include "engine/canvas/draw_list.h"
 #include "engine/canvas/node2d.h"
+#include "game/rooms/needed_items.h"
 #include "game/shell/root/control_viewport.h"
 #include "game/shell/root/room_calls.h"
 #include "game/text/translations.h"
@@ -79,10 +80,13 @@ Variant parseValue(const std::string& text) {
 
 struct Runner {
     SessionOptions options;
+    bool resumeAfterUnlock = false;
     std::unique_ptr<HeadlessSession> current;
     std::string why;
     std::unique_ptr<sdl::SdlSession> pictures;  // set up at the first screenshot
     std::set<long long> rowsSeen;               // dialogue rows shown since the last action
+    bool wasLocked = false;                     // the lock as the last step left it
+    std::string storyFault;                     // a needed item lost at an unlock
 
     HeadlessSession& session() { return *current; }
     game::ControlViewport& root() { return *current->root(); }
@@ -92,7 +96,46 @@ struct Runner {
     bool startSession() {
         current = std::make_unique<HeadlessSession>(options);
         if (!current->start(why)) return false;
-        clock().setStepObserver([this] { noteShownRow(); });
+        clock().setStepObserver([this] {
+            noteShownRow();
+            checkAtUnlock();
+        });
+        wasLocked = false;
+        return true;
+    }
+
+    // At every unlock: no needed item may be lost.
+    void checkAtUnlock() {
+        const bool locked = !unlocked();
+        if (wasLocked && !locked && storyFault.empty()) {
+            const auto lost = game::lostItems(game::neededItems(), root().state(), root().inventory());
+            if (!lost.empty()) storyFault = lost.front();
+        }
+        wasLocked = locked;
+    }
+
+    // Strict mode: a call by name that found no method, or a lost item, fails the line that caused it.
+    bool strictFault() {
+        if (!storyFault.empty()) return fail(storyFault);
+        const auto& missing = session().tree().missingMethods();
+        if (!missing.empty()) return fail("a call by name finds no method " + missing.front());
+        return true;
+    }
+
+    // What the resume variant does after each wait-unlocked: quit, start again from the save files,
+    // continue, and find the room playable.
+    bool resume() {
+        const auto* hero = root().getNodeAs<engine::Node2D>("nav/MainChar");
+        const Vec2 stoodAt = hero ? hero->position() : Vec2{};
+        const Variant room = root().get("BGimgNR");
+        if (!startSession()) return false;
+        if (root().get("BGimgNR") != room)
+            return fail("after a restart the save names " + root().get("BGimgNR").toString());
+        root().loadRoom(room.toString());
+        if (!wait([&] { return unlocked(); }, 15.0)) return fail("after a restart the room stays locked");
+        auto* back = root().getNodeAs<engine::Node2D>("nav/MainChar");
+        if (!back || !back->isVisible()) return fail("after a restart the hero is not shown");
+        back->setPosition(stoodAt);  // his place is not saved: the script goes on from where he stood
         return true;
     }
 
@@ -127,8 +170,20 @@ struct Runner {
         return !walking && !(lock && lock->isVisible());
     }
 
-    // NAME is a field of the state record, or NODEPATH.property below the root.
+    // NAME is a field of the state record, or NODEPATH.property below the root; NAME[N] is entry N of a
+    // list (nothing when there is no such entry).
     Variant read(const std::string& name) {
+        if (name.size() > 3 && name.back() == ']') {
+            const auto open = name.rfind('[');
+            double index = -1;
+            if (open != std::string::npos && toNumber(name.substr(open + 1, name.size() - open - 2), index)) {
+                const Variant list = read(name.substr(0, open));
+                if (list.type() != Variant::Type::List || index < 0 || index != std::floor(index)) return {};
+                const engine::VariantList& entries = list.toList();
+                return index < static_cast<double>(entries.size()) ? entries[static_cast<std::size_t>(index)]
+                                                                   : Variant();
+            }
+        }
         const auto dot = name.rfind('.');
         if (dot == std::string::npos) return root().get(name);
         const Node* node = root().getNode(name.substr(0, dot));
@@ -184,7 +239,21 @@ struct Runner {
         if (cmd == "wait-unlocked") {
             const double s = secondsArg(line, 1, kDefaultWait);
             if (s < 0) return fail("wants a number of seconds");
-            return wait([&] { return unlocked(); }, s) || fail("still locked after " + w.back());
+            if (!wait([&] { return unlocked(); }, s)) return fail("still locked after " + w.back());
+            return !resumeAfterUnlock || resume();
+        }
+        if (cmd == "set") {
+            // A field of the state record, for tests of one room.
+            if (!need(3) || w[2] != "=") return fail("wants NAME = VALUE");
+            if (!root().hasProperty(w[1])) return fail("the state record has no field " + w[1]);
+            root().set(w[1], parseValue(w[3]));
+            return true;
+        }
+        if (cmd == "give") {
+            double item = 0;
+            if (!need(1) || !toNumber(w[1], item)) return fail("wants an item number");
+            root().addInvObj(static_cast<int>(item));
+            return true;
         }
         if (cmd == "jump") {
             if (!need(1)) return fail("wants a room name");
@@ -198,6 +267,28 @@ struct Runner {
             if (!need(2) || !toNumber(w[1], x) || !toNumber(w[2], y)) return fail("wants X Y");
             beginAction();
             clock().tap(onScreen({x, y}));
+            return true;
+        }
+        if (cmd == "point-at" || cmd == "press-at" || cmd == "release-at") {
+            // The pointer alone: moved there (as a mouse rests on a place), or pressed or lifted there.
+            double x = 0, y = 0;
+            if (!need(2) || !toNumber(w[1], x) || !toNumber(w[2], y)) return fail("wants X Y");
+            const Vec2 at = onScreen({x, y});
+            if (cmd == "point-at") {
+                clock().motion(at);
+            } else {
+                beginAction();
+                cmd == "press-at" ? clock().press(at) : clock().release(at);
+            }
+            clock().run(0.05);
+            return true;
+        }
+        if (cmd == "point") {
+            if (!need(1)) return fail("wants a hotspot name");
+            const auto at = tapPoint(w[1]);
+            if (!at) return fail("no hotspot '" + w[1] + "' in the current room");
+            clock().motion(*at);
+            clock().run(0.05);
             return true;
         }
         if (cmd == "tap" || cmd == "hold") {
@@ -326,16 +417,16 @@ std::vector<PlayLine> parsePlayScript(const std::string& text) {
 }
 
 PlayResult runPlayScript(const SessionOptions& options, const std::vector<PlayLine>& lines,
-                         const std::string& fileLabel) {
+                         const std::string& fileLabel, bool resumeAfterUnlock) {
     PlayResult result;
-    Runner runner{options, nullptr, {}, nullptr, {}};
+    Runner runner{options, resumeAfterUnlock, nullptr, {}, nullptr, {}, false, {}};
     if (!runner.startSession()) {
         result.ok = false;
         result.failure = fileLabel + ": the game did not start: " + runner.why;
         return result;
     }
     for (const PlayLine& line : lines) {
-        if (!runner.run(line)) {
+        if (!runner.run(line) || !runner.strictFault()) {
             result.ok = false;
             result.failure =
                 fileLabel + ":" + std::to_string(line.number) + ": " + line.text + ": " + runner.why;

@@ -26,7 +26,10 @@ struct PlayResult {
 std::vector<PlayLine> parsePlayScript(const std::string& text);
 
 // Starts the game (from the save files in options.dataDir) and runs the lines against it.
+// With `resumeAfterUnlock`, every wait-unlocked is followed by a restart from the save files and the
+// start screen's continue; the room must come back playable (unlocked, the hero shown), and the hero is
+// put back where he stood (his place is not saved) before the script goes on.
 PlayResult runPlayScript(const SessionOptions& options, const std::vector<PlayLine>& lines,
-                         const std::string& fileLabel);
+                         const std::string& fileLabel, bool resumeAfterUnlock = false);
 
 }  // namespace app

@@ -4,7 +4,7 @@
 #include "game/interaction/hotspot.h"
 #include "game/interaction/register_interaction_types.h"
 #include "game/rooms/room_frame.h"
-#include "game/rooms/test_room.h"
+#include "game/rooms/test_hall.h"
 #include "game/shell/hero/hero.h"
 #include "game/shell/hero/walk_controller.h"
 #include "game/shell/music/ambient_area.h"
@@ -30,7 +30,7 @@ void registerGameTypes(engine::TypeRegistry& registry) {
     registry.add<ItemTouch>();
     registry.add<ItemTouchAway>();
     registry.add<RoomFrame>();
-    registry.add<TestRoom>();
+    registry.add<TestHall>();
     registry.add<SaveNode>();
     registerSpeechTypes(registry);
     registry.add<FadeStandIn>();

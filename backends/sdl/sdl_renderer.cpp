@@ -22,6 +22,9 @@ SDL_Color toSdl(Color c) {
     return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
 }
 
+// The largest side of a stretched copy staged whole; larger copies are drawn in blocks.
+constexpr float kLargestStretch = 2048.0f;
+
 SDL_FPoint toPoint(Vec2 v) {
     return {static_cast<float>(v.x), static_cast<float>(v.y)};
 }
@@ -270,8 +273,66 @@ void SdlRenderer::drawTextured(Texture& t, const Rect& src, const Transform2D& m
     SDL_RenderGeometry(renderer_, texture, v, 4, indices, 6);
 }
 
+void SdlRenderer::copyVisiblePart(Texture& t, const SDL_Rect& wanted, const SDL_FRect& wantedDest,
+                                  SDL_RendererFlip flip) {
+    // A source reaching past the texture is cut to it and the destination with it, as SDL's copy does.
+    const SDL_Rect bounds{0, 0, t.width, t.height};
+    SDL_Rect source{};
+    if (wanted.w <= 0 || wanted.h <= 0 || !SDL_IntersectRect(&wanted, &bounds, &source)) return;
+    const float sx = wantedDest.w / float(wanted.w), sy = wantedDest.h / float(wanted.h);
+    const bool mirrorX = flip & SDL_FLIP_HORIZONTAL, mirrorY = flip & SDL_FLIP_VERTICAL;
+    const Vec2 out = outputSize();
+    // Blocks of source pixels, each staged at no more than kLargestStretch pixels a side; only the blocks
+    // on the output are drawn.
+    const int blockW = std::max(1, static_cast<int>(kLargestStretch / sx));
+    const int blockH = std::max(1, static_cast<int>(kLargestStretch / sy));
+    // Where source column (row) `at` of `count` lands, counted from the destination's left (top) edge.
+    const auto placed = [](int at, int count, int total, bool mirrored) {
+        return mirrored ? total - at - count : at;
+    };
+    for (int row = 0; row < source.h; row += blockH) {
+        const int h = std::min(blockH, source.h - row);
+        const float y = wantedDest.y + float(placed(source.y - wanted.y + row, h, wanted.h, mirrorY)) * sy;
+        if (y >= float(out.y) || y + float(h) * sy <= 0.0f) continue;
+        for (int column = 0; column < source.w; column += blockW) {
+            const int w = std::min(blockW, source.w - column);
+            const float x =
+                wantedDest.x + float(placed(source.x - wanted.x + column, w, wanted.w, mirrorX)) * sx;
+            if (x >= float(out.x) || x + float(w) * sx <= 0.0f) continue;
+            const SDL_Rect block{source.x + column, source.y + row, w, h};
+            // Whole pixels from rounded edges, so that neighbouring blocks meet without a seam.
+            const float left = std::round(x), top = std::round(y);
+            SDL_FRect dest{left, top, std::round(x + float(w) * sx) - left,
+                           std::round(y + float(h) * sy) - top};
+            if (dest.w <= kLargestStretch && dest.h <= kLargestStretch) {
+                copyExactly(t, block, dest, flip);
+                continue;
+            }
+            // A block wider (taller) than that is one source column (row), one colour across: cut to
+            // the output it stays exact.
+            if (dest.w > kLargestStretch) {
+                const float left = std::max(dest.x, 0.0f);
+                dest.w = std::min(dest.x + dest.w, float(out.x)) - left;
+                dest.x = left;
+            }
+            if (dest.h > kLargestStretch) {
+                const float top = std::max(dest.y, 0.0f);
+                dest.h = std::min(dest.y + dest.h, float(out.y)) - top;
+                dest.y = top;
+            }
+            SDL_RenderCopyExF(renderer_, t.texture.get(), &block, &dest, 0.0, nullptr, flip);
+        }
+    }
+}
+
 void SdlRenderer::copyExactly(Texture& t, const SDL_Rect& source, const SDL_FRect& dest,
                               SDL_RendererFlip flip) {
+    // A copy larger than the whole output (a black bar stretched from a few pixels) is cut to what the
+    // output shows: staged whole, the software renderer would need a picture of gigabytes.
+    if (dest.w > kLargestStretch || dest.h > kLargestStretch) {
+        copyVisiblePart(t, source, dest, flip);
+        return;
+    }
     // Whole destination pixels; a picture rasterised for this size is copied one to one.
     const SDL_Rect d{
         static_cast<int>(std::lround(dest.x)), static_cast<int>(std::lround(dest.y)),

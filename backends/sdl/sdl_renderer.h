@@ -83,6 +83,9 @@ class SdlRenderer final : public engine::Renderer {
     void drawTextured(Texture& texture, const engine::Rect& sourcePixels,
                       const engine::Transform2D& pixelsToWindow, engine::Color modulate, SDL_BlendMode blend);
     void copyExactly(Texture& texture, const SDL_Rect& source, const SDL_FRect& dest, SDL_RendererFlip flip);
+    // The part of a copy that lands on the output, as a textured quad.
+    void copyVisiblePart(Texture& texture, const SDL_Rect& source, const SDL_FRect& dest,
+                         SDL_RendererFlip flip);
     SDL_Texture* stretchedFor(Texture& texture, const SDL_Rect& source, int width, int height,
                               SDL_RendererFlip flip);
     void drawPlaceholder(const engine::Rect& source, const engine::Transform2D& toWindow);

@@ -27,7 +27,10 @@ Node::Node(std::string name) : name_(std::move(name)), anchor_(std::make_shared<
 Node::~Node() {
     anchor_->node = nullptr;
     // Children go first, deepest last-added first, while their parent is still whole.
-    while (!children_.empty()) children_.pop_back();
+    while (!children_.empty()) {
+        childrenByName_.erase(children_.back()->name_);
+        children_.pop_back();
+    }
 }
 
 void Node::setName(std::string name) {
@@ -37,7 +40,9 @@ void Node::setName(std::string name) {
                    "'");
         return;
     }
+    if (parent_) parent_->childrenByName_.erase(name_);
     name_ = std::move(name);
+    if (parent_) parent_->childrenByName_.emplace(name_, this);
 }
 
 Node& Node::addChild(std::unique_ptr<Node> child) {
@@ -51,6 +56,7 @@ Node& Node::addChild(std::unique_ptr<Node> child) {
         added.name_ = base + std::to_string(n);
     }
     added.parent_ = this;
+    childrenByName_.emplace(added.name_, &added);
     children_.push_back(std::move(child));
     if (tree_) {
         added.propagateEnter(tree_);
@@ -74,6 +80,7 @@ std::unique_ptr<Node> Node::removeChild(Node& child) {
     it = std::find_if(children_.begin(), children_.end(), [&](const auto& c) { return c.get() == &child; });
     std::unique_ptr<Node> owned = std::move(*it);
     children_.erase(it);
+    childrenByName_.erase(owned->name_);
     owned->parent_ = nullptr;
     return owned;
 }
@@ -93,9 +100,8 @@ void Node::moveChild(Node& child, std::size_t toIndex) {
 }
 
 Node* Node::findChild(std::string_view name) const {
-    for (const auto& c : children_)
-        if (c->name_ == name) return c.get();
-    return nullptr;
+    const auto found = childrenByName_.find(name);
+    return found == childrenByName_.end() ? nullptr : found->second;
 }
 
 std::size_t Node::indexInParent() const {
@@ -209,7 +215,10 @@ void Node::callDeferred(std::string method, VariantList args) {
 
 Variant Node::call(std::string_view method, const VariantList& args) {
     const MethodBinding* binding = classInfo().findMethod(method);
-    if (!binding) return {};
+    if (!binding) {
+        if (tree_) tree_->noteMissingMethod(classInfo().name(), method);
+        return {};
+    }
     return binding->invoke(*this, args);
 }
 

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/class_info.h"
@@ -167,6 +168,9 @@ class Node {
     Node* parent_ = nullptr;
     SceneTree* tree_ = nullptr;
     std::vector<std::unique_ptr<Node>> children_;
+    // The children by name, so that a lookup or an insertion among many siblings stays cheap. The keys
+    // view the children's own names; a rename updates its parent's index.
+    std::unordered_map<std::string_view, Node*> childrenByName_;
     std::vector<std::string> groups_;
     std::vector<Connection> connections_;
     std::shared_ptr<NodeAnchor> anchor_;

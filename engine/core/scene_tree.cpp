@@ -171,4 +171,14 @@ bool SceneTree::hasPendingWork() const {
     return false;
 }
 
+void SceneTree::noteMissingMethod(const std::string& className, std::string_view method) {
+    std::string call = className + "." + std::string(method);
+    if (std::find(missingMethods_.begin(), missingMethods_.end(), call) != missingMethods_.end()) return;
+    if (std::find(standInCalls_.begin(), standInCalls_.end(), call) != standInCalls_.end()) return;
+    logWarning("a call by name finds no method " + call);
+    // A plain node stands in for a component not built yet: its missing methods are expected.
+    const bool standIn = className == "Node" || className == "Node2D";
+    (standIn ? standInCalls_ : missingMethods_).push_back(std::move(call));
+}
+
 }  // namespace engine

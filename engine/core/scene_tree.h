@@ -62,6 +62,13 @@ class SceneTree {
     Random& random() { return random_; }
     EngineServices& services() { return services_; }
 
+    // --- calls by name that find no method ---
+    // A call by name to a node whose class lacks the method: logged once per class and method, and
+    // kept, so that play scripts and monkey runs (strict mode) fail on it. Plain nodes (Node, Node2D)
+    // that stand in for components not built yet are only logged.
+    void noteMissingMethod(const std::string& className, std::string_view method);
+    const std::vector<std::string>& missingMethods() const { return missingMethods_; }
+
     // Drawing changed since the last consumeRedraw().
     void requestRedraw() { redrawRequested_ = true; }
     bool isRedrawRequested() const { return redrawRequested_; }
@@ -94,6 +101,8 @@ class SceneTree {
     void rebuildProcessList();
 
     std::unique_ptr<Node> root_;
+    std::vector<std::string> missingMethods_;  // "Class.method", each once
+    std::vector<std::string> standInCalls_;
     std::vector<Ticker> tickers_[4];
     std::vector<NodeRef<Node>> processList_;
     bool processListDirty_ = true;

@@ -31,6 +31,10 @@ class Variant {
     Variant(double d) : value_(d) {}
     Variant(float f) : value_(static_cast<double>(f)) {}
     Variant(const char* s) : value_(std::string(s)) {}
+    Variant(char* s) : value_(std::string(s)) {}
+    // A pointer would otherwise turn silently into `true`; a node or other object is never a value.
+    template <typename T>
+    Variant(T*) = delete;
     Variant(std::string s) : value_(std::move(s)) {}
     Variant(std::string_view s) : value_(std::string(s)) {}
     Variant(Vec2 v) : value_(v) {}

@@ -65,7 +65,15 @@ std::optional<Vec2> svgSize(std::string_view text) {
 }
 
 std::optional<ImageFile> ImageLibrary::lookUp(const std::string& path) const {
-    const auto file = resolveAssetPath(root_, path);
+    if (!overlay_.empty()) {
+        if (auto found = lookUpIn(overlay_, path)) return found;
+    }
+    return lookUpIn(root_, path);
+}
+
+std::optional<ImageFile> ImageLibrary::lookUpIn(const std::filesystem::path& root,
+                                                const std::string& path) const {
+    const auto file = resolveAssetPath(root, path);
     if (!file) return std::nullopt;
     std::error_code ec;
     if (std::filesystem::is_regular_file(*file, ec)) {

@@ -33,11 +33,15 @@ class ImageLibrary {
     bool exists(const std::string& path) const { return find(path).has_value(); }
     std::optional<Vec2> designSize(const std::string& path) const;
     const std::filesystem::path& assetRoot() const { return root_; }
+    // A second root searched before the asset root (the test assets); set before the first lookup.
+    void setOverlayRoot(std::filesystem::path overlay) { overlay_ = std::move(overlay); }
 
   private:
     std::optional<ImageFile> lookUp(const std::string& path) const;
+    std::optional<ImageFile> lookUpIn(const std::filesystem::path& root, const std::string& path) const;
 
     std::filesystem::path root_;
+    std::filesystem::path overlay_;
     mutable std::mutex mutex_;  // the loading thread asks too
     mutable std::map<std::string, std::optional<ImageFile>, std::less<>> known_;
 };

@@ -6,6 +6,7 @@
 #include "engine/core/animation.h"
 #include "engine/core/timer.h"
 #include "engine/resources/asset_path.h"
+#include "engine/scene/json_nesting.h"
 #include "engine/scene/json_variant.h"
 
 namespace engine {
@@ -15,6 +16,15 @@ using nlohmann::json;
 namespace {
 
 constexpr std::size_t kMaxInstanceDepth = 16;
+// Children nested in one file; real scenes use a handful. With the instance bound this keeps every
+// walk of the tree far from the end of the stack.
+constexpr int kMaxNodeDepth = 64;
+
+// The reader's bound, checked before parsing: a deeper text is refused as it stands.
+std::string nestingProblem(std::string_view text) {
+    if (jsonNestingDepth(text) <= kMaxJsonNesting) return {};
+    return "nests deeper than " + std::to_string(kMaxJsonNesting) + " levels of lists and objects";
+}
 
 struct SceneError : std::runtime_error {
     SceneError(const std::string& nodePath, const std::string& message)
@@ -201,12 +211,16 @@ struct SceneLoader::Context {
     std::vector<PendingNodeData> animations;
     std::vector<PendingNodeData> connections;
 
-    std::unique_ptr<Node> buildNode(const json& desc, const std::string& parentPath, bool isRoot);
+    std::unique_ptr<Node> buildNode(const json& desc, const std::string& parentPath, int depth);
 };
 
 std::unique_ptr<Node> SceneLoader::Context::buildNode(const json& desc, const std::string& parentPath,
-                                                      bool isRoot) {
+                                                      int depth) {
+    const bool isRoot = depth == 0;
     if (!desc.is_object()) throw SceneError(parentPath, "a node must be an object");
+    if (depth > kMaxNodeDepth)
+        throw SceneError(parentPath,
+                         "children nest deeper than " + std::to_string(kMaxNodeDepth) + " levels");
     std::string name;
     if (desc.contains("name")) {
         if (!desc["name"].is_string() || desc["name"].get<std::string>().empty())
@@ -256,7 +270,7 @@ std::unique_ptr<Node> SceneLoader::Context::buildNode(const json& desc, const st
     if (desc.contains("children")) {
         if (!desc["children"].is_array()) throw SceneError(nodePath, "\"children\" must be a list");
         for (const auto& childSpec : desc["children"]) {
-            auto child = buildNode(childSpec, nodePath, false);
+            auto child = buildNode(childSpec, nodePath, depth + 1);
             if (node->findChild(child->name()))
                 throw SceneError(joinPath(nodePath, child->name()), "two children share this name");
             node->addChild(std::move(child));
@@ -278,6 +292,8 @@ SceneLoadResult SceneLoader::load(const std::string& relativePath) const {
 
 SceneLoadResult SceneLoader::loadFromString(const std::string& text, const std::string& fileLabel) const {
     std::vector<std::string> stack{fileLabel};
+    if (const std::string problem = nestingProblem(text); !problem.empty())
+        return {nullptr, fileLabel + ": " + problem};
     json doc = json::parse(text, nullptr, false);
     if (doc.is_discarded()) return {nullptr, fileLabel + ": not valid JSON"};
     return build(doc, fileLabel, stack);
@@ -288,14 +304,23 @@ SceneLoadResult SceneLoader::loadFile(const std::string& relativePath,
     if (std::find(stack.begin(), stack.end(), relativePath) != stack.end())
         return {nullptr, relativePath + ": instances itself"};
     if (stack.size() >= kMaxInstanceDepth) return {nullptr, relativePath + ": instances nest too deep"};
-    const auto file = resolveAssetPath(assetRoot_, relativePath);
+    auto file = resolveAssetPath(assetRoot_, relativePath);
     if (!file) return {nullptr, relativePath + ": not a path inside the game's resources"};
+    if (!overlay_.empty()) {
+        std::error_code ec;
+        if (auto over = resolveAssetPath(overlay_, relativePath);
+            over && std::filesystem::is_regular_file(*over, ec))
+            file = over;
+    }
     const auto text = readTextFile(*file);
     if (!text) return {nullptr, relativePath + ": cannot be read"};
+    if (const std::string problem = nestingProblem(*text); !problem.empty())
+        return {nullptr, relativePath + ": " + problem};
     json doc;
     try {
         doc = json::parse(*text);
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {
+        // Every reader's complaint is a scene error: a number out of range (1e400) is no parse error.
         return {nullptr, relativePath + ": not valid JSON (" + e.what() + ")"};
     }
     stack.push_back(relativePath);
@@ -308,7 +333,7 @@ SceneLoadResult SceneLoader::build(const json& doc, const std::string& file,
                                    std::vector<std::string>& stack) const {
     Context ctx{*this, file, stack, {}, {}};
     try {
-        std::unique_ptr<Node> root = ctx.buildNode(doc, "", true);
+        std::unique_ptr<Node> root = ctx.buildNode(doc, "", 0);
         // Tracks and connections are checked once the whole tree stands, since they point across it.
         for (const auto& p : ctx.animations) buildAnimations(p);
         for (const auto& p : ctx.connections) buildConnections(p);

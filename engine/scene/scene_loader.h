@@ -32,6 +32,8 @@ class SceneLoader {
     SceneLoadResult loadFromString(const std::string& text, const std::string& fileLabel) const;
 
     const std::filesystem::path& assetRoot() const { return assetRoot_; }
+    // A second root whose scene files win over the asset root's (the test assets).
+    void setOverlayRoot(std::filesystem::path overlay) { overlay_ = std::move(overlay); }
 
   private:
     struct Context;
@@ -41,6 +43,7 @@ class SceneLoader {
 
     const TypeRegistry& types_;
     std::filesystem::path assetRoot_;
+    std::filesystem::path overlay_;
 };
 
 }  // namespace engine

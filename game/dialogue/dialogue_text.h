@@ -12,11 +12,15 @@ namespace game {
 using DialogueTextTable = std::array<std::string_view, kDialogueRowCount>;
 
 extern const DialogueTextTable kDialogueTextEnglish;
+extern const DialogueTextTable kDialogueTextGerman;
+extern const DialogueTextTable kDialogueTextSpanish;
+extern const DialogueTextTable kDialogueTextFrench;
 extern const DialogueTextTable kDialogueTextSwedish;
 extern const DialogueTextTable kDialogueTextPortuguese;
 extern const DialogueTextTable kDialogueTextPolish;
 
-// The table of a language index (0-6; any other index is held to the nearest language).
+// The table of a language index (0-6; any other index is held to the nearest language). A language
+// whose table is not written yet speaks English, so every index always finds 454 rows.
 const DialogueTextTable& dialogueTextFor(int language);
 
 }  // namespace game

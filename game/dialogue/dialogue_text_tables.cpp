@@ -5,12 +5,25 @@
 #include "game/text/language.h"
 
 namespace game {
+namespace {
+
+// By language index; an empty entry would be a language whose lines are still being written.
+constexpr std::array<const DialogueTextTable*, kLanguageCount> kTablesByLanguage{
+    &kDialogueTextEnglish,     // kEnglish
+    &kDialogueTextGerman,      // kGerman
+    &kDialogueTextSpanish,     // kSpanish
+    &kDialogueTextSwedish,     // kSwedish
+    &kDialogueTextFrench,      // kFrench
+    &kDialogueTextPortuguese,  // kPortuguese
+    &kDialogueTextPolish,      // kPolish
+};
+
+}  // namespace
 
 const DialogueTextTable& dialogueTextFor(int language) {
-    switch (clampLanguageIndex(language)) {
-        default:
-            return kDialogueTextEnglish;
-    }
+    const DialogueTextTable* table =
+        kTablesByLanguage[static_cast<std::size_t>(clampLanguageIndex(language))];
+    return table ? *table : kDialogueTextEnglish;
 }
 
 }  // namespace game

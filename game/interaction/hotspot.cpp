@@ -6,6 +6,7 @@
 
 #include "engine/core/scene_tree.h"
 #include "game/shell/root/room_calls.h"
+#include "game/shell/root/room_script.h"
 
 namespace game {
 
@@ -109,10 +110,8 @@ std::optional<int> HotspotBase::itemUseValue() const {
 }
 
 void HotspotBase::chooseLabel() {
-    const Node* save = tree() ? tree()->root().findChild("Save") : nullptr;
     const Node* root = gameRoot();
-    const bool mobile =
-        (save && save->get("_is_mobile").toBool()) || (root && root->get("_is_mobile").toBool());
+    const bool mobile = isMobileForm(*this);
     const Node* nav = walkController();
     label_ = engine::NodeRef<Node>(mobile ? (nav ? nav->findChild("ExplorationMarkerMobile") : nullptr)
                                           : (root ? root->getNode("GUI_Center/ExplorationMarker") : nullptr));
@@ -214,14 +213,9 @@ void ItemTouch::loadState() {
 void ItemTouch::chooseMarkerPicture() {
     Node* marker = getNode("area2/Tap");
     if (!marker) return;
-    if (isExit()) {
-        marker->call("changeImg", {"Entre"});
-    } else if (name().find("strange_door") != std::string::npos) {
-        if (game::rootState(*this, "BG_CityPub_robeInventory").toInt() == 2)
-            marker->call("changeImg", {"Entre"});
-    } else {
-        marker->call("changeImg", {"NotEntre"});
-    }
+    // The room may mark a door of its own as an exit (or not); otherwise exits are what their names say.
+    const bool exit = currentRoomHooks(*this).showsExitMarker(name()).value_or(isExit());
+    marker->call("changeImg", {exit ? "Entre" : "NotEntre"});
 }
 
 void ItemTouch::choosePictureByState() {

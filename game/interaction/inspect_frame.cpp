@@ -104,10 +104,7 @@ void InspectFrame::ensureChildren() {
 }
 
 bool InspectFrame::readMobileForm() const {
-    const Variant onRoot = rootState(*this, "_is_mobile");
-    if (!onRoot.isNull()) return onRoot.toBool();
-    const Node* save = tree() ? tree()->root().findChild("Save") : nullptr;
-    return save && save->get("_is_mobile").toBool();
+    return isMobileForm(*this);
 }
 
 Node2D* InspectFrame::hero() const {

@@ -1,13 +1,28 @@
 #include "game/interaction/register_interaction_types.h"
 
+#include "game/interaction/exploration_marker.h"
 #include "game/interaction/inspect_frame.h"
+#include "game/interaction/inventory/drag_proxy.h"
+#include "game/interaction/inventory/inventory_bar.h"
+#include "game/interaction/inventory/inventory_button.h"
+#include "game/interaction/inventory/inventory_slot.h"
+#include "game/interaction/inventory_caption.h"
+#include "game/interaction/reveal_marker.h"
 #include "game/interaction/speech_frame.h"
 
 namespace game {
 
 void registerSpeechTypes(engine::TypeRegistry& registry) {
     registry.add<SpeechFrame>();
+    registry.add<ExplorationMarker>();
+    registry.add<ExplorationMarkerMobile>();
+    registry.add<RevealMarker>();
     registry.add<InspectFrame>();
+    registry.add<InventoryBar>();
+    registry.add<InventorySlot>();
+    registry.add<InventoryDragProxy>();
+    registry.add<InventoryButton>();
+    registry.add<InventoryCaption>();
 }
 
 }  // namespace game

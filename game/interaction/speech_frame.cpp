@@ -10,6 +10,7 @@
 #include "game/dialogue/dialogue_row_properties.h"
 #include "game/shell/hero/walk_controller.h"
 #include "game/shell/root/room_calls.h"
+#include "game/shell/root/room_script.h"
 
 namespace game {
 
@@ -161,10 +162,7 @@ Node2D* SpeechFrame::hero() const {
 }
 
 bool SpeechFrame::readMobileForm() const {
-    const Variant onRoot = rootState(*this, "_is_mobile");
-    if (!onRoot.isNull()) return onRoot.toBool();
-    const Node* save = tree() ? tree()->root().findChild("Save") : nullptr;
-    return save && save->get("_is_mobile").toBool();
+    return isMobileForm(*this);
 }
 
 Node* SpeechFrame::textLabel() const {
@@ -180,7 +178,10 @@ engine::Timer* SpeechFrame::childTimer(const char* name) const {
 // --- the request --------------------------------------------------------------------
 
 void SpeechFrame::displayDialog(Vec2, Vec2) {
-    // A new request replaces whatever line or pause was under way.
+    // A new request replaces whatever line or pause was under way; a line is ended properly first.
+    const long long requested = row;
+    finishInterruptedLine();
+    row = requested;
     stopPendingWork();
     phase_ = Phase::Idle;
 
@@ -194,10 +195,12 @@ void SpeechFrame::displayDialog(Vec2, Vec2) {
     Node* room = currentRoomScript(*this);
     room_ = engine::NodeRef<Node>(room);
 
-    if (row < 0 || row >= kDialogueRowCount) {
+    // Row 0 is the table's placeholder: no line, like a row outside the table.
+    if (row <= 0 || row >= kDialogueRowCount) {
         endStepWithoutLine();
         return;
     }
+    lineRow_ = row;
     const DialogueStaging& staging = kDialogueStaging[static_cast<std::size_t>(row)];
     charTalking = staging.speaker;
     charAnimation = staging.gesture;
@@ -208,10 +211,8 @@ void SpeechFrame::displayDialog(Vec2, Vec2) {
 
     placeForSpeaker(room);
 
-    // Before the museum is visited the letter row speaks the undelivered-letters row, keeping its staging.
-    int spokenRow = static_cast<int>(row);
-    if (spokenRow == kLetterRowBeforeMuseum && rootState(*this, "BG_CityMuseum_start").toInt() == 0)
-        spokenRow = kLetterRowStandIn;
+    // A room may have a row say another row's words for a while; the staging stays that of `row`.
+    const int spokenRow = currentRoomHooks(*this).spokenRow(static_cast<int>(row));
     if (player) {
         player->stop();  // the last line's voice, if it still runs, is not this line's
         player->setStream(voicePathForRow(spokenRow));
@@ -233,8 +234,27 @@ void SpeechFrame::displayDialog(Vec2, Vec2) {
     runRowEffects(room);
 }
 
+void SpeechFrame::finishInterruptedLine() {
+    // The interrupted line's speaker stops talking, and an action its run ends in still reaches the room
+    // (a story step must not be lost). Its unlock is not run: the step goes on with the new line, whose
+    // own run ends it. The room's action may itself request a line, which is then ended the same way.
+    constexpr int kMaxActionsHandedOn = 8;
+    for (int handedOn = 0; handedOn < kMaxActionsHandedOn; ++handedOn) {
+        if (phase_ != Phase::Waiting && phase_ != Phase::Speaking) return;
+        row = lineRow_;
+        if (engine::AudioPlayer* player = voicePlayer(); player && player->isPlaying()) player->stop();
+        stopPendingWork();
+        phase_ = Phase::Idle;
+        hide();
+        stopSpeakerTalking();
+        const bool runEndsHere = howLongDialog <= 1 || row + 1 >= kDialogueRowCount;
+        if (!runEndsHere || nextStory == kNoNextAction) return;
+        if (Node* room = room_.get()) room->call("clickControl", {nextStory});
+    }
+}
+
 void SpeechFrame::endStepWithoutLine() {
-    // Callers pass rows 0-453; anything else has no line to show, and the step must not stay locked.
+    // Callers pass rows 1-453; anything else has no line to show, and the step must not stay locked.
     engine::logWarning("speech frame: no dialogue row " + std::to_string(row) + "; the step ends");
     hide();
     if (Node* root = gameRoot()) root->call("unlockScene");
@@ -254,30 +274,13 @@ void SpeechFrame::placeForSpeaker(Node* room) {
 }
 
 void SpeechFrame::placeCharacter(Node* room) {
-    if (charTalking != 2) {
-        placeAtMarker(room, "positions/poschar" + std::to_string(charTalking));
-        return;
-    }
-    const auto notDone = [&](const char* field) { return rootState(*this, field).toInt() != 10; };
-    if (room && room->name() == "BG_CastleBedroom") {
-        // Dracula stands, sits or lies in bed; the later test wins should several hold.
-        if (notDone("BG_CastleBedroom_dracula1")) placeAtMarker(room, "positions/poschar4");
-        if (notDone("BG_CastleBedroom_dracula2")) placeAtMarker(room, "positions/poscharSitting");
-        if (notDone("BG_CastleBedroom_dracula3")) placeAtMarker(room, "positions/poscharInBed");
-        return;
-    }
-    if (rootState(*this, "BG_EndingScene_started").toInt() == 1) {
-        const Node* inBed = room ? room->findChild("dracula3") : nullptr;
-        placeAtMarker(room, inBed && inBed->isVisible() ? "positions/poscharInBed" : "positions/poschar2");
-        return;
-    }
-    placeAtMarker(room, "positions/poschar2");
+    placeAtMarker(room, currentRoomHooks(*this).speakerMarker(charTalking));
 }
 
 void SpeechFrame::placeOverHero() {
     const Node* room = room_.get();
-    if (room && room->name() == "BG_EndingBossFight") {
-        placeAtMarker(room, "positions/dialogFrame");
+    if (const std::string marker = currentRoomHooks(*this).heroLineMarker(); !marker.empty()) {
+        placeAtMarker(room, marker);
         return;
     }
     const Node2D* h = hero();
@@ -400,13 +403,7 @@ void SpeechFrame::endLine() {
     stopPendingWork();
     phase_ = Phase::Pause;
 
-    Node* room = room_.get();
-    if (charTalking == kHero) {
-        if (SpriteVimbleIsVisible && room) room->call("characterStopTalking");
-        if (Node2D* h = hero()) h->call("stopTalking");
-    } else if (room && room->hasMethod("characterStopTalking")) {
-        room->call("characterStopTalking");
-    }
+    stopSpeakerTalking();
 
     if (howLongDialog > 1 && row + 1 < kDialogueRowCount) {
         hide();
@@ -414,6 +411,16 @@ void SpeechFrame::endLine() {
         return;
     }
     endRun();
+}
+
+void SpeechFrame::stopSpeakerTalking() {
+    Node* room = room_.get();
+    if (charTalking == kHero) {
+        if (SpriteVimbleIsVisible && room) room->call("characterStopTalking");
+        if (Node2D* h = hero()) h->call("stopTalking");
+    } else if (room && room->hasMethod("characterStopTalking")) {
+        room->call("characterStopTalking");
+    }
 }
 
 void SpeechFrame::_on_timer3_timeout() {
@@ -431,7 +438,7 @@ void SpeechFrame::endRun() {
     Node* room = room_.get();
     if (nextStory == kNoNextAction) {
         if (Node2D* h = hero()) {
-            h->call(room && room->name() == "BG_CitySecret" ? "playIdleAnimRobe" : "playIdleAnim");
+            h->call(currentRoomHooks(*this).heroWearsRobe() ? "playIdleAnimRobe" : "playIdleAnim");
         }
         if (root) root->call("unlockScene");
     } else if (room) {

@@ -86,11 +86,13 @@ class SpeechFrame : public engine::Node2D {
     engine::AudioPlayer* voicePlayer() const;
     engine::Timer* childTimer(const char* name) const;
 
+    // Adds the voice player and the timers when the scene gives none (also for a stand-in in no tree).
+    void ensureChildren();
+
   protected:
     void ready() override;
 
   private:
-    void ensureChildren();
     engine::Node* gameRoot() const;
     engine::Node* walkController() const { return parent(); }
     engine::Node2D* hero() const;
@@ -106,6 +108,8 @@ class SpeechFrame : public engine::Node2D {
     void showLine();
     void startVoice();
     void endLine();
+    void stopSpeakerTalking();
+    void finishInterruptedLine();
     void endRun();
     void endStepWithoutLine();
 
@@ -113,6 +117,7 @@ class SpeechFrame : public engine::Node2D {
     engine::NodeRef<engine::Node> label_;
     engine::NodeRef<engine::Node> room_;  // the room script found at the request
     Phase phase_ = Phase::Idle;
+    long long lineRow_ = 0;  // the row of the line under way, which a caller's next request overwrites
     bool mobile_ = false;
     bool subtitlesShown_ = true;
     double labelWidth_ = 0.0;

@@ -36,7 +36,7 @@ const InspectTable kInspectGerman{
     saysRow(57),                                                                       // 79
     saysRow(116),                                                                      // 80
     kWig,                                                                              // 81
-    says("Ein Goldfischglas voller Wasser. Für Zara ein Palast."),                     // 82
+    says("Ein Fischglas voller Wasser. Für Zara ein Palast."),                         // 82
     saysRow(259),                                                                      // 83
     saysRow(114),                                                                      // 84
     saysRow(255),                                                                      // 85
@@ -59,7 +59,7 @@ const InspectTable kInspectGerman{
     says("Ein Hotdog, ertränkt in scharfer Soße. Er glüht förmlich."),                 // 102
     saysRow(320),                                                                      // 103
     saysRow(359),                                                                      // 104
-    says("Eine Angelrute mit einem großen Eisenhaken. Jetzt fange ich alles."),        // 105
+    says("Eine Angel mit einem großen Eisenhaken. Jetzt fange ich alles."),            // 105
 };
 
 }  // namespace game

@@ -9,7 +9,7 @@ constexpr InspectText kWig = says("Une perruque. Tout vampire qui se respecte a 
 }  // namespace
 
 const InspectTable kInspectFrench{
-    says("L’arbalète des chasseurs, chargée. Attention où je vise."),                            // 54
+    says("L’arbalète des chasseurs, chargée. Attention à ne pas viser n’importe où."),           // 54
     says("L’arbalète des chasseurs. Il lui manque de quoi tirer."),                              // 55
     says("Un pieu en bois. Pas vraiment mon bijou préféré."),                                    // 56
     says("Un morceau de viande crue. Le dîner de quelqu’un qui a de grandes dents."),            // 57
@@ -25,7 +25,7 @@ const InspectTable kInspectFrench{
     saysRow(203),                                                                                // 67
     says("Le bâton est de nouveau entier. Il ne lui reste plus qu’à briller."),                  // 68
     says("Zara brille dans son bocal. Ma veilleuse personnelle."),                               // 69
-    says("Zara dans son bocal. Elle me refait ce regard."),                                      // 70
+    says("Zara dans son bocal. Elle me lance encore ce regard."),                                // 70
     says("La lettre d’amour sent maintenant le parfum de Barbette. Très chic."),                 // 71
     says("Un jouet en caoutchouc tout mâchouillé. Quelque chose de gros l’aimait beaucoup."),    // 72
     saysRow(301),                                                                                // 73

@@ -12,7 +12,7 @@ const InspectTable kInspectPolish{
     says("Kusza łowców. Brakuje jej czegoś do strzelania."),                               // 55
     says("Drewniany kołek. Nie jest to moja ulubiona biżuteria."),                         // 56
     says("Kawałek surowego mięsa. Kolacja dla kogoś z dużymi zębami."),                    // 57
-    says("Podróżne akwarium Zary. Puste, i tak jej się najbardziej podoba."),              // 58
+    says("Podróżna kula Zary. Pusta, i tak jej się najbardziej podoba."),                  // 58
     saysRow(71),                                                                           // 59
     says("Miech jest pełen kurzu. Jedno porządne dmuchnięcie i apsik!"),                   // 60
     saysRow(413),                                                                          // 61
@@ -23,8 +23,8 @@ const InspectTable kInspectPolish{
     saysRow(360),                                                                          // 66
     saysRow(203),                                                                          // 67
     says("Kostur znów jest cały. Teraz musi tylko zacząć świecić."),                       // 68
-    says("Zara świeci w swoim akwarium. Moja własna lampka nocna."),                       // 69
-    says("Zara w swoim akwarium. Znowu rzuca mi to spojrzenie."),                          // 70
+    says("Zara świeci w swojej kuli. Moja własna lampka nocna."),                          // 69
+    says("Zara w swojej kuli. Znowu rzuca mi to spojrzenie."),                             // 70
     says("List miłosny pachnie teraz perfumami Barbette. Très chic."),                     // 71
     says("Pogryziona gumowa zabawka. Coś dużego bardzo ją kochało."),                      // 72
     saysRow(301),                                                                          // 73
@@ -36,7 +36,7 @@ const InspectTable kInspectPolish{
     saysRow(57),                                                                           // 79
     saysRow(116),                                                                          // 80
     kWig,                                                                                  // 81
-    says("Akwarium pełne wody. Dla Zary to pałac."),                                       // 82
+    says("Kula pełna wody. Dla Zary to pałac."),                                           // 82
     saysRow(259),                                                                          // 83
     saysRow(114),                                                                          // 84
     saysRow(255),                                                                          // 85
@@ -59,7 +59,7 @@ const InspectTable kInspectPolish{
     says("Hot dog utopiony w ostrym sosie. Prawie świeci."),                               // 102
     saysRow(320),                                                                          // 103
     saysRow(359),                                                                          // 104
-    says("Wędka z dużym żelaznym hakiem. Teraz złowię wszystko."),                         // 105
+    says("Wędka z dużym żelaznym haczykiem. Teraz złowię wszystko."),                      // 105
 };
 
 }  // namespace game

@@ -36,7 +36,7 @@ const InspectTable kInspectPortuguese{
     saysRow(57),                                                                             // 79
     saysRow(116),                                                                            // 80
     kWig,                                                                                    // 81
-    says("Um aquário cheio de água. Para a Zara, um palácio."),                              // 82
+    says("Um aquário de viagem cheio de água. Para a Zara, um palácio."),                    // 82
     saysRow(259),                                                                            // 83
     saysRow(114),                                                                            // 84
     saysRow(255),                                                                            // 85
@@ -47,7 +47,7 @@ const InspectTable kInspectPortuguese{
     saysRow(118),                                                                            // 90
     says("Um cupom de uma salsicha grátis. O melhor tipo de papel."),                        // 91
     says("Uma colherada de piche grudento. Gruda em tudo."),                                 // 92
-    says("Um pedaço grande de pano de vela. Dá para fazer um manto inteiro."),               // 93
+    says("Um pedaço grande de lona de vela. Dá para fazer um manto inteiro."),               // 93
     says("Um manto longo com capuz. Meio sinistro. Ficou bem em mim."),                      // 94
     kWig,                                                                                    // 95
     kWig,                                                                                    // 96
@@ -56,7 +56,7 @@ const InspectTable kInspectPortuguese{
     saysRow(368),                                                                            // 99
     saysRow(318),                                                                            // 100
     says("Um cachorro-quente simples. Falta um pouco de fogo."),                             // 101
-    says("Um cachorro-quente afogado em molho picante. Está quase brilhando."),              // 102
+    says("Um cachorro-quente afogado em molho de pimenta. Está quase brilhando."),           // 102
     saysRow(320),                                                                            // 103
     saysRow(359),                                                                            // 104
     says("Uma vara de pescar com um grande anzol de ferro. Agora eu pego qualquer coisa."),  // 105

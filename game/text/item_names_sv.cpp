@@ -17,7 +17,7 @@ const ItemNameTable kItemNamesSwedish{
     "krona",                    // 64
     "miniatyrträd",             // 65
     "kärleksbrev",              // 66
-    "bruten stav",              // 67
+    "trasig stav",              // 67
     "lagad stav",               // 68
     "lysande Zara i fiskskål",  // 69
     "Zara i fiskskål",          // 70
@@ -27,32 +27,32 @@ const ItemNameTable kItemNamesSwedish{
     "månnyckel",                // 74
     "solnyckel",                // 75
     "zombieråtta",              // 76
-    "fin peruk",                // 77
+    "flott peruk",              // 77
     "vev",                      // 78
     "pianorulle",               // 79
-    "genomborrad pianorulle",   // 80
+    "hålslagen pianorulle",     // 80
     "peruk",                    // 81
     "vattenfylld fiskskål",     // 82
     "stark sås",                // 83
     "ben",                      // 84
     "slev",                     // 85
-    "skylt nr 8",               // 86
+    "skylt med nummer 8",       // 86
     "gammal kniv",              // 87
     "vass kniv",                // 88
     "brutet ben",               // 89
-    "promenadkäpp",             // 90
+    "käpp",                     // 90
     "kupong",                   // 91
     "tjära",                    // 92
     "segelduk",                 // 93
     "kåpa",                     // 94
     "svart peruk",              // 95
-    "fin svart peruk",          // 96
+    "flott svart peruk",        // 96
     "halsband",                 // 97
     "spikklubba",               // 98
     "parfymflaska",             // 99
     "klagobrev",                // 100
     "varmkorv",                 // 101
-    "extra stark varmkorv",     // 102
+    "riktigt stark varmkorv",   // 102
     "fiskespö",                 // 103
     "krok",                     // 104
     "fiskespö",                 // 105

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "game/interaction/speech_frame.h"
 #include "game/shell/root/tree_paths.h"
+#include "game/text/hotspot_states.h"
 
 namespace game {
 
@@ -46,6 +47,10 @@ void Translations::sendTranslations() {
     for (std::string_view path : {kHintPanelPath, kStartScreenPath}) {
         if (Node* node = root->getNode(std::string(path))) node->call("readyFromTranslation");
     }
+}
+
+std::string Translations::hotspotCaptionName(std::string_view key) const {
+    return captionName(key, language(), hotspotStatesOf(*this));
 }
 
 void applyLanguageChoice(Node& root, int language) {

@@ -9,6 +9,7 @@
 // readyFromTranslation() refills them, the hint panel first.
 
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "engine/core/node.h"
@@ -48,6 +49,10 @@ class Translations : public engine::Node {
     // The settings texts of any language: the start screen's language page shows each language's
     // heading and subtitles label while the player browses, before anything is switched.
     static const SettingsTexts& settingsOf(int language) { return interfaceTextsFor(language).settings; }
+
+    // The name the inventory caption puts after its joining word for a hotspot key, in the current
+    // language and the hotspot's current state; "mysterious object" when the key has no name.
+    std::string hotspotCaptionName(std::string_view key) const;
 
   protected:
     void ready() override;

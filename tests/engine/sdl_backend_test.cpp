@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include "backends/sdl/ffmpeg_video.h"
 #include "backends/sdl/sdl_fonts.h"
@@ -106,6 +107,26 @@ TEST_F(Offscreen, MissingImageDrawsAMagentaPlaceholder) {
     EXPECT_GT(p >> 16, 0xC0u);          // red
     EXPECT_LT((p >> 8) & 0xFF, 0x40u);  // no green
     EXPECT_GT(p & 0xFF, 0xC0u);         // blue
+}
+
+// A few pixels stretched far past the output (a black bar at a huge window size) are drawn cut to the
+// output; staged whole, the copy would need gigabytes and crashed the software renderer.
+TEST_F(Offscreen, AStretchFarPastTheOutputDrawsOnlyWhatIsShown) {
+    sdl::SurfacePtr tiny(SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ARGB8888));
+    SDL_FillRect(tiny.get(), nullptr, SDL_MapRGB(tiny->format, 0, 255, 0));
+    ASSERT_EQ(IMG_SavePNG(tiny.get(), (root / "Sprites/tiny.png").string().c_str()), 0);
+    ImageLibrary images(root);
+    sdl::SdlRenderer renderer(software.get(), images, fonts, root / "cache");
+    renderer.setPresents(false);
+    renderer.beginFrame();
+    Painter painter(renderer, nullptr, Transform2D{}, Color{});
+    const Rect whole{{0, 0}, {4, 4}};
+    painter.image("Sprites/tiny.png", {{-60000, -50}, {120000, 100}}, whole);
+    painter.image("Sprites/tiny.png", {{150, -90000}, {40, 180000}}, whole);
+    renderer.endFrame();
+    EXPECT_EQ(pixel(10, 10), 0x00FF00u);
+    EXPECT_EQ(pixel(170, 90), 0x00FF00u);
+    EXPECT_EQ(pixel(195, 90), 0x000000u);
 }
 
 // The walking demo drawn twice: through partial frames into a kept target, and whole every frame.

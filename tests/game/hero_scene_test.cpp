@@ -202,8 +202,10 @@ bool sameValue(const engine::Variant& a, const engine::Variant& b) {
     return a.toString() == b.toString();
 }
 
-// The idle that the hero's end-of-gesture handlers put an arm back to (plain rooms).
-std::string idleAfterGesture(const std::string& player) {
+// The idle that the hero's end-of-gesture handlers put an arm or the body back to (plain rooms).
+std::string idleAfterGesture(const std::string& player, const std::string& name) {
+    if (player == kBody && (name == "PickupObj" || name == "PickupObjTry" || name == "UseObj"))
+        return "IdleSideFront";
     if (player == kLeftArm) return "IdleLeft";
     if (player == kRightArm) return "Idle";
     return "";
@@ -241,8 +243,8 @@ TEST_F(HeroScene, EveryAnimationRunsToItsEndAndMovesSomething) {
             if (a.loop) {
                 EXPECT_TRUE(p->isPlaying());
                 EXPECT_EQ(p->currentAnimation(), name);
-            } else if (const std::string idle = idleAfterGesture(path); !idle.empty()) {
-                EXPECT_EQ(p->currentAnimation(), idle) << "the arm goes back to its idle";
+            } else if (const std::string idle = idleAfterGesture(path, name); !idle.empty()) {
+                EXPECT_EQ(p->currentAnimation(), idle) << "the hero goes back to his idle";
                 EXPECT_TRUE(p->isPlaying());
             } else {
                 EXPECT_FALSE(p->isPlaying());

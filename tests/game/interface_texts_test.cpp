@@ -66,6 +66,26 @@ TEST(InterfaceTexts, EveryTextInEveryLanguageIsPlainWellFormedAndFilled) {
     }
 }
 
+// What the game's font is held to show: printable ASCII, Latin-1 (with the no-break space), the Polish
+// letters and œ, the curly apostrophe and double quotes, and the ellipsis.
+bool inTheFontsSet(char32_t c) {
+    static const std::u32string_view kExtra = U"ąĄćĆęĘłŁńŃśŚźŹżŻœ\u2019\u201C\u201D\u2026";
+    return (c >= 0x20 && c <= 0x7E) || (c >= 0xA0 && c <= 0xFF) ||
+           kExtra.find(c) != std::u32string_view::npos;
+}
+
+TEST(InterfaceTexts, EveryCharacterIsOneTheFontShows) {
+    for (int language = 0; language < kLanguageCount; ++language) {
+        for (const auto& [where, text] : texttest::everyText(language)) {
+            for (std::size_t i = 0; i < text.size(); i += engine::sequenceLength(text, i)) {
+                const char32_t c = engine::decodeAt(text, i);
+                EXPECT_TRUE(c == '\n' || inTheFontsSet(c)) << "language " << language << " " << where
+                                                           << ": U+" << std::hex << static_cast<unsigned>(c);
+            }
+        }
+    }
+}
+
 TEST(InterfaceTexts, TheCastleCaptionPutsOneEmptyLineBetweenTimeAndPlace) {
     for (int language = 0; language < kLanguageCount; ++language) {
         const string_view caption = interfaceTextsFor(language).introCaptions[1];

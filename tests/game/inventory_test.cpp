@@ -93,3 +93,26 @@ TEST(Inventory, CombinationKeepsPlacesWhileTheBarIsOpen) {
 }
 
 }  // namespace
+
+TEST(Inventory, AChangeOrACombinationNeverHoldsAnItemTwice) {
+    const Case cases[] = {
+        {"change into a held item", {84, 89, 62}, [](Inventory& i) { i.changeOneObject(84, 89); }, {89, 62}},
+        {"combination into a held item",
+         {55, 56, 54},
+         [](Inventory& i) {
+             i.removeInvObjCombine(56);
+             i.changeInvObjCombine(55, 54);
+         },
+         {kGap, 54}},
+        {"placeholders may stand twice",
+         {55, 56, kGap},
+         [](Inventory& i) { i.removeInvObjCombine(56); },
+         {55, kGap, kGap}},
+    };
+    for (const Case& c : cases) {
+        Inventory inventory;
+        inventory.inventoryArray = c.before;
+        c.operation(inventory);
+        EXPECT_EQ(inventory.inventoryArray, c.after) << c.what;
+    }
+}

@@ -32,6 +32,31 @@ TEST_F(RootInventoryTest, OperationsByName) {
     EXPECT_EQ(items(), std::vector<int>{89});
 }
 
+TEST_F(RootInventoryTest, ItemsGivenAsWholeNumberTextAreThoseItemsAndOtherTextIsRefused) {
+    root->call("addInvObj", {"84"});
+    root->call("changeOneObject", {"84", "89"});
+    EXPECT_EQ(items(), std::vector<int>{89});
+    EXPECT_EQ(root->call("checkInvForObject", {"89"}), Variant(true));
+    testing::internal::CaptureStderr();
+    for (const Variant& notAnItem :
+         {Variant("eighty-four"), Variant("84.5"), Variant(""), Variant(84.5), Variant()})
+        root->call("addInvObj", {notAnItem});
+    root->call("removeInvObj", {"89 "});
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(items(), std::vector<int>{89}) << "no item 0, nothing removed";
+    EXPECT_NE(log.find("addInvObj: \"eighty-four\" is no item number"), std::string::npos) << log;
+    EXPECT_NE(log.find("removeInvObj"), std::string::npos) << log;
+    root->set("inventoryArray", engine::VariantList{"57", 58, "57"});
+    EXPECT_EQ(items(), (std::vector<int>{57, 58}));
+}
+
+TEST_F(RootInventoryTest, TheRoomListIsReadableByName) {
+    const engine::VariantList rooms = root->get("roomArray").toList();
+    ASSERT_EQ(rooms.size(), 18u);
+    EXPECT_EQ(rooms.front(), Variant("Nav50"));
+    EXPECT_EQ(rooms.back(), Variant("Nav_EndingBossFight"));
+}
+
 TEST_F(RootInventoryTest, ACombinationThroughTheRoot) {
     items() = {55, 66, 56};
     const Variant result = root->call("combineItems", {56, 55});

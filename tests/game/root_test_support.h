@@ -154,6 +154,10 @@ class RootFixture : public ::testing::Test {
         // A test hero that writes down what the root asks of it takes the scene's hero's place.
         if (engine::Node* sceneHero = nav->findChild("MainChar")) nav->removeChild(*sceneHero);
         hero = &nav->addChild<TestHero>("MainChar");
+        // The bar and the button note what the root asks of them in place of the scene's own.
+        for (const char* name : {"InventoryButton", "InvBG"})
+            if (engine::Node* real = root->getNode("GUI_Buttons")->findChild(name))
+                root->getNode("GUI_Buttons")->removeChild(*real);
         button = &root->getNode("GUI_Buttons")->addChild<TestCallee>("InventoryButton");
         touchFrame = &button->addChild<engine::Node2D>("TouchFrame");
         bar = &root->getNode("GUI_Buttons")->addChild<TestCallee>("InvBG");

@@ -3,6 +3,8 @@
 // controller with a stand-in hero and input lock, a room script with speaker markers, the speech frame
 // with two stand-in labels, and a sound device whose voices end when the test says so.
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "state_root_stub.h"
@@ -14,12 +16,15 @@
 #include <vector>
 
 #include "backends/headless/headless_runner.h"
+#include "engine/canvas/label.h"
 #include "engine/canvas/node2d.h"
 #include "engine/core/scene_tree.h"
 #include "engine/core/timer.h"
 #include "engine/media/audio_device.h"
 #include "game/interaction/speech_frame.h"
+#include "game/rooms/room_exceptions.h"
 #include "game/shell/hero/walk_controller.h"
+#include "game/shell/root/room_script.h"
 
 namespace speechtest {
 
@@ -98,12 +103,28 @@ class StubHero : public Recorder {
     }
 };
 
-class StubRoom : public Recorder {
+// A room script whose hooks the test chooses (by default those of an ordinary room).
+class StubRoom : public game::RoomScript {
     ENGINE_CLASS(StubRoom)
   public:
-    StubRoom() : Recorder("BG_Test") {}
-    void clickControl(int row) { note("room.clickControl " + std::to_string(row)); }
-    void characterTalking(int who) { note("room.characterTalking " + std::to_string(who)); }
+    StubRoom() : RoomScript("BG_Test") {}
+    Log* log = nullptr;
+    void note(const std::string& entry) const {
+        if (log) log->push_back(entry);
+    }
+    bool robed = false;
+    std::string heroMarker;
+    std::function<std::string(const engine::Node&, int)> marker;
+    std::function<int(const engine::Node&, int)> spoken;
+    bool heroWearsRobe() const override { return robed; }
+    std::string heroLineMarker() const override { return heroMarker; }
+    std::string speakerMarker(int speaker) const override {
+        return marker ? marker(*this, speaker) : RoomScript::speakerMarker(speaker);
+    }
+    int spokenRow(int row) const override { return spoken ? spoken(*this, row) : row; }
+
+    void clickControl(long long row) override { note("room.clickControl " + std::to_string(row)); }
+    void characterTalking(int who) override { note("room.characterTalking " + std::to_string(who)); }
     void characterStopTalking() { note("room.characterStopTalking"); }
     void closeEyesAnimation() { note("room.closeEyesAnimation"); }
     void dogGrowl() { note("room.dogGrowl"); }
@@ -149,7 +170,7 @@ inline const ClassInfo& StubHero::staticClassInfo() {
     return info;
 }
 inline const ClassInfo& StubRoom::staticClassInfo() {
-    static const ClassInfo info = ClassInfo::make<StubRoom, engine::Node2D>("StubRoom", [](ClassInfo& c) {
+    static const ClassInfo info = ClassInfo::make<StubRoom, game::RoomScript>("StubRoom", [](ClassInfo& c) {
         c.bind("clickControl", &StubRoom::clickControl);
         c.bind("characterTalking", &StubRoom::characterTalking);
         c.bind("characterStopTalking", &StubRoom::characterStopTalking);
@@ -172,7 +193,9 @@ struct Options {
     std::string roomScript = "BG_Test";
     bool mobile = false;
     bool soundDevice = true;
-    engine::VariantMap state = {};  // extra root state, set before the frame becomes ready
+    engine::VariantMap state = {};              // extra root state, set before the frame becomes ready
+    std::function<void(StubRoom&)> hooks = {};  // the room's own answers, chosen before it is added
+    bool realLabels = false;  // the engine's labels in place of the stand-ins (label() is then unusable)
 };
 
 // Marker positions of the test room, in room units.
@@ -215,14 +238,21 @@ struct World {
         auto script = std::make_unique<StubRoom>();
         script->setName(options.roomScript);
         script->log = &log;
+        if (options.hooks) options.hooks(*script);
         auto& positions = script->addChild<engine::Node2D>("positions");
         for (const auto& [name, at] : kMarkers) positions.addChild<engine::Node2D>(name).setPosition(at);
         room = &static_cast<StubRoom&>(roomNode.addChild(std::move(script)));
 
         auto speech = std::make_unique<game::SpeechFrame>();
-        mobileLabel = &static_cast<StubLabel&>(speech->addChild(std::make_unique<StubLabel>("Label")));
-        desktopLabel =
-            &static_cast<StubLabel&>(speech->addChild(std::make_unique<StubLabel>("Label_noMobile")));
+        if (options.realLabels) {
+            speech->addChild<engine::Label>("Label");
+            speech->addChild<engine::Label>("Label_noMobile");
+            mobileLabel = desktopLabel = nullptr;
+        } else {
+            mobileLabel = &static_cast<StubLabel&>(speech->addChild(std::make_unique<StubLabel>("Label")));
+            desktopLabel =
+                &static_cast<StubLabel&>(speech->addChild(std::make_unique<StubLabel>("Label_noMobile")));
+        }
         frame = &static_cast<game::SpeechFrame&>(nav->addChild(std::move(speech)));
         lock->showStop();  // a line is spoken during a step, with the input lock shown
     }

@@ -4,7 +4,10 @@
 #include <utility>
 #include <vector>
 
+#include "engine/canvas/draw_list.h"
+#include "engine/canvas/label.h"
 #include "engine/core/timer.h"
+#include "engine/input/input_router.h"
 #include "engine/media/audio_player.h"
 #include "game/dialogue/dialogue_text.h"
 #include "game/interaction/register_interaction_types.h"
@@ -14,6 +17,7 @@
 using engine::Vec2;
 using game::SpeechFrame;
 using speechtest::Options;
+using speechtest::StubRoom;
 using speechtest::World;
 using Phase = SpeechFrame::Phase;
 
@@ -181,9 +185,10 @@ TEST(SpeechFrame, TheLastLineEndsOnceWhateverEndsIt) {
 }
 
 TEST(SpeechFrame, ARunWithoutNextActionUnlocksInTheIdlePoseOfTheRoom) {
-    for (const auto& [script, idle] :
-         {std::pair{"BG_Test", "hero.playIdleAnim"}, std::pair{"BG_CitySecret", "hero.playIdleAnimRobe"}}) {
-        World w(Options{.roomScript = script});
+    for (const auto& [robed, idle] :
+         {std::pair{false, "hero.playIdleAnim"}, std::pair{true, "hero.playIdleAnimRobe"}}) {
+        World w(Options{.hooks = [robe = robed](StubRoom& r) { r.robed = robe; }});
+        const bool script = robed;
         playRun(w, 1);
         EXPECT_EQ(w.count("root.unlockScene"), 1) << script;
         EXPECT_TRUE(w.logged(idle)) << script;
@@ -250,7 +255,8 @@ TEST(SpeechFrame, EveryRemappedRowSpeaksItsBorrowedRecording) {
 
 TEST(SpeechFrame, TheLetterRowSpeaksTheUndeliveredLettersUntilTheMuseumIsVisited) {
     {
-        World w(Options{.roomScript = "BG_CityDocks", .state = {{"BG_CityMuseum_start", 0}}});
+        World w(Options{.state = {{"BG_CityMuseum_start", 0}},
+                        .hooks = [](StubRoom& r) { r.spoken = game::docksMailRow; }});
         w.say(305);
         EXPECT_EQ(w.label().text, english(322));
         EXPECT_EQ(w.frame->displaytext, english(322));
@@ -267,7 +273,8 @@ TEST(SpeechFrame, TheLetterRowSpeaksTheUndeliveredLettersUntilTheMuseumIsVisited
         EXPECT_EQ(w.audio.played.back(), speech(306));
     }
     {
-        World w(Options{.state = {{"BG_CityMuseum_start", 1}}});
+        World w(Options{.state = {{"BG_CityMuseum_start", 1}},
+                        .hooks = [](StubRoom& r) { r.spoken = game::docksMailRow; }});
         w.say(305);
         EXPECT_EQ(w.label().text, english(305));
         EXPECT_EQ(w.audio.played.back(), speech(305));
@@ -324,7 +331,8 @@ TEST(SpeechFrame, HeroLinesStandOverHimAndCharactersAtTheirMarkers) {
         EXPECT_EQ(w.frame->position(), (Vec2{3750, 600}));
     }
     {
-        World w(Options{.roomScript = "BG_EndingBossFight"});
+        World w(Options{
+            .hooks = [](StubRoom& r) { r.heroMarker = "positions/dialogFrame"; }});  // the boss fight's
         w.say(1);
         EXPECT_EQ(w.frame->position(), speechtest::kMarkers.at("dialogFrame"));
     }
@@ -341,45 +349,53 @@ TEST(SpeechFrame, HeroLinesStandOverHimAndCharactersAtTheirMarkers) {
 }
 
 TEST(SpeechFrame, DraculaStandsWhereTheStoryHasHim) {
+    using Rule = std::string (*)(const engine::Node&);
+    const Rule bedroom = game::bedroomGrandfatherMarker;
+    const Rule endScene = game::endSceneGrandfatherMarker;
     struct Case {
-        const char* script;
+        Rule script;
         engine::VariantMap state;
         bool inBedShown;
         const char* marker;
     } cases[] = {
-        {"BG_CastleBedroom",
+        {bedroom,
          {{"BG_CastleBedroom_dracula1", 10},
           {"BG_CastleBedroom_dracula2", 0},
           {"BG_CastleBedroom_dracula3", 10}},
          false,
          "poscharSitting"},
-        {"BG_CastleBedroom",
+        {bedroom,
          {{"BG_CastleBedroom_dracula1", 0},
           {"BG_CastleBedroom_dracula2", 10},
           {"BG_CastleBedroom_dracula3", 10}},
          false,
          "poschar4"},
-        {"BG_CastleBedroom",
+        {bedroom,
          {{"BG_CastleBedroom_dracula1", 10},
           {"BG_CastleBedroom_dracula2", 10},
           {"BG_CastleBedroom_dracula3", 0}},
          false,
          "poscharInBed"},
-        {"BG_CastleBedroom",
+        {bedroom,
          {{"BG_CastleBedroom_dracula1", 0},
           {"BG_CastleBedroom_dracula2", 0},
           {"BG_CastleBedroom_dracula3", 10}},
          false,
          "poscharSitting"},
-        {"BG_CastleEndScene", {{"BG_EndingScene_started", 1}}, true, "poscharInBed"},
-        {"BG_CastleEndScene", {{"BG_EndingScene_started", 1}}, false, "poschar2"},
-        {"BG_CastleEndScene", {{"BG_EndingScene_started", 0}}, true, "poschar2"},
+        {endScene, {{"BG_EndingScene_started", 1}}, true, "poscharInBed"},
+        {endScene, {{"BG_EndingScene_started", 1}}, false, "poschar2"},
+        {endScene, {{"BG_EndingScene_started", 0}}, true, "poschar2"},
     };
     for (const auto& c : cases) {
-        World w(Options{.roomScript = c.script, .state = c.state});
+        World w(Options{.state = c.state, .hooks = [rule = c.script](StubRoom& r) {
+                            r.marker = [rule](const engine::Node& room, int speaker) {
+                                return speaker == 2 ? rule(room)
+                                                    : "positions/poschar" + std::to_string(speaker);
+                            };
+                        }});
         w.room->addChild<engine::Node2D>("dracula3").setVisible(c.inBedShown);
         w.say(92);  // speaker 2
-        EXPECT_EQ(w.frame->position(), speechtest::kMarkers.at(c.marker)) << c.script << " " << c.marker;
+        EXPECT_EQ(w.frame->position(), speechtest::kMarkers.at(c.marker)) << c.marker;
     }
 }
 
@@ -473,6 +489,52 @@ TEST(SpeechFrame, ARowOutsideTheTableEndsTheStep) {
     }
 }
 
+TEST(SpeechFrame, RowZeroIsThePlaceholderAndShowsNoLine) {
+    World w;
+    w.say(0);
+    EXPECT_EQ(w.count("root.unlockScene"), 1) << "the step ends";
+    EXPECT_FALSE(w.frame->isVisible());
+    EXPECT_EQ(w.frame->phase(), Phase::Idle);
+    EXPECT_TRUE(w.audio.played.empty()) << "nor its voice";
+    EXPECT_NE(w.label().text, english(0));
+}
+
+TEST(SpeechFrame, ANewRequestDuringALineEndsThatLineFirst) {
+    struct Case {
+        long long interrupted;
+        const char* stopsTalking;
+        const char* handedOn;  // the action its run ends in, which must still reach the room
+    } cases[] = {
+        {11, "hero.stopTalking", "room.clickControl 4002"},
+        {25, "room.characterStopTalking", nullptr},
+    };
+    for (const auto& c : cases) {
+        World w;
+        w.say(c.interrupted);
+        w.runner.run(0.5);
+        ASSERT_EQ(w.frame->phase(), Phase::Speaking);
+        w.log.clear();
+        w.say(1);
+        ASSERT_FALSE(w.log.empty()) << c.interrupted;
+        EXPECT_TRUE(w.logged(c.stopsTalking)) << c.interrupted;
+        EXPECT_LT(w.indexOf(c.stopsTalking), w.indexOf("hero.stop_idle_timer")) << "before the new request";
+        if (c.handedOn) {
+            EXPECT_EQ(w.count(c.handedOn), 1) << c.interrupted;
+        }
+        EXPECT_FALSE(w.logged("root.unlockScene")) << "the step goes on with the new line";
+        EXPECT_EQ(w.frame->row, 1);
+        EXPECT_EQ(w.label().text, english(1));
+        EXPECT_EQ(w.audio.playing(), 1u) << "only the new line's voice";
+
+        w.audio.finishAll();
+        w.runner.run(1.0);
+        EXPECT_EQ(w.count("root.unlockScene"), 1) << "the new line's run ends the step";
+        if (c.handedOn) {
+            EXPECT_EQ(w.count(c.handedOn), 1) << "once";
+        }
+    }
+}
+
 TEST(SpeechFrame, ALanguageChangeBetweenRunsChangesOnlyTheTexts) {
     game::DialogueTextTable german = game::kDialogueTextEnglish;
     german[1] = "Das geht nicht.";
@@ -512,6 +574,24 @@ TEST(SpeechFrame, ATapOnTheSubtitleCountsAsATapOnTheRoom) {
     w.frame->labelPointerEvent(press);
     w.frame->labelPointerEvent(release);
     EXPECT_EQ(w.count("room.clickControl 4002"), 1);
+}
+
+TEST(SpeechFrame, ATapOnTheSubtitleGoesThroughTheInputRoutingToTheRoom) {
+    World w(Options{.realLabels = true});
+    const engine::InputRouter router(w.tree);
+    auto* label = w.frame->textLabel();
+    ASSERT_NE(label, nullptr);
+    label->set("size", Vec2{0, 120});  // the scene gives the subtitle its height; the frame its width
+    w.say(11);                         // over the hero at (1500, 1400)
+    w.runner.run(1.1);
+    const auto* text = label->getNodeAs<engine::Label>(".");
+    ASSERT_NE(text, nullptr);
+    // The middle of the subtitle as it stands on the canvas.
+    ASSERT_GT(text->size().x, 0.0);
+    const Vec2 onText = engine::canvasTransformOf(*text).apply(text->size() / 2.0);
+    w.runner.tap(onText);
+    EXPECT_EQ(w.count("room.clickControl 4002"), 1) << "the tap skipped the line";
+    EXPECT_EQ(w.frame->phase(), Phase::Idle);
 }
 
 TEST(SpeechFrame, TheVoiceTakesTheVoiceVolume) {

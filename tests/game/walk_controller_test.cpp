@@ -150,8 +150,7 @@ TEST(Hero, DepthScaleAndDrawOrder) {
 
 TEST(Hero, RobedRoomWalksFollowTheStepAngle) {
     World w;
-    auto* roomNode = w.nav->findChild("Nav_Tutorial");
-    roomNode->firstChild()->setName("BG_CitySecret");
+    w.room->robed = true;
     w.nav->angle = -3.1;
     w.hero->animations("WalkLeft");
     EXPECT_EQ(w.hero->animation, "WalkDownLeftRobe");

@@ -94,14 +94,13 @@ using Calls = std::vector<std::string>;
 }  // namespace
 
 TEST(WalkDismiss, TheTopicMenuClosesWithoutAChoiceAndReleasesTheLockExceptInTheBossFight) {
-    for (const char* script : {"BG_Tutorial", "BG_EndingBossFight"}) {
+    for (const bool bossFight : {false, true}) {
         LockedWorld w;
-        w.room->setName(script);
+        w.room->releasesLockOnDismissedMenu = !bossFight;  // the boss fight's hook
         w.menu->show();
         w.runner.tap({900, 1500});
-        EXPECT_EQ(w.log, Calls{"dialogInterface.makeHiddenNoTouch"}) << script;
-        const bool bossFight = std::string(script) == "BG_EndingBossFight";
-        EXPECT_EQ(w.lockCalls(), bossFight ? Calls{} : Calls{"hideStop"}) << script;
+        EXPECT_EQ(w.log, Calls{"dialogInterface.makeHiddenNoTouch"}) << bossFight;
+        EXPECT_EQ(w.lockCalls(), bossFight ? Calls{} : Calls{"hideStop"}) << bossFight;
         EXPECT_FALSE(w.nav->unlockable);
         EXPECT_EQ(w.hero->position(), (Vec2{500, 1400})) << "a dismissal never walks";
     }
@@ -109,6 +108,7 @@ TEST(WalkDismiss, TheTopicMenuClosesWithoutAChoiceAndReleasesTheLockExceptInTheB
 
 TEST(WalkDismiss, TheFirstTopicMenuDismissedEndsTheTutorialStartWithASaveAndUnlock) {
     LockedWorld w;
+    w.room->tutorial = true;  // the tutorial's hook
     w.root->state["BG_Tutorial_start"] = 0;
     w.menu->show();
     w.runner.tap({900, 1500});

@@ -14,8 +14,10 @@
 #include "engine/core/scene_tree.h"
 #include "engine/core/timer.h"
 #include "engine/nav/nav_polygon.h"
+#include "game/rooms/room_exceptions.h"
 #include "game/shell/hero/hero.h"
 #include "game/shell/hero/walk_controller.h"
+#include "game/shell/root/room_script.h"
 #include "game/shell/state/item_tables.h"
 
 namespace walktest {
@@ -91,13 +93,21 @@ class StubSpeech : public Node {
     void displayDialog(Vec2, Vec2) { shown.push_back(row); }
 };
 
-class StubRoom : public Node {
+class StubRoom : public game::RoomScript {
     ENGINE_CLASS(StubRoom)
   public:
-    StubRoom() : Node("BG_Tutorial") {}
+    StubRoom() : RoomScript("BG_Tutorial") {}
     std::vector<long long> steps;
+    bool robed = false;
+    bool releasesLockOnDismissedMenu = true;
+    bool tutorial = false;
+    void clickControl(long long row) override { steps.push_back(row); }
+    bool heroWearsRobe() const override { return robed; }
+    bool dismissedMenuReleasesLock() const override { return releasesLockOnDismissedMenu; }
+    void topicMenuDismissed() override {
+        if (tutorial) game::tutorialOpeningEndsOnDismissedMenu(*this);
+    }
     std::vector<int> afterZoom;
-    void clickControl(long long row) { steps.push_back(row); }
     void startAfterZoom(int n) { afterZoom.push_back(n); }
 };
 
@@ -128,7 +138,7 @@ inline const ClassInfo& StubSpeech::staticClassInfo() {
     return info;
 }
 inline const ClassInfo& StubRoom::staticClassInfo() {
-    static const ClassInfo info = ClassInfo::make<StubRoom, Node>("StubRoom", [](ClassInfo& c) {
+    static const ClassInfo info = ClassInfo::make<StubRoom, game::RoomScript>("StubRoom", [](ClassInfo& c) {
         c.bind("clickControl", &StubRoom::clickControl);
         c.bind("startAfterZoom", &StubRoom::startAfterZoom);
     });

@@ -5,7 +5,12 @@
 #include "engine/core/scene_tree.h"
 #include "engine/core/timer.h"
 #include "engine/core/tween.h"
+#include "game/interaction/speech_frame.h"
+#include "game/shell/hero/walk_controller.h"
+#include "game/shell/root/control_viewport.h"
 #include "game/shell/root/room_calls.h"
+#include "game/shell/root/room_script.h"
+#include "game/shell/root/tree_paths.h"
 
 namespace game {
 
@@ -16,7 +21,10 @@ using engine::Variant;
 using engine::Vec2;
 
 namespace {
-constexpr const char* kRobedRoomScript = "BG_CitySecret";
+constexpr const char* kRobedArm = "LightNode/Arms_Robed/ArmRight/animArm";
+constexpr const char* kPickupSound = "Sounds/GameSFX/UseItem.ogg";
+constexpr const char* kUseSound = "Sounds/GameSFX/UseItem2.ogg";
+constexpr double kGestureSpeed = 1.2;
 constexpr const char* kBody = "LightNode/MainSprite/anim";
 constexpr const char* kFace = "LightNode/Face/animFace";
 constexpr const char* kFaceSprite = "LightNode/Face";
@@ -48,6 +56,7 @@ const ClassInfo& Hero::staticClassInfo() {
         c.field("next_idle", &Hero::nextIdle);
         c.field("current_animation", &Hero::currentAnimation);
         c.field("initialization", &Hero::initialization);
+        c.field("talkafterAnim", &Hero::talkafterAnim);
         c.property(
             "LookRight", +[](const Hero& h) { return h.lookRight ? Variant(*h.lookRight) : Variant(); },
             +[](Hero& h, Variant v) {
@@ -59,6 +68,19 @@ const ClassInfo& Hero::staticClassInfo() {
         c.bind("checkFlip", &Hero::checkFlip);
         c.bind("calculateScale", &Hero::calculateScale);
         c.bind("readyPlayerOne", &Hero::readyPlayerOne);
+        c.bind("calculatelocalBG", &Hero::calculatelocalBG);
+        c.bind("playIdleAnim", &Hero::playIdleAnim);
+        c.bind("playIdleAnimRobe", &Hero::playIdleAnimRobe);
+        c.bind("startDialog", &Hero::startDialog);
+        c.bind("pickupObject", &Hero::pickupObject);
+        c.bind("useObject", &Hero::useObject);
+        c.bind("animationDone", &Hero::animationDone);
+        c.bind("animationDoneUseObject", &Hero::animationDoneUseObject);
+        c.bind("useEntre", &Hero::useEntre);
+        c.bind("enterRoomAtMidFade", &Hero::enterRoomAtMidFade);
+        c.bind("turnToBat", &Hero::turnToBat);
+        c.bind("_unlock", &Hero::_unlock);
+        c.bind("_on_anim_animation_finished", &Hero::_on_anim_animation_finished);
         c.bind("showMe", &Hero::showMe);
         c.bind("hideMe", &Hero::hideMe);
         c.bind("turnCharRight", &Hero::turnCharRight);
@@ -117,12 +139,17 @@ bool Hero::lockShown() const {
 
 bool Hero::inRobedRoom() const {
     const Node* room = localBG_.get();
-    if (!room) room = currentRoomScript(*this);
-    return room && room->name() == kRobedRoomScript;
+    if (room && room->classInfo().isA(RoomScript::staticClassInfo()))
+        return static_cast<const RoomScript*>(room)->heroWearsRobe();
+    return currentRoomHooks(*this).heroWearsRobe();
 }
 
-void Hero::playIfPresent(AnimationPlayer* player, const std::string& name) {
-    if (player && player->hasAnimation(name)) player->play(name);
+void Hero::playIfPresent(AnimationPlayer* player, const std::string& name, double speed) {
+    if (player && player->hasAnimation(name)) player->play(name, speed);
+}
+
+AnimationPlayer* Hero::robedArmPlayer() const {
+    return getNodeAs<AnimationPlayer>(kRobedArm);
 }
 
 void Hero::ready() {
@@ -138,6 +165,10 @@ void Hero::ready() {
         left->connect("animation_finished", *this, "_on_animArm_animation_finished");
     if (auto* right = rightArmPlayer())
         right->connect("animation_finished", *this, "_on_animArmRight_animation_finished");
+    // The gestures end by their animations' ends, never by a track the scene must remember.
+    if (auto* body = bodyPlayer()) body->connect("animation_finished", *this, "_on_anim_animation_finished");
+    if (auto* robed = robedArmPlayer())
+        robed->connect("animation_finished", *this, "_on_anim_animation_finished");
     // The first frame computes the scale once and then switches the step off.
     setProcess(true);
 }
@@ -226,9 +257,8 @@ void Hero::calculateScale() {
     setZIndex(static_cast<int>(std::trunc(s * 100.0)));
 }
 
-Node* Hero::calculatelocalBG() {
+void Hero::calculatelocalBG() {
     localBG_ = engine::NodeRef<Node>(currentRoomScript(*this));
-    return localBG_.get();
 }
 
 void Hero::readyPlayerOne() {
@@ -407,6 +437,165 @@ void Hero::moveCameraBack(double seconds) {
 
 void Hero::controlCamera(const std::string& name) {
     playIfPresent(getNodeAs<AnimationPlayer>("Camera/anim"), name);
+}
+
+void Hero::playIdleAnim() {
+    nextIdle = "IdleSideFront";
+    playIfPresent(bodyPlayer(), "IdleSideFront");
+    playIfPresent(facePlayer(), "IdleFront");
+}
+
+void Hero::playIdleAnimRobe() {
+    nextIdle = "IdleSideFrontRobe";
+    playIfPresent(bodyPlayer(), "IdleSideFrontRobe");
+    playIfPresent(facePlayer(), "IdleFront");
+}
+
+void Hero::startDialog(long long row) {
+    SpeechFrame& speech = near_.speech();
+    speech.row = row;
+    const auto* talkpos = getNodeAs<engine::Node2D>("talkpos");
+    speech.displayDialog(position(), talkpos ? talkpos->globalPosition() : globalPosition());
+}
+
+void Hero::playGesture(const std::string& name, double speed) {
+    AnimationPlayer* body = bodyPlayer();
+    if (body && body->hasAnimation(name)) {
+        body->play(name, speed);
+        return;
+    }
+    // No such gesture in this hero's scene: it ends at once, after the caller has finished its step.
+    callDeferred([this, name] { _on_anim_animation_finished(name); });
+}
+
+void Hero::newItemFeedback(const Variant& item) {
+    ControlViewport& root = near_.root();
+    if (item.isNumber()) root.showNewObj(static_cast<int>(item.toInt()));
+    root.playSFX(kPickupSound);
+}
+
+void Hero::pickupObject(const std::string& direction, const Variant& item) {
+    checkFlip();
+    const bool robed = inRobedRoom();
+    if (robed) {
+        // In the robe the arm under it reaches out, whatever the word.
+        playIfPresent(bodyPlayer(), "IdleSideFrontRobe_NoArm");
+        if (AnimationPlayer* arm = robedArmPlayer(); arm && arm->hasAnimation("Pickup")) {
+            if (Node* arms = getNode("LightNode/Arms_Robed")) arms->show();
+            arm->play("Pickup");
+        } else {
+            callDeferred([this] { animationDone(); });
+        }
+        newItemFeedback(item);
+    } else if (direction == "up" || direction == "down") {
+        playGesture("PickupObj", kGestureSpeed);
+        newItemFeedback(item);
+    } else if (direction == "try") {
+        playGesture("PickupObjTry", kGestureSpeed);
+    } else {
+        newItemFeedback(item);
+    }
+    nextIdle = robed ? "IdleSideFrontRobe" : "IdleSideFront";
+}
+
+void Hero::useObject(int item) {
+    usedItem_ = item;
+    checkFlip();
+    const bool robed = inRobedRoom();
+    if (robed) {
+        playIfPresent(bodyPlayer(), "IdleSideFrontRobe_NoArm");
+        if (AnimationPlayer* arm = robedArmPlayer(); arm && arm->hasAnimation("Use")) {
+            if (Node* arms = getNode("LightNode/Arms_Robed")) arms->show();
+            arm->play("Use");
+        } else {
+            callDeferred([this] { animationDoneUseObject(); });
+        }
+    } else {
+        playGesture("UseObj", kGestureSpeed);
+    }
+    ControlViewport& root = near_.root();
+    root.playSFX(kUseSound);
+    if (item != 10 && item != 11) root.removeInvObj(item);
+    nextIdle = robed ? "IdleSideFrontRobe" : "IdleSideFront";
+}
+
+void Hero::_on_anim_animation_finished(const std::string& name) {
+    if (name == "PickupObj" || name == "PickupObjTry" || name == "Pickup") {
+        animationDone();
+    } else if (name == "UseObj" || name == "Use") {
+        animationDoneUseObject();
+    } else if (name == "TurnToBat" && inBatForm_) {
+        // No companion bat flies here: the hero turns straight back.
+        playGesture("TurnToMan", kGestureSpeed);
+    } else if (name == "TurnToMan" && inBatForm_) {
+        inBatForm_ = false;
+        animationDone();
+    }
+}
+
+void Hero::animationDoneUseObject() {
+    if (RoomScript* room = currentRoom(*this)) room->afterUseObject(usedItem_);
+    animationDone();
+}
+
+void Hero::animationDone() {
+    if (Node* arms = getNode("LightNode/Arms_Robed")) arms->hide();
+    const bool drawnByRoom = near_.speech().SpriteVimbleIsVisible;
+    if (!drawnByRoom) playIfPresent(bodyPlayer(), inRobedRoom() ? "IdleSideFrontRobe" : "IdleSideFront");
+    playIfPresent(facePlayer(), "IdleFront");
+    if (Node* face = getNode(kFaceSprite)) face->show();
+
+    const int after = talkafterAnim;
+    if (after == 0) {
+        // A line still waiting out its delay ends the step itself.
+        if (near_.speech().phase() != SpeechFrame::Phase::Waiting) _unlock();
+    } else if (after == 1) {
+        talkafterAnim = 0;
+    } else {
+        talkafterAnim = 0;
+        startDialog(after);
+    }
+}
+
+void Hero::useEntre(const std::string& room) {
+    // The fader plays the fade and calls back at its black middle; until it does, the room changes at once.
+    Node* fader = near_.root().getNode(kFadePath);
+    if (fader && fader->hasMethod("fadeToRoom")) {
+        fader->call("fadeToRoom", {room});
+        return;
+    }
+    enterRoomAtMidFade(room);
+}
+
+void Hero::enterRoomAtMidFade(const std::string& room) {
+    currentAnimation = "IdleSideFront";
+    nextIdle = "IdleSideFront";
+    WalkController& walker = near_.walker();
+    walker.path.clear();
+    walker.setProcess(false);
+    setProcess(false);
+    near_.root().loadRoom(room);
+}
+
+void Hero::turnToBat(const std::string& flight, const Variant& left) {
+    inBatForm_ = true;
+    playGesture("TurnToBat", kGestureSpeed);
+    Node* bat = near_.walker().findChild("Bat");
+    if (!bat || near_.state().bossPuzzleStart != 0) return;
+    if (const auto* at = getNodeAs<engine::Node2D>("batpos"))
+        bat->set("global_position", at->globalPosition());
+    bat->call("activate", {flight});
+    if (left.type() == Variant::Type::Bool) bat->call(left.toBool() ? "turnLeft" : "turnRight");
+    inBatForm_ = false;  // the bat's own turn back ends the gesture
+}
+
+void Hero::_unlock() {
+    const bool robed = inRobedRoom();
+    playIfPresent(bodyPlayer(), robed ? "IdleSideFrontRobe" : "IdleSideFront");
+    playIfPresent(facePlayer(), "IdleFront");
+    nextIdle = robed ? "IdleSideFrontRobe" : "IdleSideFront";
+    near_.root().unlockScene();
+    start_idle_timer();
 }
 
 void Hero::_on_timerTalk_timeout() {

@@ -7,6 +7,7 @@
 
 #include "engine/canvas/node2d.h"
 #include "engine/core/animation.h"
+#include "game/shell/root/neighbours.h"
 
 namespace game {
 
@@ -26,13 +27,39 @@ class Hero : public engine::Node2D {
     std::string nextIdle = "IdleSideFront";
     std::string currentAnimation = "IdleSideFront";
     bool initialization = true;
+    // What the end of the next pickup or use gesture does: 0 ends the step, 1 leaves the step to the
+    // room, any other value is the dialogue row the hero then says.
+    int talkafterAnim = 0;
 
     void animations(const std::string& walkName);
     void arrived();
     void next_anim(int n);
     double checkFlip();
     void calculateScale();
-    engine::Node* calculatelocalBG();
+    // The hero takes the current room as his room (rooms call it first in their set-up).
+    void calculatelocalBG();
+    void playIdleAnim();
+    void playIdleAnimRobe();
+    // Starts the dialogue run from `row` at the hero.
+    void startDialog(long long row);
+    // "up"/"down": the pickup gesture with the new-item feedback; "try": the failing grab, no feedback;
+    // any other word: the feedback alone. The gesture's end ends the step by talkafterAnim.
+    void pickupObject(const std::string& direction, const engine::Variant& item);
+    // The use gesture; the item leaves the inventory (10 and 11 are gestures without an item). At its
+    // end the room's afterUseObject runs, then talkafterAnim decides.
+    void useObject(int item);
+    void animationDone();
+    void animationDoneUseObject();
+    // Leaves for the room: a fade to black, at whose middle the room is loaded.
+    void useEntre(const std::string& room);
+    // The middle of the fade to a room: pose names back to the front idle, walking stops, the room loads.
+    void enterRoomAtMidFade(const std::string& room);
+    // Turns into the companion bat for a flight; `left` (true/false/null) is the bat's facing.
+    void turnToBat(const std::string& flight, const engine::Variant& left);
+    // The front idle (the robe one where the hero wears it), the unlock and the idle gestures.
+    void _unlock();
+    // The body's and the robed arm's animation ends: the gestures' ends.
+    void _on_anim_animation_finished(const std::string& name);
     void readyPlayerOne();
     void showMe();
     void hideMe();
@@ -85,9 +112,16 @@ class Hero : public engine::Node2D {
     engine::Node* walkController() const { return parent(); }
     engine::Node* gameRoot() const;
     bool lockShown() const;
-    void playIfPresent(engine::AnimationPlayer* player, const std::string& name);
+    void playIfPresent(engine::AnimationPlayer* player, const std::string& name, double speed = 1.0);
+    // Plays a gesture on the body; without that animation its end comes at the end of this frame.
+    void playGesture(const std::string& name, double speed);
+    void newItemFeedback(const engine::Variant& item);
+    engine::AnimationPlayer* robedArmPlayer() const;
 
     engine::NodeRef<engine::Node> localBG_;
+    Neighbours near_{*this};
+    int usedItem_ = 0;
+    bool inBatForm_ = false;
 };
 
 }  // namespace game

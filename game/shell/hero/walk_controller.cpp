@@ -9,6 +9,7 @@
 #include "engine/nav/nav_region.h"
 #include "game/shell/hero/hero.h"
 #include "game/shell/root/room_calls.h"
+#include "game/shell/root/room_script.h"
 
 namespace game {
 
@@ -106,8 +107,7 @@ void WalkController::ready() {
     timer->setWaitTime(kLongPressSeconds);
     timer->connect("timeout", *this, "sendStartSignal");
     // The label: at the tapped point on mobile, following the mouse on desktop.
-    const Node* save = tree() ? tree()->root().findChild("Save") : nullptr;
-    const bool mobile = save && save->get("_is_mobile").toBool();
+    const bool mobile = isMobileForm(*this);
     label_ = engine::NodeRef<Node>(mobile ? findChild("ExplorationMarkerMobile")
                                           : rootNode("GUI_Center/ExplorationMarker"));
 }
@@ -139,6 +139,12 @@ void WalkController::unhandledInput(InputEvent& event) {
     if (timer) timer->stop();
     if (!lockShown() && itemPressed) {
         itemPressed = false;  // the hotspot under the pointer takes this release
+        if (tapActive) {
+            // A long press that began on a hotspot ends its reveal wherever the finger lifts, and
+            // that release does nothing else.
+            stopTap();
+            event.accept();
+        }
         return;
     }
     currentEvent_ = &event;
@@ -162,14 +168,13 @@ void WalkController::handletherelease() {
     specialUnlock = false;
     if (!lockShown()) {
         Hero* h = hero();
-        const Node* script = currentRoomScript(*this);
-        next_anim(script && script->name() == "BG_CitySecret" ? 2 : 0);
+        const RoomScript& room = currentRoomHooks(*this);
+        next_anim(room.heroWearsRobe() ? 2 : 0);
         sentPosition.reset();  // a floor walk runs no step
         begin = h ? h->position() : Vec2{};
         end = storedMousePosition;
-        const std::string room = rootState(*this, "BGimgNR").toString();
-        if (room == "Nav_CastleGraalDoor" || room == "Nav_CastleGraalRoom") {
-            arrived();  // the hero does not walk in these two rooms
+        if (!room.heroWalksOnFloor()) {
+            arrived();  // he takes his idle where he stands
         } else {
             requestPath(storedMousePosition);
             removeZoomExtraSecurityLayer();
@@ -182,14 +187,13 @@ void WalkController::handletherelease() {
 }
 
 void WalkController::dismissWhileLocked(InputEvent* event) {
-    const Node* script = currentRoomScript(*this);
-    const std::string scriptName = script ? script->name() : "";
+    const RoomScript& room = currentRoomHooks(*this);
 
     if (Node* speech = findChild("dialogframe"); speech && speech->isVisible()) speech->call("hideMe");
 
     if (Node* menu = findChild("dialogInterface"); menu && menu->isVisible()) {
         menu->call("makeHiddenNoTouch");
-        if (scriptName != "BG_EndingBossFight") {
+        if (room.dismissedMenuReleasesLock()) {
             if (Node* l = lock()) l->call("hideStop");
         }
         tutorialExit();
@@ -234,12 +238,8 @@ void WalkController::dismissWhileLocked(InputEvent* event) {
 }
 
 void WalkController::tutorialExit() {
-    Node* root = gameRoot();
-    if (!root) return;
-    if (rootState(*this, "BG_Tutorial_start").toInt() != 1) {
-        root->set("BG_Tutorial_start", 1);
-        root->call("unlockScene");
-    }
+    // The room decides what a menu closed without a choice means (the tutorial ends its opening).
+    if (RoomScript* room = currentRoom(*this)) room->topicMenuDismissed();
 }
 
 void WalkController::newUnlock() {

@@ -9,6 +9,7 @@
 #include "engine/core/scene_tree.h"
 #include "engine/media/audio_player.h"
 #include "engine/scene/scene_loader.h"
+#include "game/shell/root/item_argument.h"
 #include "game/shell/root/tree_paths.h"
 #include "game/shell/state/new_game.h"
 #include "game/shell/state/room_names.h"
@@ -39,6 +40,11 @@ const engine::ClassInfo& ControlViewport::staticClassInfo() {
             bindStateFields(c);
             c.property("inventoryArray", &ControlViewport::inventoryList, &ControlViewport::setInventoryList);
             c.bind("roomArray", &ControlViewport::roomList);
+            c.property(
+                "roomArray", +[](const ControlViewport& root) { return engine::Variant(root.roomList()); },
+                +[](ControlViewport&, engine::Variant) {
+                    engine::logWarning("roomArray is fixed; not changed");
+                });
             c.bind("save", &ControlViewport::save);
             c.bind("resetGame", &ControlViewport::resetGame);
             c.bind("secondarySaveSystem", &ControlViewport::secondarySaveSystem);
@@ -63,18 +69,22 @@ const engine::ClassInfo& ControlViewport::staticClassInfo() {
             c.bind("adjustInvSymbol", &ControlViewport::adjustInvSymbol);
             c.bind("invButton", &ControlViewport::invButton);
 
-            c.bind("checkInvForObject", &ControlViewport::checkInvForObject);
-            c.bind("addInvObj", &ControlViewport::addInvObj);
-            c.bind("removeInvObj", &ControlViewport::removeInvObj);
-            c.bind("changeOneObject", &ControlViewport::changeOneObject);
-            c.bind("removeInvObjCombine", &ControlViewport::removeInvObjCombine);
-            c.bind("changeInvObjCombine", &ControlViewport::changeInvObjCombine);
-            c.bind("removeEmptySlot", &ControlViewport::removeEmptySlot);
+            bindInventoryOperations(c);
 
             c.bind("lookupItemUse", &ControlViewport::lookupItemUse);
             c.bind("combineItems", &ControlViewport::combineItems);
         });
     return info;
+}
+
+void ControlViewport::bindInventoryOperations(engine::ClassInfo& c) {
+    c.bind("checkInvForObject", &ControlViewport::checkInvForObjectByName);
+    c.bind("addInvObj", &ControlViewport::addInvObjByName);
+    c.bind("removeInvObj", &ControlViewport::removeInvObjByName);
+    c.bind("changeOneObject", &ControlViewport::changeOneObjectByName);
+    c.bind("removeInvObjCombine", &ControlViewport::removeInvObjCombineByName);
+    c.bind("changeInvObjCombine", &ControlViewport::changeInvObjCombineByName);
+    c.bind("removeEmptySlot", &ControlViewport::removeEmptySlot);
 }
 
 void ControlViewport::bindStateFields(engine::ClassInfo& c) {
@@ -114,7 +124,8 @@ engine::VariantList ControlViewport::inventoryList() const {
 
 void ControlViewport::setInventoryList(const engine::VariantList& items) {
     inventory_.inventoryArray.clear();
-    for (const auto& item : items) inventory_.inventoryArray.push_back(static_cast<int>(item.toInt()));
+    for (const auto& item : items)
+        if (const auto n = itemArgument(item, "inventoryArray")) inventory_.addInvObj(*n);
 }
 
 engine::VariantList ControlViewport::roomList() const {
@@ -291,6 +302,38 @@ void ControlViewport::adjustInvSymbol(const engine::Variant& flag) {
 
 void ControlViewport::invButton(const std::string& word) {
     if (engine::Node* button = inventoryButtonNode()) button->setVisible(word == "show");
+}
+
+// --- inventory operations by name: an item may come as a number or as whole-number text -----------------
+
+bool ControlViewport::checkInvForObjectByName(const engine::Variant& item) const {
+    const auto n = itemArgument(item, "checkInvForObject");
+    return n && checkInvForObject(*n);
+}
+
+void ControlViewport::addInvObjByName(const engine::Variant& item) {
+    if (const auto n = itemArgument(item, "addInvObj")) addInvObj(*n);
+}
+
+void ControlViewport::removeInvObjByName(const engine::Variant& item) {
+    if (const auto n = itemArgument(item, "removeInvObj")) removeInvObj(*n);
+}
+
+void ControlViewport::changeOneObjectByName(const engine::Variant& oldItem, const engine::Variant& newItem) {
+    const auto from = itemArgument(oldItem, "changeOneObject");
+    const auto to = itemArgument(newItem, "changeOneObject");
+    if (from && to) changeOneObject(*from, *to);
+}
+
+void ControlViewport::removeInvObjCombineByName(const engine::Variant& item) {
+    if (const auto n = itemArgument(item, "removeInvObjCombine")) removeInvObjCombine(*n);
+}
+
+void ControlViewport::changeInvObjCombineByName(const engine::Variant& oldItem,
+                                                const engine::Variant& newItem) {
+    const auto from = itemArgument(oldItem, "changeInvObjCombine");
+    const auto to = itemArgument(newItem, "changeInvObjCombine");
+    if (from && to) changeInvObjCombine(*from, *to);
 }
 
 // --- item tables ---------------------------------------------------------------------------------

@@ -144,6 +144,14 @@ class ControlViewport : public engine::Node2D {
         state_.set(Name.view(), value);
     }
     static void bindStateFields(engine::ClassInfo& c);
+    static void bindInventoryOperations(engine::ClassInfo& c);
+    // The inventory operations as scripts call them by name; an argument that is no item changes nothing.
+    bool checkInvForObjectByName(const engine::Variant& item) const;
+    void addInvObjByName(const engine::Variant& item);
+    void removeInvObjByName(const engine::Variant& item);
+    void changeOneObjectByName(const engine::Variant& oldItem, const engine::Variant& newItem);
+    void removeInvObjCombineByName(const engine::Variant& item);
+    void changeInvObjCombineByName(const engine::Variant& oldItem, const engine::Variant& newItem);
 
     engine::Node* heroNode() const;
     engine::Node* inventoryButtonNode() const;

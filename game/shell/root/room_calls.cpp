@@ -16,6 +16,10 @@ engine::Variant rootState(const engine::Node& anyNode, std::string_view field) {
     return root ? root->get(field) : engine::Variant();
 }
 
+bool isMobileForm(const engine::Node& anyNode) {
+    return rootState(anyNode, "_is_mobile").toBool();
+}
+
 engine::Node* currentRoomNode(const engine::Node& anyNode) {
     const engine::Node* root = findControlViewport(anyNode);
     if (!root) return nullptr;

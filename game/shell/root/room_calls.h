@@ -15,6 +15,10 @@ engine::Node* findControlViewport(const engine::Node& anyNode);
 // A field of the game state record on the root, read by name; null outside the main tree.
 engine::Variant rootState(const engine::Node& anyNode, std::string_view field);
 
+// Is this the mobile form? One answer for every component: the root's _is_mobile, which the save
+// service sets once at start from the operating system and the switch Mobile.
+bool isMobileForm(const engine::Node& anyNode);
+
 // The current room node under nav, or null when BGimgNR names no room or that room is not there.
 // A room that is leaving (freed at the end of this frame) is passed over for one of the same name.
 engine::Node* currentRoomNode(const engine::Node& anyNode);

@@ -15,6 +15,7 @@ inline constexpr std::string_view kControlViewportPath = "/root/ControlViewport"
 inline constexpr std::string_view kNavPath = "nav";
 inline constexpr std::string_view kCutStopPath = "nav/CutStop";
 inline constexpr std::string_view kMainCharPath = "nav/MainChar";
+inline constexpr std::string_view kSpeechFramePath = "nav/dialogframe";
 inline constexpr std::string_view kInventoryButtonPath = "GUI_Buttons/InventoryButton";
 inline constexpr std::string_view kInventoryTouchFramePath = "GUI_Buttons/InventoryButton/TouchFrame";
 inline constexpr std::string_view kInventoryBarPath = "GUI_Buttons/InvBG";

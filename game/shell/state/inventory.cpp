@@ -32,7 +32,7 @@ void Inventory::removeInvObj(int item) {
 void Inventory::changeOneObject(int oldItem, int newItem) {
     if (!checkInvForObject(oldItem)) return;
     removeInvObj(oldItem);
-    inventoryArray.push_back(newItem);
+    addInvObj(newItem);  // an item stands at most once: one already held stays where it is
 }
 
 void Inventory::removeInvObjCombine(int item) {
@@ -40,7 +40,15 @@ void Inventory::removeInvObjCombine(int item) {
 }
 
 void Inventory::changeInvObjCombine(int oldItem, int newItem) {
-    if (const auto position = lastPositionOf(inventoryArray, oldItem)) inventoryArray[*position] = newItem;
+    const auto position = lastPositionOf(inventoryArray, oldItem);
+    if (!position) return;
+    // An item stands at most once: when the new item is held already, the old one only goes. Placeholders
+    // may stand several times.
+    if (newItem != kEmptySlotPlaceholder && newItem != oldItem && checkInvForObject(newItem)) {
+        inventoryArray.erase(inventoryArray.begin() + static_cast<std::ptrdiff_t>(*position));
+        return;
+    }
+    inventoryArray[*position] = newItem;
 }
 
 void Inventory::removeEmptySlot() {

@@ -28,11 +28,12 @@ class Inventory {
     void addInvObj(int item);
     // Removes the item's position; nothing when it is not held.
     void removeInvObj(int item);
-    // When `oldItem` is held: removes its position and appends `newItem` at the end.
+    // When `oldItem` is held: removes its position and appends `newItem` at the end, unless it is held.
     void changeOneObject(int oldItem, int newItem);
     // A combination while the bar is open: the item's place becomes the placeholder.
     void removeInvObjCombine(int item);
-    // A combination while the bar is open: `oldItem`'s place now holds `newItem`.
+    // A combination while the bar is open: `oldItem`'s place now holds `newItem`; when `newItem` is held
+    // already, `oldItem`'s place is removed instead.
     void changeInvObjCombine(int oldItem, int newItem);
     // Drops the first placeholder, one per call; the items behind it move up one place.
     void removeEmptySlot();

@@ -1,0 +1,183 @@
+#include "game/interaction/inventory/drag_proxy.h"
+
+#include "engine/canvas/collision_shape.h"
+#include "engine/canvas/draw_list.h"
+#include "engine/canvas/sprite.h"
+#include "engine/core/scene_tree.h"
+#include "game/interaction/inventory_caption.h"
+#include "game/shell/root/control_viewport.h"
+#include "game/shell/root/room_calls.h"
+#include "game/shell/root/tree_paths.h"
+
+namespace game {
+
+using engine::Node;
+using engine::Variant;
+
+namespace {
+
+constexpr engine::Vec2 kRestingPlace{-500, 0};
+constexpr double kOutlineWidth = 6.0;
+constexpr double kHalfSize = 90.0;
+constexpr std::string_view kCaptionPath = "GUI_Buttons/InvText";
+
+bool contains(const std::string& text, std::string_view part) {
+    return text.find(part) != std::string::npos;
+}
+
+}  // namespace
+
+const engine::ClassInfo& InventoryDragProxy::staticClassInfo() {
+    static const engine::ClassInfo info = engine::ClassInfo::make<InventoryDragProxy, engine::Area>(
+        "InventoryDragProxy", [](engine::ClassInfo& c) {
+            c.bind("activate", &InventoryDragProxy::activate);
+            c.bind("deactivate", &InventoryDragProxy::deactivate);
+            c.bind("insideAreaSendData", &InventoryDragProxy::insideAreaSendData);
+            c.bind("insideAreaSendDataUniqueName", &InventoryDragProxy::insideAreaSendDataUniqueName);
+            c.bind("outsideAreaSendData", &InventoryDragProxy::outsideAreaSendData);
+            c.bind("_on_InvSlotDrag_area_entered", &InventoryDragProxy::areaEnteredProxy);
+            c.bind("_on_InvSlotDrag_area_exited", &InventoryDragProxy::areaLeftProxy);
+            c.field("textureValue", &InventoryDragProxy::textureValue_);
+            c.field("indexNR", &InventoryDragProxy::indexNR_);
+            c.field("areasNR", &InventoryDragProxy::areasNR_);
+            c.field("currentClicker", &InventoryDragProxy::currentClicker_);
+            c.field("insideItemTouch", &InventoryDragProxy::insideItemTouch_);
+            c.field("outsideItemTouch", &InventoryDragProxy::outsideItemTouch_);
+            c.field("sentUniqueObject", &InventoryDragProxy::sentUniqueObject_);
+        });
+    return info;
+}
+
+InventoryDragProxy::InventoryDragProxy(std::string name) : engine::Area(std::move(name)) {
+    sprite_ = &addChild<engine::Sprite>("sprite");
+    auto& shape = addChild<engine::CollisionShape>("shape");
+    shape.setSize({2 * kHalfSize, 2 * kHalfSize});
+    shape.setOutlineVisible(false);
+    setInputPickable(false);
+    connect("area_entered", *this, "_on_InvSlotDrag_area_entered");
+    connect("area_exited", *this, "_on_InvSlotDrag_area_exited");
+}
+
+void InventoryDragProxy::ready() {
+    rest();
+    const auto* root = getNodeAs<ControlViewport>(kControlViewportPath);
+    if (!root || !root->state()._is_mobile.value_or(false)) setScale({1, 1});
+}
+
+void InventoryDragProxy::rest() {
+    setProcess(false);
+    setPosition(kRestingPlace);
+    hide();
+}
+
+Node* InventoryDragProxy::roomScript() const {
+    return currentRoomScript(*this);
+}
+
+InventoryCaption* InventoryDragProxy::caption() const {
+    const auto* root = getNodeAs<ControlViewport>(kControlViewportPath);
+    return root ? root->getNodeAs<InventoryCaption>(kCaptionPath) : nullptr;
+}
+
+void InventoryDragProxy::activate() {
+    textWith_ = false;
+    setProcess(true);
+    sprite_->setTexture("Sprites/GUI/object/" + textureValue_ + ".png");
+    sprite_->setOutlineWidth(0);
+    if (tree()) {
+        const auto* frame = dynamic_cast<const engine::Node2D*>(parent());
+        if (frame)
+            setPosition(engine::canvasTransformOf(*frame).inverse().apply(tree()->lastPointerPosition()));
+    }
+    show();
+    if (InventoryCaption* text = caption()) text->displayDragOut();
+}
+
+void InventoryDragProxy::process(double) {
+    if (!tree()) return;
+    if (const auto* frame = dynamic_cast<const engine::Node2D*>(parent()))
+        setPosition(engine::canvasTransformOf(*frame).inverse().apply(tree()->lastPointerPosition()));
+    InventoryCaption* text = caption();
+    if (areasNR_ == 1) {
+        sprite_->setOutlineWidth(kOutlineWidth);
+        if (text) text->showWith(sentUniqueObject_);
+        textWith_ = true;
+    } else if (areasNR_ == 2) {
+        if (!textWith_ && !textObjectDict_.empty()) {
+            if (text) text->showWith(textObjectDict_.front());
+            textWith_ = true;
+        }
+    } else if (areasNR_ <= 0) {
+        sprite_->setOutlineWidth(0);
+        if (text) text->removeWith();
+        textObjectDict_.clear();
+        textWith_ = false;
+        currentClicker_ = Variant();
+    }
+}
+
+bool InventoryDragProxy::counts(const Node& owner) const {
+    const std::string& name = owner.name();
+    if (name == "InvBG" || name == "ZoomBG" || name == "MainChar") return false;
+    if (contains(name, "SFX") || contains(name, "Entre")) return false;
+    const Variant state = owner.get("VariableNR");
+    return !(state.isNumber() && state.toReal() == 10.0);
+}
+
+void InventoryDragProxy::areaCounted(const Variant& otherPath, int change) {
+    if (!tree()) return;
+    // An area that left the tree is judged by the path it had; its owner is what the path names above it.
+    const std::string path = otherPath.toString();
+    const auto slash = path.find_last_of('/');
+    const Node* owner = slash == std::string::npos ? nullptr : tree()->root().getNode(path.substr(0, slash));
+    if (owner && !counts(*owner)) return;
+    if (!owner) {
+        const std::string ownerPath = slash == std::string::npos ? std::string() : path.substr(0, slash);
+        const std::string ownerName = ownerPath.substr(ownerPath.find_last_of('/') + 1);
+        if (ownerName == "InvBG" || ownerName == "ZoomBG" || ownerName == "MainChar" ||
+            contains(ownerName, "SFX") || contains(ownerName, "Entre"))
+            return;
+    }
+    areasNR_ += change;
+}
+
+void InventoryDragProxy::insideAreaSendData(const std::string& name, const std::string& uniqueName) {
+    if (contains(name, "Entre")) return;
+    textWith_ = false;
+    if (textObjectDict_.empty()) {
+        textObjectDict_.push_back(uniqueName);
+    } else if (textObjectDict_.back() != uniqueName) {
+        if (textObjectDict_.size() >= 2) textObjectDict_.erase(textObjectDict_.begin());
+        textObjectDict_.push_back(uniqueName);
+    }
+    insideItemTouch_ = name;
+    if (name == "MainChar") return;
+    Node* room = roomScript();
+    if (Node* hotspot = room ? room->findChild(name) : nullptr)
+        hotspot->call("_pickUpInfoFromDrag", {textureValue_});
+    const auto* root = getNodeAs<ControlViewport>(kControlViewportPath);
+    if (Node* button = root ? root->getNode(kInventoryButtonPath) : nullptr)
+        button->call("debugInvObjFunction", {textureValue_});
+}
+
+void InventoryDragProxy::deactivate() {
+    // The item is handed over at most once per drop: a no-walk hotspot calls back in from its item use.
+    if (!handingOver_ && areasNR_ > 0) {
+        handingOver_ = true;
+        Node* room = roomScript();
+        const std::string target = currentClicker_.isString() && !currentClicker_.toString().empty()
+                                       ? currentClicker_.toString()
+                                       : insideItemTouch_;
+        Node* hotspot = room && !target.empty() ? room->findChild(target) : nullptr;
+        // Exits never receive an item.
+        if (hotspot && !contains(target, "Entre")) {
+            hotspot->call("_pickUpInfoFromDrag", {textureValue_});
+            hotspot->call("objectIsUsed");
+        }
+        handingOver_ = false;
+    }
+    rest();
+    if (InventoryCaption* text = caption()) text->removeTextruta();
+}
+
+}  // namespace game

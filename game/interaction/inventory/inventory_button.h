@@ -1,0 +1,51 @@
+#pragma once
+// The bag icon InventoryButton: opens and closes the inventory bar, and plays the new-item and
+// inspect animations over itself. Opening locks the scene and shows the home button; closing clears
+// the placeholders that combinations left in the inventory list.
+
+#include <string>
+
+#include "engine/canvas/node2d.h"
+
+namespace game {
+
+class ControlViewport;
+
+class InventoryButton : public engine::Node2D {
+    ENGINE_CLASS(InventoryButton)
+  public:
+    explicit InventoryButton(std::string name = "InventoryButton") : engine::Node2D(std::move(name)) {}
+
+    // A press of TouchFrame.
+    void pressed();
+    void showSelf() { show(); }
+    void hideSelf() { hide(); }
+    void close();
+    void showNewObj(int item);
+    void inspectNewObj(int item);
+    void stopInspectAnimation();
+    void resetInvButton();
+    void manualOpen();
+    void pickupObj();
+    void debugInvObjFunction(const engine::Variant& item);
+
+    bool isOpen() const { return open_; }
+    bool isInspecting() const { return activeInspect_; }
+
+  protected:
+    void ready() override;
+
+  private:
+    void openInventory(bool withTip);
+    void openAfterTimer();
+    void playBag(const std::string& animation);
+    bool newObjectAnimating() const;
+    void showHomeButton(bool shown);
+    ControlViewport* gameRoot() const;
+
+    bool open_ = false;
+    bool activeInspect_ = false;
+    std::string labelPath_;
+};
+
+}  // namespace game

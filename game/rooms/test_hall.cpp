@@ -1,0 +1,17 @@
+#include "game/rooms/test_hall.h"
+
+namespace game {
+
+const engine::ClassInfo& TestHall::staticClassInfo() {
+    static const engine::ClassInfo info = engine::ClassInfo::make<TestHall, RoomFrame>("TestHall", {});
+    return info;
+}
+
+// The hero walks about the hall, looks into the mirror, takes a bone out of the bag and tries the door;
+// the candle on the table he only looks at from where he stands.
+void TestHall::story() {
+    on(kTakeBoneFromBag, [this] { pickUp(kBone, "bag"); });
+    on(kTryTheDoor, [this] { unlockGame(); });  // the door leads nowhere yet
+}
+
+}  // namespace game

@@ -1,0 +1,22 @@
+#pragma once
+// The test hall: a small room that exercises the room kit in tests and play scripts. It stands in the
+// test asset root (tests/data/test_hall), where it takes the first room's place; the game's own
+// assets never load it.
+
+#include "game/rooms/room_frame.h"
+
+namespace game {
+
+class TestHall : public RoomFrame {
+    ENGINE_CLASS(TestHall)
+  public:
+    explicit TestHall(std::string name = "BG_Tutorial") : RoomFrame(std::move(name)) {}
+
+    enum Code : long long { kTakeBoneFromBag = 4001, kTryTheDoor = 4002 };
+    static constexpr ItemId kBone{84};
+
+  protected:
+    void story() override;
+};
+
+}  // namespace game

@@ -1,0 +1,56 @@
+#pragma once
+// What the shared components know of a room script: the operations they call on the current room and
+// the hooks through which a room says what is special about it. Every hook has the answer of an
+// ordinary room, so the walk controller, the hero, the speech frame and the hotspots never compare room
+// names: they ask the current room, and a room that is different overrides the hook.
+
+#include <optional>
+#include <string>
+
+#include "engine/canvas/node2d.h"
+
+namespace game {
+
+class RoomScript : public engine::Node2D {
+    ENGINE_CLASS(RoomScript)
+  public:
+    using Node2D::Node2D;
+
+    // --- operations the shell and the interface call on the current room ---
+    virtual void clickControl(long long /*code*/) {}
+    virtual void afterUseObject(int /*item*/) {}
+    virtual void characterTalking(int /*speaker*/) {}
+    virtual void restartStuff() {}
+
+    // --- hooks: the ordinary room's answers ---
+    // The hero is drawn in the membership robe here (walks, idles, gestures and arm poses).
+    virtual bool heroWearsRobe() const { return false; }
+    // A tap on the floor walks the hero; where it does not, he only takes his idle where he stands.
+    virtual bool heroWalksOnFloor() const { return true; }
+    // The marker (a path under the room node) at which a line of speaker 1 to 6 is shown.
+    virtual std::string speakerMarker(int speaker) const {
+        return "positions/poschar" + std::to_string(speaker);
+    }
+    // The marker at which the hero's own lines are shown; empty: above the hero.
+    virtual std::string heroLineMarker() const { return {}; }
+    // Whether closing the topic menu without a choice starts the lock's release.
+    virtual bool dismissedMenuReleasesLock() const { return true; }
+    // After the topic menu was closed without a choice (the tutorial ends its opening there).
+    virtual void topicMenuDismissed() {}
+    // Whether a hotspot of this room shows the exit picture on the long-press reveal; nothing: the
+    // ordinary rule (exits, whose names contain "Entre").
+    virtual std::optional<bool> showsExitMarker(const std::string& /*hotspotName*/) const {
+        return std::nullopt;
+    }
+    // The row whose text and voice are spoken when `row` is shown (a room may say a row differently
+    // while the story is at a certain point); its staging stays that of `row`.
+    virtual int spokenRow(int row) const { return row; }
+};
+
+// The current room script, typed; null when there is none or it is not built on the room script.
+RoomScript* currentRoom(const engine::Node& anyNode);
+
+// The hooks of the current room, or those of an ordinary room when there is none.
+const RoomScript& currentRoomHooks(const engine::Node& anyNode);
+
+}  // namespace game

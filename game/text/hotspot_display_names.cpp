@@ -1,0 +1,135 @@
+#include "game/text/hotspot_display_names.h"
+
+#include <array>
+#include <utility>
+
+#include "game/text/hotspot_names.h"
+#include "game/text/language.h"
+
+namespace game {
+namespace {
+
+// The names of the iron maiden and of the hole that becomes a lever, by language.
+struct StateNames {
+    std::string_view ironMaiden;  // closed, or emptied again
+    std::string_view pianoRoll;   // while the piano roll lies in it
+    std::string_view hole;        // before the stick is in
+    std::string_view lever;       // the stick stands in the hole
+};
+
+// As the label shows them. German, Spanish and Portuguese hold phrases with a verb, like their label
+// tables; French and Polish hold bare names although their labels are phrases.
+constexpr std::array<StateNames, kLanguageCount> kLabelStateNames{{
+    {"iron maiden", "piano roll", "mysterious hole", "lever"},
+    {"Geh zur eisernen Dame", "Gehe zur Pianorolle", "Gehe zum mysteriösen Loch", "Gehe zum Hebel"},
+    {"Ve a la doncella de hierro", "Ir al rollo de piano", "Ve al agujero misterioso", "Ir a la palanca"},
+    {"järnjungfru", "pianorulle", "mystiskt hålrum", "spak"},
+    {"le vierge de fer", "un rouleau de piano pneumatique", "le trou mystérieux.", "le levier"},
+    {"ir para a donzela de ferropio", "ir para a pianola", "vá para o buraco misterioso.",
+     "vá para a alavanca"},
+    {"żelazna dziewica", "rolka pianina", "tajemnicza dziura", "dźwigni"},
+}};
+
+// As the caption shows them, after its joining word: bare names in every language.
+constexpr std::array<StateNames, kLanguageCount> kCaptionStateNames{{
+    kLabelStateNames[0],
+    {"eiserne Jungfrau", "Pianorolle", "mysteriöses Loch", "Hebel"},
+    {"doncella de hierro", "rollo de piano", "agujero misterioso", "palanca"},
+    kLabelStateNames[3],
+    kLabelStateNames[4],
+    {"donzela de ferro", "pianola", "buraco misterioso", "alavanca"},
+    kLabelStateNames[6],
+}};
+
+constexpr std::array<std::string_view, 4> kVerbsEnglish{"Go to ", "Talk to ", "Look at ", "Fly to "};
+constexpr std::array<std::string_view, 4> kVerbsSwedish{"Gå till ", "Prata med ", "Titta på ", "Flyg till "};
+
+constexpr std::array<std::pair<std::string_view, LabelVerb>, 18> kVerbOfHotspot{{
+    {"BG_CastleBalcony_zombie", LabelVerb::TalkTo},
+    {"BG_CastleBedroom_dracula1", LabelVerb::TalkTo},
+    {"BG_CastleBedroom_dracula2", LabelVerb::TalkTo},
+    {"BG_CastleBedroom_dracula3", LabelVerb::TalkTo},
+    {"BG_CastleBedroom_franco", LabelVerb::TalkTo},
+    {"BG_CityDocks_postmaster", LabelVerb::TalkTo},
+    {"BG_CityPub_moving_crew", LabelVerb::TalkTo},
+    {"BG_CityShop_shopkeeper1", LabelVerb::TalkTo},
+    {"BG_CityShop_shopkeeper2", LabelVerb::TalkTo},
+    {"BG_CitySecret_bosslady", LabelVerb::TalkTo},
+    {"BG_CitySecret_andrew", LabelVerb::TalkTo},
+    {"BG_CityTheater_barbette", LabelVerb::TalkTo},
+    {"BG_CityTheater_victoria", LabelVerb::TalkTo},
+    {"BG_CastleGraalDoor_Security_Gate", LabelVerb::LookAt},
+    {"BG_EndingBossFight_Garg1", LabelVerb::FlyTo},
+    {"BG_EndingBossFight_Garg2", LabelVerb::FlyTo},
+    {"BG_EndingBossFight_Garg3", LabelVerb::FlyTo},
+    {"BG_EndingBossFight_Monster", LabelVerb::FlyTo},
+}};
+
+int knownLanguage(int language) {
+    return clampLanguageIndex(language);
+}
+
+// The name of a state-named hotspot in its current state, read from the root at every call. The game
+// sets the iron maiden to 0, 1 and 2 and the hole to 0, 1 and 10; any other state reads as the first.
+std::optional<std::string_view> stateName(std::string_view key, const StateNames& names,
+                                          const HotspotStateOf& stateOf) {
+    const std::optional<long long> state = stateOf ? stateOf(key) : std::nullopt;
+    const long long current = state.value_or(0);
+    if (key == kIronMaidenKey) return current == 1 ? names.pianoRoll : names.ironMaiden;
+    if (current == 10) return std::nullopt;  // the lever has been pulled: the hotspot is gone
+    return current == 1 ? names.lever : names.hole;
+}
+
+}  // namespace
+
+bool isExitKey(std::string_view key) {
+    return key.find("Entre") != std::string_view::npos;
+}
+
+bool hasStateName(std::string_view key) {
+    return key == kIronMaidenKey || key == kLeverHoleKey;
+}
+
+LabelVerb labelVerbOf(std::string_view key) {
+    for (const auto& [hotspot, verb] : kVerbOfHotspot)
+        if (hotspot == key) return verb;
+    return LabelVerb::GoTo;
+}
+
+std::string_view labelVerbText(LabelVerb verb, int language) {
+    const auto& verbs = knownLanguage(language) == kSwedish ? kVerbsSwedish : kVerbsEnglish;
+    return verbs[static_cast<std::size_t>(verb)];
+}
+
+bool labelTakesVerb(int language) {
+    const int known = knownLanguage(language);
+    return known == kEnglish || known == kSwedish;
+}
+
+std::optional<std::string> labelName(std::string_view key, int language, const HotspotStateOf& stateOf) {
+    const int known = knownLanguage(language);
+    if (hasStateName(key)) {
+        const auto name = stateName(key, kLabelStateNames[static_cast<std::size_t>(known)], stateOf);
+        if (!name) return std::nullopt;
+        return std::string(*name);
+    }
+    return std::string(findHotspotName(hotspotLabelsFor(known), key).value_or(kMysteriousObject));
+}
+
+std::optional<std::string> labelWords(std::string_view key, int language, const HotspotStateOf& stateOf) {
+    std::optional<std::string> name = labelName(key, language, stateOf);
+    if (!name || !labelTakesVerb(language)) return name;
+    return std::string(labelVerbText(labelVerbOf(key), language)) + *name;
+}
+
+std::string captionName(std::string_view key, int language, const HotspotStateOf& stateOf) {
+    const int known = knownLanguage(language);
+    if (hasStateName(key)) {
+        // A gone hotspot is never under a dragged item; should it be, it is still a thing with a name.
+        const auto& names = kCaptionStateNames[static_cast<std::size_t>(known)];
+        return std::string(stateName(key, names, stateOf).value_or(names.hole));
+    }
+    return std::string(findHotspotName(hotspotNamesFor(known), key).value_or(kMysteriousObject));
+}
+
+}  // namespace game

@@ -1,0 +1,140 @@
+// The bare hotspot names in English. A name is the hotspot part of its key with every underscore read as
+// a blank ("hot_sauce" is "hot sauce"), unless a better name is given; every entry is written out, so the
+// table is read as it stands.
+#include "game/text/hotspot_names.h"
+
+namespace game {
+
+const HotspotNameTable kHotspotNamesEnglish{{
+    // BG_Tutorial
+    {"BG_Tutorial_mirror", "mirror"},
+    {"BG_Tutorial_coffin", "coffin"},
+    {"BG_Tutorial_fishbowl", "fishbowl"},
+    {"BG_Tutorial_plate", "plate"},
+    {"BG_Tutorial_aquarium", "aquarium"},
+    {"BG_Tutorial_bag", "bag"},
+    {"BG_Tutorial_balcony", "balcony"},
+    {"BG_Tutorial_crossbow", "crossbow"},
+    // BG_CastleDungeon
+    {"BG_CastleDungeon_prisoner", "prisoner"},
+    {"BG_CastleDungeon_ironLady", "iron maiden"},
+    {"BG_CastleDungeon_lever", "mysterious hole"},
+    {"BG_CastleDungeon_bone", "bone"},
+    {"BG_CastleDungeon_gate", "gate"},
+    {"BG_CastleDungeon_message", "scribble on the wall"},
+    // BG_CastleBalcony
+    {"BG_CastleBalcony_knight1", "bowl"},
+    {"BG_CastleBalcony_knight2", "bowl"},
+    {"BG_CastleBalcony_knight3", "bowl"},
+    {"BG_CastleBalcony_merlin", "statue"},
+    {"BG_CastleBalcony_fallenstaff", "broken staff"},
+    {"BG_CastleBalcony_zombie", "zombie butler"},
+    {"BG_CastleBalcony_fireflies", "glowing insects"},
+    {"BG_CastleBalcony_fishbowl", "fishbowl"},
+    // BG_CastleBedroom
+    {"BG_CastleBedroom_dracula1", "Dracula"},
+    {"BG_CastleBedroom_dracula2", "Dracula"},
+    {"BG_CastleBedroom_dracula3", "Dracula"},
+    {"BG_CastleBedroom_walking_stick", "walking stick"},
+    {"BG_CastleBedroom_franco", "Franco"},
+    {"BG_CastleBedroom_machine", "strange machine"},
+    {"BG_CastleBedroom_cheese", "cheese"},
+    {"BG_CastleBedroom_rat", "rat"},
+    {"BG_CastleBedroom_wig", "wig"},
+    {"BG_CastleBedroom_paintingCenter", "painting"},
+    // BG_CastleGraalDoor
+    {"BG_CastleGraalDoor_Security_Gate", "vault"},
+    // BG_CastleGraalRoom
+    {"BG_CastleGraalRoom_graal", "the holy grail"},
+    {"BG_CastleGraalRoom_guardian", "giant octopus"},
+    // BG_CastleHallway
+    {"BG_CastleHallway_stonestatue", "door"},
+    {"BG_CastleHallway_tree", "potted plant"},
+    {"BG_CastleHallway_crown", "crown"},
+    {"BG_CastleHallway_statue", "statue"},
+    {"BG_CastleHallway_zombielady1", "zombie maid"},
+    {"BG_CastleHallway_zombielady2", "zombie maid"},
+    {"BG_CastleHallway_zombieman", "zombie butler"},
+    {"BG_CastleHallway_shelf", "armour"},
+    {"BG_CastleHallway_paintingLeft", "painting"},
+    // BG_CastleStudy
+    {"BG_CastleStudy_cat", "Slayer"},
+    {"BG_CastleStudy_cage", "bird cage"},
+    {"BG_CastleStudy_bellows", "pair of bellows"},
+    {"BG_CastleStudy_planetarium", "model"},
+    {"BG_CastleStudy_head", "animal head"},
+    {"BG_CastleStudy_inky", "octopus"},
+    {"BG_CastleStudy_organ", "self-playing organ"},
+    {"BG_CastleStudy_cupboard", "armour"},
+    {"BG_CastleStudy_dustcloud", "cloud of dust"},
+    {"BG_CastleStudy_aquarium", "aquarium"},
+    {"BG_CastleStudy_painting", "painting"},
+    {"BG_CastleStudy_painting2", "painting"},
+    // BG_CityDocks
+    {"BG_CityDocks_dog", "Sadie"},
+    {"BG_CityDocks_postmaster", "postmaster"},
+    {"BG_CityDocks_tar", "barrel"},
+    {"BG_CityDocks_office", "mail"},
+    {"BG_CityDocks_sail", "sail"},
+    {"BG_CityDocks_water", "water"},
+    // BG_CityMuseum
+    {"BG_CityMuseum_vase", "ancient urn"},
+    {"BG_CityMuseum_treasure", "statue"},
+    {"BG_CityMuseum_intendent", "George"},
+    {"BG_CityMuseum_old_key", "key"},
+    {"BG_CityMuseum_sarkofag", "sarcophagus"},
+    {"BG_CityMuseum_cogwheel", "ankh"},
+    {"BG_CityMuseum_necklace", "necklace"},
+    {"BG_CityMuseum_coupon", "coupon"},
+    {"BG_CityMuseum_painting", "painting"},
+    // BG_CityPub
+    {"BG_CityPub_moving_crew", "Lucy"},
+    {"BG_CityPub_strange_door", "hideout"},
+    {"BG_CityPub_sign8", "sign"},
+    {"BG_CityPub_knife", "knife"},
+    {"BG_CityPub_ladle", "ladle"},
+    {"BG_CityPub_hot_sauce", "hot sauce"},
+    {"BG_CityPub_the_pub", "pub"},
+    {"BG_CityPub_the_garlic", "sign"},
+    {"BG_CityPub_the_theater", "sign"},
+    {"BG_CityPub_poster", "poster"},
+    {"BG_CityPub_the_theaterDoor", "door"},
+    // BG_CitySecret
+    {"BG_CitySecret_holy_relic", "holy relic"},
+    {"BG_CitySecret_lockbox", "lockbox"},
+    {"BG_CitySecret_bosslady", "cultists"},
+    {"BG_CitySecret_andrew", "Andrew"},
+    {"BG_CitySecret_spiked_mace", "spiked mace"},
+    {"BG_CitySecret_fishing_rod", "fishing rod"},
+    {"BG_CitySecret_painting", "painting"},
+    {"BG_CitySecret_zara", "Zara"},
+    // BG_CityShop
+    {"BG_CityShop_poster", "poster"},
+    {"BG_CityShop_strange_door", "warehouse"},
+    {"BG_CityShop_hanger8", "hanger"},
+    {"BG_CityShop_shopkeeper1", "sausage salesman"},
+    {"BG_CityShop_shopkeeper2", "tailor"},
+    {"BG_CityShop_tailorsign", "sign"},
+    {"BG_CityShop_hotdogsign", "sign"},
+    // BG_CityTheater
+    {"BG_CityTheater_vev", "crank"},
+    {"BG_CityTheater_hook", "hook"},
+    {"BG_CityTheater_barbette", "Barbette"},
+    {"BG_CityTheater_victoria", "Victoria"},
+    {"BG_CityTheater_cheese", "cheese"},
+    {"BG_CityTheater_perfume", "perfume"},
+    {"BG_CityTheater_perfumeFloor", "perfume"},
+    {"BG_CityTheater_mannequin", "mannequin"},
+    // BG_EndingBasement
+    {"BG_EndingBasement_Mysterious_Passageway0", "mysterious passageway"},
+    {"BG_EndingBasement_Mysterious_Passageway1", "mysterious passageway"},
+    {"BG_EndingBasement_Mysterious_Passageway2", "mysterious passageway"},
+    {"BG_EndingBasement_Mysterious_Passageway3", "mysterious passageway"},
+    // BG_EndingBossFight
+    {"BG_EndingBossFight_Garg1", "gargoyle"},
+    {"BG_EndingBossFight_Garg2", "gargoyle"},
+    {"BG_EndingBossFight_Garg3", "gargoyle"},
+    {"BG_EndingBossFight_Monster", "Poppy"},
+}};
+
+}  // namespace game

@@ -1,0 +1,19 @@
+#include "game/text/hotspot_states.h"
+
+#include <cmath>
+
+#include "game/shell/root/room_calls.h"
+
+namespace game {
+
+HotspotStateOf hotspotStatesOf(const engine::Node& anyNode) {
+    return [&anyNode](std::string_view key) -> std::optional<long long> {
+        const engine::Node* root = findControlViewport(anyNode);
+        if (!root || !root->hasProperty(key)) return std::nullopt;
+        const engine::Variant state = root->get(key);
+        if (!state.isNumber()) return std::nullopt;
+        return static_cast<long long>(std::trunc(state.toReal()));
+    };
+}
+
+}  // namespace game
