@@ -218,6 +218,23 @@ TEST(DialogueTextLanguages, PlaceholdersHoldTheirWordsAndNoStoryRowDoes) {
     }
 }
 
+TEST(DialogueTextLanguages, SomeShortRefusalsKeepTheirEnglishWords) {
+    // By language index: the stock refusals that read as in English; the others of these languages are
+    // translated.
+    const std::map<int, std::set<int>> keptInEnglish{{3, {3, 4, 10}}, {5, {3, 4}}, {6, {3, 4}}};
+    for (const Language& language : languages()) {
+        const auto kept = keptInEnglish.find(language.index);
+        if (kept == keptInEnglish.end()) continue;
+        for (int r = 1; r <= 10; ++r) {
+            const bool english = kept->second.contains(r);
+            EXPECT_EQ(language.table[static_cast<std::size_t>(r)] ==
+                          kDialogueTextEnglish[static_cast<std::size_t>(r)],
+                      english)
+                << language.name << " row " << r << ": " << language.table[static_cast<std::size_t>(r)];
+        }
+    }
+}
+
 TEST(DialogueTextLanguages, OnlyRefusalsAndPlaceholdersFallInTheShortestLengthClass) {
     for (const Language& language : languages()) {
         for (int r = 0; r < kDialogueRowCount; ++r) {
