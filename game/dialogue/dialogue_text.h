@@ -13,6 +13,7 @@ using DialogueTextTable = std::array<std::string_view, kDialogueRowCount>;
 
 extern const DialogueTextTable kDialogueTextEnglish;
 extern const DialogueTextTable kDialogueTextGerman;
+extern const DialogueTextTable kDialogueTextSpanish;
 extern const DialogueTextTable kDialogueTextFrench;
 extern const DialogueTextTable kDialogueTextSwedish;
 extern const DialogueTextTable kDialogueTextPortuguese;

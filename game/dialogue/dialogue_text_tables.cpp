@@ -7,11 +7,11 @@
 namespace game {
 namespace {
 
-// By language index; an empty entry is a language whose lines are still being written.
+// By language index; an empty entry would be a language whose lines are still being written.
 constexpr std::array<const DialogueTextTable*, kLanguageCount> kTablesByLanguage{
     &kDialogueTextEnglish,     // kEnglish
     &kDialogueTextGerman,      // kGerman
-    nullptr,                   // kSpanish
+    &kDialogueTextSpanish,     // kSpanish
     &kDialogueTextSwedish,     // kSwedish
     &kDialogueTextFrench,      // kFrench
     &kDialogueTextPortuguese,  // kPortuguese

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
+#include <sstream>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -189,4 +192,43 @@ TEST(DialogueStaging, ZaraStayingInTheBowlHandsNoActionToTheTutorial) {
     // One staging table serves every language, so no language may hand 4013 (the stake) here.
     EXPECT_EQ(kDialogueStaging[50].linesLeft, 1);
     EXPECT_EQ(kDialogueStaging[50].nextAction, kNoNextAction);
+}
+
+namespace {
+
+// The staging file of the test data: one line a row, "row speaker gesture side delay lines-left next".
+std::vector<DialogueStaging> stagingFromFile() {
+    std::ifstream file(VIMBLE_TEST_DATA "/dialogue/staging.txt");
+    std::vector<DialogueStaging> rows;
+    std::string line;
+    while (std::getline(file, line)) {
+        if (line.empty() || line.front() == '#') continue;
+        std::istringstream fields(line);
+        int row = 0;
+        std::string next;
+        DialogueStaging s{};
+        fields >> row >> s.speaker >> s.gesture >> s.side >> s.delay >> s.linesLeft >> next;
+        EXPECT_EQ(row, static_cast<int>(rows.size())) << "the file lists every row once, in order: " << line;
+        s.nextAction = next == "-" ? kNoNextAction : std::stoi(next);
+        rows.push_back(s);
+    }
+    return rows;
+}
+
+std::string describe(const DialogueStaging& s) {
+    std::ostringstream text;
+    text << "speaker " << s.speaker << ", gesture " << s.gesture << ", side " << s.side << ", delay "
+         << s.delay << ", lines left " << s.linesLeft << ", next action " << s.nextAction;
+    return text.str();
+}
+
+}  // namespace
+
+TEST(DialogueStaging, EveryRowHasTheStagingOfItsLine) {
+    // Row by row and field by field, so that two rows swapped, or one row moved, shows at once.
+    const std::vector<DialogueStaging> expected = stagingFromFile();
+    ASSERT_EQ(expected.size(), kDialogueStaging.size());
+    for (std::size_t row = 0; row < expected.size(); ++row) {
+        EXPECT_EQ(describe(kDialogueStaging[row]), describe(expected[row])) << "row " << row;
+    }
 }

@@ -54,6 +54,13 @@ const std::vector<Language>& languages() {
          .rowZero = "GERMAN",
          .freeRows = {{89, "FREE"}, {108, "FREE"}, {119, "KOSTENLOS"}, {327, "FREE"}, {403, "FREE"}},
          .doubleQuotes = U"\""},
+        {.name = "Spanish",
+         .index = 2,
+         .table = game::kDialogueTextSpanish,
+         .rowZero = "NOT IN USE",
+         .freeRows = {{89, "GRATIS"}, {108, "GRATIS"}, {119, "GRATIS"}, {327, "GRATIS"}, {403, "GRATIS"}},
+         .doubleQuotes = U"\u00AB\u00BB",
+         .invertedMarks = true},
         {.name = "Swedish",
          .index = 3,
          .table = game::kDialogueTextSwedish,
@@ -207,6 +214,23 @@ TEST(DialogueTextLanguages, PlaceholdersHoldTheirWordsAndNoStoryRowDoes) {
                 EXPECT_FALSE(placeholderWords.contains(language.table[static_cast<std::size_t>(r)]))
                     << "row " << r;
             }
+        }
+    }
+}
+
+TEST(DialogueTextLanguages, SomeShortRefusalsKeepTheirEnglishWords) {
+    // By language index: the stock refusals that read as in English; the others of these languages are
+    // translated.
+    const std::map<int, std::set<int>> keptInEnglish{{3, {3, 4, 10}}, {5, {3, 4}}, {6, {3, 4}}};
+    for (const Language& language : languages()) {
+        const auto kept = keptInEnglish.find(language.index);
+        if (kept == keptInEnglish.end()) continue;
+        for (int r = 1; r <= 10; ++r) {
+            const bool english = kept->second.contains(r);
+            EXPECT_EQ(language.table[static_cast<std::size_t>(r)] ==
+                          kDialogueTextEnglish[static_cast<std::size_t>(r)],
+                      english)
+                << language.name << " row " << r << ": " << language.table[static_cast<std::size_t>(r)];
         }
     }
 }

@@ -2,8 +2,17 @@
 
 #include "game/interaction/hotspot.h"
 
+#include <unistd.h>
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
+#include "engine/canvas/sprite.h"
 #include "engine/canvas/touch_area.h"
 #include "walk_fixture.h"
 
@@ -21,15 +30,32 @@ class StubDrag : public Node {
   public:
     StubDrag() : Node("InvSlotDrag") { hide(); }
     int deactivated = 0;
+    std::vector<std::string> reports;  // what hotspots told it of the item over them
+    Variant currentClicker;
     void deactivate() {
         ++deactivated;
         hide();
     }
+    void insideAreaSendData(const std::string& name, const std::string& uniqueName) {
+        reports.push_back("inside " + name + " " + uniqueName);
+    }
+    void insideAreaSendDataUniqueName(const std::string& uniqueName) {
+        reports.push_back("unique " + uniqueName);
+    }
+    void outsideAreaSendData(const std::string& name) { reports.push_back("outside " + name); }
 };
 
 const engine::ClassInfo& StubDrag::staticClassInfo() {
-    static const engine::ClassInfo info = engine::ClassInfo::make<StubDrag, Node>(
-        "StubDrag", [](engine::ClassInfo& c) { c.bind("deactivate", &StubDrag::deactivate); });
+    static const engine::ClassInfo info =
+        engine::ClassInfo::make<StubDrag, Node>("StubDrag", [](engine::ClassInfo& c) {
+            c.bind("deactivate", &StubDrag::deactivate);
+            c.bind("insideAreaSendData", &StubDrag::insideAreaSendData);
+            c.bind("insideAreaSendDataUniqueName", &StubDrag::insideAreaSendDataUniqueName);
+            c.bind("outsideAreaSendData", &StubDrag::outsideAreaSendData);
+            c.property(
+                "currentClicker", +[](const StubDrag& d) { return d.currentClicker; },
+                +[](StubDrag& d, Variant v) { d.currentClicker = std::move(v); });
+        });
     return info;
 }
 
@@ -156,6 +182,9 @@ TEST(Hotspot, LockedTapsAreIgnoredExceptRightAfterTheInventoryCloses) {
         w.runner.run(3.0);
         EXPECT_EQ(w.hero->position() == (Vec2{900, 1400}), c.heroWalks) << c.hotspot;
         EXPECT_EQ(w.room->steps.size(), c.heroWalks ? 1u : 0u) << c.hotspot;
+        // An exit releases the lock itself; a walk-to hotspot's step holds it.
+        EXPECT_EQ(w.lock->isVisible(), c.heroWalks) << c.hotspot;
+        EXPECT_EQ(std::ranges::count(w.lock->calls, "hideStop"), c.heroWalks ? 1 : 2) << c.hotspot;
     }
 }
 
@@ -336,4 +365,156 @@ TEST(Hotspot, NoWalkButtonsConnectedInTheSceneRunTheirTapOnce) {
         EXPECT_EQ(w.room->steps, std::vector<long long>{4005}) << button;
         EXPECT_EQ(menu.closedWithoutChoice, 0) << button << ": a second run would close the menu";
     }
+}
+
+namespace {
+
+// The long-press marker: remembers the picture it was given.
+class StubMarker : public engine::Node2D {
+    ENGINE_CLASS(StubMarker)
+  public:
+    StubMarker() : Node2D("Tap") {}
+    std::vector<std::string> pictures;
+    void changeImg(const std::string& kind) { pictures.push_back(kind); }
+};
+
+const engine::ClassInfo& StubMarker::staticClassInfo() {
+    static const engine::ClassInfo info = engine::ClassInfo::make<StubMarker, engine::Node2D>(
+        "StubMarker", [](engine::ClassInfo& c) { c.bind("changeImg", &StubMarker::changeImg); });
+    return info;
+}
+
+// A room whose own doors say whether they show the exit picture.
+class DoorRoom : public walktest::StubRoom {
+    ENGINE_CLASS(DoorRoom)
+  public:
+    std::map<std::string, bool> exitMarkers;
+    std::optional<bool> showsExitMarker(const std::string& hotspot) const override {
+        const auto it = exitMarkers.find(hotspot);
+        return it == exitMarkers.end() ? std::nullopt : std::optional<bool>(it->second);
+    }
+};
+
+const engine::ClassInfo& DoorRoom::staticClassInfo() {
+    static const engine::ClassInfo info =
+        engine::ClassInfo::make<DoorRoom, walktest::StubRoom>("DoorRoom", [](engine::ClassInfo&) {});
+    return info;
+}
+
+}  // namespace
+
+TEST(Hotspot, TheRevealMarkerShowsTheExitPictureForExitsAndWhereTheRoomSaysSo) {
+    struct Case {
+        const char* hotspot;
+        std::optional<bool> roomSays;
+        const char* picture;
+    } cases[] = {
+        {"Entre_Door", std::nullopt, "Entre"},
+        {"vase", std::nullopt, "NotEntre"},
+        {"strange_door", true, "Entre"},
+        {"Entre_Boarded", false, "NotEntre"},
+    };
+    for (const auto& c : cases) {
+        World w;
+        // The room script is replaced by one that knows its doors.
+        Node* roomNode = w.room->parent();
+        w.room->setName("BG_Old");
+        w.room->queueFree();
+        auto room = std::make_unique<DoorRoom>();
+        if (c.roomSays) room->exitMarkers[c.hotspot] = *c.roomSays;
+        auto& doorRoom = static_cast<DoorRoom&>(roomNode->addChild(std::move(room)));
+        w.tree.advance(0.0);
+
+        auto spot = std::make_unique<game::ItemTouch>(c.hotspot);
+        auto& marker = static_cast<StubMarker&>(
+            spot->addChild<engine::Node2D>("area2").addChild(std::make_unique<StubMarker>()));
+        auto& placed = static_cast<game::ItemTouch&>(doorRoom.addChild(std::move(spot)));
+        EXPECT_EQ(marker.pictures, std::vector<std::string>{c.picture}) << c.hotspot;
+
+        w.root->state[placed.uniqueName] = 10;
+        placed.loadState();
+        EXPECT_EQ(marker.pictures.size(), 1u) << "a gone hotspot's marker is left alone";
+    }
+}
+
+TEST(Hotspot, PictureByStateTakesTheStatesPictureOrTheNextLowerOne) {
+    namespace fs = std::filesystem;
+    struct Case {
+        std::vector<std::string> files;  // pictures the game has, beside the scene's door0.png
+        int imgChange;
+        const char* shown;
+    } cases[] = {
+        {{"door1.png", "door2.png"}, 3, "Sprites/T/door2.png"},
+        {{"door1.svg"}, 3, "Sprites/T/door1.png"},  // a picture drawn as SVG serves the .png path
+        {{}, 3, "Sprites/T/door0.png"},
+        {{"door2.png"}, -1, "Sprites/T/door5.png"},  // no pictures by state: the scene's stays
+    };
+    for (const auto& c : cases) {
+        const fs::path assets = fs::temp_directory_path() / ("vimble-hotspot-" + std::to_string(::getpid()));
+        fs::remove_all(assets);
+        fs::create_directories(assets / "Sprites/T");
+        for (const auto& f : c.files) std::ofstream(assets / "Sprites/T" / f) << "x";
+        World w;
+        w.tree.services().assetRoot = assets;
+        auto spot = std::make_unique<game::ItemTouch>("door");
+        spot->variableNR = 2;  // the configured state
+        spot->imgChange = c.imgChange;
+        auto& sprite = spot->addChild<engine::Sprite>("sprite");
+        sprite.setTexture(c.imgChange < 0 ? "Sprites/T/door5.png" : "Sprites/T/door0.png");
+        w.root->state["BG_Tutorial_door"] = 0;  // the root's value is read only after the picture
+        w.room->addChild(std::move(spot));
+        EXPECT_EQ(sprite.texture(), c.shown) << c.files.size() << " files, ImgChange " << c.imgChange;
+        fs::remove_all(assets);
+    }
+}
+
+TEST(Hotspot, AnItemOverItIsReportedToTheDragProxyWhileTheInventoryIsClosed) {
+    struct Case {
+        const char* hotspot;
+        bool barOpen;
+        bool flagged;
+        std::vector<std::string> reports;
+    } cases[] = {
+        {"knife", false, true, {"inside knife BG_Tutorial_knife", "unique BG_Tutorial_knife"}},
+        {"Entre_Door",
+         false,
+         false,
+         {"inside Entre_Door BG_Tutorial_Entre_Door", "unique BG_Tutorial_Entre_Door"}},
+        {"knife", true, false, {}},  // the item is still over the open bar
+    };
+    for (const auto& c : cases) {
+        HotspotWorld w;
+        auto& gui = w.root->addChild<Node>("GUI_Buttons");
+        gui.addChild<Node>("InvBG").setVisible(c.barOpen);
+        auto& spot = w.add<game::ItemTouch>(c.hotspot, {900, 1100}, {900, 1400}, {4001, 0, 0, 0, 0});
+        w.drag->show();
+        spot.areaEntered();
+        EXPECT_EQ(spot.activeClicker, c.flagged) << c.hotspot;
+        EXPECT_EQ(w.drag->reports, c.reports) << c.hotspot;
+        EXPECT_EQ(spot.overName.has_value(), !c.barOpen) << c.hotspot;
+    }
+
+    HotspotWorld w;
+    auto& knife = w.add<game::ItemTouch>("knife", {900, 1100}, {900, 1400}, {4001, 0, 0, 0, 0});
+    w.drag->show();
+    knife.areaEntered();
+    w.runner.motion({900, 1100});
+    w.tree.advance(0.0);
+    EXPECT_EQ(w.drag->currentClicker, Variant("knife")) << "the pointer over it names it to the drag proxy";
+    w.drag->reports.clear();
+    knife.areaExited();
+    EXPECT_FALSE(knife.activeClicker);
+    EXPECT_EQ(w.drag->reports, std::vector<std::string>{"outside knife"});
+
+    knife.areaEntered();
+    w.drag->hide();
+    knife.areaExited();
+    EXPECT_TRUE(knife.activeClicker) << "only an exit while the item is dragged clears the flag";
+
+    w.root->state["BG_Tutorial_knife"] = 10;
+    w.drag->show();
+    knife.activeClicker = false;
+    w.drag->reports.clear();
+    knife.areaEntered();
+    EXPECT_FALSE(knife.activeClicker) << "a gone hotspot takes no item";
 }
