@@ -2,6 +2,8 @@
 
 #include "engine/scene/type_registry.h"
 #include "game/rooms/room_frame.h"
+#include "game/rooms/room_stand_in.h"
+#include "game/rooms/start_screen.h"
 #include "game/rooms/test_hall.h"
 
 namespace game {
@@ -9,6 +11,8 @@ namespace game {
 void registerRoomTypes(engine::TypeRegistry& registry) {
     registry.add<RoomFrame>();
     registry.add<TestHall>();
+    registry.add<StartScreen>();
+    registry.add<RoomStandIn>();
 }
 
 }  // namespace game

@@ -45,6 +45,9 @@ class RoomScript : public engine::Node2D {
     // The row whose text and voice are spoken when `row` is shown (a room may say a row differently
     // while the story is at a certain point); its staging stays that of `row`.
     virtual int spokenRow(int row) const { return row; }
+    // The exit hotspot (its node name) through which a player leaves for `room`; empty when no exit of
+    // this room leads there.
+    virtual std::string exitLeadingTo(const std::string& /*room*/) const { return {}; }
 };
 
 // The current room script, typed; null when there is none or it is not built on the room script.
