@@ -20,6 +20,14 @@ bool startsNumber(std::string_view text, std::size_t at) {
     return false;
 }
 
+// Digits that end a name (an id "leaf2"), not a number after a path command ("M0", "h-4").
+bool inName(std::string_view text, std::size_t at) {
+    if (at == 0) return false;
+    const char before = text[at - 1];
+    if (!std::isalpha(static_cast<unsigned char>(before))) return false;
+    return std::string_view("MmLlHhVvCcSsQqTtAaZz").find(before) == std::string_view::npos;
+}
+
 // The number starting at `at`, and where it ends.
 double readNumber(std::string_view text, std::size_t& at) {
     const std::string piece(text.substr(at, std::min<std::size_t>(64, text.size() - at)));
@@ -66,7 +74,12 @@ double capSegments(double radius) {
 double svgWorkEstimate(std::string_view text, int width, int height) {
     double numbers = 0, farthest = 0;
     for (std::size_t at = 0; at < text.size();) {
-        if (!startsNumber(text, at) || (at > 0 && std::isalnum(static_cast<unsigned char>(text[at - 1])))) {
+        if (text[at] == '#') {  // a colour's hex digits are no number
+            do ++at;
+            while (at < text.size() && std::isxdigit(static_cast<unsigned char>(text[at])));
+            continue;
+        }
+        if (!startsNumber(text, at) || inName(text, at)) {
             ++at;
             continue;
         }
