@@ -1,10 +1,14 @@
 #include "game/shell/hero/hero.h"
 
+#include "game/interaction/inspect_frame.h"
+
 #include <cmath>
+#include <cstdlib>
 
 #include "engine/core/scene_tree.h"
 #include "engine/core/timer.h"
 #include "engine/core/tween.h"
+#include "game/interaction/inspect_frame.h"
 #include "game/interaction/speech_frame.h"
 #include "game/shell/hero/walk_controller.h"
 #include "game/shell/root/control_viewport.h"
@@ -64,6 +68,7 @@ const ClassInfo& Hero::staticClassInfo() {
             });
         c.bind("animations", &Hero::animations);
         c.bind("arrived", &Hero::arrived);
+        c.bind("startDialogInspect", &Hero::startDialogInspect);
         c.bind("next_anim", &Hero::next_anim);
         c.bind("checkFlip", &Hero::checkFlip);
         c.bind("calculateScale", &Hero::calculateScale);
@@ -72,6 +77,7 @@ const ClassInfo& Hero::staticClassInfo() {
         c.bind("playIdleAnim", &Hero::playIdleAnim);
         c.bind("playIdleAnimRobe", &Hero::playIdleAnimRobe);
         c.bind("startDialog", &Hero::startDialog);
+        c.bind("startDialogInspect", &Hero::startDialogInspect);
         c.bind("pickupObject", &Hero::pickupObject);
         c.bind("useObject", &Hero::useObject);
         c.bind("animationDone", &Hero::animationDone);
@@ -458,6 +464,18 @@ void Hero::startDialog(long long row) {
     speech.displayDialog(position(), talkpos ? talkpos->globalPosition() : globalPosition());
 }
 
+void Hero::startDialogInspect(const engine::Variant& item) {
+    const Node* root = findControlViewport(*this);
+    auto* frame = root ? root->getNodeAs<InspectFrame>("nav/dialogframe_Inspect") : nullptr;
+    if (!frame) return;
+    const double number = item.isString() ? std::strtod(item.toString().c_str(), nullptr) : item.toReal();
+    if (!std::isfinite(number) || std::fabs(number) > 1e9) return;  // no item at all: nothing to say
+    const auto whole = static_cast<long long>(std::llround(number));
+    frame->row = whole - 55;
+    frame->displayDialog({0, 0}, {0, 0});
+    frame->showSprite(static_cast<int>(whole));
+}
+
 void Hero::playGesture(const std::string& name, double speed) {
     AnimationPlayer* body = bodyPlayer();
     if (body && body->hasAnimation(name)) {
@@ -617,6 +635,14 @@ void Hero::_on_animArm_animation_finished(const std::string& name) {
 void Hero::_on_animArmRight_animation_finished(const std::string& name) {
     if (name == "Idle" || name == "IdleLeft") return;
     idleRight();
+}
+
+void Hero::startDialogInspect(int item) {
+    auto* frame = getNodeAs<InspectFrame>("../dialogframe_Inspect");
+    if (!frame) return;
+    frame->row = item - 55;
+    frame->displayDialog({0, 0}, {0, 0});
+    frame->showSprite(item);
 }
 
 }  // namespace game
