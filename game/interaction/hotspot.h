@@ -91,7 +91,7 @@ class ItemTouch : public HotspotBase {
     void ready() override;
 
   private:
-    void walkToStep();  // step E (or F when Away is set)
+    void walkToStep();  // walks the hero to the stand point, or acts where he stands when Away is set
     void actInPlace();
     void choosePictureByState();
     void chooseMarkerPicture();

@@ -1,6 +1,8 @@
 #include "game/interaction/register_interaction_types.h"
 
+#include "engine/scene/type_registry.h"
 #include "game/interaction/exploration_marker.h"
+#include "game/interaction/hotspot.h"
 #include "game/interaction/inspect_frame.h"
 #include "game/interaction/inventory/drag_proxy.h"
 #include "game/interaction/inventory/inventory_bar.h"
@@ -12,7 +14,9 @@
 
 namespace game {
 
-void registerSpeechTypes(engine::TypeRegistry& registry) {
+void registerInteractionTypes(engine::TypeRegistry& registry) {
+    registry.add<ItemTouch>();
+    registry.add<ItemTouchAway>();
     registry.add<SpeechFrame>();
     registry.add<ExplorationMarker>();
     registry.add<ExplorationMarkerMobile>();

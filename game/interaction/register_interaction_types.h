@@ -1,10 +1,12 @@
 #pragma once
-// The interaction node classes that scene files may name in "type".
+// The one place where the interaction folder's node classes become scene types.
 
-#include "engine/scene/type_registry.h"
+namespace engine {
+class TypeRegistry;
+}
 
 namespace game {
 
-void registerSpeechTypes(engine::TypeRegistry& registry);
+void registerInteractionTypes(engine::TypeRegistry& registry);
 
 }  // namespace game

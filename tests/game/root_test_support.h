@@ -18,11 +18,12 @@
 #include "game/shell/hero/walk_controller.h"
 #include "game/shell/root/control_viewport.h"
 #include "game/shell/root/cut_stop.h"
-#include "game/shell/root/fade_stand_in.h"
 #include "game/shell/root/global_services.h"
 #include "game/shell/root/main_tree.h"
 #include "game/shell/root/room_calls.h"
 #include "game/shell/state/room_names.h"
+#include "game/stand_ins/fade_stand_in.h"
+#include "save_stand_in.h"
 
 namespace roottest {
 
@@ -143,6 +144,7 @@ class RootFixture : public ::testing::Test {
         game::registerGameTypes(types);
         types.add<TestRoomScript>();
         tree.services().audio = &audio;
+        if (!tree.root().findChild("Save")) tree.root().addChild<gametest::SaveStandIn>("Save");
         game::addGlobalServices(tree);
         root = game::addMainTree(tree, assets);
         ASSERT_NE(root, nullptr);

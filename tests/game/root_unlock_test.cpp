@@ -69,7 +69,7 @@ TEST_F(RootUnlockTest, UnlockRestartsTheHerosIdleTimer) {
 
 TEST_F(RootUnlockTest, WithNoSaveServiceWiredTheRootAsksTheGlobalSave) {
     root->setSaveGame({});
-    auto* save = tree.root().getNodeAs<game::SaveStandIn>("/root/Save");
+    auto* save = tree.root().getNodeAs<gametest::SaveStandIn>("/root/Save");
     ASSERT_NE(save, nullptr);
     root->unlockScene();
     EXPECT_EQ(save->saveCount(), 1);

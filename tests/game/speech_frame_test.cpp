@@ -9,6 +9,7 @@
 #include "engine/core/timer.h"
 #include "engine/input/input_router.h"
 #include "engine/media/audio_player.h"
+#include "engine/scene/type_registry.h"
 #include "game/dialogue/dialogue_text.h"
 #include "game/interaction/register_interaction_types.h"
 #include "game/interaction/speech_line_rules.h"
@@ -603,7 +604,7 @@ TEST(SpeechFrame, TheVoiceTakesTheVoiceVolume) {
 
 TEST(SpeechFrame, SceneFilesCanNameTheFrame) {
     engine::TypeRegistry registry;
-    game::registerSpeechTypes(registry);
+    game::registerInteractionTypes(registry);
     const engine::ClassInfo* info = registry.find("SpeechFrame");
     ASSERT_NE(info, nullptr);
     auto node = info->create();

@@ -172,7 +172,7 @@ struct World {
         if (pillar) outlines.push_back({{1800, 1300}, {2200, 1300}, {2200, 1500}, {1800, 1500}});
         auto polygon = engine::nav::makeNavPolygon(outlines);
         EXPECT_TRUE(polygon.ok()) << polygon.error;
-        nav->setupNavserver(std::move(*polygon.polygon));
+        nav->useWalkableArea(std::move(*polygon.polygon));
         hero->setPosition({500, 1400});
         runner.run(0.1);  // the hero's first frame
     }

@@ -348,7 +348,7 @@ void WalkController::next_anim(int n) {
     if (Hero* h = hero()) h->next_anim(n);
 }
 
-void WalkController::setupNavserver(engine::nav::NavPolygon polygon) {
+void WalkController::useWalkableArea(engine::nav::NavPolygon polygon) {
     const auto status = map_.setPolygon(std::move(polygon));
     if (!status.ok()) engine::logError("walkable area: " + status.error);
 }
@@ -406,7 +406,7 @@ void WalkController::setup_navserver(const Variant& polygon) {
         map_.clear();
         return;
     }
-    setupNavserver(std::move(*result.polygon));
+    useWalkableArea(std::move(*result.polygon));
 }
 
 void WalkController::sendStartSignal() {

@@ -50,7 +50,7 @@ class WalkController : public engine::Node2D {
     void arrived();
     void sendLeftRight(bool lookRight);
     void next_anim(int n);
-    void setupNavserver(engine::nav::NavPolygon polygon);
+    void useWalkableArea(engine::nav::NavPolygon polygon);
     // As rooms hand it: a list of outlines (lists of points), one outline, or the path of a
     // NavRegion node relative to the root.
     void setup_navserver(const engine::Variant& polygon);

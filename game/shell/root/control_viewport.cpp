@@ -9,6 +9,7 @@
 #include "engine/core/scene_tree.h"
 #include "engine/media/audio_player.h"
 #include "engine/scene/scene_loader.h"
+#include "game/shell/hero/walk_controller.h"
 #include "game/shell/root/item_argument.h"
 #include "game/shell/root/tree_paths.h"
 #include "game/shell/state/new_game.h"
@@ -185,7 +186,7 @@ void ControlViewport::addRoom(const std::string& name) {
 }
 
 void ControlViewport::setup_navserver(const engine::Variant& polygon) {
-    if (engine::Node* nav = getNode(kNavPath)) nav->call("setup_navserver", {polygon});
+    if (auto* nav = getNodeAs<WalkController>(kNavPath)) nav->setup_navserver(polygon);
 }
 
 // --- lock and unlock -----------------------------------------------------------------------------

@@ -6,15 +6,8 @@
 
 namespace game {
 
-const engine::ClassInfo& SaveStandIn::staticClassInfo() {
-    static const engine::ClassInfo info = engine::ClassInfo::make<SaveStandIn, engine::Node>(
-        "SaveStandIn", [](engine::ClassInfo& c) { c.bind("save_game", &SaveStandIn::save_game); });
-    return info;
-}
-
 void addGlobalServices(engine::SceneTree& tree) {
     engine::Node& root = tree.root();
-    if (!root.findChild("Save")) root.addChild<SaveStandIn>("Save");
     if (!root.findChild("controlViewport")) root.addChild<ScreenFitNode>("controlViewport");
 }
 

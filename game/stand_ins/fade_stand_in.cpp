@@ -1,4 +1,4 @@
-#include "game/shell/root/fade_stand_in.h"
+#include "game/stand_ins/fade_stand_in.h"
 
 namespace game {
 

@@ -1,0 +1,14 @@
+#include "game/rooms/register_room_types.h"
+
+#include "engine/scene/type_registry.h"
+#include "game/rooms/room_frame.h"
+#include "game/rooms/test_hall.h"
+
+namespace game {
+
+void registerRoomTypes(engine::TypeRegistry& registry) {
+    registry.add<RoomFrame>();
+    registry.add<TestHall>();
+}
+
+}  // namespace game

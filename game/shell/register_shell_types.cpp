@@ -1,0 +1,32 @@
+#include "game/shell/register_shell_types.h"
+
+#include "engine/scene/type_registry.h"
+#include "game/shell/hero/hero.h"
+#include "game/shell/hero/walk_controller.h"
+#include "game/shell/music/ambient_area.h"
+#include "game/shell/music/main_music.h"
+#include "game/shell/music/volume_slider.h"
+#include "game/shell/root/control_viewport.h"
+#include "game/shell/root/cut_stop.h"
+#include "game/shell/root/unlock_checker.h"
+#include "game/shell/save/save_node.h"
+#include "game/shell/screen/gui_center.h"
+#include "game/shell/screen/screen_fit_node.h"
+
+namespace game {
+
+void registerShellTypes(engine::TypeRegistry& registry) {
+    registry.add<ControlViewport>();
+    registry.add<CutStop>();
+    registry.add<UnlockChecker>();
+    registry.add<WalkController>();
+    registry.add<Hero>();
+    registry.add<SaveNode>();
+    registry.add<ScreenFitNode>();
+    registry.add<GuiCenter>();
+    registry.add<MainMusic>();
+    registry.add<VolumeSlider>();
+    registry.add<SFXArea>();
+}
+
+}  // namespace game
