@@ -1,5 +1,7 @@
 #include "app/command_line.h"
 
+#include "app/play_script.h"
+
 #include <charconv>
 #include <cstdlib>
 
@@ -33,6 +35,9 @@ std::string helpText() {
     return "usage: vimble [options]\n"
            "  --headless            run without a window on a fixed clock, no sound device\n"
            "  --play FILE           run a play script headless; exit 0 only if every line held\n"
+           "                        (a wait in a script is at most " +
+           std::to_string(int(kLongestWait)) +
+           " s of game time)\n"
            "  --screenshot FILE     render offscreen and write a PNG, then exit\n"
            "  --size WxH            window or screenshot size in pixels (default 1600x739)\n"
            "  --after SECONDS       with --screenshot: run this long before the picture\n"
@@ -64,6 +69,11 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
                 return false;
             }
             out = args[++i];
+            // An empty name would quietly mean the default (the player's own save folder, say).
+            if (out.empty()) {
+                r.error = a + " needs a value, not an empty one";
+                return false;
+            }
             return true;
         };
         std::string v;
@@ -137,6 +147,8 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
     }
     if (!o.screenshot.empty() && !o.playScript.empty())
         r.error = "--screenshot and --play do not go together";
+    else if (o.monkey && !o.scene.empty())
+        r.error = "--monkey plays the game, not one scene: leave out --scene";
     return r;
 }
 

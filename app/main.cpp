@@ -77,14 +77,14 @@ int report(const char* what, bool ok, const std::string& failure, int passed) {
 
 int runPlay(const Run& run) {
     const app::Options& options = run.options;
-    const auto text = engine::readTextFile(options.playScript);
-    if (!text) {
-        std::fprintf(stderr, "vimble: cannot read the play script %s\n", options.playScript.c_str());
+    std::string error;
+    const auto lines = app::readPlayScript(options.playScript, error);
+    if (!lines) {
+        std::fprintf(stderr, "vimble: %s\n", error.c_str());
         return 2;
     }
-    const auto lines = app::parsePlayScript(*text);
     const app::PlayResult result =
-        app::runPlayScript(sessionOptions(run), lines, options.playScript, options.resume);
+        app::runPlayScript(sessionOptions(run), *lines, options.playScript, options.resume);
     return report("play", result.ok, result.failure, result.linesRun);
 }
 

@@ -9,10 +9,12 @@
 #include <sstream>
 
 #include "app/headless_session.h"
+#include "app/inventory_hands.h"
 #include "backends/sdl/screenshot_run.h"
 #include "backends/sdl/sdl_session.h"
 #include "engine/canvas/draw_list.h"
 #include "engine/canvas/node2d.h"
+#include "engine/resources/asset_path.h"
 #include "game/rooms/needed_items.h"
 #include "game/shell/root/control_viewport.h"
 #include "game/shell/root/room_calls.h"
@@ -28,7 +30,36 @@ namespace {
 
 constexpr double kDefaultWait = 30.0;
 
-std::vector<std::string> splitWords(const std::string& line) {
+// How many words follow each command; a line with more or fewer checks nothing it seems to check.
+struct WordCount {
+    std::string_view command;
+    std::size_t least, most;
+};
+constexpr WordCount kWordCounts[] = {
+    {"wait", 1, 1},        {"wait-unlocked", 0, 1}, {"jump", 1, 1},           {"tap-at", 2, 2},
+    {"tap", 1, 1},         {"hold", 2, 2},          {"expect", 3, 3},         {"wait-until", 3, 4},
+    {"expect-room", 1, 1}, {"expect-item", 1, 1},   {"expect-no-item", 1, 1}, {"screenshot", 1, 1},
+    {"skip", 0, 0},        {"restart", 0, 0},       {"continue", 0, 0},       {"new-game", 0, 0},
+    {"wait-row", 1, 2},    {"expect-row", 1, 1},    {"wait-shown", 1, 2},     {"language", 1, 1},
+    {"expect-text", 1, 1}, {"set", 3, 3},           {"give", 1, 1},
+};
+
+// Empty when the command has as many words as it takes (or is not in the table), else why not.
+std::string wordCountProblem(const std::vector<std::string>& words) {
+    for (const WordCount& count : kWordCounts) {
+        if (count.command != words[0]) continue;
+        const std::size_t given = words.size() - 1;
+        if (given >= count.least && given <= count.most) return {};
+        const auto says = [](std::size_t n) { return std::to_string(n) + (n == 1 ? " word" : " words"); };
+        return "takes " +
+               (count.least == count.most ? says(count.least)
+                                          : says(count.least) + " to " + says(count.most)) +
+               " after the command, not " + std::to_string(given);
+    }
+    return {};
+}
+
+std::vector<std::string> splitWords(const std::string& line, bool& unbalanced) {
     std::vector<std::string> words;
     std::string current;
     bool quoted = false, any = false;
@@ -46,6 +77,7 @@ std::vector<std::string> splitWords(const std::string& line) {
         }
     }
     if (any) words.push_back(current);
+    unbalanced = quoted;
     return words;
 }
 
@@ -54,6 +86,24 @@ bool toNumber(const std::string& text, double& out) {
     char* end = nullptr;
     out = std::strtod(text.c_str(), &end);
     return end && *end == '\0' && std::isfinite(out);
+}
+
+// A whole number a script names an item or a row with.
+bool toWhole(const std::string& text, long long& out) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return error == std::errc() && end == text.data() + text.size();
+}
+
+// A path below the game's root: never one that climbs above it or starts from the tree's own root.
+bool isPathBelowRoot(std::string_view path) {
+    if (path.empty() || path.front() == '/') return false;
+    while (!path.empty()) {
+        const auto slash = path.find('/');
+        if (path.substr(0, slash) == "..") return false;
+        if (slash == std::string_view::npos) break;
+        path.remove_prefix(slash + 1);
+    }
+    return true;
 }
 
 // A value as scripts write it: true/false, null, a number, or text.
@@ -190,6 +240,24 @@ struct Runner {
         return node ? node->get(name.substr(dot + 1)) : Variant();
     }
 
+    // Empty when NAME can be read; else why not (no such field, node or property, or a path above
+    // the root). With `nodeMayCome`, a node not there yet is no problem: a wait may see it appear.
+    std::string unreadable(const std::string& name, bool nodeMayCome = false) {
+        if (name.size() > 3 && name.back() == ']') {
+            const auto open = name.rfind('[');
+            if (open != std::string::npos) return unreadable(name.substr(0, open), nodeMayCome);
+        }
+        const auto dot = name.rfind('.');
+        if (dot == std::string::npos)
+            return root().hasProperty(name) ? "" : "'" + name + "' is no field of the state record";
+        const std::string path = name.substr(0, dot), property = name.substr(dot + 1);
+        if (!isPathBelowRoot(path)) return "'" + path + "' is no path below the root";
+        const Node* node = root().getNode(path);
+        if (!node) return nodeMayCome ? "" : "no node at '" + path + "'";
+        if (!node->hasProperty(property)) return "'" + path + "' has no property '" + property + "'";
+        return {};
+    }
+
     Node* hotspot(const std::string& name) {
         Node* script = currentRoomScript();
         return script ? script->findChild(name) : nullptr;
@@ -219,26 +287,33 @@ struct Runner {
         return false;
     }
 
+    // Seconds of a wait, from 0 up to kLongestWait; -1 when the word is none.
     double secondsArg(const PlayLine& line, std::size_t index, double fallback) {
         double s = fallback;
         if (line.words.size() > index && !toNumber(line.words[index], s)) s = -1;
-        return s;
+        return s >= 0 && s <= kLongestWait ? s : -1;
+    }
+
+    bool failSeconds() {
+        return fail("wants a number of seconds from 0 to " + std::to_string(int(kLongestWait)));
     }
 
     bool run(const PlayLine& line) {
+        if (!line.problem.empty()) return fail(line.problem);
         const auto& w = line.words;
         const std::string& cmd = w[0];
         auto need = [&](std::size_t n) { return w.size() >= n + 1; };
+        if (const std::string problem = wordCountProblem(w); !problem.empty()) return fail(problem);
 
         if (cmd == "wait") {
-            double s = 0;
-            if (!need(1) || !toNumber(w[1], s) || s < 0) return fail("wants a number of seconds");
+            const double s = secondsArg(line, 1, -1);
+            if (s < 0) return failSeconds();
             clock().run(s);
             return true;
         }
         if (cmd == "wait-unlocked") {
             const double s = secondsArg(line, 1, kDefaultWait);
-            if (s < 0) return fail("wants a number of seconds");
+            if (s < 0) return failSeconds();
             if (!wait([&] { return unlocked(); }, s)) return fail("still locked after " + w.back());
             return !resumeAfterUnlock || resume();
         }
@@ -250,10 +325,36 @@ struct Runner {
             return true;
         }
         if (cmd == "give") {
-            double item = 0;
-            if (!need(1) || !toNumber(w[1], item)) return fail("wants an item number");
+            long long item = 0;
+            if (!need(1) || !toWhole(w[1], item) || item < 0 || item > 9999)
+                return fail("wants an item number");
             root().addInvObj(static_cast<int>(item));
             return true;
+        }
+        if (cmd == "open-inventory" || cmd == "close-inventory") {
+            beginAction();
+            InventoryHands hands(clock(), root());
+            const auto problem = cmd == "open-inventory" ? hands.open() : hands.close();
+            return !problem || fail(*problem);
+        }
+        if (cmd == "combine" || cmd == "inspect" || cmd == "use") {
+            double item = 0, other = 0;
+            if (!need(1) || !toNumber(w[1], item)) return fail("wants an item number");
+            InventoryHands hands(clock(), root());
+            beginAction();
+            std::optional<std::string> problem;
+            if (cmd == "combine") {
+                if (!need(2) || !toNumber(w[2], other)) return fail("wants two item numbers");
+                problem = hands.combine(static_cast<int>(item), static_cast<int>(other));
+            } else if (cmd == "inspect") {
+                problem = hands.inspect(static_cast<int>(item));
+            } else {
+                if (!need(3) || w[2] != "on") return fail("wants ITEM on HOTSPOT");
+                const auto at = tapPoint(w[3]);
+                if (!at) return fail("no hotspot '" + w[3] + "' in the current room");
+                problem = hands.useAt(static_cast<int>(item), *at);
+            }
+            return !problem || fail(*problem);
         }
         if (cmd == "jump") {
             if (!need(1)) return fail("wants a room name");
@@ -293,16 +394,16 @@ struct Runner {
         }
         if (cmd == "tap" || cmd == "hold") {
             if (!need(1)) return fail("wants a hotspot name");
+            const double s = cmd == "hold" ? secondsArg(line, 2, -1) : 0.0;
+            if (cmd == "hold" && s <= 0)
+                return fail("wants a hotspot and seconds up to " + std::to_string(int(kLongestWait)));
             const auto at = tapPoint(w[1]);
             if (!at) return fail("no hotspot '" + w[1] + "' in the current room");
             beginAction();
-            if (cmd == "tap") {
+            if (cmd == "tap")
                 clock().tap(*at);
-                return true;
-            }
-            double s = 0;
-            if (!need(2) || !toNumber(w[2], s) || s <= 0) return fail("wants a hotspot and seconds");
-            clock().hold(*at, s);
+            else
+                clock().hold(*at, s);
             return true;
         }
         if (cmd == "expect" || cmd == "wait-until") {
@@ -310,10 +411,14 @@ struct Runner {
             const Variant expected = parseValue(w[3]);
             if (cmd == "wait-until") {
                 const double s = secondsArg(line, 4, kDefaultWait);
-                if (s < 0) return fail("wants a number of seconds");
-                return wait([&] { return read(w[1]) == expected; }, s) ||
-                       fail(w[1] + " is " + read(w[1]).toString() + " after " + std::to_string(s) + " s");
+                if (s < 0) return failSeconds();
+                if (const std::string problem = unreadable(w[1], true); !problem.empty())
+                    return fail(problem);
+                if (wait([&] { return read(w[1]) == expected; }, s)) return true;
+                if (const std::string problem = unreadable(w[1]); !problem.empty()) return fail(problem);
+                return fail(w[1] + " is " + read(w[1]).toString() + " after " + std::to_string(s) + " s");
             }
+            if (const std::string problem = unreadable(w[1]); !problem.empty()) return fail(problem);
             const Variant actual = read(w[1]);
             return actual == expected || fail(w[1] + " is " + (actual.isNull() ? "null" : actual.toString()));
         }
@@ -323,8 +428,9 @@ struct Runner {
             return room == Variant(w[1]) || fail("the room is " + room.toString());
         }
         if (cmd == "expect-item" || cmd == "expect-no-item") {
-            double item = 0;
-            if (!need(1) || !toNumber(w[1], item)) return fail("wants an item number");
+            long long item = 0;
+            if (!need(1) || !toWhole(w[1], item) || item < 0 || item > 9999)
+                return fail("wants an item number");
             const bool has = root().checkInvForObject(static_cast<int>(item));
             if (cmd == "expect-item") return has || fail("the inventory does not hold " + w[1]);
             return !has || fail("the inventory holds " + w[1]);
@@ -366,18 +472,18 @@ struct Runner {
             return root().get("BGimgNR") == Variant("Nav_Tutorial") || fail("the first room did not load");
         }
         if (cmd == "wait-row" || cmd == "expect-row") {
-            double row = 0;
-            if (!need(1) || !toNumber(w[1], row)) return fail("wants a row number");
-            const auto seen = [&] { return rowsSeen.count(static_cast<long long>(row)) > 0; };
+            long long row = 0;
+            if (!need(1) || !toWhole(w[1], row) || row < 0) return fail("wants a row number");
+            const auto seen = [&] { return rowsSeen.count(row) > 0; };
             if (cmd == "expect-row") return seen() || fail("row " + w[1] + " was not shown");
             const double s = secondsArg(line, 2, kDefaultWait);
-            if (s < 0) return fail("wants a number of seconds");
+            if (s < 0) return failSeconds();
             return wait(seen, s) || fail("row " + w[1] + " was not shown within " + std::to_string(s) + " s");
         }
         if (cmd == "wait-shown") {
             if (!need(1)) return fail("wants a node name");
             const double s = secondsArg(line, 2, kDefaultWait);
-            if (s < 0) return fail("wants a number of seconds");
+            if (s < 0) return failSeconds();
             return wait([&] { return shownWithOpeningDone(w[1]); }, s) || fail(w[1] + " is not shown");
         }
         if (cmd == "language") {
@@ -411,7 +517,24 @@ std::vector<PlayLine> parsePlayScript(const std::string& text) {
         if (!raw.empty() && raw.back() == '\r') raw.pop_back();
         const auto first = raw.find_first_not_of(" \t");
         if (first == std::string::npos || raw[first] == '#') continue;
-        lines.push_back({number, raw.substr(first), splitWords(raw)});
+        bool unbalanced = false;
+        PlayLine line{number, raw.substr(first), splitWords(raw, unbalanced), {}};
+        if (unbalanced) line.problem = "a quote is not closed";
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+std::optional<std::vector<PlayLine>> readPlayScript(const std::string& path, std::string& error) {
+    const auto text = engine::readTextFile(path);
+    if (!text) {
+        error = "cannot read the play script '" + path + "' (a missing file, a folder or no regular file)";
+        return std::nullopt;
+    }
+    std::vector<PlayLine> lines = parsePlayScript(*text);
+    if (lines.empty()) {
+        error = "the play script '" + path + "' holds no command";
+        return std::nullopt;
     }
     return lines;
 }

@@ -2,6 +2,7 @@
 // Play scripts: plain text, one command a line, run against a headless game on the fixed
 // clock. A line that does not hold stops the run with its line number.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,12 @@ struct PlayLine {
     int number = 0;
     std::string text;
     std::vector<std::string> words;
+    std::string problem;  // why the line cannot be read as a command (an unclosed quote); empty if it can
 };
+
+// The longest wait a script line may ask for, in seconds of game time: the runner's fixed clock takes
+// about a second of real time per hundred, and no step of the game takes longer.
+inline constexpr double kLongestWait = 600.0;
 
 struct PlayResult {
     bool ok = true;
@@ -24,6 +30,10 @@ struct PlayResult {
 // Splits a script into command lines; blank lines and lines starting with # are skipped.
 // Quoted words ("two words") stay one word.
 std::vector<PlayLine> parsePlayScript(const std::string& text);
+
+// The command lines of the script file at `path`; nothing, with `error` set to one line, when the file
+// cannot be read (a folder, a FIFO, missing) or holds no command.
+std::optional<std::vector<PlayLine>> readPlayScript(const std::string& path, std::string& error);
 
 // Starts the game (from the save files in options.dataDir) and runs the lines against it.
 // With `resumeAfterUnlock`, every wait-unlocked is followed by a restart from the save files and the

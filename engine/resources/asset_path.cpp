@@ -40,6 +40,9 @@ std::optional<std::filesystem::path> resolveSoundFile(const std::filesystem::pat
 }
 
 std::optional<std::string> readTextFile(const std::filesystem::path& file) {
+    // Only regular files: a folder reads as nothing, and a FIFO would wait for a writer forever.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) return std::nullopt;
     std::ifstream in(file, std::ios::binary);
     if (!in) return std::nullopt;
     std::ostringstream out;

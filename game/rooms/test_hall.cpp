@@ -1,5 +1,7 @@
 #include "game/rooms/test_hall.h"
 
+#include "game/shell/root/control_viewport.h"
+
 namespace game {
 
 const engine::ClassInfo& TestHall::staticClassInfo() {
@@ -12,6 +14,11 @@ const engine::ClassInfo& TestHall::staticClassInfo() {
 void TestHall::story() {
     on(kTakeBoneFromBag, [this] { pickUp(kBone, "bag"); });
     on(kTryTheDoor, [this] { unlockGame(); });  // the door leads nowhere yet
+}
+
+void TestHall::setUpScene() {
+    RoomFrame::setUpScene();
+    root().invButton("show");
 }
 
 }  // namespace game

@@ -17,6 +17,8 @@ class TestHall : public RoomFrame {
 
   protected:
     void story() override;
+    // The bag is there from the start, so the inventory can be tried at once.
+    void setUpScene() override;
 };
 
 }  // namespace game

@@ -16,7 +16,7 @@ namespace {
 using namespace engine;
 namespace fs = std::filesystem;
 
-const fs::path kCorpus = fs::path(VIMBLE_FUZZ_CORPUS) / "scene";
+const fs::path kCorpus = fs::path(VIMBLE_FUZZ_CORPUS) / "scene_file";
 
 struct CorpusLoader {
     TypeRegistry types;

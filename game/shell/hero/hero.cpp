@@ -1,5 +1,7 @@
 #include "game/shell/hero/hero.h"
 
+#include "game/interaction/inspect_frame.h"
+
 #include <cmath>
 
 #include "engine/core/scene_tree.h"
@@ -64,6 +66,7 @@ const ClassInfo& Hero::staticClassInfo() {
             });
         c.bind("animations", &Hero::animations);
         c.bind("arrived", &Hero::arrived);
+        c.bind("startDialogInspect", &Hero::startDialogInspect);
         c.bind("next_anim", &Hero::next_anim);
         c.bind("checkFlip", &Hero::checkFlip);
         c.bind("calculateScale", &Hero::calculateScale);
@@ -617,6 +620,14 @@ void Hero::_on_animArm_animation_finished(const std::string& name) {
 void Hero::_on_animArmRight_animation_finished(const std::string& name) {
     if (name == "Idle" || name == "IdleLeft") return;
     idleRight();
+}
+
+void Hero::startDialogInspect(int item) {
+    auto* frame = getNodeAs<InspectFrame>("../dialogframe_Inspect");
+    if (!frame) return;
+    frame->row = item - 55;
+    frame->displayDialog({0, 0}, {0, 0});
+    frame->showSprite(item);
 }
 
 }  // namespace game

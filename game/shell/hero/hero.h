@@ -33,6 +33,8 @@ class Hero : public engine::Node2D {
 
     void animations(const std::string& walkName);
     void arrived();
+    // An item dropped on the inventory's bat: the inspect frame describes it.
+    void startDialogInspect(int item);
     void next_anim(int n);
     double checkFlip();
     void calculateScale();

@@ -1,0 +1,44 @@
+#pragma once
+// A player's hands on the inventory, for play scripts: open and close the bag, and drag a slot onto
+// another slot, onto the bat, or out into the room, with pointer events as a player would make them.
+
+#include <optional>
+#include <string>
+
+#include "engine/core/math.h"
+
+namespace headless {
+class HeadlessRunner;
+}
+
+namespace game {
+class ControlViewport;
+}
+
+namespace app {
+
+class InventoryHands {
+  public:
+    InventoryHands(headless::HeadlessRunner& clock, game::ControlViewport& root)
+        : clock_(clock), root_(root) {}
+
+    // Each returns what went wrong, or nothing.
+    std::optional<std::string> open();
+    std::optional<std::string> close();
+    std::optional<std::string> combine(int dragged, int target);
+    std::optional<std::string> inspect(int item);
+    // Drags the item out of the bar and lets go at `screenPoint`.
+    std::optional<std::string> useAt(int item, engine::Vec2 screenPoint);
+
+  private:
+    bool barShown() const;
+    std::optional<engine::Vec2> slotPoint(int item) const;
+    std::optional<engine::Vec2> nodePoint(const std::string& path) const;
+    // Press at `from`, move there in steps a frame apart, release at `to`.
+    void drag(engine::Vec2 from, engine::Vec2 to);
+
+    headless::HeadlessRunner& clock_;
+    game::ControlViewport& root_;
+};
+
+}  // namespace app
