@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/shell/hero/hero.h"
 #include "game/text/language.h"
 #include "speech_fixture.h"
 
@@ -214,6 +215,26 @@ TEST(InspectFrame, ARowThatIsNoItemSaysNothingAndLeavesNothingOnScreen) {
         EXPECT_FALSE(w.picture->isVisible()) << row;
         EXPECT_TRUE(w.logged("bar.removeInvText")) << row;
         EXPECT_FALSE(w.nav->inspectBlocker) << row;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(InspectFrame, TheHerosInspectStartHandsTheFrameTheItemAsAWholeNumber) {
+    engine::SceneTree tree{2};
+    auto stub = std::make_unique<gametest::StateRootStub>();
+    stub->state["_is_mobile"] = false;
+    auto& nav = stub->addChild<engine::Node>("nav");
+    auto& hero = nav.addChild<game::Hero>("MainChar");
+    auto& frame = nav.addChild<game::InspectFrame>();
+    tree.root().addChild(std::move(stub));
+    for (const auto& [item, entry] :
+         {std::pair{engine::Variant(56), 2}, {engine::Variant("105"), 51}, {engine::Variant(54.0), 0}}) {
+        hero.startDialogInspect(item);
+        EXPECT_EQ(frame.row, entry - 1) << item.toString();
+        EXPECT_EQ(frame.displaytext, game::LanguageTables(0).inspectLine(entry)) << item.toString();
     }
 }
 
