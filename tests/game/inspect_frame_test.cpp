@@ -222,7 +222,7 @@ TEST(InspectFrame, ARowThatIsNoItemSaysNothingAndLeavesNothingOnScreen) {
 
 namespace {
 
-TEST(InspectFrame, TheHerosInspectStartHandsTheFrameTheItemAsAWholeNumber) {
+TEST(InspectFrame, TheHerosInspectStartHandsTheFrameTheItem) {
     engine::SceneTree tree{2};
     auto stub = std::make_unique<gametest::StateRootStub>();
     stub->state["_is_mobile"] = false;
@@ -230,11 +230,10 @@ TEST(InspectFrame, TheHerosInspectStartHandsTheFrameTheItemAsAWholeNumber) {
     auto& hero = nav.addChild<game::Hero>("MainChar");
     auto& frame = nav.addChild<game::InspectFrame>();
     tree.root().addChild(std::move(stub));
-    for (const auto& [item, entry] :
-         {std::pair{engine::Variant(56), 2}, {engine::Variant("105"), 51}, {engine::Variant(54.0), 0}}) {
+    for (const auto& [item, entry] : {std::pair{56, 2}, {105, 51}, {54, 0}}) {
         hero.startDialogInspect(item);
-        EXPECT_EQ(frame.row, entry - 1) << item.toString();
-        EXPECT_EQ(frame.displaytext, game::LanguageTables(0).inspectLine(entry)) << item.toString();
+        EXPECT_EQ(frame.row, entry - 1) << item;
+        EXPECT_EQ(frame.displaytext, game::LanguageTables(0).inspectLine(entry)) << item;
     }
 }
 

@@ -3,7 +3,6 @@
 #include "game/interaction/inspect_frame.h"
 
 #include <cmath>
-#include <cstdlib>
 
 #include "engine/core/scene_tree.h"
 #include "engine/core/timer.h"
@@ -77,7 +76,6 @@ const ClassInfo& Hero::staticClassInfo() {
         c.bind("playIdleAnim", &Hero::playIdleAnim);
         c.bind("playIdleAnimRobe", &Hero::playIdleAnimRobe);
         c.bind("startDialog", &Hero::startDialog);
-        c.bind("startDialogInspect", &Hero::startDialogInspect);
         c.bind("pickupObject", &Hero::pickupObject);
         c.bind("useObject", &Hero::useObject);
         c.bind("animationDone", &Hero::animationDone);
@@ -462,18 +460,6 @@ void Hero::startDialog(long long row) {
     speech.row = row;
     const auto* talkpos = getNodeAs<engine::Node2D>("talkpos");
     speech.displayDialog(position(), talkpos ? talkpos->globalPosition() : globalPosition());
-}
-
-void Hero::startDialogInspect(const engine::Variant& item) {
-    const Node* root = findControlViewport(*this);
-    auto* frame = root ? root->getNodeAs<InspectFrame>("nav/dialogframe_Inspect") : nullptr;
-    if (!frame) return;
-    const double number = item.isString() ? std::strtod(item.toString().c_str(), nullptr) : item.toReal();
-    if (!std::isfinite(number) || std::fabs(number) > 1e9) return;  // no item at all: nothing to say
-    const auto whole = static_cast<long long>(std::llround(number));
-    frame->row = whole - 55;
-    frame->displayDialog({0, 0}, {0, 0});
-    frame->showSprite(static_cast<int>(whole));
 }
 
 void Hero::playGesture(const std::string& name, double speed) {

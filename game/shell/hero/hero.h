@@ -44,9 +44,6 @@ class Hero : public engine::Node2D {
     void playIdleAnimRobe();
     // Starts the dialogue run from `row` at the hero.
     void startDialog(long long row);
-    // Describes an inventory item dropped on the bat (its number, or its decimal text): the inspect frame
-    // speaks the item's line over him.
-    void startDialogInspect(const engine::Variant& item);
     // "up"/"down": the pickup gesture with the new-item feedback; "try": the failing grab, no feedback;
     // any other word: the feedback alone. The gesture's end ends the step by talkafterAnim.
     void pickupObject(const std::string& direction, const engine::Variant& item);
