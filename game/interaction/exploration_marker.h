@@ -9,7 +9,6 @@
 #include <string>
 
 #include "engine/canvas/node2d.h"
-#include "engine/input/input_event.h"
 
 namespace engine {
 class Label;
@@ -70,7 +69,6 @@ class ExplorationMarker : public engine::Node2D {
   protected:
     void ready() override;
     void process(double dt) override;
-    void unhandledInput(engine::InputEvent& event) override;
     // The pointed place of this frame, in the parent's space, and whether it is right of the
     // reference and near the top.
     virtual void placeThisFrame();
@@ -81,7 +79,6 @@ class ExplorationMarker : public engine::Node2D {
     int currentLanguage() const;
 
     bool showsExit_ = false;
-    engine::Vec2 pointerOnCanvas_;
 };
 
 class ExplorationMarkerMobile : public ExplorationMarker {
@@ -95,7 +92,6 @@ class ExplorationMarkerMobile : public ExplorationMarker {
 
   protected:
     void process(double dt) override;
-    void unhandledInput(engine::InputEvent&) override {}
     void placeThisFrame() override;
 };
 
