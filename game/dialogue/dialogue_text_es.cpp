@@ -10,20 +10,20 @@
 // hotspot names follow it.
 //   Items: ballesta (cargada, descargada), estaca de madera, trozo de carne, pecera (vacía, con
 //   agua), fuelle (lleno de polvo), anj, cabeza de jabalí, jaula de pájaro, corona, árbol en
-//   miniatura (bonsái), carta de amor (perfumada), bastón roto / arreglado / luminoso, Zara en su
+//   miniatura (bonsái), carta de amor (perfumada), báculo roto / reparado / luminoso, Zara en su
 //   pecera, juguete para morder (el patito de goma, la reliquia sagrada), llave esqueleto, llave de
 //   la luna, llave del sol, rata zombi, peluca (elegante, negra; la peluca real del abuelo),
-//   manivela, rollo de pianola (agujereado), salsa picante, hueso (partido), cucharón, letrero con el
-//   número 8, cuchillo viejo / afilado, bastón de paseo, vale para una salchicha gratis, brea, lona,
-//   túnica, collar, maza con pinchos, frasco de perfume, carta de queja, perrito caliente (muy
+//   manivela, rollo de piano (perforado), salsa picante, hueso (partido), cucharón, letrero con el
+//   número 8, cuchillo viejo / afilado, bastón, cupón para una salchicha gratis, alquitrán, lona de vela,
+//   túnica, collar, maza de pinchos, frasco de perfume, carta de queja, perrito caliente (muy
 //   picante), caña de pescar (con anzuelo), anzuelo, gancho de hierro.
-//   Places and things: castillo, dormitorio, pasillo, estudio, balcón, mazmorra, cámara, reja de
+//   Places and things: castillo, dormitorio, pasillo, estudio, balcón, mazmorra, cámara acorazada, reja de
 //   seguridad, el Grial, ataúd, espejo, acuario, bolsa de comida para llevar, plato, lámpara de
 //   araña, armadura, órgano, planetario, doncella de hierro, reanimador, templarios, mago,
 //   luciérnagas, pasadizo secreto, ciudad, taberna «El Ajo de Oro», escondite, sociedad secreta,
 //   costurera, vendedor de salchichas, carrito de perritos calientes, Teatro Real, museo de la
 //   ciudad, urna, sarcófago, momia, maniquí, puerto, correos, barril, vela, sótano, pulpo, gárgola.
-//   The cat is Slayer in every language.
+//   The tailor in town is a woman (costurera); the cat is Slayer in every language.
 #include "game/dialogue/dialogue_text.h"
 
 namespace game {
@@ -51,7 +51,7 @@ constexpr auto kRows = std::to_array<std::string_view>({
     "Mi espejo. Sigo sin reflejo. Lo compruebo de vez en cuando, por si acaso.",                            // 16
     "Alguien está llamando... ¿desde dentro de mi ataúd?",                                                  // 17
     "¡Te pillé! Una rata zombi, enjaulada y de mal humor.",                                                 // 18
-    "¿Perdone? ¿Quién es usted y qué hace en mi piso?",                                                     // 19
+    "¿Perdonen? ¿Quiénes son ustedes y qué hacen en mi piso?",                                              // 19
     "¡Es Vimble, el nieto de Drácula! ¡Dispara!",                                                           // 20
     "¡Has fallado, idiota! ¡Corre!",                                                                        // 21
     "¿Qué acaba de pasar?",                                                                                 // 22
@@ -60,7 +60,7 @@ constexpr auto kRows = std::to_array<std::string_view>({
     "Venía a llevarle a casa, señor. Pero unos visitantes encapuchados se me adelantaron.",                 // 25
     "¿Cómo te saco de ahí?",                                                                                // 26
     "Las cadenas las sujeta un candado enorme, señor. Tendrá que romperlo. O dispararle.",                  // 27
-    "El órgano necesita un rollo de pianola para tocar algo decente.",                                      // 28
+    "El órgano necesita un rollo de piano para tocar algo decente.",                                        // 28
     "¿Quién te ha encerrado ahí?",                                                                          // 29
     "Cazadores, señor. Encapuchados, armados y muy maleducados. Ni siquiera se limpiaron los pies.",        // 30
     "París de noche. Hasta los gatos de aquí son unos esnobs.",                                             // 31
@@ -72,7 +72,7 @@ constexpr auto kRows = std::to_array<std::string_view>({
     "¿Meter la mano ahí? Zara muerde. Fuerte.",                                                             // 37
     "El acuario está vacío. Ahora hay demasiado silencio aquí.",                                            // 38
     "Una estaca de madera, clavada en pleno acuario de Zara. Me la quedo.",                                 // 39
-    "Franco, ¿me recuerdas quién eras?",                                                                    // 40
+    "Franco, ¿me recuerdas quién eres?",                                                                    // 40
     "El mayordomo de su abuelo, señor. Desde hace trescientos años. Yo le cambiaba los pañales.",           // 41
     "¿Así que el abuelo me ha levantado el destierro de verdad?",                                           // 42
     "Así es, señor. Lo de la lámpara solar está perdonado. Casi del todo.",                                 // 43
@@ -89,9 +89,9 @@ constexpr auto kRows = std::to_array<std::string_view>({
     "Un árbol en miniatura. El abuelo lo llama bonsái. Yo lo llamo arbusto con aspiraciones.",              // 54
     "¡Esa criada me ha espantado! Se toma su trabajo demasiado en serio.",                                  // 55
     "¡Disculpe! ¡Esa armadura de ahí está asquerosa!",                                                      // 56
-    "Un rollo de pianola. Toca la marcha fúnebre favorita del abuelo.",                                     // 57
+    "Un rollo de piano. Toca la marcha fúnebre favorita del abuelo.",                                       // 57
     "¿Zara y esa gata? No creo que se llevaran bien.",                                                      // 58
-    "En el antiguo Egipto, a los gatos se los adoraba como dioses. Esta no lo ha olvidado.",                // 59
+    "En el antiguo Egipto, a los gatos se los adoraba como dioses. Esta gata no lo ha olvidado.",           // 59
     "Esa corona de la lámpara de araña es trabajo para un murciélago.",                                     // 60
     "Esa corona de la lámpara de araña es trabajo para un murciélago.",                                     // 61
     "Hum. Un acertijo.",                                                                                    // 62
@@ -123,7 +123,7 @@ constexpr auto kRows = std::to_array<std::string_view>({
     "¡Ni se te ocurra tocar mi peluca, muchacho!",                                                          // 88
     "GRATIS",                                                                                               // 89
     "Los amigos templarios del abuelo, cada uno con algo en un cuenco. Qué afición más rara.",              // 90
-    "El bastón del mago está bien agarrado en su mano de piedra.",                                          // 91
+    "El báculo del mago está bien agarrado en su mano de piedra.",                                          // 91
     "¡Bienvenido, jovencito! ¿Un traje? ¿Un vestido? Yo no juzgo.",                                         // 92
     "¿Vende túnicas? ¿Largas, con capucha, algo siniestras?",                                               // 93
     "Túnicas no, lo siento. Pero tráeme tela y te coso una.",                                               // 94
@@ -135,7 +135,7 @@ constexpr auto kRows = std::to_array<std::string_view>({
     "El abuelo está enfermo. Digamos que lo sustituyo.",                                                    // 100
     "Buen intento. Reconozco a mi amo cuando lo veo.",                                                      // 101
     "¿Ah, sí? Descríbelo.",                                                                                 // 102
-    "El amo lleva una peluca magnífica y un bastón luminoso. Tú no tienes ninguna de las dos cosas.",       // 103
+    "El amo lleva una peluca magnífica y un báculo luminoso. Tú no tienes ninguna de las dos cosas.",       // 103
     "¿Podría afilarme este cuchillo viejo?",                                                                // 104
     "Claro. Afilo cuchillos entre salchicha y salchicha.",                                                  // 105
     "Aquí tiene. Tan afilado que corta hasta una sombra.",                                                  // 106
@@ -143,22 +143,22 @@ constexpr auto kRows = std::to_array<std::string_view>({
     "GRATIS",                                                                                               // 108
     "¡Mi viejo reanimador! Con él resucitaba moscas muertas.",                                              // 109
     "Una rata zombi. Todavía chilla, solo que un poco menos viva.",                                         // 110
-    "Este rollo de pianola no tiene arreglo.",                                                              // 111
+    "Este rollo de piano no tiene arreglo.",                                                                // 111
     "Una jaula de pájaro. Vacía, si no cuentas el olor.",                                                   // 112
     "¡La llave de la que me habló Franco!",                                                                 // 113
     "Un hueso. Espero que no fuera de nadie que yo conociera.",                                             // 114
     "Una doncella de hierro. El abuelo la llama su máquina de abrazos.",                                    // 115
-    "Un rollo de pianola con muchos agujeros de más. Debería sonar una melodía interesante.",               // 116
+    "Un rollo de piano con muchos agujeros de más. Debería sonar una melodía interesante.",                 // 116
     "Uy. El hueso se ha partido.",                                                                          // 117
-    "El bastón de paseo del abuelo. Largo y resistente.",                                                   // 118
+    "El bastón del abuelo. Largo y resistente.",                                                            // 118
     "GRATIS",                                                                                               // 119
-    "¿Podría hacerme una túnica con esta lona?",                                                            // 120
-    "¿Lona? He trabajado con cosas peores. Dame un momento.",                                               // 121
+    "¿Podría hacerme una túnica con esta lona de vela?",                                                    // 120
+    "¿Lona de vela? He trabajado con cosas peores. Dame un momento.",                                       // 121
     "Aquí tienes tu túnica, cariño. No te cobro nada.",                                                     // 122
     "¿Gratis? ¿En serio?",                                                                                  // 123
     "Me recuerdas a un chico que conocí de niña. Pálido, dientes afilados, vivía en un castillo...",        // 124
     "Eh... no me suena de nada.",                                                                           // 125
-    "Una vez me mordió. Todavía conservo las cicatrices, preciosas.",                                       // 126
+    "Una vez me mordió. Aún conservo unas cicatrices preciosas.",                                           // 126
     "¡Uy, qué tarde es! ¡Adiós!",                                                                           // 127
     "Falta la palanca. Necesito algo largo y resistente que encaje aquí.",                                  // 128
     "Detrás de esa reja hay un pasadizo secreto.",                                                          // 129
@@ -173,7 +173,7 @@ constexpr auto kRows = std::to_array<std::string_view>({
     "¡Soy yo, Franco! Sáqueme de aquí, señor. Esto huele a calcetines.",                                    // 138
     "¿Abuelo? Tienes una pinta horrible. ¿Estás enfermo?",                                                  // 139
     "Unos cazadores han envenenado al amo. Si no bebe del Grial, morirá antes del amanecer.",               // 140
-    "Tráeme el Grial, muchacho. Está en la cámara. Iría yo, pero mi cadera...",                             // 141
+    "Tráeme el Grial, muchacho. Está en la cámara acorazada. Iría yo, pero mi cadera...",                   // 141
     "Sígame, señorito Vimble. Le enseñaré la cámara.",                                                      // 142
     "Abuelo, ¿te estás haciendo... mayor?",                                                                 // 143
     "Esta mañana me he encontrado una cana. ¡En la oreja! Ahora soy mortal, muchacho.",                     // 144
@@ -182,13 +182,13 @@ constexpr auto kRows = std::to_array<std::string_view>({
     "¿Me prestas tu peluca?",                                                                               // 147
     "¿Mi peluca real? Ni en mil años.",                                                                     // 148
     "¿Cómo demuestro que soy el amo?",                                                                      // 149
-    "El amo lleva una peluca magnífica y un bastón luminoso. Tú no tienes ninguna de las dos cosas.",       // 150
-    "Abuelo, ¿sabes algo de un bastón luminoso?",                                                           // 151
-    "¿Mi viejo bastón? El mago del balcón lo tiene agarrado desde hace siglos.",                            // 152
-    "¡Contempla! ¡El bastón del amo!",                                                                      // 153
+    "El amo lleva una peluca magnífica y un báculo luminoso. Tú no tienes ninguna de las dos cosas.",       // 150
+    "Abuelo, ¿sabes algo de un báculo luminoso?",                                                           // 151
+    "¿Mi viejo báculo? El mago del balcón lo tiene agarrado desde hace siglos.",                            // 152
+    "¡Contempla! ¡El báculo del amo!",                                                                      // 153
     "Roto y sin brillo. Como tú: ninguna lumbrera. Haz que brille y me olvido de la peluca.",               // 154
-    "¡Contempla! ¡Un bastón luminoso! ¿A que ahora parezco el amo?",                                        // 155
-    "¡El bastón luminoso! Olvidemos la peluca, amo. Solo ha encogido un poco. ¡Adelante!",                  // 156
+    "¡Contempla! ¡Un báculo luminoso! ¿A que ahora parezco el amo?",                                        // 155
+    "¡El báculo luminoso! Olvidemos la peluca, amo. Solo ha encogido un poco. ¡Adelante!",                  // 156
     "Abuelo, tienes un aspecto horrible.",                                                                  // 157
     "Gracias. He envejecido cuarenta años desde la comida.",                                                // 158
     "¿Puedo ayudarte de alguna manera?",                                                                    // 159
@@ -202,7 +202,7 @@ constexpr auto kRows = std::to_array<std::string_view>({
     "El abuelo dice que hay una llave en el museo de la ciudad. ¿Cómo voy allí?",                           // 167
     "Por el pasadizo secreto de la mazmorra, señor. Sale justo en la ciudad.",                              // 168
     "Franco, ¿qué dice el diario sobre esa cosa de detrás de la puerta de la cámara?",                      // 169
-    "Es Poppy, señor. El pulpo del amo. Guarda el Grial y se come a las visitas.",                          // 170
+    "Es Poppy, señor. El pulpo mascota del amo. Guarda el Grial y se come a las visitas.",                  // 170
     "El diario dice que no resiste su juguete para morder favorito. Por desgracia, lo robaron hace años.",  // 171
     "Abuelo, tienes aún peor pinta.",                                                                       // 172
     "¿Eh? ¿Quién anda ahí? ¿Ya amanece? Dile al sol que espere.",                                           // 173
@@ -212,7 +212,7 @@ constexpr auto kRows = std::to_array<std::string_view>({
     "¿Poppy? No le hagas daño a mi pequeño Poppy. Es un cielo cuando tiene su juguete para morder.",        // 177
     "Abuelo, ¿ya me prestas tu peluca?",                                                                    // 178
     "Tráeme el Grial y tendrás lo que quieras... zzz...",                                                   // 179
-    "Esta es la cámara, señor. Por desgracia, el amo ha olvidado la combinación.",                          // 180
+    "Esta es la cámara acorazada, señor. Por desgracia, el amo ha olvidado la combinación.",                // 180
     "¿Cinco botones? Pan comido.",                                                                          // 181
     "Uy. Ahora hay una reja. Con tres cerraduras.",                                                         // 182
     "Iré a leer el diario del amo, señor. Por favor, no toque nada más.",                                   // 183
@@ -235,17 +235,17 @@ constexpr auto kRows = std::to_array<std::string_view>({
     "Hum. No ha pasado nada. Algo he debido de hacer mal.",                                                 // 200
     "Los sirvientes solo hacen lo que se les dice. Exactamente lo que se les dice, nada más.",              // 201
     "Mejor se lo dejo al templario.",                                                                       // 202
-    "Un bastón roto. Todavía cosquillea con un poco de magia.",                                             // 203
+    "Un báculo roto. Todavía le queda un cosquilleo de magia.",                                             // 203
     "¡Zara brilla! Ven aquí, mi lamparita.",                                                                // 204
     "Pobre hombre. Lleva muchísimo tiempo esperando a su abogado.",                                         // 205
     "¡Eh, a vosotros os conozco! ¿Qué hacéis en la mazmorra del abuelo?",                                   // 206
     "Garabatos en la pared: «Día 3412. Sigo sin abogado».",                                                 // 207
-    "¡Ay, mi cabeza! Se han llevado mi bastón... ¡y a Zara!",                                               // 208
+    "¡Ay, mi cabeza! Se han llevado mi báculo... ¡y a Zara!",                                               // 208
     "¡Michi, michi, michi!",                                                                                // 209
     "¡Salchichas calientes, diez céntimos! ¡Frescas de ayer!",                                              // 210
     "Me encantaría una, pero no tengo ni un céntimo.",                                                      // 211
-    "¡Tengo un vale para una salchicha gratis!",                                                            // 212
-    "¡Un vale! Qué suerte. ¡Marchando una salchicha!",                                                      // 213
+    "¡Tengo un cupón para una salchicha gratis!",                                                           // 212
+    "¡Un cupón! Qué suerte. ¡Marchando una salchicha!",                                                     // 213
     "¿Quién va? ¡La contraseña!",                                                                           // 214
     "Los cuervos vuelan hacia atrás a medianoche.",                                                         // 215
     "Solo cuando el queso es azul. ¿Y?",                                                                    // 216
@@ -326,7 +326,7 @@ constexpr auto kRows = std::to_array<std::string_view>({
     "Esto... esta parte de aquí también es muy importante. Créanme.",                                       // 291
     "¡Una llave antigua! ¡Una de las tres!",                                                                // 292
     "Espero no haberles contado demasiado.",                                                                // 293
-    "¡Lucy! ¡Su gente me ha agrietado la urna, que no tiene precio!",                                       // 294
+    "¡Lucy! ¡Su gente ha agrietado mi valiosísima urna!",                                                   // 294
     "¿Mis chicos? Lo tratamos todo con cariño.",                                                            // 295
     "Voy a escribir a su central. ¡A su empresa la meterán en la lista negra!",                             // 296
     "Escribe esa carta, George, y te arrepentirás.",                                                        // 297
@@ -338,11 +338,11 @@ constexpr auto kRows = std::to_array<std::string_view>({
     "Lucy, el del museo está escribiendo a su central. ¡Quiere meterla en la lista negra!",                 // 303
     "¿George? Mucho ruido y pocas nueces. Sin pruebas, nadie le hará caso.",                                // 304
     "¡La carta de George está ahí, en el correo!",                                                          // 305
-    "¡Quieto, que es el correo! Sadie, vigílalo.",                                                          // 306
+    "¡Las manos lejos del correo! Sadie, vigílalo.",                                                        // 306
     "¿Ha pescado algo hoy?",                                                                                // 307
     "Solo un resfriado.",                                                                                   // 308
     "Hoy no pican. Al menos sin anzuelo.",                                                                  // 309
-    "¡Un vale para una salchicha gratis! Qué suerte la mía.",                                               // 310
+    "¡Un cupón para una salchicha gratis! Qué suerte la mía.",                                              // 310
     "Cuidado, que Sadie muerde. Guarda el correo mejor que yo.",                                            // 311
     "¿Le apetece un perrito caliente?",                                                                     // 312
     "¿Un perrito caliente sin nada? No, gracias.",                                                          // 313
@@ -351,12 +351,12 @@ constexpr auto kRows = std::to_array<std::string_view>({
     "¿Y qué tal un perrito muy picante?",                                                                   // 316
     "¡Esto es otra cosa! Mmm... ¡PICA! ¡Agua! ¡Necesito agua!",                                             // 317
     "La carta de queja de George a la central de Lucy. Lucy debería verla.",                                // 318
-    "Una maza con pinchos. Ideal para romper cosas. Cerámica, por ejemplo.",                                // 319
+    "Una maza de pinchos. Ideal para romper cosas. Cerámica, por ejemplo.",                                 // 319
     "Una caña de pescar. Pero sin anzuelo.",                                                                // 320
     "Buena chica, Sadie.",                                                                                  // 321
     "Aquí no hay más que cartas sin entregar.",                                                             // 322
-    "Un barril de brea pegajosa. Necesitaría algo para sacarla.",                                           // 323
-    "Una cucharada de brea en el bolsillo. Encantador.",                                                    // 324
+    "Un barril de alquitrán pegajoso. Necesitaría algo para sacarlo.",                                      // 323
+    "Una cucharada de alquitrán en el bolsillo. Encantador.",                                               // 324
     "Este cuchillo viejo está demasiado romo para cortar nada.",                                            // 325
     "Agua oscura y fría. Seguro que ahí abajo hay peces.",                                                  // 326
     "GRATIS",                                                                                               // 327
@@ -373,13 +373,13 @@ constexpr auto kRows = std::to_array<std::string_view>({
     "¡Por fin, el repartidor! ¿Dónde están las joyas de Miss Barbette?",                                    // 338
     "¿Joyas? Yo no soy el repartidor.",                                                                     // 339
     "Sin joyas no hay función. A ver, ¿las tienes o no?",                                                   // 340
-    "Encima no, no. Vuelvo enseguida... algún día.",                                                        // 341
+    "No las llevo encima, no. Vuelvo enseguida... algún día.",                                              // 341
     "¡Y no vuelvas sin ellas!",                                                                             // 342
     "¡Otra vez tú no! Miss Barbette no recibe admiradores.",                                                // 343
     "¡Pero si le he escrito noventa y nueve cartas!",                                                       // 344
     "Las cartas no son joyas, cariño. ¡Fuera!",                                                             // 345
     "¿Otra vez tú? ¿Esta vez traes las joyas?",                                                             // 346
-    "Encima no, no. Vuelvo enseguida... algún día.",                                                        // 347
+    "No las llevo encima, no. Vuelvo enseguida... algún día.",                                              // 347
     "Un hueco con forma de anj. Falta la pieza que encaja aquí.",                                           // 348
     "¡Me voy derecho a la policía!",                                                                        // 349
     "¡Una momia de verdad! Y un collar.",                                                                   // 350

@@ -11,21 +11,21 @@
 // Glossary: the French words for items and places that these lines use. The French item names and
 // hotspot names follow it.
 //   Items: arbalète (chargée, vide), pieu en bois, morceau de viande, bocal (vide, rempli d’eau),
-//   soufflet (plein de poussière), ankh, tête de sanglier, cage à oiseau, couronne, arbre miniature
-//   (bonsaï), lettre d’amour (parfumée), bâton cassé / réparé / lumineux, Zara dans son bocal,
-//   jouet à mâcher (le canard en caoutchouc, la sainte relique), passe-partout, clé de la lune,
-//   clé du soleil, rat zombie, perruque (chic, noire ; la perruque royale de grand-père),
+//   soufflet (plein de poussière), ânkh, tête de sanglier, cage à oiseau, couronne, arbre miniature
+//   (bonsaï), lettre d’amour (parfumée), bâton brisé / réparé / lumineux, Zara dans son bocal,
+//   jouet à mâcher (le canard en caoutchouc, la sainte relique), clé squelette, clé de lune,
+//   clé de soleil, rat zombie, perruque (chic, noire ; la perruque royale de grand-père),
 //   manivelle, rouleau de piano (percé), sauce piquante, os (cassé), louche, panneau numéro 8,
-//   vieux couteau / couteau aiguisé, canne, bon pour une saucisse gratuite, goudron, toile à voile,
-//   bure, collier, masse à pointes, flacon de parfum, lettre de réclamation, hot-dog (très épicé),
-//   canne à pêche (avec hameçon), hameçon, crochet de fer.
+//   vieux couteau / couteau aiguisé, canne, coupon pour une saucisse gratuite, goudron, toile à voile,
+//   robe à capuche, collier, masse à pointes, flacon de parfum, lettre de réclamation, hot-dog
+//   (très épicé), canne à pêche (avec crochet), crochet (de fer).
 //   Places and things: château, chambre, couloir, bureau, balcon, cachot, chambre forte, grille de
 //   sécurité, le Graal, cercueil, miroir, aquarium, sac à emporter, assiette, lustre, armure, orgue,
 //   planétarium, vierge de fer, réanimateur, templiers, magicien, lucioles, passage secret, ville,
-//   pub « L’Ail d’Or », planque, société secrète, couturière, vendeur de saucisses, stand de
+//   pub « L’Ail d’Or », repaire, société secrète, couturière, vendeur de saucisses, stand de
 //   hot-dogs, Théâtre Royal, musée de la ville, urne, sarcophage, momie, mannequin, port, poste,
-//   tonneau, voile, sous-sol, poulpe, gargouille.
-//   The cat is Faucheuse, the name her label gives her in French.
+//   tonneau, voile, sous-sol, pieuvre, gargouille, servante zombie.
+//   The tailor in town is a woman (couturière); the cat is Faucheuse, her name on her French label.
 #include "game/dialogue/dialogue_text.h"
 
 namespace game {
@@ -87,13 +87,13 @@ constexpr auto kRows = std::to_array<std::string_view>({
     "Désolé, Zara, tu vas devoir vivre dans le bocal un moment.",                                                // 50
     "Je ferais mieux de m’éclipser.",                                                                            // 51
     "Merci pour les bijoux, mon chou. Tu peux m’adorer de loin.",                                                // 52
-    "Les serviteurs morts-vivants de grand-père. Travailleurs. Mais pas grand-chose là-haut.",                   // 53
+    "Les serviteurs morts-vivants de grand-père. Travailleurs. Mais il n’y a pas grand monde à l’étage.",        // 53
     "Un arbre miniature. Grand-père dit « bonsaï ». Moi, je dis « buisson ambitieux ».",                         // 54
-    "Cette bonne m’a chassé ! Elle prend son travail bien trop au sérieux.",                                     // 55
+    "Cette servante m’a chassé ! Elle prend son travail bien trop au sérieux.",                                  // 55
     "Excusez-moi ! Cette armure, là-bas, est absolument crasseuse !",                                            // 56
     "Un rouleau de piano. Il joue la marche funèbre préférée de grand-père.",                                    // 57
     "Zara et ce chat ? Je ne crois pas qu’ils s’entendraient.",                                                  // 58
-    "Dans l’Égypte ancienne, les chats étaient vénérés comme des dieux. Celle-ci ne l’a pas oublié.",            // 59
+    "Dans l’Égypte ancienne, on vénérait les chats comme des dieux. Ce chat-là ne l’a pas oublié.",              // 59
     "Cette couronne sur le lustre, c’est un travail pour une chauve-souris.",                                    // 60
     "Cette couronne sur le lustre, c’est un travail pour une chauve-souris.",                                    // 61
     "Hum. Une énigme.",                                                                                          // 62
@@ -106,14 +106,14 @@ constexpr auto kRows = std::to_array<std::string_view>({
     "Le vieux planétarium de grand-père. Toutes les planètes, mais pas de soleil. Évidemment.",                  // 69
     "La statue d’un vieux roi. Grand-père l’a sûrement mordu.",                                                  // 70
     "Un soufflet. Il souffle de l’air, ou il aspire des choses.",                                                // 71
-    "Regardez-moi ça ! Le chat a une clé à son collier !",                                                       // 72
+    "Regarde-moi ça ! Le chat a une clé à son collier !",                                                        // 72
     "Ce chat ne me laisse pas approcher de la cage.",                                                            // 73
     "Une tête de sanglier empaillée. Lourde, poussiéreuse, et toujours aussi vexée.",                            // 74
     "Personne n’a fait la poussière ici depuis un siècle.",                                                      // 75
     "Cette armure brille tant que je pourrais m’y voir. Si j’avais un reflet.",                                  // 76
     "Ça fait beaucoup de poussière. Si seulement je pouvais la ramasser.",                                       // 77
     "La pauvre bête a noirci tout l’aquarium d’encre.",                                                          // 78
-    "Coucou, petit poulpe ! Toc toc !",                                                                          // 79
+    "Coucou, petite pieuvre ! Toc toc !",                                                                        // 79
     "La perruque est noire, maintenant. Très gothique.",                                                         // 80
     "Tiens. Je ne m’attendais pas à ça.",                                                                        // 81
     "Hé ! La pause clope est finie ! Au boulot !",                                                               // 82
@@ -127,8 +127,8 @@ constexpr auto kRows = std::to_array<std::string_view>({
     "Les amis templiers de grand-père, chacun un bol à la main. Drôle de passe-temps.",                          // 90
     "Le bâton du magicien est coincé dans sa main de pierre.",                                                   // 91
     "Bienvenue, jeune homme ! Un costume ? Une robe ? Je ne juge pas.",                                          // 92
-    "Vous vendez des bures ? Longues, à capuche, un brin sinistres ?",                                           // 93
-    "Pas de bures, désolée. Mais apportez-moi du tissu et je vous en coudrai une.",                              // 94
+    "Vous vendez des robes à capuche ? Longues, un brin sinistres ?",                                            // 93
+    "Pas de robes à capuche, désolée. Apportez-moi du tissu, je vous en coudrai une.",                           // 94
     "Ooh. Ça brille.",                                                                                           // 95
     "Je peux faire autre chose pour vous, mon petit ?",                                                          // 96
     "Halte ! Qui va là ?",                                                                                       // 97
@@ -154,9 +154,9 @@ constexpr auto kRows = std::to_array<std::string_view>({
     "Oups. L’os s’est cassé.",                                                                                   // 117
     "La canne de grand-père. Longue et solide.",                                                                 // 118
     "FREE",                                                                                                      // 119
-    "Pourriez-vous me faire une bure avec cette toile à voile ?",                                                // 120
+    "Pourriez-vous me faire une robe à capuche avec cette toile à voile ?",                                      // 120
     "De la toile à voile ? J’ai connu pire. Donnez-moi une minute.",                                             // 121
-    "Voici votre bure, mon petit. C’est gratuit.",                                                               // 122
+    "Voici votre robe à capuche, mon petit. C’est gratuit.",                                                     // 122
     "Gratuit ? Vraiment ?",                                                                                      // 123
     "Vous me rappelez un garçon que j’ai connu petite. Pâle, les dents pointues, il vivait dans un château…",    // 124
     "Euh… jamais entendu parler.",                                                                               // 125
@@ -171,7 +171,7 @@ constexpr auto kRows = std::to_array<std::string_view>({
     "Touche à cette perruque et je te bannis pour cent ans de plus !",                                           // 134
     "L’enseigne de la couturière : « Retouches minute. »",                                                       // 135
     "Un morceau de viande. Cru et juteux, comme je l’aime.",                                                     // 136
-    "Allô ? Il y a quelqu’un dans mon cercueil ?",                                                               // 137
+    "Hé ho ? Il y a quelqu’un dans mon cercueil ?",                                                              // 137
     "C’est moi, Franco ! Sortez-moi de là, monsieur. Ça sent la chaussette, ici.",                               // 138
     "Grand-père ? Tu as une mine affreuse. Tu es malade ?",                                                      // 139
     "Des chasseurs ont empoisonné le maître. S’il ne boit pas au Graal, il mourra avant l’aube.",                // 140
@@ -182,13 +182,13 @@ constexpr auto kRows = std::to_array<std::string_view>({
     "Comment c’est arrivé ?",                                                                                    // 145
     "Quelqu’un a remplacé mon sang du soir par du jus d’ail. J’ai bu tout le verre.",                            // 146
     "Tu me prêterais ta perruque ?",                                                                             // 147
-    "Ma perruque royale ? Pas avant mille ans.",                                                                 // 148
+    "Ma perruque royale ? Même pas dans mille ans.",                                                             // 148
     "Comment prouver que je suis le maître ?",                                                                   // 149
     "Le maître porte une perruque magnifique et un bâton lumineux. Tu n’as ni l’un ni l’autre.",                 // 150
     "Grand-père, tu sais quelque chose sur un bâton lumineux ?",                                                 // 151
     "Mon vieux bâton ? Le magicien du balcon le tient depuis des siècles.",                                      // 152
     "Regarde ! Le bâton du maître !",                                                                            // 153
-    "Cassé et sans éclat. Comme toi : pas une lumière. Fais-le briller, et j’oublierai la perruque.",            // 154
+    "Brisé et sans éclat. Comme toi : pas une lumière. Fais-le briller, et j’oublierai la perruque.",            // 154
     "Regarde ! Un bâton lumineux ! Alors, j’ai l’air du maître ?",                                               // 155
     "Le bâton lumineux ! Oubliez la perruque, maître. Vous avez rapetissé, voilà tout. Passez !",                // 156
     "Grand-père, tu as une mine épouvantable.",                                                                  // 157
@@ -204,13 +204,13 @@ constexpr auto kRows = std::to_array<std::string_view>({
     "Grand-père dit qu’une clé est au musée de la ville. Comment aller en ville ?",                              // 167
     "Par le passage secret du cachot, monsieur. Il débouche en pleine ville.",                                   // 168
     "Franco, que dit le journal sur la chose derrière la porte de la chambre forte ?",                           // 169
-    "C’est Poppy, monsieur. Le poulpe du maître. Il garde le Graal et mange les visiteurs.",                     // 170
+    "C’est Poppy, monsieur. La pieuvre de compagnie du maître. Il garde le Graal et mange les visiteurs.",       // 170
     "Le journal dit qu’il ne résiste pas à son jouet à mâcher préféré. Hélas, on l’a volé il y a des années.",   // 171
     "Grand-père, tu as une mine encore pire.",                                                                   // 172
     "Hein ? Qui est là ? C’est déjà l’aube ? Dis au soleil d’attendre.",                                         // 173
     "Raconte-moi encore comment c’est arrivé\u00A0?",                                                            // 174
     "Jus d’ail… dans mon sang… ces chasseurs… zzz…",                                                             // 175
-    "Grand-père, un poulpe géant garde le Graal !",                                                              // 176
+    "Grand-père, une pieuvre géante garde le Graal !",                                                           // 176
     "Poppy ? Ne fais pas de mal à mon petit Poppy. C’est un amour, quand il a son jouet à mâcher.",              // 177
     "Grand-père, je peux t’emprunter ta perruque, maintenant ?",                                                 // 178
     "Rapporte-moi le Graal et tu auras tout ce que tu veux… zzz…",                                               // 179
@@ -222,7 +222,7 @@ constexpr auto kRows = std::to_array<std::string_view>({
     "Alors envoie quelqu’un. N’importe qui ! Qui avons-nous ?",                                                  // 185
     "Il n’y a que votre petit-fils, maître. Celui que vous avez banni à Paris.",                                 // 186
     "Lui ? Il dort jusqu’au coucher du soleil et mange avec les doigts.",                                        // 187
-    "C’est la famille, maître. Et le seul autre vampire qui reste, à part vous.",                                // 188
+    "C’est la famille, maître. Et le seul vampire qui reste, à part vous.",                                      // 188
     "Soit. Va le chercher, Franco. Et vite, je sens venir une ride.",                                            // 189
     "Il me faut les trois clés pour ouvrir cette grille.",                                                       // 190
     "Je dois arrêter cet oiseau voleur.",                                                                        // 191
@@ -237,7 +237,7 @@ constexpr auto kRows = std::to_array<std::string_view>({
     "Hum. Rien ne s’est passé. J’ai dû me tromper quelque part.",                                                // 200
     "Les serviteurs font seulement ce qu’on leur dit. Exactement ce qu’on leur dit, rien de plus.",              // 201
     "Je ferais mieux de laisser ça au templier.",                                                                // 202
-    "Un bâton cassé. Il picote encore d’un peu de magie.",                                                       // 203
+    "Un bâton brisé. Il picote encore d’un peu de magie.",                                                       // 203
     "Zara brille ! Viens là, ma petite veilleuse.",                                                              // 204
     "Pauvre bougre. Ça fait très longtemps qu’il attend son avocat.",                                            // 205
     "Hé, je vous connais, vous ! Que faites-vous dans le cachot de grand-père ?",                                // 206
@@ -246,13 +246,13 @@ constexpr auto kRows = std::to_array<std::string_view>({
     "Minou, minou, minou !",                                                                                     // 209
     "Saucisses chaudes, dix centimes ! Fraîches d’hier !",                                                       // 210
     "J’en prendrais bien une, mais je n’ai pas un sou.",                                                         // 211
-    "J’ai un bon pour une saucisse gratuite !",                                                                  // 212
-    "Un bon ! Veinard. Une saucisse, ça arrive !",                                                               // 213
+    "J’ai un coupon pour une saucisse gratuite !",                                                               // 212
+    "Un coupon ! Veinard. Et une saucisse, une !",                                                               // 213
     "Qui va là ? Le mot de passe !",                                                                             // 214
     "Les corbeaux volent à reculons à minuit.",                                                                  // 215
     "Seulement quand le fromage est bleu. Et ?",                                                                 // 216
     "Attention où tu marches, le danger est proche.",                                                            // 217
-    "Correct ! Mais la réunion est annulée ce soir. La chef est enrhumée.",                                      // 218
+    "Correct ! Mais la réunion est annulée ce soir. La patronne est enrhumée.",                                  // 218
     "Encore ? Bon, je rentre astiquer mes pieux.",                                                               // 219
     "J’espère que c’était bien la fin du mot de passe.",                                                         // 220
     "Les corbeaux volent à reculons à minuit.",                                                                  // 221
@@ -272,7 +272,7 @@ constexpr auto kRows = std::to_array<std::string_view>({
     "Bon. Retentons le coup de la saucisse.",                                                                    // 235
     "Cette fois, je suis prêt.",                                                                                 // 236
     "Un poteau sans panneau. Je me demande qui a pris le panneau. Ah oui. Moi.",                                 // 237
-    "Un 8, comme sur la porte de la planque. De quoi embrouiller quelques capuches.",                            // 238
+    "Un 8, comme sur la porte du repaire. De quoi embrouiller quelques capuches.",                               // 238
     "Mot de passe ?",                                                                                            // 239
     "Euh… les corbeaux volent à reculons à minuit ?",                                                            // 240
     "Seulement quand le fromage est bleu.",                                                                      // 241
@@ -281,13 +281,13 @@ constexpr auto kRows = std::to_array<std::string_view>({
     "Espadon ?",                                                                                                 // 244
     "Trois singes dans un trench-coat ?",                                                                        // 245
     "Attention où tu marches, le danger est proche.",                                                            // 246
-    "Mot de passe accepté. Mais les membres portent la bure. Reviens quand tu en porteras une.",                 // 247
+    "Mot de passe accepté. Mais les membres portent la robe à capuche. Reviens quand tu en porteras une.",       // 247
     "Tu ne pourrais pas faire une exception, juste cette fois ?",                                                // 248
-    "Où trouver une bure ? La couturière, en ville, pourrait peut-être m’en coudre une.",                        // 249
-    "Mot de passe accepté. Mais les membres portent la bure. Reviens quand tu en porteras une.",                 // 250
-    "Regarde ! Je porte ma bure.",                                                                               // 251
+    "Où trouver une robe à capuche ? La couturière de la ville pourrait m’en coudre une.",                       // 249
+    "Mot de passe accepté. Mais les membres portent la robe à capuche. Reviens quand tu en porteras une.",       // 250
+    "Regarde ! Je porte ma robe à capuche.",                                                                     // 251
     "Entre, mon frère.",                                                                                         // 252
-    "Un panneau numéro 8. La porte de la planque a le même.",                                                    // 253
+    "Un panneau numéro 8. La porte du repaire a le même.",                                                       // 253
     "Un vieux couteau. Trop émoussé pour couper du beurre.",                                                     // 254
     "Une louche. Pour la soupe, ou tout ce qu’il faut puiser.",                                                  // 255
     "« Interdit aux vampires. » Pff. Qui va vérifier ?",                                                         // 256
@@ -299,13 +299,13 @@ constexpr auto kRows = std::to_array<std::string_view>({
     "Une affiche pour le spectacle de ce soir.",                                                                 // 262
     "Le théâtre est fermé. Bouclé à double tour.",                                                               // 263
     "J’espère que je ne leur en ai pas trop dit.",                                                               // 264
-    "Chef, les éclaireurs sont rentrés. Le château est à peine gardé.",                                          // 265
-    "Excellent. Avec la vieille chauve-souris mourante, le château est à nous.",                                 // 266
-    "Et le trésor, chef ?",                                                                                      // 267
+    "Patronne, les éclaireurs sont rentrés. Le château est à peine gardé.",                                      // 265
+    "Excellent. Maintenant que la vieille chauve-souris se meurt, son château est à nous.",                      // 266
+    "Et le trésor, patronne ?",                                                                                  // 267
     "Surtout le trésor. Nous frapperons bientôt.",                                                               // 268
     "Oh, c’est un plan du château\u00A0?",                                                                       // 269
     "Qui es-tu ?",                                                                                               // 270
-    "Le nouveau ! Nouveau membre, nouvelle bure. Tu vois ?",                                                     // 271
+    "Le nouveau ! Nouveau membre, nouvelle robe. Tu vois ?",                                                     // 271
     "Bienvenue, le nouveau ! Les petits fours, c’est le jeudi.",                                                 // 272
     "Assez bavardé !",                                                                                           // 273
     "Pas touche à la sainte relique !",                                                                          // 274
@@ -316,7 +316,7 @@ constexpr auto kRows = std::to_array<std::string_view>({
     "C’est un canard en caoutchouc ?",                                                                           // 279
     "C’est la sainte relique ! Elle dompte la bête qui garde le Graal.",                                         // 280
     "Hé ! Éloigne-toi de ce coffret !",                                                                          // 281
-    "Regardez, chef. Il y a un passage secret juste ici.",                                                       // 282
+    "Regardez, patronne. Il y a un passage secret juste ici.",                                                   // 282
     "Génial ! Marque-le !",                                                                                      // 283
     "Le nouveau est un génie !",                                                                                 // 284
     "Et les gardes font leur ronde par ici. Toutes les heures.",                                                 // 285
@@ -324,7 +324,7 @@ constexpr auto kRows = std::to_array<std::string_view>({
     "Note-le !",                                                                                                 // 287
     "Et c’est ici que dort Dracula.",                                                                            // 288
     "Dans le placard à balais ?",                                                                                // 289
-    "Les vampires sont bizarres, chef.",                                                                         // 290
+    "Les vampires sont bizarres, patronne.",                                                                     // 290
     "Euh… ce coin-là est très important aussi. Croyez-moi.",                                                     // 291
     "Une clé ancienne ! L’une des trois !",                                                                      // 292
     "J’espère que je ne leur en ai pas trop dit.",                                                               // 293
@@ -338,23 +338,23 @@ constexpr auto kRows = std::to_array<std::string_view>({
     "Une clé ancienne. La grille de la chambre forte de grand-père en demande trois.",                           // 301
     "On ne touche pas !",                                                                                        // 302
     "Lucy, l’homme du musée écrit à votre siège. Il veut vous faire mettre sur liste noire !",                   // 303
-    "George ? Il parle beaucoup. Sans preuve, personne ne l’écoutera.",                                          // 304
+    "George ? Beaucoup de bruit pour rien. Sans preuve, personne ne l’écoutera.",                                // 304
     "La lettre de George est là, dans le courrier !",                                                            // 305
     "Pas touche au courrier\u00A0! Sadie, surveille-le.",                                                        // 306
     "Vous avez attrapé quelque chose aujourd’hui ?",                                                             // 307
     "Rien qu’un rhume.",                                                                                         // 308
-    "Ça ne mord pas, aujourd’hui. Pas sans hameçon, en tout cas.",                                               // 309
-    "Un bon pour une saucisse gratuite ! Quelle chance.",                                                        // 310
+    "Ça ne mord pas, aujourd’hui. Pas sans crochet, en tout cas.",                                               // 309
+    "Un coupon pour une saucisse gratuite ! Quelle chance.",                                                     // 310
     "Attention, Sadie mord. Elle garde le courrier mieux que moi.",                                              // 311
     "Un hot-dog, ça vous dit ?",                                                                                 // 312
     "Un hot-dog nature ? Non merci.",                                                                            // 313
     "Qu’est-ce qu’il a, ce hot-dog ?",                                                                           // 314
     "Je ne les mange qu’avec plein de sauce piquante. Plus c’est fort, mieux c’est.",                            // 315
     "Et un hot-dog très épicé ?",                                                                                // 316
-    "Là, on parle ! Mmm… ÇA PIQUE ! De l’eau ! Il me faut de l’eau !",                                           // 317
+    "Ah, là, je dis oui ! Mmm… ÇA PIQUE ! De l’eau ! Il me faut de l’eau !",                                     // 317
     "La lettre de réclamation de George au siège de Lucy. Lucy devrait voir ça.",                                // 318
     "Une masse à pointes. Idéale pour casser des choses. De la poterie, par exemple.",                           // 319
-    "Une canne à pêche. Mais sans hameçon.",                                                                     // 320
+    "Une canne à pêche. Mais sans crochet.",                                                                     // 320
     "Brave fille, Sadie.",                                                                                       // 321
     "Rien ici que des lettres non distribuées.",                                                                 // 322
     "Un tonneau de goudron collant. Il me faudrait de quoi en puiser.",                                          // 323
@@ -382,7 +382,7 @@ constexpr auto kRows = std::to_array<std::string_view>({
     "Les lettres, ce ne sont pas des bijoux, mon chou. Ouste !",                                                 // 345
     "Encore toi ? Tu as apporté les bijoux, cette fois ?",                                                       // 346
     "Pas sur moi, non. Je reviens tout de suite… un jour.",                                                      // 347
-    "Un creux en forme d’ankh. La pièce qui s’y loge manque.",                                                   // 348
+    "Un creux en forme d’ânkh. La pièce qui s’y loge manque.",                                                   // 348
     "Je vais tout droit à la police !",                                                                          // 349
     "Une vraie momie ! Et un collier.",                                                                          // 350
     "J’espère qu’il n’est pas maudit.",                                                                          // 351
@@ -435,7 +435,7 @@ constexpr auto kRows = std::to_array<std::string_view>({
     "Splendide ! Maintenant, les boutons, dans le bon ordre. Lequel ? Je suis vieux, pas un calepin.",           // 398
     "La sainte relique. Pouic !",                                                                                // 399
     "Regarde ce que j’ai, Poppy ! Va chercher !",                                                                // 400
-    "Un poulpe géant qui garde le Graal. Huit bras, zéro chance.",                                               // 401
+    "Une pieuvre géante qui garde le Graal. Huit bras, zéro chance.",                                            // 401
     "Trop rapide pour la cage !",                                                                                // 402
     "FREE",                                                                                                      // 403
     "Pourriez-vous donner une touche moderne à cette perruque ?",                                                // 404
@@ -447,12 +447,12 @@ constexpr auto kRows = std::to_array<std::string_view>({
     "Attends. Où est ma perruque ? OÙ EST MA PERRUQUE ?",                                                        // 410
     "Vimble !!!",                                                                                                // 411
     "Euh, je crois que j’ai oublié quelque chose en ville. Salut !",                                             // 412
-    "Un ankh, le symbole égyptien de la vie. Pratique, pour un vampire.",                                        // 413
+    "Un ânkh, le symbole égyptien de la vie. Pratique, pour un vampire.",                                        // 413
     "Ne donnez pas à manger à mon chien, jeune homme !",                                                         // 414
     "Du fromage au théâtre ? Sûrement pour les acteurs qui en font tout un fromage.",                            // 415
     "Il me faut un piège pour cet oiseau. Quelque chose de collant.",                                            // 416
     "Ouste ! Ouste ! Va embêter quelqu’un d’autre !",                                                            // 417
-    "Pêcher sans hameçon ? Bon, essayons quand même.",                                                           // 418
+    "Pêcher sans crochet ? Bon, essayons quand même.",                                                           // 418
     "Le musée a une nouvelle pièce exposée.",                                                                    // 419
     "Un mannequin. La personne la mieux habillée de la pièce.",                                                  // 420
     "Ce mannequin a une posture parfaite. D’une raideur imbattable.",                                            // 421
@@ -471,9 +471,9 @@ constexpr auto kRows = std::to_array<std::string_view>({
     "Pitié, Poppy, donne-moi le Graal ! Je ne te traiterai plus jamais de beignet de calamar !",                 // 434
     "Arrête de courir, s’il te plaît ! Je suis trop vieux pour ça. Enfin, cent douze ans.",                      // 435
     "Plus d’armes ! Qu’est-ce que tu vas me lancer, maintenant ?",                                               // 436
-    "Je l’ai ! Vimble un, poulpe zéro !",                                                                        // 437
+    "Je l’ai ! Vimble un, pieuvre zéro !",                                                                       // 437
     "Mauvais chemin. Je suis déjà passé par ici.",                                                               // 438
-    "Poppy ! Grand-père va être très déçu de toi !",                                                             // 439
+    "Poppy ! Grand-père va être très déçu par toi !",                                                            // 439
     "Grrrblblbl!",                                                                                               // 440
     "Ha ! Raté !",                                                                                               // 441
     "Encore raté ! Huit bras et pas un qui sait viser.",                                                         // 442

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/shell/hero/hero.h"
 #include "game/text/language.h"
 #include "speech_fixture.h"
 
@@ -214,6 +215,25 @@ TEST(InspectFrame, ARowThatIsNoItemSaysNothingAndLeavesNothingOnScreen) {
         EXPECT_FALSE(w.picture->isVisible()) << row;
         EXPECT_TRUE(w.logged("bar.removeInvText")) << row;
         EXPECT_FALSE(w.nav->inspectBlocker) << row;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(InspectFrame, TheHerosInspectStartHandsTheFrameTheItem) {
+    engine::SceneTree tree{2};
+    auto stub = std::make_unique<gametest::StateRootStub>();
+    stub->state["_is_mobile"] = false;
+    auto& nav = stub->addChild<engine::Node>("nav");
+    auto& hero = nav.addChild<game::Hero>("MainChar");
+    auto& frame = nav.addChild<game::InspectFrame>();
+    tree.root().addChild(std::move(stub));
+    for (const auto& [item, entry] : {std::pair{56, 2}, {105, 51}, {54, 0}}) {
+        hero.startDialogInspect(item);
+        EXPECT_EQ(frame.row, entry - 1) << item;
+        EXPECT_EQ(frame.displaytext, game::LanguageTables(0).inspectLine(entry)) << item;
     }
 }
 

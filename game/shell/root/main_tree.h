@@ -1,8 +1,7 @@
 #pragma once
 // Start-up of the main tree: the scene Scenes/GeneralSave.json with the root ControlViewport.
-// Stand-ins in that scene until their nodes exist: GUI_Buttons/Fade is a FadeStandIn that writes down
-// the fades asked of it, and Scenes/BGimg/Nav50.json a start screen whose
-// BG50 does nothing yet.
+// A stand-in in that scene until its node exists: Scenes/BGimg/Nav50.json, a start screen whose BG50
+// does nothing yet.
 
 #include <functional>
 
