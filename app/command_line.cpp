@@ -103,7 +103,8 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
         } else if (a == "--size") {
             if (!value(v)) return r;
             if (!parseSize(v, o.width, o.height)) {
-                r.error = "--size wants WIDTHxHEIGHT, e.g. 1920x1080, not '" + v + "'";
+                r.error =
+                    "--size wants WIDTHxHEIGHT from 16x16 to 16384x16384, e.g. 1920x1080, not '" + v + "'";
                 return r;
             }
             o.sizeGiven = true;

@@ -98,6 +98,7 @@ TEST(PlayScriptCorpus, EmptyNamesAndTheMonkeyOnOneSceneAreCommandLineErrors) {
         {{"--screenshot", ""}, "--screenshot needs a value, not an empty one"},
         {{"--assets", ""}, "--assets needs a value, not an empty one"},
         {{"--monkey", "5", "--scene", "Scenes/Demo.json"}, "--monkey plays the game"},
+        {{"--screenshot", "a.png", "--size", "20000x20000"}, "from 16x16 to 16384x16384"},
     };
     for (const auto& c : cases) {
         const auto r = app::parseCommandLine(c.args);
