@@ -148,8 +148,12 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
     }
     if (!o.screenshot.empty() && !o.playScript.empty())
         r.error = "--screenshot and --play do not go together";
+    else if (o.monkey && (!o.playScript.empty() || !o.screenshot.empty()))
+        r.error = "--monkey does not go with --play or --screenshot";
     else if (o.monkey && !o.scene.empty())
         r.error = "--monkey plays the game, not one scene: leave out --scene";
+    else if (!o.playScript.empty() && !o.scene.empty())
+        r.error = "--play plays the game, not one scene: leave out --scene";
     return r;
 }
 
