@@ -14,7 +14,8 @@ const engine::ClassInfo& TestHall::staticClassInfo() {
 // the candle on the table he only looks at from where he stands.
 void TestHall::story() {
     on(kTakeBoneFromBag, [this] { pickUp(kBone, "bag"); });
-    on(kTryTheDoor, [this] { leaveFor("Nav_CastleHallway"); });  // the door leads to the corridor
+    on(kTryTheDoor, [this] { unlockGame(); });  // the door leads nowhere
+    on(kGoThroughTheArch, [this] { leaveFor("Nav_CastleHallway"); });
     on(kAimAtTheMirror, [this] { useItem(kLoadedCrossbow, kMirrorLine); });
 }
 

@@ -12,7 +12,12 @@ class TestHall : public RoomFrame {
   public:
     explicit TestHall(std::string name = "BG_Tutorial") : RoomFrame(std::move(name)) {}
 
-    enum Code : long long { kTakeBoneFromBag = 4001, kTryTheDoor = 4002, kAimAtTheMirror = 4014 };
+    enum Code : long long {
+        kTakeBoneFromBag = 4001,
+        kTryTheDoor = 4002,
+        kGoThroughTheArch = 4003,
+        kAimAtTheMirror = 4014
+    };
     static constexpr ItemId kBone{84};
     static constexpr ItemId kLoadedCrossbow{54};
     static constexpr long long kMirrorLine = 16;
