@@ -95,7 +95,7 @@ ExplorationMarker::ExplorationMarker(std::string name) : Node2D(std::move(name))
     addMissingParts();
 }
 
-// The parts a scene may restyle; a scene that leaves one out gets the standard one.
+// The label's parts: the line below the text, the text, the exit sign and the breathing animation.
 void ExplorationMarker::addMissingParts() {
     if (!getNode(kLinePath)) {
         auto& line = addChild<engine::Sprite>(kLinePath);
@@ -226,7 +226,7 @@ void ExplorationMarker::placeFor(Vec2 pointed, bool rightSide, bool flip) {
         const double tilt =
             (leftSide != flipped) ? LabelLayout::kLineTiltDegrees : -LabelLayout::kLineTiltDegrees;
         l->setRotation(radians(tilt));
-        l->setPosition({-localXOffset / 2, flipped ? 155.0 : 215.0});
+        l->setPosition({-localXOffset / 2, flipped ? LabelLayout::kFlippedLineY : LabelLayout::kLineY});
     }
 }
 

@@ -27,6 +27,9 @@ struct LabelLayout {
     static constexpr double kTextY = 40;         // the text label's y below the label's origin
     static constexpr double kFlippedTextY = 260;
     static constexpr double kLineTiltDegrees = 22;  // the line leans towards the pointed place
+    // The line's middle, halfway between the text's edge and the pointed place.
+    static constexpr double kLineY = 215;
+    static constexpr double kFlippedLineY = 155;
 };
 
 // The text label's width for a text of `length` code points (the verb, the name, the trailing blank).

@@ -1,6 +1,7 @@
 #include "game/rooms/register_room_types.h"
 
 #include "engine/scene/type_registry.h"
+#include "game/rooms/mall.h"
 #include "game/rooms/room_frame.h"
 #include "game/rooms/room_stand_in.h"
 #include "game/rooms/start_screen.h"
@@ -11,6 +12,7 @@ namespace game {
 void registerRoomTypes(engine::TypeRegistry& registry) {
     registry.add<RoomFrame>();
     registry.add<TestHall>();
+    registry.add<Mall>();
     registry.add<StartScreen>();
     registry.add<RoomStandIn>();
 }

@@ -1,6 +1,5 @@
 #include "game/shell/hero/hero.h"
-
-#include "game/interaction/inspect_frame.h"
+#include "game/shell/hero/hero_parts.h"
 
 #include <cmath>
 
@@ -11,8 +10,10 @@
 #include "game/interaction/speech_frame.h"
 #include "game/shell/hero/walk_controller.h"
 #include "game/shell/root/control_viewport.h"
+#include "game/shell/root/cut_stop.h"
 #include "game/shell/root/room_calls.h"
 #include "game/shell/root/room_script.h"
+#include "game/shell/root/screen_fader.h"
 #include "game/shell/root/tree_paths.h"
 
 namespace game {
@@ -23,19 +24,9 @@ using engine::Node;
 using engine::Variant;
 using engine::Vec2;
 
+using namespace heroparts;
+
 namespace {
-constexpr const char* kRobedArm = "LightNode/Arms_Robed/ArmRight/animArm";
-constexpr const char* kPickupSound = "Sounds/GameSFX/UseItem.ogg";
-constexpr const char* kUseSound = "Sounds/GameSFX/UseItem2.ogg";
-constexpr double kGestureSpeed = 1.2;
-constexpr const char* kBody = "LightNode/MainSprite/anim";
-constexpr const char* kFace = "LightNode/Face/animFace";
-constexpr const char* kFaceSprite = "LightNode/Face";
-constexpr const char* kLeftArm = "LightNode/Arms/ArmLeft/animArm";
-constexpr const char* kRightArm = "LightNode/Arms/ArmRight/animArmRight";
-constexpr const char* kArms = "LightNode/Arms";
-constexpr const char* kIdleTimer = "LightNode/Arms/timerTalk";
-constexpr const char* kCamera = "Camera";
 
 bool contains(const std::string& text, const char* part) {
     return text.find(part) != std::string::npos;
@@ -50,6 +41,7 @@ bool isBackIdle(const std::string& idle) {
 
 const ClassInfo& Hero::staticClassInfo() {
     static const ClassInfo info = ClassInfo::make<Hero, engine::Node2D>("Player", [](ClassInfo& c) {
+        bindStoryHooks(c);
         c.field("minY", &Hero::minY);
         c.field("maxY", &Hero::maxY);
         c.field("minDepth", &Hero::minDepth);
@@ -562,35 +554,22 @@ void Hero::animationDone() {
 }
 
 void Hero::useEntre(const std::string& room) {
-    // The fader plays the fade and calls back at its black middle; until it does, the room changes at once.
-    Node* fader = near_.root().getNode(kFadePath);
-    if (fader && fader->hasMethod("fadeToRoom")) {
-        fader->call("fadeToRoom", {room});
-        return;
-    }
+    if (currentRoomHooks(*this).clearsRestartFlagLeavingFor(room)) near_.lock().setRestartStuffFlag(false);
+    // The fader fades to black and loads the room at its black point; without one the room changes at once.
+    if (auto* fader = near_.root().getNodeAs<ScreenFader>(kFadePath)) return fader->fadeIN(room);
     enterRoomAtMidFade(room);
 }
 
 void Hero::enterRoomAtMidFade(const std::string& room) {
     currentAnimation = "IdleSideFront";
     nextIdle = "IdleSideFront";
-    WalkController& walker = near_.walker();
-    walker.path.clear();
-    walker.setProcess(false);
-    setProcess(false);
+    near_.walker().path.clear();
+    readyPlayerOne();
     near_.root().loadRoom(room);
 }
 
 void Hero::turnToBat(const std::string& flight, const Variant& left) {
-    inBatForm_ = true;
-    playGesture("TurnToBat", kGestureSpeed);
-    Node* bat = near_.walker().findChild("Bat");
-    if (!bat || near_.state().bossPuzzleStart != 0) return;
-    if (const auto* at = getNodeAs<engine::Node2D>("batpos"))
-        bat->set("global_position", at->globalPosition());
-    bat->call("activate", {flight});
-    if (left.type() == Variant::Type::Bool) bat->call(left.toBool() ? "turnLeft" : "turnRight");
-    inBatForm_ = false;  // the bat's own turn back ends the gesture
+    turnIntoBat(flight, left, kGestureSpeed);
 }
 
 void Hero::_unlock() {
