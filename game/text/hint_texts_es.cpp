@@ -6,159 +6,168 @@ namespace game {
 namespace {
 
 constexpr HintStep kObjective0[] = {
-    {"A well-aimed shot could break the lock of the coffin.",
-     "Use the loaded crossbow on the coffin to shoot the lock open and free Franco."},
-    {"The cultists left their crossbow behind. It only needs something to shoot.",
-     "Pick up the crossbow and combine it with the wooden stake in the inventory."},
-    {"A wooden stake is stuck in the aquarium, but Zara is in the way.",
-     "Use the fishbowl on the aquarium to catch Zara while she stares at the meat, then take the wooden "
-     "stake."},
-    {"Zara is hungry. Give her something to stare at before you try to catch her.",
-     "Use the piece of meat on the plate and pick up the empty fishbowl."},
-    {"Someone is locked in Vimble's coffin. Look around the room for something useful.",
-     "Search the take-away bag to take out the piece of meat."},
+    {"Un disparo bien apuntado podría romper la cerradura del ataúd.",
+     "Usa la ballesta cargada con el ataúd para reventar la cerradura y liberar a Franco."},
+    {"Los sectarios dejaron su ballesta. Solo le falta algo que disparar.",
+     "Recoge la ballesta y combínala en el inventario con la estaca de madera."},
+    {"Hay una estaca de madera clavada en el acuario, pero Zara estorba.",
+     "Usa la pecera con el acuario para atrapar a Zara mientras mira la carne y luego coge la estaca de "
+     "madera."},
+    {"Zara tiene hambre. Dale algo que mirar antes de intentar atraparla.",
+     "Usa el trozo de carne con el plato y recoge la pecera vacía."},
+    {"Alguien está encerrado en el ataúd de Vimble. Busca por la habitación algo útil.",
+     "Registra la bolsa de comida para llevar y saca el trozo de carne."},
 };
 constexpr HintStep kObjective1[] = {
-    {"The talking statue in the hallway lets only the master of the castle pass. Once it opens, go down.",
-     "Show the mended staff to the statue in the hallway, then take the open passage behind it down to the "
-     "dungeon."},
-    {"The wizard's staff is broken and has lost its glow.",
-     "Pick up the broken staff and combine it with the glowing Zara in her fishbowl."},
-    {"Zara is hungry again, and the fireflies on the balcony glow so nicely.",
-     "Set Zara in her fishbowl down by the fireflies on the balcony, let her eat them and take the glowing "
-     "Zara back."},
-    {"The three knights on the balcony hold out empty bowls. A painting in the study shows what belongs "
-     "where.",
-     "Put the crown in the left knight's bowl, the boar head in the middle one and the miniature tree in the "
-     "right one."},
-    {"The zombie maid waves the bat away from the crown on the chandelier. Give her something to clean.",
-     "Use the dust-filled bellows on the armour in the hallway. When the maid walks off, fetch the crown as "
-     "a bat."},
-    {"The castle is far too clean for Vimble's plans. A lazy zombie on the balcony could change that.",
-     "Take the bellows in the study, tell the butler on the balcony to get back to work, then use the "
-     "bellows on the dust cloud."},
+    {"La estatua parlante del pasillo solo deja pasar al señor del castillo. Cuando se abra, baja.",
+     "Enseña el bastón reparado a la estatua del pasillo y baja a la mazmorra por el pasadizo abierto tras "
+     "ella."},
+    {"El bastón del mago está roto y ha perdido su brillo.",
+     "Recoge el bastón roto y combínalo con Zara brillante en su pecera."},
+    {"Zara vuelve a tener hambre, y las luciérnagas del balcón brillan tanto.",
+     "Deja a Zara en su pecera junto a las luciérnagas del balcón, deja que se las coma y recoge a Zara "
+     "brillante."},
+    {"Los tres caballeros del balcón sostienen cuencos vacíos. Un cuadro del estudio muestra qué va en cada "
+     "uno.",
+     "Pon la corona en el cuenco del caballero de la izquierda, la cabeza de jabalí en el del centro y el "
+     "árbol en el de la derecha."},
+    {"La doncella zombi espanta al murciélago de la corona de la lámpara. Dale algo que limpiar.",
+     "Usa el fuelle lleno de polvo con la armadura del pasillo. Cuando la doncella se vaya, coge la corona "
+     "como murciélago."},
+    {"El castillo está demasiado limpio para los planes de Vimble. Un zombi vago en el balcón podría "
+     "cambiarlo.",
+     "Coge el fuelle del estudio, manda a trabajar al mayordomo del balcón y usa el fuelle con la nube de "
+     "polvo."},
 };
 constexpr HintStep kObjective2[] = {
-    {"The cat in the study wears a key. A tune from the organ might scare it down.",
-     "Use the pierced piano roll on the organ in the study. When the cat jumps down, pick it up and take the "
-     "skeleton key."},
-    {"The organ in the study has no roll. Something in the dungeon is full of holes.",
-     "Open the iron maiden in the dungeon and take the pierced piano roll out of it."},
+    {"El gato del estudio lleva una llave. Una melodía del órgano podría asustarlo.",
+     "Usa el rollo de pianola perforado con el órgano del estudio. Cuando el gato baje, cógelo y quítale la "
+     "llave esqueleto."},
+    {"Al órgano del estudio le falta un rollo. En la mazmorra hay algo lleno de agujeros.",
+     "Abre la dama de hierro de la mazmorra y saca el rollo de pianola perforado."},
 };
 constexpr HintStep kObjective3[] = {
-    {"The gate to the secret passage is open. The town lies beyond it.",
-     "Tap the open gate in the dungeon; Vimble flies through the secret passage to the town as a bat."},
-    {"The hole in the dungeon wall is missing a lever. A bone will not hold.",
-     "Take the walking stick from the bedroom, put it into the lever hole in the dungeon and pull the new "
-     "lever."},
+    {"La reja del pasadizo secreto está abierta. Al otro lado está la ciudad.",
+     "Toca la reja abierta de la mazmorra; Vimble vuela como murciélago por el pasadizo secreto hasta la "
+     "ciudad."},
+    {"Al agujero del muro de la mazmorra le falta una palanca. Un hueso no aguantará.",
+     "Coge el bastón de paseo del dormitorio, mételo en el agujero de la mazmorra y tira de la nueva "
+     "palanca."},
 };
 constexpr HintStep kObjective4[] = {
-    {"The doorkeeper lets only members in robes through the door.",
-     "Use the robe on the hideout door in the pub street; Vimble puts it on and is let in."},
-    {"The tailor in the shop street could make a robe if he had some cloth.",
-     "Give the sailcloth to the tailor in the shop street; he makes a robe from it."},
-    {"The sharp knife could cut something big loose at the docks.",
-     "Use the sharp knife on the sail at the docks and take the sailcloth."},
-    {"Members wear robes. A robe needs cloth, and the old knife is too blunt to cut any.",
-     "Take the old knife in the pub street and give it to the sausage salesman in the shop street to sharpen "
-     "it."},
-    {"Vimble has heard the whole password now. Try the hideout door again.",
-     "Knock at the hideout door in the pub street and finish the password with the phrase the cultist used."},
-    {"With the sign on the hanger, the warehouse door looks like the hideout door. Someone may come "
-     "knocking.",
-     "Tap the warehouse door in the shop street and listen to the cultist who comes to say the password."},
-    {"The hideout door has a number 8 on it. Another number 8 could fool a cultist.",
-     "Take the number 8 sign in the pub street and use it on the hanger in the shop street."},
+    {"El portero solo deja pasar a los miembros con túnica.",
+     "Usa la túnica con la puerta de la guarida en la calle de la taberna; Vimble se la pone y lo dejan "
+     "entrar."},
+    {"El sastre de la calle de las tiendas podría hacer una túnica si tuviera tela.",
+     "Dale la lona al sastre de la calle de las tiendas; con ella te hace una túnica."},
+    {"El cuchillo afilado podría cortar algo grande en el muelle.",
+     "Usa el cuchillo afilado con la vela del muelle y coge la lona."},
+    {"Los miembros llevan túnica. Hace falta tela, y el cuchillo viejo está demasiado desafilado.",
+     "Coge el cuchillo viejo de la calle de la taberna y dáselo al vendedor de salchichas para que lo "
+     "afile."},
+    {"Vimble ya conoce toda la contraseña. Vuelve a probar en la puerta de la guarida.",
+     "Llama a la puerta de la guarida en la calle de la taberna y termina la contraseña con la frase del "
+     "sectario."},
+    {"Con el letrero en el gancho, la puerta del almacén parece la de la guarida. Quizá alguien venga a "
+     "llamar.",
+     "Toca la puerta del almacén en la calle de las tiendas y escucha al sectario que viene a decir la "
+     "contraseña."},
+    {"La puerta de la guarida lleva un 8. Otro 8 podría engañar a algún sectario.",
+     "Coge el letrero con el número 8 de la calle de la taberna y cuélgalo en el gancho de la calle de las "
+     "tiendas."},
 };
 constexpr HintStep kObjective5[] = {
-    {"The lockbox in the hideout holds a key, but the leader watches Vimble closely.",
-     "Pretend to correct the blueprint to distract the leader, then open the lockbox and slide its bars in "
-     "few moves."},
+    {"El cofre de la guarida guarda una llave, pero la jefa vigila a Vimble de cerca.",
+     "Finge corregir el plano para distraer a la jefa y luego abre el cofre moviendo sus barras en pocos "
+     "movimientos."},
 };
 constexpr HintStep kObjective6[] = {
-    {"After the raid, George is in no state to guard the key.",
-     "In the museum, offer to look after the sun key while George is stuck in the urn, then take it."},
-    {"Lucy, the courier boss in the pub street, should read what George wrote about her firm.",
-     "Give the letter of complaint to Lucy in the pub street and follow her crew to the museum."},
-    {"With Sadie busy, nobody guards the mail any more.",
-     "Take George's letter of complaint from the mail at the docks."},
-    {"Sadie the dog growls at anyone near the mail. Dogs love bones.",
-     "Give the bone from the dungeon to Sadie at the docks. The broken bone works just as well."},
-    {"The postmaster at the docks guards the mail. He looks like he likes his food spicy.",
-     "Combine the hotdog with the hot sauce from the pub street and give it to the postmaster."},
-    {"The raven likes to sit on the shop signs. Make one of them sticky.",
-     "Put the tar on the tailor's sign, then ask the salesman for another sausage. The raven is caught and "
-     "leaves the hotdog."},
-    {"The raven steals every sausage. Something sticky might stop it.",
-     "Take the ladle in the pub street and use it on the tar barrel at the docks."},
-    {"George guards the sun key in the museum. A free sausage is a good start.",
-     "Take the coupon in the museum and give it to the sausage salesman in the shop street."},
+    {"Después del asalto, George no está en condiciones de vigilar la llave.",
+     "En el museo, ofrécete a cuidar la llave del sol mientras George está atascado en la urna, y cógela."},
+    {"Lucy, la jefa de los mensajeros en la calle de la taberna, debería leer lo que George escribió de su "
+     "empresa.",
+     "Dale la carta de queja a Lucy en la calle de la taberna y sigue a su equipo hasta el museo."},
+    {"Con Sadie ocupada, ya nadie vigila el correo.",
+     "Coge la carta de queja de George del correo del muelle."},
+    {"La perra Sadie gruñe a quien se acerque al correo. A los perros les encantan los huesos.",
+     "Dale a Sadie el hueso de la mazmorra en el muelle. El hueso roto también sirve."},
+    {"El jefe de correos del muelle vigila el correo. Parece que le gusta la comida picante.",
+     "Combina el perrito caliente con la salsa picante de la calle de la taberna y dáselo al jefe de "
+     "correos."},
+    {"Al cuervo le gusta posarse en los letreros de las tiendas. Haz que uno sea pegajoso.",
+     "Pon la brea en el letrero del sastre y pide otra salchicha. El cuervo queda pegado y suelta el perrito "
+     "caliente."},
+    {"El cuervo roba todas las salchichas. Algo pegajoso podría detenerlo.",
+     "Coge el cucharón de la calle de la taberna y úsalo con el barril de brea del muelle."},
+    {"George vigila la llave del sol en el museo. Una salchicha gratis es un buen comienzo.",
+     "Coge el cupón del museo y dáselo al vendedor de salchichas de la calle de las tiendas."},
 };
 constexpr HintStep kObjective7[] = {
-    {"The five buttons of the stone door work only in the right order. Then the vault awaits.",
-     "Press the buttons counted from the left: fifth, third, fourth, second, first. Then enter the vault "
-     "from the hallway."},
-    {"The security gate in front of the vault has three keyholes, and Vimble has three ancient keys.",
-     "Use the skeleton key, the moon key and the sun key on the security gate, in any order."},
+    {"Los cinco botones de la puerta de piedra solo funcionan en el orden correcto. Luego espera la cámara.",
+     "Pulsa los botones contando desde la izquierda: quinto, tercero, cuarto, segundo, primero. Luego entra "
+     "en la cámara desde el pasillo."},
+    {"La reja de seguridad ante la cámara tiene tres cerraduras, y Vimble tiene tres llaves antiguas.",
+     "Usa la llave esqueleto, la llave de la luna y la llave del sol con la reja de seguridad, en cualquier "
+     "orden."},
 };
 constexpr HintStep kObjective8[] = {
-    {"With Andrew off courting, Vimble can take the holy relic in the hideout. Poppy loves to play.",
-     "Take the chew toy in the hideout and use it on Poppy in the vault."},
-    {"A love letter charms better when it smells nice.",
-     "Combine the love letter with the perfume and give the perfumed love letter to Andrew in the hideout."},
-    {"Miss Barbette cannot stand rats. Let one loose in the theatre.",
-     "Use the zombie rat on the cheese in the theatre and pick up the perfume after the brawl."},
-    {"The zombie rat sits by the cheese in the bedroom. Something with bars could hold it.",
-     "Use the bird cage on the zombie rat in the bedroom."},
-    {"Barbette's perfume would help, and a rat would scare her. Dracula's re-animator holds one.",
-     "Take the crank in the theatre and use it on the re-animator in Dracula's bedroom."},
-    {"Andrew also needs words of love. Something may lie on the bottom at the docks.",
-     "Combine the fishing rod from the hideout with the hook from the theatre and fish in the water at the "
-     "docks."},
-    {"Andrew at the mirror in the hideout would look dashing in a black fancy wig.",
-     "Give the black fancy wig to Andrew at the mirror in the hideout."},
-    {"Andrew likes it dark. The octopus in the study knows a thing or two about ink.",
-     "Knock on the aquarium in the study so that the octopus inks the water, then dip the wig into the black "
-     "aquarium."},
-    {"The wig is too plain for Andrew. Victoria in the theatre trims wigs.",
-     "Give the wig or the black wig to Victoria in the theatre; she cuts it into a fancy one."},
-    {"Andrew, the guard in the hideout, wants to impress Miss Barbette. Dracula's wig would help.",
-     "Take the wig in Dracula's bedroom at the castle."},
-    {"Victoria in the theatre wants Miss Barbette's jewels. The necklace will do.",
-     "Take the necklace from the sarcophagus and give it to Victoria in the theatre."},
-    {"Behind the hatch wait nine switches. Only the right four open the sarcophagus.",
-     "Switch on switches 1, 3, 5 and 7, counted row by row from the top left."},
-    {"The ankh from the urn fits something very old in the museum.",
-     "Pick up the ankh and use it on the hatch of the sarcophagus in the museum."},
-    {"Poppy guards the grail. Back in the museum, George is still stuck in the urn. Something heavy could "
-     "help.",
-     "Take the spiked mace in the hideout and use it on the urn in the museum."},
+    {"Andrew se ha ido a cortejar, así que Vimble puede coger la reliquia sagrada de la guarida. A Poppy le "
+     "encanta jugar.",
+     "Coge el juguete para morder de la guarida y úsalo con Poppy en la cámara."},
+    {"Una carta de amor enamora más si huele bien.",
+     "Combina la carta de amor con el perfume y dale la carta perfumada a Andrew en la guarida."},
+    {"Miss Barbette no soporta las ratas. Suelta una en el teatro.",
+     "Usa la rata zombi con el queso del teatro y recoge el perfume después de la pelea."},
+    {"La rata zombi está junto al queso del dormitorio. Algo con barrotes podría retenerla.",
+     "Usa la jaula de pájaro con la rata zombi del dormitorio."},
+    {"El perfume de Barbette ayudaría, y una rata la asustaría. El reanimador de Drácula tiene una.",
+     "Coge la manivela del teatro y úsala con el reanimador del dormitorio de Drácula."},
+    {"Andrew también necesita palabras de amor. Quizá haya algo en el fondo del muelle.",
+     "Combina la caña de pescar de la guarida con el anzuelo del teatro y pesca en el agua del muelle."},
+    {"Andrew, ante el espejo de la guarida, estaría elegantísimo con una peluca negra elegante.",
+     "Dale la peluca negra elegante a Andrew ante el espejo de la guarida."},
+    {"A Andrew le gusta lo oscuro. El pulpo del estudio sabe algo de tinta.",
+     "Llama al acuario del estudio para que el pulpo suelte tinta y moja la peluca en el acuario negro."},
+    {"La peluca es demasiado sencilla para Andrew. Victoria, en el teatro, arregla pelucas.",
+     "Dale la peluca o la peluca negra a Victoria en el teatro; ella la corta y la deja elegante."},
+    {"Andrew, el guardia de la guarida, quiere impresionar a Miss Barbette. La peluca de Drácula ayudaría.",
+     "Coge la peluca del dormitorio de Drácula en el castillo."},
+    {"Victoria, en el teatro, quiere las joyas de Miss Barbette. El collar servirá.",
+     "Saca el collar del sarcófago y dáselo a Victoria en el teatro."},
+    {"Tras la trampilla esperan nueve interruptores. Solo los cuatro correctos abren el sarcófago.",
+     "Enciende los interruptores 1, 3, 5 y 7, contando por filas desde arriba a la izquierda."},
+    {"El anj de la urna encaja en algo muy antiguo del museo.",
+     "Recoge el anj y úsalo con la trampilla del sarcófago del museo."},
+    {"Poppy vigila el grial. En el museo, George sigue atascado en la urna. Algo pesado podría ayudar.",
+     "Coge la maza con pinchos de la guarida y úsala con la urna del museo."},
 };
 constexpr HintStep kObjective9[] = {
-    {"Poppy has only the chew toy left before the grail.",
-     "When Poppy holds the chew toy, fly the bat to the spear gargoyle and land there as the bat."},
-    {"The axe is next. This time Vimble must sit on a gargoyle in his own shape.",
-     "When Poppy holds the axe, land on the shield gargoyle as Vimble, not as the bat."},
-    {"Poppy swings at whatever sits on a gargoyle. Make him lose the sword in the stone.",
-     "When Poppy holds the sword, fly the bat to the praying gargoyle and land there as the bat."},
-    {"Poppy fled with the grail. Follow the trail of goo until Vimble faces him.",
-     "In each mysterious room take the passage marked with Poppy's goo, then go on through the exit on the "
-     "right."},
+    {"A Poppy solo le queda el juguete para morder antes del grial.",
+     "Cuando Poppy tenga el juguete, vuela con el murciélago a la gárgola de la lanza y aterriza allí como "
+     "murciélago."},
+    {"Ahora el hacha. Esta vez Vimble debe posarse en una gárgola con su propia forma.",
+     "Cuando Poppy tenga el hacha, aterriza como Vimble en la gárgola del escudo, no como murciélago."},
+    {"Poppy golpea a lo que se pose en una gárgola. Haz que pierda la espada en la piedra.",
+     "Cuando Poppy tenga la espada, vuela con el murciélago a la gárgola que reza y aterriza allí como "
+     "murciélago."},
+    {"Poppy huyó con el grial. Sigue el rastro de baba hasta que Vimble lo tenga delante.",
+     "En cada sala misteriosa toma el pasadizo marcado con la baba de Poppy y sigue por la salida de la "
+     "derecha."},
 };
 
 }  // namespace
 
 constexpr HintTable HintText2{{
-    {"Help Franco out from the coffin.", kObjective0},
-    {"Find a way down the dungeon.", kObjective1},
-    {"Collect the skeleton key.", kObjective2},
-    {"Visit the town.", kObjective3},
-    {"Get inside the hideout.", kObjective4},
-    {"Find the moon key.", kObjective5},
-    {"Find the sun key.", kObjective6},
-    {"Open the vault door.", kObjective7},
-    {"Find a way to deal with the giant octopus.", kObjective8},
-    {"Get the holy grail from Poppy.", kObjective9},
+    {"Ayuda a Franco a salir del ataúd.", kObjective0},
+    {"Encuentra un camino a la mazmorra.", kObjective1},
+    {"Consigue la llave esqueleto.", kObjective2},
+    {"Visita la ciudad.", kObjective3},
+    {"Entra en la guarida.", kObjective4},
+    {"Encuentra la llave de la luna.", kObjective5},
+    {"Encuentra la llave del sol.", kObjective6},
+    {"Abre la puerta de la cámara.", kObjective7},
+    {"Encuentra la forma de vencer al pulpo gigante.", kObjective8},
+    {"Quítale el santo grial a Poppy.", kObjective9},
 }};
 static_assert(hasHintShape(HintText2));
 

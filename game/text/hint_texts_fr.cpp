@@ -6,159 +6,166 @@ namespace game {
 namespace {
 
 constexpr HintStep kObjective0[] = {
-    {"A well-aimed shot could break the lock of the coffin.",
-     "Use the loaded crossbow on the coffin to shoot the lock open and free Franco."},
-    {"The cultists left their crossbow behind. It only needs something to shoot.",
-     "Pick up the crossbow and combine it with the wooden stake in the inventory."},
-    {"A wooden stake is stuck in the aquarium, but Zara is in the way.",
-     "Use the fishbowl on the aquarium to catch Zara while she stares at the meat, then take the wooden "
-     "stake."},
-    {"Zara is hungry. Give her something to stare at before you try to catch her.",
-     "Use the piece of meat on the plate and pick up the empty fishbowl."},
-    {"Someone is locked in Vimble's coffin. Look around the room for something useful.",
-     "Search the take-away bag to take out the piece of meat."},
+    {"Un tir bien visé pourrait briser la serrure du cercueil.",
+     "Utilise l’arbalète chargée sur le cercueil pour faire sauter la serrure et libérer Franco."},
+    {"Les cultistes ont laissé leur arbalète. Il ne lui manque qu’un projectile.",
+     "Ramasse l’arbalète et combine-la avec le pieu en bois dans l’inventaire."},
+    {"Un pieu en bois est planté dans l’aquarium, mais Zara gêne.",
+     "Utilise le bocal sur l’aquarium pour attraper Zara pendant qu’elle fixe la viande, puis prends le pieu "
+     "en bois."},
+    {"Zara a faim. Donne-lui quelque chose à fixer avant d’essayer de l’attraper.",
+     "Utilise le morceau de viande sur l’assiette et ramasse le bocal vide."},
+    {"Quelqu’un est enfermé dans le cercueil de Vimble. Cherche dans la pièce quelque chose d’utile.",
+     "Fouille le sac à emporter pour en sortir le morceau de viande."},
 };
 constexpr HintStep kObjective1[] = {
-    {"The talking statue in the hallway lets only the master of the castle pass. Once it opens, go down.",
-     "Show the mended staff to the statue in the hallway, then take the open passage behind it down to the "
-     "dungeon."},
-    {"The wizard's staff is broken and has lost its glow.",
-     "Pick up the broken staff and combine it with the glowing Zara in her fishbowl."},
-    {"Zara is hungry again, and the fireflies on the balcony glow so nicely.",
-     "Set Zara in her fishbowl down by the fireflies on the balcony, let her eat them and take the glowing "
-     "Zara back."},
-    {"The three knights on the balcony hold out empty bowls. A painting in the study shows what belongs "
-     "where.",
-     "Put the crown in the left knight's bowl, the boar head in the middle one and the miniature tree in the "
-     "right one."},
-    {"The zombie maid waves the bat away from the crown on the chandelier. Give her something to clean.",
-     "Use the dust-filled bellows on the armour in the hallway. When the maid walks off, fetch the crown as "
-     "a bat."},
-    {"The castle is far too clean for Vimble's plans. A lazy zombie on the balcony could change that.",
-     "Take the bellows in the study, tell the butler on the balcony to get back to work, then use the "
-     "bellows on the dust cloud."},
+    {"La statue parlante du couloir ne laisse passer que le maître du château. Une fois ouverte, descends.",
+     "Montre le bâton réparé à la statue du couloir, puis prends le passage ouvert derrière elle jusqu’au "
+     "donjon."},
+    {"Le bâton du sorcier est cassé et a perdu son éclat.",
+     "Ramasse le bâton cassé et combine-le avec Zara lumineuse dans son bocal."},
+    {"Zara a de nouveau faim, et les lucioles du balcon brillent si joliment.",
+     "Pose Zara dans son bocal près des lucioles du balcon, laisse-la les manger et reprends Zara "
+     "lumineuse."},
+    {"Les trois chevaliers du balcon tendent des coupes vides. Un tableau du bureau montre ce qui va où.",
+     "Mets la couronne dans la coupe du chevalier de gauche, la hure dans celle du milieu et l’arbre dans "
+     "celle de droite."},
+    {"La servante zombie chasse la chauve-souris loin de la couronne du lustre. Donne-lui de quoi nettoyer.",
+     "Utilise le soufflet plein de poussière sur l’armure du couloir. Quand la servante s’en va, prends la "
+     "couronne en chauve-souris."},
+    {"Le château est bien trop propre pour les plans de Vimble. Un zombie paresseux au balcon pourrait "
+     "changer ça.",
+     "Prends le soufflet dans le bureau, renvoie le majordome du balcon au travail, puis utilise le soufflet "
+     "sur le nuage de poussière."},
 };
 constexpr HintStep kObjective2[] = {
-    {"The cat in the study wears a key. A tune from the organ might scare it down.",
-     "Use the pierced piano roll on the organ in the study. When the cat jumps down, pick it up and take the "
-     "skeleton key."},
-    {"The organ in the study has no roll. Something in the dungeon is full of holes.",
-     "Open the iron maiden in the dungeon and take the pierced piano roll out of it."},
+    {"Le chat du bureau porte une clé. Un air d’orgue pourrait le faire descendre.",
+     "Utilise le rouleau perforé sur l’orgue du bureau. Quand le chat saute, ramasse-le et prends la clé "
+     "squelette."},
+    {"Il manque un rouleau à l’orgue du bureau. Au donjon, quelque chose est plein de trous.",
+     "Ouvre la vierge de fer du donjon et sors-en le rouleau perforé."},
 };
 constexpr HintStep kObjective3[] = {
-    {"The gate to the secret passage is open. The town lies beyond it.",
-     "Tap the open gate in the dungeon; Vimble flies through the secret passage to the town as a bat."},
-    {"The hole in the dungeon wall is missing a lever. A bone will not hold.",
-     "Take the walking stick from the bedroom, put it into the lever hole in the dungeon and pull the new "
-     "lever."},
+    {"La grille du passage secret est ouverte. La ville est au-delà.",
+     "Touche la grille ouverte du donjon ; Vimble traverse le passage secret en chauve-souris jusqu’à la "
+     "ville."},
+    {"Il manque un levier dans le trou du mur du donjon. Un os ne tiendra pas.",
+     "Prends la canne dans la chambre, mets-la dans le trou du donjon et tire le nouveau levier."},
 };
 constexpr HintStep kObjective4[] = {
-    {"The doorkeeper lets only members in robes through the door.",
-     "Use the robe on the hideout door in the pub street; Vimble puts it on and is let in."},
-    {"The tailor in the shop street could make a robe if he had some cloth.",
-     "Give the sailcloth to the tailor in the shop street; he makes a robe from it."},
-    {"The sharp knife could cut something big loose at the docks.",
-     "Use the sharp knife on the sail at the docks and take the sailcloth."},
-    {"Members wear robes. A robe needs cloth, and the old knife is too blunt to cut any.",
-     "Take the old knife in the pub street and give it to the sausage salesman in the shop street to sharpen "
-     "it."},
-    {"Vimble has heard the whole password now. Try the hideout door again.",
-     "Knock at the hideout door in the pub street and finish the password with the phrase the cultist used."},
-    {"With the sign on the hanger, the warehouse door looks like the hideout door. Someone may come "
-     "knocking.",
-     "Tap the warehouse door in the shop street and listen to the cultist who comes to say the password."},
-    {"The hideout door has a number 8 on it. Another number 8 could fool a cultist.",
-     "Take the number 8 sign in the pub street and use it on the hanger in the shop street."},
+    {"Le portier ne laisse entrer que les membres en robe.",
+     "Utilise la robe sur la porte du repaire dans la rue du pub ; Vimble l’enfile et on le laisse entrer."},
+    {"Le tailleur de la rue des boutiques pourrait coudre une robe s’il avait du tissu.",
+     "Donne la toile de voile au tailleur de la rue des boutiques ; il en fait une robe."},
+    {"Le couteau aiguisé pourrait détacher quelque chose de grand au port.",
+     "Utilise le couteau aiguisé sur la voile au port et prends la toile de voile."},
+    {"Les membres portent une robe. Il faut du tissu, et le vieux couteau est trop émoussé.",
+     "Prends le vieux couteau dans la rue du pub et fais-le aiguiser par le vendeur de saucisses."},
+    {"Vimble connaît maintenant tout le mot de passe. Retente ta chance à la porte du repaire.",
+     "Frappe à la porte du repaire dans la rue du pub et termine le mot de passe avec la phrase du "
+     "cultiste."},
+    {"Avec le panneau sur le crochet, la porte de l’entrepôt ressemble à celle du repaire. Quelqu’un "
+     "pourrait y frapper.",
+     "Touche la porte de l’entrepôt dans la rue des boutiques et écoute le cultiste qui vient dire le mot de "
+     "passe."},
+    {"La porte du repaire porte un 8. Un autre 8 pourrait tromper un cultiste.",
+     "Prends le panneau numéro 8 dans la rue du pub et accroche-le au crochet de la rue des boutiques."},
 };
 constexpr HintStep kObjective5[] = {
-    {"The lockbox in the hideout holds a key, but the leader watches Vimble closely.",
-     "Pretend to correct the blueprint to distract the leader, then open the lockbox and slide its bars in "
-     "few moves."},
+    {"Le coffret du repaire contient une clé, mais la cheffe surveille Vimble de près.",
+     "Fais semblant de corriger le plan pour distraire la cheffe, puis ouvre le coffret en faisant glisser "
+     "ses barres en peu de coups."},
 };
 constexpr HintStep kObjective6[] = {
-    {"After the raid, George is in no state to guard the key.",
-     "In the museum, offer to look after the sun key while George is stuck in the urn, then take it."},
-    {"Lucy, the courier boss in the pub street, should read what George wrote about her firm.",
-     "Give the letter of complaint to Lucy in the pub street and follow her crew to the museum."},
-    {"With Sadie busy, nobody guards the mail any more.",
-     "Take George's letter of complaint from the mail at the docks."},
-    {"Sadie the dog growls at anyone near the mail. Dogs love bones.",
-     "Give the bone from the dungeon to Sadie at the docks. The broken bone works just as well."},
-    {"The postmaster at the docks guards the mail. He looks like he likes his food spicy.",
-     "Combine the hotdog with the hot sauce from the pub street and give it to the postmaster."},
-    {"The raven likes to sit on the shop signs. Make one of them sticky.",
-     "Put the tar on the tailor's sign, then ask the salesman for another sausage. The raven is caught and "
-     "leaves the hotdog."},
-    {"The raven steals every sausage. Something sticky might stop it.",
-     "Take the ladle in the pub street and use it on the tar barrel at the docks."},
-    {"George guards the sun key in the museum. A free sausage is a good start.",
-     "Take the coupon in the museum and give it to the sausage salesman in the shop street."},
+    {"Après le raid, George n’est plus en état de garder la clé.",
+     "Au musée, propose de veiller sur la clé du soleil pendant que George est coincé dans l’urne, puis "
+     "prends-la."},
+    {"Lucy, la patronne des coursiers dans la rue du pub, devrait lire ce que George a écrit sur sa société.",
+     "Donne la lettre de réclamation à Lucy dans la rue du pub et suis son équipe jusqu’au musée."},
+    {"Sadie est occupée, plus personne ne garde le courrier.",
+     "Prends la lettre de réclamation de George dans le courrier du port."},
+    {"La chienne Sadie grogne sur quiconque approche du courrier. Les chiens adorent les os.",
+     "Donne l’os du donjon à Sadie au port. L’os cassé fait tout aussi bien l’affaire."},
+    {"Le postier du port garde le courrier. Il a l’air d’aimer les plats épicés.",
+     "Combine le hot-dog avec la sauce piquante de la rue du pub et donne-le au postier."},
+    {"Le corbeau aime se poser sur les enseignes. Rends l’une d’elles collante.",
+     "Mets le goudron sur l’enseigne du tailleur, puis demande une autre saucisse. Le corbeau reste collé et "
+     "lâche le hot-dog."},
+    {"Le corbeau vole chaque saucisse. Quelque chose de collant pourrait l’arrêter.",
+     "Prends la louche dans la rue du pub et utilise-la sur le tonneau de goudron du port."},
+    {"George garde la clé du soleil au musée. Une saucisse gratuite, c’est un bon début.",
+     "Prends le bon au musée et donne-le au vendeur de saucisses de la rue des boutiques."},
 };
 constexpr HintStep kObjective7[] = {
-    {"The five buttons of the stone door work only in the right order. Then the vault awaits.",
-     "Press the buttons counted from the left: fifth, third, fourth, second, first. Then enter the vault "
-     "from the hallway."},
-    {"The security gate in front of the vault has three keyholes, and Vimble has three ancient keys.",
-     "Use the skeleton key, the moon key and the sun key on the security gate, in any order."},
+    {"Les cinq boutons de la porte de pierre ne marchent que dans le bon ordre. Ensuite, la chambre forte "
+     "t’attend.",
+     "Appuie sur les boutons comptés depuis la gauche : cinquième, troisième, quatrième, deuxième, premier. "
+     "Puis entre par le couloir."},
+    {"La grille de sécurité devant la chambre forte a trois serrures, et Vimble a trois clés anciennes.",
+     "Utilise la clé squelette, la clé de la lune et la clé du soleil sur la grille de sécurité, dans "
+     "n’importe quel ordre."},
 };
 constexpr HintStep kObjective8[] = {
-    {"With Andrew off courting, Vimble can take the holy relic in the hideout. Poppy loves to play.",
-     "Take the chew toy in the hideout and use it on Poppy in the vault."},
-    {"A love letter charms better when it smells nice.",
-     "Combine the love letter with the perfume and give the perfumed love letter to Andrew in the hideout."},
-    {"Miss Barbette cannot stand rats. Let one loose in the theatre.",
-     "Use the zombie rat on the cheese in the theatre and pick up the perfume after the brawl."},
-    {"The zombie rat sits by the cheese in the bedroom. Something with bars could hold it.",
-     "Use the bird cage on the zombie rat in the bedroom."},
-    {"Barbette's perfume would help, and a rat would scare her. Dracula's re-animator holds one.",
-     "Take the crank in the theatre and use it on the re-animator in Dracula's bedroom."},
-    {"Andrew also needs words of love. Something may lie on the bottom at the docks.",
-     "Combine the fishing rod from the hideout with the hook from the theatre and fish in the water at the "
-     "docks."},
-    {"Andrew at the mirror in the hideout would look dashing in a black fancy wig.",
-     "Give the black fancy wig to Andrew at the mirror in the hideout."},
-    {"Andrew likes it dark. The octopus in the study knows a thing or two about ink.",
-     "Knock on the aquarium in the study so that the octopus inks the water, then dip the wig into the black "
-     "aquarium."},
-    {"The wig is too plain for Andrew. Victoria in the theatre trims wigs.",
-     "Give the wig or the black wig to Victoria in the theatre; she cuts it into a fancy one."},
-    {"Andrew, the guard in the hideout, wants to impress Miss Barbette. Dracula's wig would help.",
-     "Take the wig in Dracula's bedroom at the castle."},
-    {"Victoria in the theatre wants Miss Barbette's jewels. The necklace will do.",
-     "Take the necklace from the sarcophagus and give it to Victoria in the theatre."},
-    {"Behind the hatch wait nine switches. Only the right four open the sarcophagus.",
-     "Switch on switches 1, 3, 5 and 7, counted row by row from the top left."},
-    {"The ankh from the urn fits something very old in the museum.",
-     "Pick up the ankh and use it on the hatch of the sarcophagus in the museum."},
-    {"Poppy guards the grail. Back in the museum, George is still stuck in the urn. Something heavy could "
-     "help.",
-     "Take the spiked mace in the hideout and use it on the urn in the museum."},
+    {"Andrew est parti faire sa cour, Vimble peut donc prendre la relique sacrée du repaire. Poppy adore "
+     "jouer.",
+     "Prends le jouet à mâcher dans le repaire et utilise-le sur Poppy dans la chambre forte."},
+    {"Une lettre d’amour charme mieux quand elle sent bon.",
+     "Combine la lettre d’amour avec le parfum et donne la lettre parfumée à Andrew dans le repaire."},
+    {"Miss Barbette ne supporte pas les rats. Lâches-en un au théâtre.",
+     "Utilise le rat zombie sur le fromage du théâtre et ramasse le parfum après la bagarre."},
+    {"Le rat zombie est assis près du fromage dans la chambre. Quelque chose avec des barreaux pourrait le "
+     "retenir.",
+     "Utilise la cage à oiseau sur le rat zombie dans la chambre."},
+    {"Le parfum de Barbette serait utile, et un rat lui ferait peur. Le réanimateur de Dracula en contient "
+     "un.",
+     "Prends la manivelle au théâtre et utilise-la sur le réanimateur dans la chambre de Dracula."},
+    {"Andrew a aussi besoin de mots d’amour. Quelque chose repose peut-être au fond du port.",
+     "Combine la canne à pêche du repaire avec l’hameçon du théâtre et pêche dans l’eau du port."},
+    {"Andrew, devant le miroir du repaire, serait superbe avec une perruque noire élégante.",
+     "Donne la perruque noire élégante à Andrew devant le miroir du repaire."},
+    {"Andrew aime le sombre. La pieuvre du bureau s’y connaît en encre.",
+     "Frappe sur l’aquarium du bureau pour que la pieuvre teinte l’eau, puis trempe la perruque dans "
+     "l’aquarium noir."},
+    {"La perruque est trop simple pour Andrew. Victoria, au théâtre, coiffe les perruques.",
+     "Donne la perruque ou la perruque noire à Victoria au théâtre ; elle en fait une perruque élégante."},
+    {"Andrew, le garde du repaire, veut impressionner Miss Barbette. La perruque de Dracula l’aiderait.",
+     "Prends la perruque dans la chambre de Dracula au château."},
+    {"Victoria, au théâtre, veut les bijoux de Miss Barbette. Le collier fera l’affaire.",
+     "Sors le collier du sarcophage et donne-le à Victoria au théâtre."},
+    {"Derrière la trappe attendent neuf interrupteurs. Seuls les quatre bons ouvrent le sarcophage.",
+     "Allume les interrupteurs 1, 3, 5 et 7, comptés rangée par rangée depuis le haut à gauche."},
+    {"L’ankh de l’urne va avec quelque chose de très ancien au musée.",
+     "Ramasse l’ankh et utilise-le sur la trappe du sarcophage au musée."},
+    {"Poppy garde le Graal. Au musée, George est toujours coincé dans l’urne. Un objet lourd pourrait aider.",
+     "Prends la masse à pointes dans le repaire et utilise-la sur l’urne du musée."},
 };
 constexpr HintStep kObjective9[] = {
-    {"Poppy has only the chew toy left before the grail.",
-     "When Poppy holds the chew toy, fly the bat to the spear gargoyle and land there as the bat."},
-    {"The axe is next. This time Vimble must sit on a gargoyle in his own shape.",
-     "When Poppy holds the axe, land on the shield gargoyle as Vimble, not as the bat."},
-    {"Poppy swings at whatever sits on a gargoyle. Make him lose the sword in the stone.",
-     "When Poppy holds the sword, fly the bat to the praying gargoyle and land there as the bat."},
-    {"Poppy fled with the grail. Follow the trail of goo until Vimble faces him.",
-     "In each mysterious room take the passage marked with Poppy's goo, then go on through the exit on the "
-     "right."},
+    {"Il ne reste à Poppy que le jouet à mâcher avant le Graal.",
+     "Quand Poppy tient le jouet, vole en chauve-souris jusqu’à la gargouille à la lance et pose-toi là en "
+     "chauve-souris."},
+    {"Maintenant la hache. Cette fois, Vimble doit se poser sur une gargouille sous sa vraie forme.",
+     "Quand Poppy tient la hache, pose-toi en Vimble sur la gargouille au bouclier, pas en chauve-souris."},
+    {"Poppy frappe tout ce qui se pose sur une gargouille. Fais-lui perdre l’épée dans la pierre.",
+     "Quand Poppy tient l’épée, vole en chauve-souris jusqu’à la gargouille en prière et pose-toi là en "
+     "chauve-souris."},
+    {"Poppy s’est enfui avec le Graal. Suis la traînée de bave jusqu’à ce que Vimble lui fasse face.",
+     "Dans chaque salle mystérieuse, prends le passage marqué de la bave de Poppy, puis continue par la "
+     "sortie de droite."},
 };
 
 }  // namespace
 
 constexpr HintTable HintText4{{
-    {"Help Franco out from the coffin.", kObjective0},
-    {"Find a way down the dungeon.", kObjective1},
-    {"Collect the skeleton key.", kObjective2},
-    {"Visit the town.", kObjective3},
-    {"Get inside the hideout.", kObjective4},
-    {"Find the moon key.", kObjective5},
-    {"Find the sun key.", kObjective6},
-    {"Open the vault door.", kObjective7},
-    {"Find a way to deal with the giant octopus.", kObjective8},
-    {"Get the holy grail from Poppy.", kObjective9},
+    {"Aide Franco à sortir du cercueil.", kObjective0},
+    {"Trouve un chemin vers le donjon.", kObjective1},
+    {"Récupère la clé squelette.", kObjective2},
+    {"Visite la ville.", kObjective3},
+    {"Entre dans le repaire.", kObjective4},
+    {"Trouve la clé de la lune.", kObjective5},
+    {"Trouve la clé du soleil.", kObjective6},
+    {"Ouvre la porte de la chambre forte.", kObjective7},
+    {"Trouve un moyen de venir à bout de la pieuvre géante.", kObjective8},
+    {"Reprends le saint Graal à Poppy.", kObjective9},
 }};
 static_assert(hasHintShape(HintText4));
 

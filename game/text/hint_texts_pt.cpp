@@ -6,159 +6,154 @@ namespace game {
 namespace {
 
 constexpr HintStep kObjective0[] = {
-    {"A well-aimed shot could break the lock of the coffin.",
-     "Use the loaded crossbow on the coffin to shoot the lock open and free Franco."},
-    {"The cultists left their crossbow behind. It only needs something to shoot.",
-     "Pick up the crossbow and combine it with the wooden stake in the inventory."},
-    {"A wooden stake is stuck in the aquarium, but Zara is in the way.",
-     "Use the fishbowl on the aquarium to catch Zara while she stares at the meat, then take the wooden "
-     "stake."},
-    {"Zara is hungry. Give her something to stare at before you try to catch her.",
-     "Use the piece of meat on the plate and pick up the empty fishbowl."},
-    {"Someone is locked in Vimble's coffin. Look around the room for something useful.",
-     "Search the take-away bag to take out the piece of meat."},
+    {"Um tiro bem mirado poderia quebrar a fechadura do caixão.",
+     "Use a besta carregada no caixão para arrebentar a fechadura e libertar o Franco."},
+    {"Os cultistas deixaram a besta para trás. Só falta algo para disparar.",
+     "Pegue a besta e combine-a com a estaca de madeira no inventário."},
+    {"Uma estaca de madeira está presa no aquário, mas a Zara está no caminho.",
+     "Use o aquário de vidro no aquário para pegar a Zara enquanto ela olha a carne, depois pegue a estaca "
+     "de madeira."},
+    {"A Zara está com fome. Dê a ela algo para olhar antes de tentar pegá-la.",
+     "Use o pedaço de carne no prato e pegue o aquário de vidro vazio."},
+    {"Alguém está trancado no caixão do Vimble. Procure algo útil pelo quarto.",
+     "Revire a sacola de comida para viagem e tire o pedaço de carne."},
 };
 constexpr HintStep kObjective1[] = {
-    {"The talking statue in the hallway lets only the master of the castle pass. Once it opens, go down.",
-     "Show the mended staff to the statue in the hallway, then take the open passage behind it down to the "
-     "dungeon."},
-    {"The wizard's staff is broken and has lost its glow.",
-     "Pick up the broken staff and combine it with the glowing Zara in her fishbowl."},
-    {"Zara is hungry again, and the fireflies on the balcony glow so nicely.",
-     "Set Zara in her fishbowl down by the fireflies on the balcony, let her eat them and take the glowing "
-     "Zara back."},
-    {"The three knights on the balcony hold out empty bowls. A painting in the study shows what belongs "
-     "where.",
-     "Put the crown in the left knight's bowl, the boar head in the middle one and the miniature tree in the "
-     "right one."},
-    {"The zombie maid waves the bat away from the crown on the chandelier. Give her something to clean.",
-     "Use the dust-filled bellows on the armour in the hallway. When the maid walks off, fetch the crown as "
-     "a bat."},
-    {"The castle is far too clean for Vimble's plans. A lazy zombie on the balcony could change that.",
-     "Take the bellows in the study, tell the butler on the balcony to get back to work, then use the "
-     "bellows on the dust cloud."},
+    {"A estátua falante do corredor só deixa passar o senhor do castelo. Quando ela abrir, desça.",
+     "Mostre o cajado consertado à estátua do corredor e depois desça pela passagem aberta atrás dela até a "
+     "masmorra."},
+    {"O cajado do mago está quebrado e perdeu o brilho.",
+     "Pegue o cajado quebrado e combine-o com a Zara brilhante no aquário de vidro."},
+    {"A Zara está com fome de novo, e os vaga-lumes da sacada brilham tão bonito.",
+     "Deixe a Zara no aquário de vidro perto dos vaga-lumes da sacada, deixe-a comê-los e pegue a Zara "
+     "brilhante de volta."},
+    {"Os três cavaleiros da sacada seguram tigelas vazias. Um quadro no escritório mostra o que vai em cada "
+     "uma.",
+     "Ponha a coroa na tigela do cavaleiro da esquerda, a cabeça de javali na do meio e a árvore na da "
+     "direita."},
+    {"A criada zumbi espanta o morcego da coroa no lustre. Dê a ela algo para limpar.",
+     "Use o fole cheio de poeira na armadura do corredor. Quando a criada sair, pegue a coroa como morcego."},
+    {"O castelo está limpo demais para os planos do Vimble. Um zumbi preguiçoso na sacada poderia mudar "
+     "isso.",
+     "Pegue o fole no escritório, mande o mordomo da sacada voltar ao trabalho e use o fole na nuvem de "
+     "poeira."},
 };
 constexpr HintStep kObjective2[] = {
-    {"The cat in the study wears a key. A tune from the organ might scare it down.",
-     "Use the pierced piano roll on the organ in the study. When the cat jumps down, pick it up and take the "
-     "skeleton key."},
-    {"The organ in the study has no roll. Something in the dungeon is full of holes.",
-     "Open the iron maiden in the dungeon and take the pierced piano roll out of it."},
+    {"O gato do escritório usa uma chave. Uma música do órgão pode assustá-lo.",
+     "Use o rolo de pianola furado no órgão do escritório. Quando o gato pular, pegue-o e tire a "
+     "chave-esqueleto."},
+    {"Falta um rolo no órgão do escritório. Na masmorra há algo cheio de furos.",
+     "Abra a donzela de ferro na masmorra e tire dela o rolo de pianola furado."},
 };
 constexpr HintStep kObjective3[] = {
-    {"The gate to the secret passage is open. The town lies beyond it.",
-     "Tap the open gate in the dungeon; Vimble flies through the secret passage to the town as a bat."},
-    {"The hole in the dungeon wall is missing a lever. A bone will not hold.",
-     "Take the walking stick from the bedroom, put it into the lever hole in the dungeon and pull the new "
-     "lever."},
+    {"A grade da passagem secreta está aberta. A cidade fica além dela.",
+     "Toque na grade aberta da masmorra; o Vimble voa como morcego pela passagem secreta até a cidade."},
+    {"Falta uma alavanca no buraco da parede da masmorra. Um osso não aguenta.",
+     "Pegue a bengala no quarto, coloque-a no buraco da masmorra e puxe a nova alavanca."},
 };
 constexpr HintStep kObjective4[] = {
-    {"The doorkeeper lets only members in robes through the door.",
-     "Use the robe on the hideout door in the pub street; Vimble puts it on and is let in."},
-    {"The tailor in the shop street could make a robe if he had some cloth.",
-     "Give the sailcloth to the tailor in the shop street; he makes a robe from it."},
-    {"The sharp knife could cut something big loose at the docks.",
-     "Use the sharp knife on the sail at the docks and take the sailcloth."},
-    {"Members wear robes. A robe needs cloth, and the old knife is too blunt to cut any.",
-     "Take the old knife in the pub street and give it to the sausage salesman in the shop street to sharpen "
-     "it."},
-    {"Vimble has heard the whole password now. Try the hideout door again.",
-     "Knock at the hideout door in the pub street and finish the password with the phrase the cultist used."},
-    {"With the sign on the hanger, the warehouse door looks like the hideout door. Someone may come "
-     "knocking.",
-     "Tap the warehouse door in the shop street and listen to the cultist who comes to say the password."},
-    {"The hideout door has a number 8 on it. Another number 8 could fool a cultist.",
-     "Take the number 8 sign in the pub street and use it on the hanger in the shop street."},
+    {"O porteiro só deixa entrar membros de manto.",
+     "Use o manto na porta do esconderijo na rua do bar; o Vimble o veste e pode entrar."},
+    {"O alfaiate da rua das lojas poderia fazer um manto se tivesse pano.",
+     "Dê a lona ao alfaiate da rua das lojas; ele faz um manto com ela."},
+    {"A faca afiada poderia cortar algo grande no cais.",
+     "Use a faca afiada na vela do cais e pegue a lona."},
+    {"Os membros usam mantos. É preciso pano, e a faca velha está cega demais.",
+     "Pegue a faca velha na rua do bar e dê ao vendedor de salsichas da rua das lojas para afiar."},
+    {"Agora o Vimble conhece a senha inteira. Tente de novo a porta do esconderijo.",
+     "Bata na porta do esconderijo na rua do bar e complete a senha com a frase do cultista."},
+    {"Com a placa no gancho, a porta do depósito parece a do esconderijo. Alguém pode vir bater.",
+     "Toque na porta do depósito na rua das lojas e ouça o cultista que vem dizer a senha."},
+    {"A porta do esconderijo tem um 8. Outro 8 poderia enganar um cultista.",
+     "Pegue a placa com o número 8 na rua do bar e pendure-a no gancho da rua das lojas."},
 };
 constexpr HintStep kObjective5[] = {
-    {"The lockbox in the hideout holds a key, but the leader watches Vimble closely.",
-     "Pretend to correct the blueprint to distract the leader, then open the lockbox and slide its bars in "
-     "few moves."},
+    {"A caixa trancada do esconderijo guarda uma chave, mas a líder vigia o Vimble de perto.",
+     "Finja corrigir a planta para distrair a líder e depois abra a caixa deslizando as barras em poucos "
+     "movimentos."},
 };
 constexpr HintStep kObjective6[] = {
-    {"After the raid, George is in no state to guard the key.",
-     "In the museum, offer to look after the sun key while George is stuck in the urn, then take it."},
-    {"Lucy, the courier boss in the pub street, should read what George wrote about her firm.",
-     "Give the letter of complaint to Lucy in the pub street and follow her crew to the museum."},
-    {"With Sadie busy, nobody guards the mail any more.",
-     "Take George's letter of complaint from the mail at the docks."},
-    {"Sadie the dog growls at anyone near the mail. Dogs love bones.",
-     "Give the bone from the dungeon to Sadie at the docks. The broken bone works just as well."},
-    {"The postmaster at the docks guards the mail. He looks like he likes his food spicy.",
-     "Combine the hotdog with the hot sauce from the pub street and give it to the postmaster."},
-    {"The raven likes to sit on the shop signs. Make one of them sticky.",
-     "Put the tar on the tailor's sign, then ask the salesman for another sausage. The raven is caught and "
-     "leaves the hotdog."},
-    {"The raven steals every sausage. Something sticky might stop it.",
-     "Take the ladle in the pub street and use it on the tar barrel at the docks."},
-    {"George guards the sun key in the museum. A free sausage is a good start.",
-     "Take the coupon in the museum and give it to the sausage salesman in the shop street."},
+    {"Depois do ataque, o George não tem como vigiar a chave.",
+     "No museu, ofereça-se para cuidar da chave do sol enquanto o George está preso na urna, e pegue-a."},
+    {"A Lucy, chefe dos entregadores na rua do bar, deveria ler o que o George escreveu sobre a empresa "
+     "dela.",
+     "Dê a carta de reclamação à Lucy na rua do bar e siga a equipe dela até o museu."},
+    {"Com a Sadie ocupada, ninguém mais vigia o correio.",
+     "Pegue a carta de reclamação do George no correio do cais."},
+    {"A cadela Sadie rosna para quem chega perto do correio. Cachorros adoram ossos.",
+     "Dê o osso da masmorra à Sadie no cais. O osso quebrado também serve."},
+    {"O carteiro do cais vigia o correio. Ele parece gostar de comida apimentada.",
+     "Combine o cachorro-quente com o molho picante da rua do bar e dê ao carteiro."},
+    {"O corvo gosta de pousar nas placas das lojas. Deixe uma delas grudenta.",
+     "Passe o piche na placa do alfaiate e peça outra salsicha. O corvo fica grudado e solta o "
+     "cachorro-quente."},
+    {"O corvo rouba todas as salsichas. Algo grudento poderia detê-lo.",
+     "Pegue a concha na rua do bar e use-a no barril de piche do cais."},
+    {"O George vigia a chave do sol no museu. Uma salsicha grátis é um bom começo.",
+     "Pegue o cupom no museu e dê ao vendedor de salsichas da rua das lojas."},
 };
 constexpr HintStep kObjective7[] = {
-    {"The five buttons of the stone door work only in the right order. Then the vault awaits.",
-     "Press the buttons counted from the left: fifth, third, fourth, second, first. Then enter the vault "
-     "from the hallway."},
-    {"The security gate in front of the vault has three keyholes, and Vimble has three ancient keys.",
-     "Use the skeleton key, the moon key and the sun key on the security gate, in any order."},
+    {"Os cinco botões da porta de pedra só funcionam na ordem certa. Depois, o cofre espera.",
+     "Aperte os botões contando da esquerda: quinto, terceiro, quarto, segundo, primeiro. Depois entre no "
+     "cofre pelo corredor."},
+    {"A grade de segurança na frente do cofre tem três fechaduras, e o Vimble tem três chaves antigas.",
+     "Use a chave-esqueleto, a chave da lua e a chave do sol na grade de segurança, em qualquer ordem."},
 };
 constexpr HintStep kObjective8[] = {
-    {"With Andrew off courting, Vimble can take the holy relic in the hideout. Poppy loves to play.",
-     "Take the chew toy in the hideout and use it on Poppy in the vault."},
-    {"A love letter charms better when it smells nice.",
-     "Combine the love letter with the perfume and give the perfumed love letter to Andrew in the hideout."},
-    {"Miss Barbette cannot stand rats. Let one loose in the theatre.",
-     "Use the zombie rat on the cheese in the theatre and pick up the perfume after the brawl."},
-    {"The zombie rat sits by the cheese in the bedroom. Something with bars could hold it.",
-     "Use the bird cage on the zombie rat in the bedroom."},
-    {"Barbette's perfume would help, and a rat would scare her. Dracula's re-animator holds one.",
-     "Take the crank in the theatre and use it on the re-animator in Dracula's bedroom."},
-    {"Andrew also needs words of love. Something may lie on the bottom at the docks.",
-     "Combine the fishing rod from the hideout with the hook from the theatre and fish in the water at the "
-     "docks."},
-    {"Andrew at the mirror in the hideout would look dashing in a black fancy wig.",
-     "Give the black fancy wig to Andrew at the mirror in the hideout."},
-    {"Andrew likes it dark. The octopus in the study knows a thing or two about ink.",
-     "Knock on the aquarium in the study so that the octopus inks the water, then dip the wig into the black "
-     "aquarium."},
-    {"The wig is too plain for Andrew. Victoria in the theatre trims wigs.",
-     "Give the wig or the black wig to Victoria in the theatre; she cuts it into a fancy one."},
-    {"Andrew, the guard in the hideout, wants to impress Miss Barbette. Dracula's wig would help.",
-     "Take the wig in Dracula's bedroom at the castle."},
-    {"Victoria in the theatre wants Miss Barbette's jewels. The necklace will do.",
-     "Take the necklace from the sarcophagus and give it to Victoria in the theatre."},
-    {"Behind the hatch wait nine switches. Only the right four open the sarcophagus.",
-     "Switch on switches 1, 3, 5 and 7, counted row by row from the top left."},
-    {"The ankh from the urn fits something very old in the museum.",
-     "Pick up the ankh and use it on the hatch of the sarcophagus in the museum."},
-    {"Poppy guards the grail. Back in the museum, George is still stuck in the urn. Something heavy could "
-     "help.",
-     "Take the spiked mace in the hideout and use it on the urn in the museum."},
+    {"O Andrew saiu para namorar, então o Vimble pode pegar a relíquia sagrada do esconderijo. O Poppy adora "
+     "brincar.",
+     "Pegue o brinquedo de morder no esconderijo e use-o no Poppy dentro do cofre."},
+    {"Uma carta de amor encanta mais quando tem cheiro bom.",
+     "Combine a carta de amor com o perfume e dê a carta perfumada ao Andrew no esconderijo."},
+    {"A Miss Barbette não suporta ratos. Solte um no teatro.",
+     "Use o rato zumbi no queijo do teatro e pegue o perfume depois da briga."},
+    {"O rato zumbi está perto do queijo no quarto. Algo com grades poderia segurá-lo.",
+     "Use a gaiola de passarinho no rato zumbi do quarto."},
+    {"O perfume da Barbette ajudaria, e um rato a assustaria. O reanimador do Drácula tem um.",
+     "Pegue a manivela no teatro e use-a no reanimador do quarto do Drácula."},
+    {"O Andrew também precisa de palavras de amor. Talvez haja algo no fundo do cais.",
+     "Combine a vara de pescar do esconderijo com o anzol do teatro e pesque na água do cais."},
+    {"O Andrew, diante do espelho do esconderijo, ficaria lindo com uma peruca preta chique.",
+     "Dê a peruca preta chique ao Andrew diante do espelho do esconderijo."},
+    {"O Andrew gosta do escuro. O polvo do escritório entende de tinta.",
+     "Bata no aquário do escritório para o polvo tingir a água e mergulhe a peruca no aquário preto."},
+    {"A peruca é simples demais para o Andrew. A Victoria, no teatro, arruma perucas.",
+     "Dê a peruca ou a peruca preta à Victoria no teatro; ela a corta e deixa chique."},
+    {"O Andrew, o guarda do esconderijo, quer impressionar a Miss Barbette. A peruca do Drácula ajudaria.",
+     "Pegue a peruca no quarto do Drácula no castelo."},
+    {"A Victoria, no teatro, quer as joias da Miss Barbette. O colar serve.",
+     "Tire o colar do sarcófago e dê à Victoria no teatro."},
+    {"Atrás da portinhola há nove interruptores. Só os quatro certos abrem o sarcófago.",
+     "Ligue os interruptores 1, 3, 5 e 7, contando fileira por fileira a partir do canto superior esquerdo."},
+    {"O ankh da urna combina com algo muito antigo no museu.",
+     "Pegue o ankh e use-o na portinhola do sarcófago no museu."},
+    {"O Poppy vigia o graal. No museu, o George continua preso na urna. Algo pesado poderia ajudar.",
+     "Pegue a maça com espinhos no esconderijo e use-a na urna do museu."},
 };
 constexpr HintStep kObjective9[] = {
-    {"Poppy has only the chew toy left before the grail.",
-     "When Poppy holds the chew toy, fly the bat to the spear gargoyle and land there as the bat."},
-    {"The axe is next. This time Vimble must sit on a gargoyle in his own shape.",
-     "When Poppy holds the axe, land on the shield gargoyle as Vimble, not as the bat."},
-    {"Poppy swings at whatever sits on a gargoyle. Make him lose the sword in the stone.",
-     "When Poppy holds the sword, fly the bat to the praying gargoyle and land there as the bat."},
-    {"Poppy fled with the grail. Follow the trail of goo until Vimble faces him.",
-     "In each mysterious room take the passage marked with Poppy's goo, then go on through the exit on the "
-     "right."},
+    {"O Poppy só tem o brinquedo de morder antes do graal.",
+     "Quando o Poppy segurar o brinquedo, voe com o morcego até a gárgula da lança e pouse lá como morcego."},
+    {"Agora o machado. Desta vez o Vimble precisa pousar numa gárgula na própria forma.",
+     "Quando o Poppy segurar o machado, pouse na gárgula do escudo como Vimble, não como morcego."},
+    {"O Poppy ataca o que estiver numa gárgula. Faça-o perder a espada na pedra.",
+     "Quando o Poppy segurar a espada, voe com o morcego até a gárgula que reza e pouse lá como morcego."},
+    {"O Poppy fugiu com o graal. Siga o rastro de gosma até o Vimble ficar cara a cara com ele.",
+     "Em cada sala misteriosa, pegue a passagem marcada com a gosma do Poppy e siga pela saída da direita."},
 };
 
 }  // namespace
 
 constexpr HintTable HintText5{{
-    {"Help Franco out from the coffin.", kObjective0},
-    {"Find a way down the dungeon.", kObjective1},
-    {"Collect the skeleton key.", kObjective2},
-    {"Visit the town.", kObjective3},
-    {"Get inside the hideout.", kObjective4},
-    {"Find the moon key.", kObjective5},
-    {"Find the sun key.", kObjective6},
-    {"Open the vault door.", kObjective7},
-    {"Find a way to deal with the giant octopus.", kObjective8},
-    {"Get the holy grail from Poppy.", kObjective9},
+    {"Ajude o Franco a sair do caixão.", kObjective0},
+    {"Encontre um caminho até a masmorra.", kObjective1},
+    {"Pegue a chave-esqueleto.", kObjective2},
+    {"Visite a cidade.", kObjective3},
+    {"Entre no esconderijo.", kObjective4},
+    {"Encontre a chave da lua.", kObjective5},
+    {"Encontre a chave do sol.", kObjective6},
+    {"Abra a porta do cofre.", kObjective7},
+    {"Encontre um jeito de lidar com o polvo gigante.", kObjective8},
+    {"Pegue o santo graal do Poppy.", kObjective9},
 }};
 static_assert(hasHintShape(HintText5));
 
