@@ -83,6 +83,7 @@ const ClassInfo& Hero::staticClassInfo() {
         c.bind("useEntre", &Hero::useEntre);
         c.bind("enterRoomAtMidFade", &Hero::enterRoomAtMidFade);
         c.bind("turnToBat", &Hero::turnToBat);
+        c.bind("specialRules", &Hero::specialRules);
         c.bind("_unlock", &Hero::_unlock);
         c.bind("_on_anim_animation_finished", &Hero::_on_anim_animation_finished);
         c.bind("showMe", &Hero::showMe);
@@ -531,7 +532,8 @@ void Hero::_on_anim_animation_finished(const std::string& name) {
     } else if (name == "TurnToBat" && inBatForm_) {
         // No companion bat flies here: the hero turns straight back.
         playGesture("TurnToMan", kGestureSpeed);
-    } else if (name == "TurnToMan" && inBatForm_) {
+    } else if (name == "TurnToMan") {
+        // Back in his own form, whether a bat flew or not: the end of an action, by talkafterAnim.
         inBatForm_ = false;
         animationDone();
     }
@@ -586,6 +588,10 @@ void Hero::turnToBat(const std::string& flight, const Variant& left) {
     bat->call("activate", {flight});
     if (left.type() == Variant::Type::Bool) bat->call(left.toBool() ? "turnLeft" : "turnRight");
     inBatForm_ = false;  // the bat's own turn back ends the gesture
+}
+
+void Hero::specialRules() {
+    if (RoomScript* room = currentRoom(*this)) room->specialRules();
 }
 
 void Hero::_unlock() {

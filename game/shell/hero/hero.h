@@ -58,6 +58,8 @@ class Hero : public engine::Node2D {
     void enterRoomAtMidFade(const std::string& room);
     // Turns into the companion bat for a flight; `left` (true/false/null) is the bat's facing.
     void turnToBat(const std::string& flight, const engine::Variant& left);
+    // A bat has turned the hero back: the current room may place him anew.
+    void specialRules();
     // The front idle (the robe one where the hero wears it), the unlock and the idle gestures.
     void _unlock();
     // The body's and the robed arm's animation ends: the gestures' ends.

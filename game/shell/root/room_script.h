@@ -23,6 +23,12 @@ class RoomScript : public engine::Node2D {
     virtual void restartStuff() {}
     // At the black point of a quick fade: what must change unseen.
     virtual void quickFadeChanges() {}
+    // The companion bat has turned the hero back: a room that must place him anew does it here.
+    virtual void specialRules() {}
+    // A companion bat's flight through this room asks someone of the room to wave the bat away.
+    virtual void animationWaveAway() {}
+    // A companion bat's flight ends the story here: the credits roll.
+    virtual void RollCredits() {}
 
     // --- hooks: the ordinary room's answers ---
     // The hero is drawn in the membership robe here (walks, idles, gestures and arm poses).
@@ -50,6 +56,9 @@ class RoomScript : public engine::Node2D {
     // Whether leaving for `destination` first clears the lock's restartStuff flag (the destination sets
     // it again when it is set up), so no release during the change calls this room's restartStuff.
     virtual bool clearsRestartFlagLeavingFor(const std::string& /*destination*/) const { return false; }
+    // The size of the companion bat's picture while it faces left (facing right it is always 1.5,
+    // mirrored); a room drawn at a smaller scale shrinks it.
+    virtual double companionBatSizeFacingLeft() const { return 1.5; }
     // The room that the black interlude after this room leads to; empty: none.
     virtual std::string roomAfterInterlude() const { return {}; }
 };
