@@ -55,6 +55,7 @@ class CompanionBatTest : public roottest::RootFixture {
         room = &putRoom("Nav_Tutorial");
         root->state().BGimgNR = "Nav_Tutorial";
         realHero->setPosition({1500, 1500});
+        fitWindow(1600, 739);  // the fit moves the root as it does in the game
         run(0.5);
     }
 

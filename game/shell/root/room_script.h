@@ -23,8 +23,14 @@ class RoomScript : public engine::Node2D {
     virtual void restartStuff() {}
     // At the black point of a quick fade: what must change unseen.
     virtual void quickFadeChanges() {}
-    // The companion bat has turned the hero back: a room that must place him anew does it here.
+    // When the hero turns back from the bat (the pub and the boss fight act on it).
     virtual void specialRules() {}
+    // The home button pressed during the boss fight's bat puzzle.
+    virtual void homeButtonKillBat() {}
+    // The vase animation's two moments: 0 the vase breaking, 1 the hero speaking afterwards.
+    virtual void breakVase(int /*moment*/) {}
+    // The shot of the hero's crossbow animation.
+    virtual void fireCrossbow() {}
     // A companion bat's flight through this room asks someone of the room to wave the bat away.
     virtual void animationWaveAway() {}
     // A companion bat's flight ends the story here: the credits roll.
@@ -56,6 +62,8 @@ class RoomScript : public engine::Node2D {
     // Whether leaving for `destination` first clears the lock's restartStuff flag (the destination sets
     // it again when it is set up), so no release during the change calls this room's restartStuff.
     virtual bool clearsRestartFlagLeavingFor(const std::string& /*destination*/) const { return false; }
+    // The room the hero's walk up the stairs leads to; empty: this room has no stairs.
+    virtual std::string stairsDestination() const { return {}; }
     // The size of the companion bat's picture while it faces left (facing right it is always 1.5,
     // mirrored); a room drawn at a smaller scale shrinks it.
     virtual double companionBatSizeFacingLeft() const { return 1.5; }
