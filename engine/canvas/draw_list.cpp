@@ -1,6 +1,7 @@
 #include "engine/canvas/draw_list.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/canvas/camera.h"
 #include "engine/canvas/canvas_layer.h"
@@ -18,6 +19,12 @@ const Camera* findCurrentCamera(const Node& node) {
     for (std::size_t i = 0; i < node.childCount(); ++i)
         if (const Camera* c = findCurrentCamera(*node.child(i))) return c;
     return nullptr;
+}
+
+bool isFinite(const Transform2D& t) {
+    for (const double v : {t.xAxis.x, t.xAxis.y, t.yAxis.x, t.yAxis.y, t.origin.x, t.origin.y})
+        if (!std::isfinite(v)) return false;
+    return true;
 }
 
 struct Collector {
@@ -43,7 +50,9 @@ struct Collector {
                 e.base = base;
                 e.canvas = base * n2d.globalTransform();
                 e.modulate = n2d.effectiveModulate();
-                out.push_back(e);
+                // A node placed or scaled by no number has no place on the screen: drawing it would
+                // round that non-number to pixels.
+                if (isFinite(e.canvas)) out.push_back(e);
             }
         }
         for (std::size_t i = 0; i < node.childCount(); ++i) visit(*node.child(i), childLayer, childBase);

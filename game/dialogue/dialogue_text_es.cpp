@@ -51,7 +51,7 @@ constexpr auto kRows = std::to_array<std::string_view>({
     "Mi espejo. Sigo sin reflejo. Lo compruebo de vez en cuando, por si acaso.",                            // 16
     "Alguien está llamando... ¿desde dentro de mi ataúd?",                                                  // 17
     "¡Te pillé! Una rata zombi, enjaulada y de mal humor.",                                                 // 18
-    "¿Perdone? ¿Quién es usted y qué hace en mi piso?",                                                     // 19
+    "¿Perdonen? ¿Quiénes son ustedes y qué hacen en mi piso?",                                              // 19
     "¡Es Vimble, el nieto de Drácula! ¡Dispara!",                                                           // 20
     "¡Has fallado, idiota! ¡Corre!",                                                                        // 21
     "¿Qué acaba de pasar?",                                                                                 // 22

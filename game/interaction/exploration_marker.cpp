@@ -7,6 +7,7 @@
 #include "engine/canvas/label.h"
 #include "engine/canvas/sprite.h"
 #include "engine/core/animation.h"
+#include "engine/core/scene_tree.h"
 #include "engine/core/utf8.h"
 #include "game/shell/root/room_calls.h"
 #include "game/shell/root/tree_paths.h"
@@ -27,7 +28,7 @@ constexpr const char* kLinePath = "LineSprite";
 constexpr const char* kExitSymbolPath = "EntreSymbolSprite";
 constexpr const char* kAnimationPath = "anim";
 constexpr const char* kIdle = "Idle";
-constexpr double kFontSize = 64;
+constexpr double kFontSize = 72;
 // Desktop: above this height in the centre layer (near the top of the view) the label flips.
 constexpr double kDesktopFlipAbove = -550;
 // Mobile: above this height in the room the label flips.
@@ -94,7 +95,7 @@ ExplorationMarker::ExplorationMarker(std::string name) : Node2D(std::move(name))
     addMissingParts();
 }
 
-// The parts a scene may restyle; a scene that leaves one out gets the standard one.
+// The label's parts: the line below the text, the text, the exit sign and the breathing animation.
 void ExplorationMarker::addMissingParts() {
     if (!getNode(kLinePath)) {
         auto& line = addChild<engine::Sprite>(kLinePath);
@@ -104,13 +105,14 @@ void ExplorationMarker::addMissingParts() {
         auto& text = addChild<engine::Label>(kTextPath);
         text.setFontSize(kFontSize);
         text.setColor({1.0, 0.93, 0.78, 1.0});
-        text.setOutlineSize(6);
+        text.setOutlineSize(8);
         text.setSize({800, 90});
         text.setMouseFilter(engine::MouseFilter::Ignore);
     }
     if (!getNode(kExitSymbolPath)) {
         auto& symbol = addChild<engine::Sprite>(kExitSymbolPath);
         symbol.setTexture("Sprites/GUI/exit_symbol.png");
+        symbol.setScale({1.3, 1.3});
         symbol.hide();
     }
     if (!getNode(kAnimationPath)) {
@@ -132,7 +134,6 @@ engine::Sprite* ExplorationMarker::exitSymbol() const {
 
 void ExplorationMarker::ready() {
     setProcess(false);
-    setProcessUnhandledInput(true);
     hide();
 }
 
@@ -225,12 +226,8 @@ void ExplorationMarker::placeFor(Vec2 pointed, bool rightSide, bool flip) {
         const double tilt =
             (leftSide != flipped) ? LabelLayout::kLineTiltDegrees : -LabelLayout::kLineTiltDegrees;
         l->setRotation(radians(tilt));
-        l->setPosition({-localXOffset / 2, flipped ? 155.0 : 215.0});
+        l->setPosition({-localXOffset / 2, flipped ? LabelLayout::kFlippedLineY : LabelLayout::kLineY});
     }
-}
-
-void ExplorationMarker::unhandledInput(engine::InputEvent& event) {
-    if (event.isPointer()) pointerOnCanvas_ = event.position;
 }
 
 void ExplorationMarker::process(double /*dt*/) {
@@ -239,9 +236,10 @@ void ExplorationMarker::process(double /*dt*/) {
 
 // Desktop: the pointer, in the centre layer whose origin is the middle of the view.
 void ExplorationMarker::placeThisFrame() {
-    const auto* layer = dynamic_cast<const engine::Node2D*>(parent());
-    const Vec2 pointed =
-        layer ? engine::canvasTransformOf(*layer).inverse().apply(pointerOnCanvas_) : pointerOnCanvas_;
+    // From the canvas into the space the label is placed in: its parent's, the centre layer's.
+    const engine::Transform2D parentToCanvas = engine::canvasTransformOf(*this) * transform().inverse();
+    const Vec2 pointer = tree() ? tree()->lastPointerPosition() : Vec2{};
+    const Vec2 pointed = parentToCanvas.inverse().apply(pointer);
     placeFor(pointed, pointed.x > 0, pointed.y < kDesktopFlipAbove);
 }
 

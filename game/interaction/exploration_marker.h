@@ -9,7 +9,6 @@
 #include <string>
 
 #include "engine/canvas/node2d.h"
-#include "engine/input/input_event.h"
 
 namespace engine {
 class Label;
@@ -28,6 +27,9 @@ struct LabelLayout {
     static constexpr double kTextY = 40;         // the text label's y below the label's origin
     static constexpr double kFlippedTextY = 260;
     static constexpr double kLineTiltDegrees = 22;  // the line leans towards the pointed place
+    // The line's middle, halfway between the text's edge and the pointed place.
+    static constexpr double kLineY = 215;
+    static constexpr double kFlippedLineY = 155;
 };
 
 // The text label's width for a text of `length` code points (the verb, the name, the trailing blank).
@@ -70,7 +72,6 @@ class ExplorationMarker : public engine::Node2D {
   protected:
     void ready() override;
     void process(double dt) override;
-    void unhandledInput(engine::InputEvent& event) override;
     // The pointed place of this frame, in the parent's space, and whether it is right of the
     // reference and near the top.
     virtual void placeThisFrame();
@@ -81,7 +82,6 @@ class ExplorationMarker : public engine::Node2D {
     int currentLanguage() const;
 
     bool showsExit_ = false;
-    engine::Vec2 pointerOnCanvas_;
 };
 
 class ExplorationMarkerMobile : public ExplorationMarker {
@@ -95,7 +95,6 @@ class ExplorationMarkerMobile : public ExplorationMarker {
 
   protected:
     void process(double dt) override;
-    void unhandledInput(engine::InputEvent&) override {}
     void placeThisFrame() override;
 };
 

@@ -29,7 +29,8 @@ engine::Animation popUpAnimation() {
     grow.path = ".";
     grow.property = "scale";
     grow.interpolated = true;
-    grow.keys = {{0.0, engine::Vec2{0.2, 0.2}}, {0.15, engine::Vec2{1.15, 1.15}}, {0.25, engine::Vec2{1, 1}}};
+    grow.keys = {
+        {0.0, engine::Vec2{0.3, 0.3}}, {0.15, engine::Vec2{1.5, 1.5}}, {0.25, engine::Vec2{1.3, 1.3}}};
     pop.tracks.push_back(std::move(grow));
     return pop;
 }

@@ -1,6 +1,7 @@
 #include "game/rooms/register_room_types.h"
 
 #include "engine/scene/type_registry.h"
+#include "game/rooms/mall.h"
 #include "game/rooms/room_frame.h"
 #include "game/rooms/test_hall.h"
 
@@ -9,6 +10,7 @@ namespace game {
 void registerRoomTypes(engine::TypeRegistry& registry) {
     registry.add<RoomFrame>();
     registry.add<TestHall>();
+    registry.add<Mall>();
 }
 
 }  // namespace game

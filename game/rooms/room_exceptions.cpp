@@ -43,4 +43,9 @@ std::optional<bool> strangeDoorShowsExit(const engine::Node& room, const std::st
     return rootState(room, "BG_CityPub_robeInventory").toInt() == 2;
 }
 
+bool entersWithRestartFlagCleared(const std::string& room) {
+    return room == "Nav_CastleHallway" || room == "Nav_CastleBedroom" || room == "Nav_CastleStudy" ||
+           room == "Nav_CastleDungeon";
+}
+
 }  // namespace game

@@ -30,4 +30,8 @@ void tutorialOpeningEndsOnDismissedMenu(engine::Node& room);
 // robe is worn (the shop's warehouse door bears the same name part and follows the same rule).
 std::optional<bool> strangeDoorShowsExit(const engine::Node& room, const std::string& hotspotName);
 
+// The rooms that are entered with the lock's restartStuff flag cleared: the hallway, the bedroom, the
+// study and the dungeon.
+bool entersWithRestartFlagCleared(const std::string& room);
+
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "engine/core/scene_tree.h"
 #include "engine/core/timer.h"
 #include "game/interaction/speech_frame.h"
+#include "game/rooms/room_exceptions.h"
 #include "game/shell/hero/hero.h"
 #include "game/shell/hero/walk_controller.h"
 #include "game/shell/music/main_music.h"
@@ -99,6 +100,10 @@ void RoomFrame::clickControl(long long code) {
 }
 
 void RoomFrame::afterUseObject(int) {}
+
+bool RoomFrame::clearsRestartFlagLeavingFor(const std::string& destination) const {
+    return entersWithRestartFlagCleared(destination);
+}
 
 void RoomFrame::unlockGame() {
     root().unlockScene();

@@ -74,6 +74,9 @@ class RoomFrame : public RoomScript {
     void afterUseObject(int item) override;
     void characterTalking(int speaker) override { whoIsTalking = speaker; }
     void restartStuff() override {}
+    // The rooms that set the lock's restartStuff flag again when they are set up are entered with it
+    // cleared, so the old room's restartStuff never runs during the change.
+    bool clearsRestartFlagLeavingFor(const std::string& destination) const override;
     // Ends the step: the root's unlock, which also saves the game.
     void unlockGame();
     // Hands the room's walkable area (its room node) on to the walk controller.

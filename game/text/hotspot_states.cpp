@@ -12,7 +12,10 @@ HotspotStateOf hotspotStatesOf(const engine::Node& anyNode) {
         if (!root || !root->hasProperty(key)) return std::nullopt;
         const engine::Variant state = root->get(key);
         if (!state.isNumber()) return std::nullopt;
-        return static_cast<long long>(std::trunc(state.toReal()));
+        if (state.type() == engine::Variant::Type::Int) return state.toInt();
+        const double real = state.toReal();
+        if (!std::isfinite(real) || std::fabs(real) > 1e9) return std::nullopt;  // no state number
+        return static_cast<long long>(std::trunc(real));
     };
 }
 

@@ -21,7 +21,7 @@ const InterfaceTexts kInterfaceTextsSwedish{
             "Nu kan bara den heliga Graal rädda honom.",
         },
     .introDraculaCall = "Franco! Mina krafter … de är borta!",
-    .introCaptions = {"Paris, samma natt", "Två nätter senare\n\nSlottet Dracula, Transsylvanien"},
+    .introCaptions = {"Paris, samma natt", "Två nätter senare\n\nDraculas slott, Transsylvanien"},
     .caption =
         {
             "Tryck och håll kvar för att visa allt du kan använda.",

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 #include "backends/headless/recording_renderer.h"
 #include "engine/canvas/camera.h"
@@ -193,6 +195,19 @@ TEST(DrawList, LayersThenZThenTreeOrderAndHiddenSubtreesLeftOut) {
     EXPECT_EQ(list.front().canvas.origin, (Vec2{-300, 0}));
     EXPECT_EQ(list.back().canvas.origin, (Vec2{1000, 0}));
     (void)button;
+}
+
+TEST(DrawList, ANodePlacedOrScaledByNoNumberIsNotDrawn) {
+    SceneTree tree;
+    auto& placed = tree.root().addChild<Node2D>("placed");
+    auto& lost = tree.root().addChild<Node2D>("lost");
+    lost.setPosition({std::nan(""), 0});
+    lost.addChild<Node2D>("child");
+    auto& huge = tree.root().addChild<Node2D>("huge");
+    huge.setScale({std::numeric_limits<double>::infinity(), 1});
+    const auto list = buildDrawList(tree.root());
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list.front().node, &placed);
 }
 
 TEST(Camera, LimitsKeepTheViewInsideTheRoom) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -10,11 +11,13 @@
 #include <SDL_image.h>
 
 #include "backends/sdl/ffmpeg_video.h"
+#include "backends/sdl/image_raster.h"
 #include "backends/sdl/sdl_fonts.h"
 #include "backends/sdl/sdl_handles.h"
 #include "backends/sdl/sdl_mixer_audio.h"
 #include "backends/sdl/sdl_renderer.h"
 #include "backends/sdl/sdl_session.h"
+#include "backends/sdl/svg_work.h"
 #include "engine/canvas/draw_list.h"
 #include "engine/canvas/frame_painter.h"
 #include "engine/canvas/painter.h"
@@ -127,6 +130,60 @@ TEST_F(Offscreen, AStretchFarPastTheOutputDrawsOnlyWhatIsShown) {
     EXPECT_EQ(pixel(10, 10), 0x00FF00u);
     EXPECT_EQ(pixel(170, 90), 0x00FF00u);
     EXPECT_EQ(pixel(195, 90), 0x000000u);
+}
+
+// Small SVGs that would keep the rasteriser busy for ever: dashes far finer than their path, plain or
+// with wide round caps on every dash. Each is the placeholder
+// at once, with a line in the log.
+TEST_F(Offscreen, AnSvgTooCostlyToRasteriseIsThePlaceholder) {
+    const char* hostile[] = {
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100"><path d="M0 0L1e8 1e8" stroke="#000" stroke-dasharray="0.01"/></svg>)",
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100"><path d="M0 0H1e5V1e5" stroke="#000" stroke-width="40" stroke-linecap="round" stroke-dasharray="0.05"/></svg>)",
+    };
+    ImageLibrary images(root);
+    for (const char* svg : hostile) {
+        std::ofstream(root / "Sprites/hostile.svg", std::ios::trunc) << svg;
+        sdl::ImageRaster raster(root / "cache");
+        const auto started = std::chrono::steady_clock::now();
+        testing::internal::CaptureStderr();
+        const sdl::SurfacePtr pixels =
+            raster.load({root / "Sprites/hostile.svg", true, {100, 100}}, 100, 100);
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(pixels, nullptr) << svg;
+        EXPECT_NE(log.find("is not rasterised"), std::string::npos) << log;
+        EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(), 2.0);
+    }
+}
+
+// Every picture of the game stays well inside the bound, even rasterised for a very large window.
+TEST(SvgWork, EveryPictureOfTheGameIsWithinTheBound) {
+    for (const auto& entry : fs::recursive_directory_iterator(VIMBLE_ASSETS)) {
+        if (entry.path().extension() != ".svg") continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const auto size = svgSize(text);
+        ASSERT_TRUE(size) << entry.path();
+        const int w = int(size->x * 4), h = int(size->y * 4);
+        EXPECT_LT(sdl::svgWorkEstimate(text, w, h), sdl::kMostSvgWork / 10) << entry.path();
+    }
+}
+
+// A picture in the cache whose size does not match its name is not used as it is.
+TEST_F(Offscreen, ACachedPictureOfTheWrongSizeIsRasterisedAgain) {
+    const std::string svg =
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="50" height="50"><rect width="50" height="50" fill="#00ff00"/></svg>)";
+    char key[64];
+    SDL_snprintf(key, sizeof key, "%016llx-%dx%d.png", static_cast<unsigned long long>(sdl::contentHash(svg)),
+                 40, 40);
+    sdl::SurfacePtr wrong(SDL_CreateRGBSurfaceWithFormat(0, 3, 7, 32, SDL_PIXELFORMAT_ARGB8888));
+    ASSERT_EQ(IMG_SavePNG(wrong.get(), (root / "cache" / key).string().c_str()), 0);
+    sdl::ImageRaster raster(root / "cache");
+    testing::internal::CaptureStderr();
+    const sdl::SurfacePtr pixels = raster.load({root / "Sprites/square.svg", true, {50, 50}}, 40, 40);
+    testing::internal::GetCapturedStderr();
+    ASSERT_NE(pixels, nullptr);
+    EXPECT_NEAR(pixels->w, 40, 1);
+    EXPECT_NEAR(pixels->h, 40, 1);
 }
 
 // The walking demo drawn twice: through partial frames into a kept target, and whole every frame.

@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "engine/canvas/base_button.h"
+#include "engine/canvas/camera.h"
 #include "engine/canvas/canvas_layer.h"
 #include "engine/canvas/label.h"
 #include "engine/canvas/sprite.h"
@@ -34,6 +35,10 @@ struct LabelWorld : World {
     LabelWorld() {
         centre = &root->addChild<engine::CanvasLayer>("GUI_Center");
         centre->setOffset({2048, 946});
+        // The room's camera has scrolled: the centre layer stays where it is on the screen.
+        auto& camera = hero->addChild<engine::Camera>("Camera");
+        camera.makeCurrent();
+        hero->setPosition({2600, 1400});
         desktop = &centre->addChild<ExplorationMarker>("ExplorationMarker");
         mobile = &nav->addChild<ExplorationMarkerMobile>("ExplorationMarkerMobile");
         runner.run(0.05);
@@ -156,7 +161,8 @@ TEST(HotspotLabelMarker, NameWorkedOutAfreshForStateAndLanguage) {
 }
 
 TEST(HotspotLabelMarker, MobileStandsAtTheHotspotUntilTheHeroArrives) {
-    LabelWorld w;  // the hero stands at x 500
+    LabelWorld w;
+    w.hero->setPosition({500, 1400});
     w.mobile->enterMouse("BG_Tutorial_mirror", {300, 900}, {20, -30});
     w.runner.run(0.05);
     EXPECT_TRUE(w.mobile->isVisible());

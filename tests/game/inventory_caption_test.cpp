@@ -111,6 +111,9 @@ TEST(InventoryCaption, AHotspotIsNamedByItsBareNameInItsCurrentState) {
     english.show(56, 1);
     english.caption->showWith("BG_Tutorial_mirror");
     EXPECT_EQ(english.caption->shownText(), "Use wooden stake with mirror");
+    english.root->state["BG_CastleDungeon_lever"] = 0;
+    english.caption->showWith("BG_CastleDungeon_lever");
+    EXPECT_EQ(english.caption->shownText(), "Use wooden stake with mysterious hole");
 
     CaptionWorld german(game::kGerman);
     german.show(56, 1);

@@ -151,10 +151,13 @@ class RootFixture : public ::testing::Test {
         root->setSceneLoader(&rooms);
         nav = root->getNodeAs<game::WalkController>("nav");
         lock = root->getNodeAs<game::CutStop>("nav/CutStop");
-        fader = root->getNodeAs<game::FadeStandIn>("GUI_Buttons/Fade");
+        // A fader that writes down the fades asked of it takes the real one's place.
+        if (engine::Node* realFader = root->getNode("GUI_Buttons")->findChild("Fade"))
+            keptFader = root->getNode("GUI_Buttons")->removeChild(*realFader);
+        fader = &root->getNode("GUI_Buttons")->addChild<game::FadeStandIn>("Fade");
         ASSERT_TRUE(nav && lock && fader);
         // A test hero that writes down what the root asks of it takes the scene's hero's place.
-        if (engine::Node* sceneHero = nav->findChild("MainChar")) nav->removeChild(*sceneHero);
+        if (engine::Node* sceneHero = nav->findChild("MainChar")) keptHero = nav->removeChild(*sceneHero);
         hero = &nav->addChild<TestHero>("MainChar");
         // The bar and the button note what the root asks of them in place of the scene's own.
         for (const char* name : {"InventoryButton", "InvBG"})
@@ -195,6 +198,9 @@ class RootFixture : public ::testing::Test {
     game::WalkController* nav = nullptr;
     game::CutStop* lock = nullptr;
     game::FadeStandIn* fader = nullptr;
+    // The scene's own fader and hero, kept aside for the tests that put them back.
+    std::unique_ptr<engine::Node> keptFader;
+    std::unique_ptr<engine::Node> keptHero;
     TestHero* hero = nullptr;
     TestCallee* button = nullptr;
     engine::Node* touchFrame = nullptr;

@@ -1,7 +1,5 @@
 #include "game/shell/hero/hero.h"
 
-#include "game/interaction/inspect_frame.h"
-
 #include <cmath>
 
 #include "engine/core/scene_tree.h"
@@ -11,8 +9,10 @@
 #include "game/interaction/speech_frame.h"
 #include "game/shell/hero/walk_controller.h"
 #include "game/shell/root/control_viewport.h"
+#include "game/shell/root/cut_stop.h"
 #include "game/shell/root/room_calls.h"
 #include "game/shell/root/room_script.h"
+#include "game/shell/root/screen_fader.h"
 #include "game/shell/root/tree_paths.h"
 
 namespace game {
@@ -562,22 +562,17 @@ void Hero::animationDone() {
 }
 
 void Hero::useEntre(const std::string& room) {
-    // The fader plays the fade and calls back at its black middle; until it does, the room changes at once.
-    Node* fader = near_.root().getNode(kFadePath);
-    if (fader && fader->hasMethod("fadeToRoom")) {
-        fader->call("fadeToRoom", {room});
-        return;
-    }
+    if (currentRoomHooks(*this).clearsRestartFlagLeavingFor(room)) near_.lock().setRestartStuffFlag(false);
+    // The fader fades to black and loads the room at its black point; without one the room changes at once.
+    if (auto* fader = near_.root().getNodeAs<ScreenFader>(kFadePath)) return fader->fadeIN(room);
     enterRoomAtMidFade(room);
 }
 
 void Hero::enterRoomAtMidFade(const std::string& room) {
     currentAnimation = "IdleSideFront";
     nextIdle = "IdleSideFront";
-    WalkController& walker = near_.walker();
-    walker.path.clear();
-    walker.setProcess(false);
-    setProcess(false);
+    near_.walker().path.clear();
+    readyPlayerOne();
     near_.root().loadRoom(room);
 }
 

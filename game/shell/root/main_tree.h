@@ -1,8 +1,7 @@
 #pragma once
 // Start-up of the main tree: the scene Scenes/GeneralSave.json with the root ControlViewport.
-// Stand-ins in that scene until their nodes exist: GUI_Buttons/Fade is a FadeStandIn that writes down
-// the fades asked of it, and Scenes/BGimg/Nav50.json a start screen whose
-// BG50 does nothing yet.
+// A stand-in in that scene until its node exists: Scenes/BGimg/Nav50.json, a start screen whose BG50
+// does nothing yet.
 
 #include <functional>
 
@@ -18,7 +17,8 @@ class ControlViewport;
 // Loads the main tree, wires its root to `scenes` for room loading and lets `prepare` work on the root
 // before any node of the main tree becomes ready (the build switches, the save service's restore). Then
 // adds it under the tree root, where its nodes become ready children first and the root last.
-// Null, with the loader's message logged, when the scene cannot be built.
+// Null, with the reason logged, when the scene cannot be built or lacks a place the game finds by path
+// (the root named ControlViewport, nav and its lock).
 ControlViewport* addMainTree(engine::SceneTree& tree, const engine::SceneLoader& scenes,
                              const std::function<void(ControlViewport&)>& prepare = {});
 

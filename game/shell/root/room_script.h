@@ -21,6 +21,8 @@ class RoomScript : public engine::Node2D {
     virtual void afterUseObject(int /*item*/) {}
     virtual void characterTalking(int /*speaker*/) {}
     virtual void restartStuff() {}
+    // At the black point of a quick fade: what must change unseen.
+    virtual void quickFadeChanges() {}
 
     // --- hooks: the ordinary room's answers ---
     // The hero is drawn in the membership robe here (walks, idles, gestures and arm poses).
@@ -45,6 +47,11 @@ class RoomScript : public engine::Node2D {
     // The row whose text and voice are spoken when `row` is shown (a room may say a row differently
     // while the story is at a certain point); its staging stays that of `row`.
     virtual int spokenRow(int row) const { return row; }
+    // Whether leaving for `destination` first clears the lock's restartStuff flag (the destination sets
+    // it again when it is set up), so no release during the change calls this room's restartStuff.
+    virtual bool clearsRestartFlagLeavingFor(const std::string& /*destination*/) const { return false; }
+    // The room that the black interlude after this room leads to; empty: none.
+    virtual std::string roomAfterInterlude() const { return {}; }
 };
 
 // The current room script, typed; null when there is none or it is not built on the room script.
