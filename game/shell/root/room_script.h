@@ -23,6 +23,14 @@ class RoomScript : public engine::Node2D {
     virtual void restartStuff() {}
     // At the black point of a quick fade: what must change unseen.
     virtual void quickFadeChanges() {}
+    // When the hero turns back from the bat (the pub and the boss fight act on it).
+    virtual void specialRules() {}
+    // The home button pressed during the boss fight's bat puzzle.
+    virtual void homeButtonKillBat() {}
+    // The vase animation's two moments: 0 the vase breaking, 1 the hero speaking afterwards.
+    virtual void breakVase(int /*moment*/) {}
+    // The shot of the hero's crossbow animation.
+    virtual void fireCrossbow() {}
 
     // --- hooks: the ordinary room's answers ---
     // The hero is drawn in the membership robe here (walks, idles, gestures and arm poses).
@@ -50,6 +58,8 @@ class RoomScript : public engine::Node2D {
     // Whether leaving for `destination` first clears the lock's restartStuff flag (the destination sets
     // it again when it is set up), so no release during the change calls this room's restartStuff.
     virtual bool clearsRestartFlagLeavingFor(const std::string& /*destination*/) const { return false; }
+    // The room the hero's walk up the stairs leads to; empty: this room has no stairs.
+    virtual std::string stairsDestination() const { return {}; }
     // The room that the black interlude after this room leads to; empty: none.
     virtual std::string roomAfterInterlude() const { return {}; }
 };
