@@ -63,6 +63,15 @@ bool fitsTheKey(const SDL_Surface& s, int width, int height) {
 
 SurfacePtr ImageRaster::load(const engine::ImageFile& image, int width, int height) const {
     if (!image.svg) {
+        // The decoder allocates what the header claims before it reads a pixel: a few hundred bytes
+        // could ask for gigabytes.
+        if (image.size.x * image.size.y > kMostDecodedPixels) {
+            engine::logWarning("image '" + image.file.string() +
+                               "' is not decoded: " + std::to_string(static_cast<long long>(image.size.x)) +
+                               "x" + std::to_string(static_cast<long long>(image.size.y)) +
+                               " pixels, more than any picture of the game");
+            return nullptr;
+        }
         SurfacePtr s(IMG_Load(image.file.string().c_str()));
         if (!s)
             engine::logWarning("image '" + image.file.string() + "' cannot be decoded: " + IMG_GetError());

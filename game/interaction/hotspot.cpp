@@ -4,7 +4,12 @@
 #include <filesystem>
 #include <string_view>
 
+#include "engine/canvas/area.h"
+#include "engine/canvas/collision_shape.h"
+#include "engine/canvas/sprite.h"
+#include "engine/canvas/touch_area.h"
 #include "engine/core/scene_tree.h"
+#include "game/interaction/reveal_marker.h"
 #include "game/shell/root/room_calls.h"
 #include "game/shell/root/room_script.h"
 
@@ -43,6 +48,10 @@ void bindSettings(ClassInfo& c) {
     c.field("passON", &HotspotBase::passON);
     c.field("_activeClicker", &HotspotBase::activeClicker);
     c.bind("_pickUpInfoFromDrag", &HotspotBase::_pickUpInfoFromDrag);
+    c.property("stand_point", &HotspotBase::standPoint, &HotspotBase::setStandPoint);
+    c.property("touch_size", &HotspotBase::touchSize, &HotspotBase::setTouchSize);
+    c.property("picture", &HotspotBase::picture, &HotspotBase::setPicture);
+    c.property("picture_at", &HotspotBase::pictureAt, &HotspotBase::setPictureAt);
 }
 
 bool assetExists(const std::filesystem::path& root, const std::string& png) {
@@ -59,6 +68,70 @@ bool assetExists(const std::filesystem::path& root, const std::string& png) {
 const ClassInfo& HotspotBase::staticClassInfo() {
     static const ClassInfo info = ClassInfo::make<HotspotBase, engine::Node2D>("HotspotBase", bindSettings);
     return info;
+}
+
+// --- the standard children, built from the settings -----------------------------------
+
+Vec2 HotspotBase::standPoint() const {
+    const auto* stand = getNodeAs<engine::Node2D>("movepos");
+    return stand ? stand->position() : Vec2{};
+}
+
+void HotspotBase::setStandPoint(Vec2 at) {
+    auto* stand = getNodeAs<engine::Node2D>("movepos");
+    if (!stand) stand = &addChild<engine::Node2D>("movepos");
+    stand->setPosition(at);
+}
+
+Vec2 HotspotBase::touchSize() const {
+    const auto* shape = getNodeAs<engine::CollisionShape>("area2/shape");
+    return shape ? shape->size() : Vec2{};
+}
+
+void HotspotBase::setTouchSize(Vec2 size) {
+    auto* area = getNodeAs<engine::Area>("area2");
+    if (!area) area = &addChild<engine::Area>("area2");
+    auto* shape = area->getNodeAs<engine::CollisionShape>("shape");
+    if (!shape) {
+        shape = &area->addChild<engine::CollisionShape>("shape");
+        shape->setOutlineVisible(false);
+    }
+    shape->setSize(size);
+    if (tappedThroughButton()) {
+        auto* button = shape->getNodeAs<engine::TouchArea>("TouchButton");
+        if (!button) button = &shape->addChild<engine::TouchArea>("TouchButton");
+        button->setPosition({-size.x / 2.0, -size.y / 2.0});
+        button->setSize(size);
+    }
+    if (!area->findChild("Tap")) area->addChild<RevealMarker>("Tap");
+}
+
+std::string HotspotBase::picture() const {
+    const auto* sprite = getNodeAs<engine::Sprite>("sprite");
+    return sprite ? sprite->texture() : std::string();
+}
+
+void HotspotBase::setPicture(std::string path) {
+    auto* sprite = getNodeAs<engine::Sprite>("sprite");
+    if (!sprite) {
+        sprite = &addChild<engine::Sprite>("sprite");
+        sprite->setCentered(false);
+    }
+    sprite->setTexture(std::move(path));
+}
+
+Vec2 HotspotBase::pictureAt() const {
+    const auto* sprite = getNodeAs<engine::Sprite>("sprite");
+    return sprite ? sprite->position() : Vec2{};
+}
+
+void HotspotBase::setPictureAt(Vec2 at) {
+    auto* sprite = getNodeAs<engine::Sprite>("sprite");
+    if (!sprite) {
+        sprite = &addChild<engine::Sprite>("sprite");
+        sprite->setCentered(false);
+    }
+    sprite->setPosition(at);
 }
 
 Node* HotspotBase::gameRoot() const {

@@ -155,6 +155,37 @@ TEST_F(Offscreen, AnSvgTooCostlyToRasteriseIsThePlaceholder) {
     }
 }
 
+// A PNG whose header claims 65535 x 65535 pixels in a few dozen bytes is not decoded: the decoder
+// would first take 16 GB.
+TEST_F(Offscreen, APngClaimingGigabytesIsNotDecoded) {
+    const auto chunk = [](std::string type, std::string data) {
+        auto be32 = [](std::uint32_t v) {
+            return std::string{char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
+        };
+        const std::string body = type + data;
+        std::uint32_t crc = 0xFFFFFFFFu;  // the PNG chunk checksum (CRC-32)
+        for (const unsigned char byte : body) {
+            crc ^= byte;
+            for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+        }
+        crc ^= 0xFFFFFFFFu;
+        return be32(static_cast<std::uint32_t>(data.size())) + body + be32(crc);
+    };
+    const std::string header{"\x00\x00\xff\xff\x00\x00\xff\xff\x08\x06\x00\x00\x00", 13};
+    std::ofstream(root / "Sprites/bomb.png", std::ios::binary)
+        << std::string("\x89PNG\r\n\x1a\n", 8) << chunk("IHDR", header) << chunk("IEND", "");
+    ImageLibrary images(root);
+    const auto file = images.find("Sprites/bomb.png");
+    ASSERT_TRUE(file);
+    EXPECT_EQ(file->size, (Vec2{65535, 65535}));
+    sdl::ImageRaster raster(root / "cache");
+    const auto started = std::chrono::steady_clock::now();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(raster.load(*file, 0, 0), nullptr);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("is not decoded"), std::string::npos);
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(), 1.0);
+}
+
 // Every picture of the game stays well inside the bound, even rasterised for a very large window.
 TEST(SvgWork, EveryPictureOfTheGameIsWithinTheBound) {
     for (const auto& entry : fs::recursive_directory_iterator(VIMBLE_ASSETS)) {

@@ -4,6 +4,10 @@
 #include "room_kit.h"
 
 #include "engine/canvas/camera.h"
+#include "engine/canvas/collision_shape.h"
+#include "engine/canvas/sprite.h"
+#include "engine/canvas/touch_area.h"
+#include "game/interaction/reveal_marker.h"
 #include "game/shell/screen/screen_fit_node.h"
 
 namespace {
@@ -150,6 +154,27 @@ TEST_F(RoomFrameTest, TheKitTapsUsesAndFinishesLines) {
     EXPECT_LE(speech().row, 10);
     finishLine();
     EXPECT_TRUE(waitUnlocked());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RoomFrameTest, HotspotsGrowTheirStandardChildrenFromTheirSettings) {
+    game::RoomFrame& hall = enter("Nav_Tutorial");
+    const engine::Node& bag = *hall.findChild("bag");
+    EXPECT_EQ(bag.getNodeAs<engine::Node2D>("movepos")->position(), (Vec2{0, 182}));
+    EXPECT_EQ(bag.getNodeAs<engine::CollisionShape>("area2/shape")->size(), (Vec2{340, 252}));
+    EXPECT_NE(bag.getNodeAs<game::RevealMarker>("area2/Tap"), nullptr);
+    EXPECT_EQ(bag.getNodeAs<engine::Sprite>("sprite")->texture(), "Sprites/TestHall/chest.png");
+    EXPECT_EQ(bag.getNodeAs<engine::Sprite>("sprite")->position(), (Vec2{-170, -122}));
+    // The no-walk kind is tapped through a button over its whole shape, and has no stand point.
+    const engine::Node& plate = *hall.findChild("plate");
+    const auto* button = plate.getNodeAs<engine::TouchArea>("area2/shape/TouchButton");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->position(), (Vec2{-70, -120}));
+    EXPECT_EQ(button->size(), (Vec2{140, 240}));
+    EXPECT_EQ(plate.findChild("movepos"), nullptr);
 }
 
 }  // namespace
