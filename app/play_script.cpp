@@ -314,7 +314,8 @@ struct Runner {
         if (cmd == "wait-unlocked") {
             const double s = secondsArg(line, 1, kDefaultWait);
             if (s < 0) return failSeconds();
-            if (!wait([&] { return unlocked(); }, s)) return fail("still locked after " + w.back());
+            if (!wait([&] { return unlocked(); }, s))
+                return fail("still locked after " + std::to_string(s) + " s");
             return !resumeAfterUnlock || resume();
         }
         if (cmd == "set") {

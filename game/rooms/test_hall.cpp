@@ -5,7 +5,8 @@
 namespace game {
 
 const engine::ClassInfo& TestHall::staticClassInfo() {
-    static const engine::ClassInfo info = engine::ClassInfo::make<TestHall, RoomFrame>("TestHall", {});
+    static const engine::ClassInfo info = engine::ClassInfo::make<TestHall, RoomFrame>(
+        "TestHall", [](engine::ClassInfo& c) { c.field("mirrorAimedAt", &TestHall::mirrorAimedAt); });
     return info;
 }
 
@@ -13,7 +14,13 @@ const engine::ClassInfo& TestHall::staticClassInfo() {
 // the candle on the table he only looks at from where he stands.
 void TestHall::story() {
     on(kTakeBoneFromBag, [this] { pickUp(kBone, "bag"); });
-    on(kTryTheDoor, [this] { unlockGame(); });  // the door leads nowhere yet
+    on(kTryTheDoor, [this] { unlockGame(); });  // the door leads nowhere
+    on(kGoThroughTheArch, [this] { leaveFor("Nav_CastleHallway"); });
+    on(kAimAtTheMirror, [this] { useItem(kLoadedCrossbow, kMirrorLine); });
+}
+
+void TestHall::afterUseObject(int item) {
+    if (item == kLoadedCrossbow.value) mirrorAimedAt = true;
 }
 
 void TestHall::setUpScene() {
