@@ -10,6 +10,7 @@
 #include "engine/canvas/touch_area.h"
 #include "engine/core/scene_tree.h"
 #include "game/interaction/reveal_marker.h"
+#include "game/shell/hero/walk_controller.h"
 #include "game/shell/root/room_calls.h"
 #include "game/shell/root/room_script.h"
 
@@ -138,9 +139,9 @@ Node* HotspotBase::gameRoot() const {
     return findControlViewport(*this);
 }
 
-Node* HotspotBase::walkController() const {
+WalkController* HotspotBase::walkController() const {
     const Node* root = gameRoot();
-    return root ? root->findChild("nav") : nullptr;
+    return root ? root->getNodeAs<WalkController>("nav") : nullptr;
 }
 
 Node* HotspotBase::speechFrame() const {
@@ -308,9 +309,9 @@ void ItemTouch::choosePictureByState() {
 }
 
 void ItemTouch::recalculateVariableNR() {
-    if (Node* nav = walkController()) {
-        nav->call("sendLeftRight", {lookRight});
-        nav->call("next_anim", {idleAnim});
+    if (WalkController* nav = walkController()) {
+        nav->sendLeftRight(lookRight);
+        nav->next_anim(idleAnim);
     }
     if (auto v = rootState()) variableNR = static_cast<int>(*v);
     if (variableNR >= 0 && variableNR < 5) passON = stories[static_cast<std::size_t>(variableNR)];
@@ -327,7 +328,7 @@ Vec2 ItemTouch::walkTarget() const {
 }
 
 void ItemTouch::moveCharacter() {
-    if (Node* nav = walkController()) nav->call("moveCharacter", {walkTarget()});
+    if (WalkController* nav = walkController()) nav->moveCharacter(walkTarget());
 }
 
 void ItemTouch::walkToStep() {
@@ -335,43 +336,43 @@ void ItemTouch::walkToStep() {
         actInPlace();
         return;
     }
-    Node* nav = walkController();
+    WalkController* nav = walkController();
     const Node* hero = nav ? nav->findChild("MainChar") : nullptr;
     const Vec2 target = walkTarget();
     if (nav && hero && hero->get("position").toVec2() == target) {
         // The arrival runs a step only at its recorded goal; a floor tap may have cleared it.
-        nav->set("_sent_position", target);
-        nav->call("arrived");
+        nav->sentPosition = target;
+        nav->arrived();
     } else if (nav) {
-        nav->call("moveCharacter", {target});
+        nav->moveCharacter(target);
     }
 }
 
 void ItemTouch::actInPlace() {
-    Node* nav = walkController();
+    WalkController* nav = walkController();
     const Node* hero = nav ? nav->findChild("MainChar") : nullptr;
     if (!nav || !hero) return;
     const Vec2 heroAt = hero->get("position").toVec2();
-    nav->set("_sent_position", heroAt);
-    nav->call("sendLeftRight", {position().x > heroAt.x});
+    nav->sentPosition = heroAt;
+    nav->sendLeftRight(position().x > heroAt.x);
     nav->setProcess(false);
-    nav->call("arrived");
+    nav->arrived();
 }
 
 void ItemTouch::areaPointer(InputEvent& event) {
     if (Node* drag = dragProxy()) drag->set("currentClicker", overName ? Variant(*overName) : Variant());
-    Node* nav = walkController();
+    WalkController* nav = walkController();
     if (!nav || !event.isPointer()) return;
     if (event.isPress()) {
-        nav->set("_itemPressed", true);
+        nav->itemPressed = true;
         return;
     }
     if (!event.isRelease()) return;
-    if (nav->get("TapActive").toBool()) {
-        nav->call("stopTap");
+    if (nav->tapActive) {
+        nav->stopTap();
         return;
     }
-    nav->set("_itemPressed", false);
+    nav->itemPressed = false;
     if (!lockShown()) {
         // A flag left from a drag that no longer runs must not replay an old row.
         const bool itemReallyOver = activeClicker && shown(dragProxy());
@@ -382,12 +383,12 @@ void ItemTouch::areaPointer(InputEvent& event) {
             recalculateVariableNR();
             setRow(passON);
             if (Node* l = label()) l->call("feedbackClickSystem");
-            nav->call("removeZoomExtraSecurityLayer");
+            nav->removeZoomExtraSecurityLayer();
         }
         walkToStep();
         return;
     }
-    if (nav->get("specialUnlock").toBool()) {
+    if (nav->specialUnlock) {
         if (isExit()) {
             if (Node* lock = inputLock()) lock->call("hideStop");
             activeClicker = false;
@@ -395,7 +396,7 @@ void ItemTouch::areaPointer(InputEvent& event) {
         }
         recalculateVariableNR();
         setRow(passON);
-        if (!away) nav->call("moveCharacter", {walkTarget()});
+        if (!away) nav->moveCharacter(walkTarget());
     }
 }
 
@@ -443,7 +444,7 @@ void ItemTouch::objectIsUsed() {
     const auto value = itemUseValue();
     if (value && *value <= 4000) {
         // A room action at once: no walk, and no arrival to replay whatever row the frame holds.
-        if (Node* script = currentRoomScript(*this)) script->call("clickControl", {*value});
+        if (RoomScript* room = currentRoom(*this)) room->clickControl(*value);
         return;
     }
     setRow(value ? *value : (tree() ? tree()->random().range(1, 10) : 1));
@@ -494,16 +495,16 @@ void ItemTouchAway::ready() {
 }
 
 void ItemTouchAway::recalculateVariableNR() {
-    if (Node* nav = walkController()) {
-        nav->call("sendLeftRight", {lookRight});
-        nav->call("next_anim", {idleAnim});
+    if (WalkController* nav = walkController()) {
+        nav->sendLeftRight(lookRight);
+        nav->next_anim(idleAnim);
     }
     if (auto v = rootState()) variableNR = static_cast<int>(*v);
     if (variableNR >= 0 && variableNR < 4) passON = stories[static_cast<std::size_t>(variableNR)];
 }
 
 void ItemTouchAway::releaseClick() {
-    Node* nav = walkController();
+    WalkController* nav = walkController();
     if (!nav) return;
     if (lockShown()) {
         if (Node* menu = nav->findChild("dialogInterface"); shown(menu)) menu->call("makeHiddenNoTouch");
@@ -513,10 +514,10 @@ void ItemTouchAway::releaseClick() {
     setRow(passON);
     const Node* hero = nav->findChild("MainChar");
     const Vec2 heroAt = hero ? hero->get("position").toVec2() : Vec2{};
-    nav->set("_sent_position", heroAt);
-    if (position().x > heroAt.x) nav->call("sendLeftRight", {true});
+    nav->sentPosition = heroAt;
+    if (position().x > heroAt.x) nav->sendLeftRight(true);
     nav->setProcess(false);
-    nav->call("arrived");
+    nav->arrived();
     if (Node* l = label()) l->call("feedbackClickSystem");
     if (activeClicker) objectIsUsed();
 }
@@ -559,7 +560,7 @@ void ItemTouchAway::mouseExited() {
 
 void ItemTouchAway::objectIsUsed() {
     if (const auto value = itemUseValue()) {
-        if (Node* script = currentRoomScript(*this)) script->call("clickControl", {*value});
+        if (RoomScript* room = currentRoom(*this)) room->clickControl(*value);
     }
     if (Node* drag = dragProxy()) drag->call("deactivate");
 }

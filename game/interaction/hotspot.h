@@ -16,6 +16,8 @@
 
 namespace game {
 
+class WalkController;
+
 class HotspotBase : public engine::Node2D {
     ENGINE_CLASS(HotspotBase)
   public:
@@ -57,7 +59,7 @@ class HotspotBase : public engine::Node2D {
 
   protected:
     engine::Node* gameRoot() const;
-    engine::Node* walkController() const;
+    WalkController* walkController() const;
     engine::Node* speechFrame() const;
     engine::Node* inputLock() const;
     engine::Node* dragProxy() const;

@@ -18,7 +18,7 @@ namespace {
 using namespace engine;
 namespace fs = std::filesystem;
 
-const fs::path kCorpus = fs::path(VIMBLE_FUZZ_CORPUS) / "scene_file";
+const fs::path kCorpus = fs::path(VIMBLE_FUZZ_CORPUS) / "scene";
 
 struct CorpusLoader {
     TypeRegistry types;
