@@ -15,6 +15,7 @@
 #include "engine/canvas/draw_list.h"
 #include "engine/canvas/node2d.h"
 #include "engine/resources/asset_path.h"
+#include "game/interaction/hint_ladder.h"
 #include "game/rooms/needed_items.h"
 #include "game/shell/root/control_viewport.h"
 #include "game/shell/root/room_calls.h"
@@ -41,7 +42,7 @@ constexpr WordCount kWordCounts[] = {
     {"expect-room", 1, 1}, {"expect-item", 1, 1},   {"expect-no-item", 1, 1}, {"screenshot", 1, 1},
     {"skip", 0, 0},        {"restart", 0, 0},       {"continue", 0, 0},       {"new-game", 0, 0},
     {"wait-row", 1, 2},    {"expect-row", 1, 1},    {"wait-shown", 1, 2},     {"language", 1, 1},
-    {"expect-text", 1, 1}, {"set", 3, 3},           {"give", 1, 1},
+    {"expect-text", 1, 1}, {"set", 3, 3},           {"give", 1, 1},           {"expect-hint", 2, 2},
 };
 
 // Empty when the command has as many words as it takes (or is not in the table), else why not.
@@ -435,6 +436,15 @@ struct Runner {
             const bool has = root().checkInvForObject(static_cast<int>(item));
             if (cmd == "expect-item") return has || fail("the inventory does not hold " + w[1]);
             return !has || fail("the inventory holds " + w[1]);
+        }
+        if (cmd == "expect-hint") {
+            long long objective = 0, step = 0;
+            if (!need(2) || !toWhole(w[1], objective) || !toWhole(w[2], step))
+                return fail("wants an objective and a step");
+            const game::HintChoice shown = game::chooseHint(root().state(), root().inventory());
+            return (shown.objective == objective && shown.step == step) ||
+                   fail("the hint panel would show objective " + std::to_string(shown.objective) + " step " +
+                        std::to_string(shown.step));
         }
         if (cmd == "screenshot") {
             if (!need(1)) return fail("wants a file name");
