@@ -62,6 +62,9 @@ class RoomScript : public engine::Node2D {
     virtual std::string stairsDestination() const { return {}; }
     // The room that the black interlude after this room leads to; empty: none.
     virtual std::string roomAfterInterlude() const { return {}; }
+    // The exit hotspot (its node name) through which a player leaves for `room`; empty when no exit of
+    // this room leads there.
+    virtual std::string exitLeadingTo(const std::string& /*room*/) const { return {}; }
 };
 
 // The current room script, typed; null when there is none or it is not built on the room script.
