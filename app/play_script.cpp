@@ -43,6 +43,7 @@ constexpr WordCount kWordCounts[] = {
     {"skip", 0, 0},        {"restart", 0, 0},       {"continue", 0, 0},       {"new-game", 0, 0},
     {"wait-row", 1, 2},    {"expect-row", 1, 1},    {"wait-shown", 1, 2},     {"language", 1, 1},
     {"expect-text", 1, 1}, {"set", 3, 3},           {"give", 1, 1},           {"expect-hint", 2, 2},
+    {"tap-button", 1, 1},
 };
 
 // Empty when the command has as many words as it takes (or is not in the table), else why not.
@@ -370,6 +371,17 @@ struct Runner {
             if (!need(2) || !toNumber(w[1], x) || !toNumber(w[2], y)) return fail("wants X Y");
             beginAction();
             clock().tap(onScreen({x, y}));
+            return true;
+        }
+        if (cmd == "tap-button") {
+            // An interface button by its path below the root, tapped at its own origin as a player would.
+            if (!need(1) || w[1].empty() || w[1][0] == '/' || w[1].find("..") != std::string::npos)
+                return fail("wants a node path below the root");
+            const auto* button = root().getNodeAs<engine::Node2D>(w[1]);
+            if (!button) return fail("no interface node " + w[1]);
+            if (!button->isVisibleInTree()) return fail(w[1] + " is not shown");
+            beginAction();
+            clock().tap(engine::canvasTransformOf(*button).apply({0, 0}));
             return true;
         }
         if (cmd == "point-at" || cmd == "press-at" || cmd == "release-at") {

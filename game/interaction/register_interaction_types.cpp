@@ -2,6 +2,7 @@
 
 #include "engine/scene/type_registry.h"
 #include "game/interaction/exploration_marker.h"
+#include "game/interaction/hint_panel.h"
 #include "game/interaction/hotspot.h"
 #include "game/interaction/inspect_frame.h"
 #include "game/interaction/inventory/drag_proxy.h"
@@ -22,6 +23,7 @@ void registerInteractionTypes(engine::TypeRegistry& registry) {
     registry.add<ExplorationMarkerMobile>();
     registry.add<RevealMarker>();
     registry.add<InspectFrame>();
+    registry.add<HintPanel>();
     registry.add<InventoryBar>();
     registry.add<InventorySlot>();
     registry.add<InventoryDragProxy>();
