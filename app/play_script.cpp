@@ -12,13 +12,16 @@
 #include "app/inventory_hands.h"
 #include "backends/sdl/screenshot_run.h"
 #include "backends/sdl/sdl_session.h"
+#include "engine/canvas/base_button.h"
 #include "engine/canvas/draw_list.h"
 #include "engine/canvas/node2d.h"
 #include "engine/resources/asset_path.h"
 #include "game/interaction/hint_ladder.h"
 #include "game/rooms/needed_items.h"
+#include "game/rooms/start_screen.h"
 #include "game/shell/root/control_viewport.h"
 #include "game/shell/root/room_calls.h"
+#include "game/shell/root/room_script.h"
 #include "game/text/translations.h"
 
 namespace app {
@@ -43,7 +46,7 @@ constexpr WordCount kWordCounts[] = {
     {"skip", 0, 0},        {"restart", 0, 0},       {"continue", 0, 0},       {"new-game", 0, 0},
     {"wait-row", 1, 2},    {"expect-row", 1, 1},    {"wait-shown", 1, 2},     {"language", 1, 1},
     {"expect-text", 1, 1}, {"set", 3, 3},           {"give", 1, 1},           {"expect-hint", 2, 2},
-    {"tap-button", 1, 1},
+    {"tap-button", 1, 1},  {"goto", 1, 1},
 };
 
 // Empty when the command has as many words as it takes (or is not in the table), else why not.
@@ -181,13 +184,49 @@ struct Runner {
         const Vec2 stoodAt = hero ? hero->position() : Vec2{};
         const Variant room = root().get("BGimgNR");
         if (!startSession()) return false;
-        if (root().get("BGimgNR") != room)
-            return fail("after a restart the save names " + root().get("BGimgNR").toString());
-        root().loadRoom(room.toString());
+        // Every launch opens on the start screen; a player then continues into the saved room.
+        if (room == Variant("Nav50")) return true;
+        if (const std::string problem = continueFromStartScreen(room.toString()); !problem.empty())
+            return fail("after a restart " + problem);
         if (!wait([&] { return unlocked(); }, 15.0)) return fail("after a restart the room stays locked");
         auto* back = root().getNodeAs<engine::Node2D>("nav/MainChar");
         if (!back || !back->isVisible()) return fail("after a restart the hero is not shown");
         back->setPosition(stoodAt);  // his place is not saved: the script goes on from where he stood
+        return true;
+    }
+
+    game::StartScreen* startScreen() { return dynamic_cast<game::StartScreen*>(currentRoomScript()); }
+
+    // The start screen's Play or Continue button, as a player presses it once the menu is usable.
+    engine::BaseButton* playButton() {
+        game::StartScreen* screen = startScreen();
+        return screen ? screen->getNodeAs<engine::BaseButton>("Play/NewGame") : nullptr;
+    }
+
+    // What a player does to continue: wait for the menu, press Continue, arrive in the saved room.
+    // Empty when `expected` (any room when empty) was entered; else what went wrong.
+    std::string continueFromStartScreen(const std::string& expected) {
+        if (!startScreen()) return "the start screen is not shown";
+        const auto usable = [&] {
+            engine::BaseButton* button = playButton();
+            return button && button->isVisibleInTree() && !button->isDisabled();
+        };
+        if (!wait(usable, 15.0)) return "the main menu never became usable";
+        const std::string room = startScreen()->roomToContinue();
+        if (room.empty()) return "the start screen offers no room to continue";
+        if (!expected.empty() && room != expected) return "the start screen would continue in " + room;
+        if (!pressButton(*playButton())) return "the play button cannot be pressed";
+        if (!wait([&] { return root().get("BGimgNR") == Variant(room); }, 10.0))
+            return "continuing did not enter " + room;
+        return {};
+    }
+
+    // Presses and releases a button where it stands on the screen, as a player would.
+    bool pressButton(engine::BaseButton& button) {
+        if (!button.isVisibleInTree() || button.isDisabled()) return false;
+        const Vec2 centre = engine::canvasTransformOf(button).apply(button.size() * 0.5);
+        clock().tap(centre);
+        clock().run(0.05);
         return true;
     }
 
@@ -204,6 +243,18 @@ struct Runner {
         for (std::size_t i = 0; i < from.childCount(); ++i)
             if (Node* n = findByName(*from.child(i), name)) return n;
         return nullptr;
+    }
+
+    // A shown button of that node name; the first shown one where several share the name.
+    Node* findShownButton(const std::string& name) {
+        std::function<Node*(Node&)> search = [&](Node& from) -> Node* {
+            if (from.name() == name && dynamic_cast<engine::BaseButton*>(&from) && from.isVisibleInTree())
+                return &from;
+            for (std::size_t i = 0; i < from.childCount(); ++i)
+                if (Node* n = search(*from.child(i))) return n;
+            return nullptr;
+        };
+        return search(session().tree().root());
     }
 
     bool shownWithOpeningDone(const std::string& name) {
@@ -373,17 +424,6 @@ struct Runner {
             clock().tap(onScreen({x, y}));
             return true;
         }
-        if (cmd == "tap-button") {
-            // An interface button by its path below the root, tapped at its own origin as a player would.
-            if (!need(1) || w[1].empty() || w[1][0] == '/' || w[1].find("..") != std::string::npos)
-                return fail("wants a node path below the root");
-            const auto* button = root().getNodeAs<engine::Node2D>(w[1]);
-            if (!button) return fail("no interface node " + w[1]);
-            if (!button->isVisibleInTree()) return fail(w[1] + " is not shown");
-            beginAction();
-            clock().tap(engine::canvasTransformOf(*button).apply({0, 0}));
-            return true;
-        }
         if (cmd == "point-at" || cmd == "press-at" || cmd == "release-at") {
             // The pointer alone: moved there (as a mouse rests on a place), or pressed or lifted there.
             double x = 0, y = 0;
@@ -479,13 +519,37 @@ struct Runner {
             return startSession();
         }
         if (cmd == "continue") {
-            // What the start screen's continue does: the room the game was last saved in.
+            // What the start screen's Continue does: the room the game was last played in.
             beginAction();
-            const Variant room = root().get("BGimgNR");
-            if (!room.isString()) return fail("the save names no room");
-            root().call("loadRoom", {room});
-            clock().run(0.1);
-            return root().get("BGimgNR") == room || fail("the room did not load");
+            const std::string problem = continueFromStartScreen({});
+            return problem.empty() || fail(problem);
+        }
+        if (cmd == "tap-button") {
+            // An interface button by its node name: pressed and released where it stands.
+            beginAction();
+            // A name with a slash is a path below the root, for buttons that share their name.
+            const bool path = w[1].find('/') != std::string::npos;
+            if (path && (w[1][0] == '/' || w[1].find("..") != std::string::npos))
+                return fail("wants a button name or a path below the root");
+            Node* found = path ? root().getNode(w[1]) : findShownButton(w[1]);
+            auto* button = dynamic_cast<engine::BaseButton*>(found);
+            if (!button) return fail("no button '" + w[1] + "' is shown");
+            if (button->isDisabled()) return fail("the button '" + w[1] + "' is disabled");
+            return pressButton(*button) || fail("the button '" + w[1] + "' cannot be pressed");
+        }
+        if (cmd == "goto") {
+            // Leave through the exit of the current room that leads there.
+            beginAction();
+            const auto* room = game::currentRoom(root());
+            const std::string exit = room ? room->exitLeadingTo(w[1]) : std::string();
+            if (exit.empty())
+                return fail("no exit of " + root().get("BGimgNR").toString() + " leads to " + w[1]);
+            const auto at = tapPoint(exit);
+            if (!at) return fail("the exit '" + exit + "' is not in the room");
+            clock().tap(*at);
+            if (!wait([&] { return root().get("BGimgNR") == Variant(w[1]); }, kDefaultWait))
+                return fail("leaving through " + exit + " did not reach " + w[1]);
+            return true;
         }
         if (cmd == "new-game") {
             beginAction();

@@ -1,6 +1,7 @@
 #include "game/interaction/register_interaction_types.h"
 
 #include "engine/scene/type_registry.h"
+#include "game/interaction/bat/companion_bat.h"
 #include "game/interaction/exploration_marker.h"
 #include "game/interaction/hint_panel.h"
 #include "game/interaction/hotspot.h"
@@ -29,6 +30,7 @@ void registerInteractionTypes(engine::TypeRegistry& registry) {
     registry.add<InventoryDragProxy>();
     registry.add<InventoryButton>();
     registry.add<InventoryCaption>();
+    registry.add<CompanionBat>();
 }
 
 }  // namespace game

@@ -3,6 +3,8 @@
 #include "engine/scene/type_registry.h"
 #include "game/rooms/mall.h"
 #include "game/rooms/room_frame.h"
+#include "game/rooms/room_stand_in.h"
+#include "game/rooms/start_screen.h"
 #include "game/rooms/test_hall.h"
 
 namespace game {
@@ -11,6 +13,8 @@ void registerRoomTypes(engine::TypeRegistry& registry) {
     registry.add<RoomFrame>();
     registry.add<TestHall>();
     registry.add<Mall>();
+    registry.add<StartScreen>();
+    registry.add<RoomStandIn>();
 }
 
 }  // namespace game

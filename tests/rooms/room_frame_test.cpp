@@ -178,3 +178,35 @@ TEST_F(RoomFrameTest, HotspotsGrowTheirStandardChildrenFromTheirSettings) {
 }
 
 }  // namespace
+
+namespace {
+
+// A room that asks for neighbours its scene does not have.
+class AskingRoom : public game::RoomFrame {
+  public:
+    AskingRoom() : RoomFrame("BG_Asking") {}
+    void askForMissingNodes() {
+        hotspot("ghost").loadState();
+        anim("sprites/anim").play("Haunt");
+    }
+};
+
+TEST_F(RoomFrameTest, AMissingNeighbourIsLoggedOnceAndAnsweredByAnInertStandIn) {
+    auto& room = static_cast<AskingRoom&>(root()
+                                              .getNode("nav")
+                                              ->addChild<engine::Node2D>("Nav_Asking")
+                                              .addChild(std::make_unique<AskingRoom>()));
+    testing::internal::CaptureStderr();
+    room.askForMissingNodes();
+    room.askForMissingNodes();
+    const std::string log = testing::internal::GetCapturedStderr();
+    const auto count = [&](const std::string& what) {
+        std::size_t n = 0;
+        for (auto at = log.find(what); at != std::string::npos; at = log.find(what, at + 1)) ++n;
+        return n;
+    };
+    EXPECT_EQ(count("'ghost'"), 1u) << log;
+    EXPECT_EQ(count("'sprites/anim'"), 1u) << log;
+}
+
+}  // namespace
