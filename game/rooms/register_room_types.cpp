@@ -6,12 +6,14 @@
 #include "game/rooms/room_stand_in.h"
 #include "game/rooms/start_screen.h"
 #include "game/rooms/test_hall.h"
+#include "game/rooms/tutorial.h"
 
 namespace game {
 
 void registerRoomTypes(engine::TypeRegistry& registry) {
     registry.add<RoomFrame>();
     registry.add<TestHall>();
+    registry.add<Tutorial>();
     registry.add<Mall>();
     registry.add<StartScreen>();
     registry.add<RoomStandIn>();
