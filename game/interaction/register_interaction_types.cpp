@@ -3,6 +3,7 @@
 #include "engine/scene/type_registry.h"
 #include "game/interaction/bat/companion_bat.h"
 #include "game/interaction/exploration_marker.h"
+#include "game/interaction/hint_panel.h"
 #include "game/interaction/hotspot.h"
 #include "game/interaction/inspect_frame.h"
 #include "game/interaction/inventory/drag_proxy.h"
@@ -23,6 +24,7 @@ void registerInteractionTypes(engine::TypeRegistry& registry) {
     registry.add<ExplorationMarkerMobile>();
     registry.add<RevealMarker>();
     registry.add<InspectFrame>();
+    registry.add<HintPanel>();
     registry.add<InventoryBar>();
     registry.add<InventorySlot>();
     registry.add<InventoryDragProxy>();
