@@ -1,6 +1,7 @@
 #include "game/interaction/register_interaction_types.h"
 
 #include "engine/scene/type_registry.h"
+#include "game/interaction/close_up/close_up_view.h"
 #include "game/interaction/exploration_marker.h"
 #include "game/interaction/hotspot.h"
 #include "game/interaction/inspect_frame.h"
@@ -11,6 +12,7 @@
 #include "game/interaction/inventory_caption.h"
 #include "game/interaction/reveal_marker.h"
 #include "game/interaction/speech_frame.h"
+#include "game/interaction/topic_menu/topic_menu.h"
 
 namespace game {
 
@@ -27,6 +29,8 @@ void registerInteractionTypes(engine::TypeRegistry& registry) {
     registry.add<InventoryDragProxy>();
     registry.add<InventoryButton>();
     registry.add<InventoryCaption>();
+    registry.add<TopicMenu>();
+    registry.add<CloseUpView>();
 }
 
 }  // namespace game

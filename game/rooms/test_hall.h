@@ -12,7 +12,19 @@ class TestHall : public RoomFrame {
   public:
     explicit TestHall(std::string name = "BG_Tutorial") : RoomFrame(std::move(name)) {}
 
-    enum Code : long long { kTakeBoneFromBag = 4001, kTryTheDoor = 4002 };
+    enum Code : long long {
+        kTakeBoneFromBag = 4001,
+        kTryTheDoor = 4002,
+        kTalkToPortrait = 4003,
+        kLookAtPainting = 4004,
+        kReadTheWindow = 4005
+    };
+    static constexpr int kPisaCloseUp = 5, kHowToPlayCloseUp = 1;
+
+    int closeUpsEnded = 0;  // how often a close-up handed control back here
+
+    // After a close-up that hands control back: the how-to-play pages end the step.
+    void startAfterZoom(int n);
     static constexpr ItemId kBone{84};
 
   protected:

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/canvas/node2d.h"
+#include "game/shell/root/topic_menu_choice.h"
 
 namespace game {
 
@@ -50,6 +51,8 @@ class RoomScript : public engine::Node2D {
     // Whether leaving for `destination` first clears the lock's restartStuff flag (the destination sets
     // it again when it is set up), so no release during the change calls this room's restartStuff.
     virtual bool clearsRestartFlagLeavingFor(const std::string& /*destination*/) const { return false; }
+    // The topics the room offers when it opens the topic menu with `code`; nothing: no menu here.
+    virtual std::optional<TopicMenuChoice> topicMenu(long long /*code*/) { return std::nullopt; }
     // The room that the black interlude after this room leads to; empty: none.
     virtual std::string roomAfterInterlude() const { return {}; }
 };
