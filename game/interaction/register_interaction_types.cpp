@@ -1,6 +1,7 @@
 #include "game/interaction/register_interaction_types.h"
 
 #include "engine/scene/type_registry.h"
+#include "game/interaction/close_up/close_up_shield.h"
 #include "game/interaction/close_up/close_up_view.h"
 #include "game/interaction/exploration_marker.h"
 #include "game/interaction/hotspot.h"
@@ -31,6 +32,7 @@ void registerInteractionTypes(engine::TypeRegistry& registry) {
     registry.add<InventoryCaption>();
     registry.add<TopicMenu>();
     registry.add<CloseUpView>();
+    registry.add<CloseUpShield>();
 }
 
 }  // namespace game

@@ -15,13 +15,13 @@ const engine::ClassInfo& TestHall::staticClassInfo() {
 
 // The hero walks about the hall, looks into the mirror, takes a bone out of the bag and tries the door;
 // the candle on the table he only looks at from where he stands. He talks to the portrait through the
-// topic menu, looks at the painting close up and reads how to play in the window's moonlight.
+// topic menu, looks at the painting close up and reads how to play by the candelabra.
 void TestHall::story() {
     on(kTakeBoneFromBag, [this] { pickUp(kBone, "bag"); });
     on(kTryTheDoor, [this] { unlockGame(); });  // the door leads nowhere yet
     on(kTalkToPortrait, [this] { openTopicMenu(kTalkToPortrait); });
     on(kLookAtPainting, [this] { root().openZoom(kPisaCloseUp); });
-    on(kReadTheWindow, [this] { root().openZoom(kHowToPlayCloseUp); });
+    on(kReadByTheCandles, [this] { root().openZoom(kHowToPlayCloseUp); });
 }
 
 void TestHall::setUpScene() {

@@ -17,7 +17,7 @@ class TestHall : public RoomFrame {
         kTryTheDoor = 4002,
         kTalkToPortrait = 4003,
         kLookAtPainting = 4004,
-        kReadTheWindow = 4005
+        kReadByTheCandles = 4005
     };
     static constexpr int kPisaCloseUp = 5, kHowToPlayCloseUp = 1;
 

@@ -11,6 +11,7 @@
 #include "game/interaction/close_up/close_up_table.h"
 #include "game/shell/hero/walk_controller.h"
 #include "game/shell/root/control_viewport.h"
+#include "game/shell/root/cut_stop.h"
 #include "game/shell/root/room_calls.h"
 
 namespace game {
@@ -178,6 +179,9 @@ void CloseUpView::activate(const Variant& n) {
                 // Every page has been shown this run (the player came back by the home button): the pages
                 // start again, since a counter past the last page would turn no page and close nothing.
                 if (learnCounter > kPages - 1) learnCounter = 0;
+                // Only the page button turns these pages: a skip permission left over from an earlier
+                // close-up or line would let a tap elsewhere close them with the lock still shown.
+                near_.walker().unlockable = false;
                 setShown(getNode(kLearnToPlay), true);
                 adjustHowToPlay_TextLabels();
             }
