@@ -103,7 +103,8 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
         } else if (a == "--size") {
             if (!value(v)) return r;
             if (!parseSize(v, o.width, o.height)) {
-                r.error = "--size wants WIDTHxHEIGHT, e.g. 1920x1080, not '" + v + "'";
+                r.error =
+                    "--size wants WIDTHxHEIGHT from 16x16 to 16384x16384, e.g. 1920x1080, not '" + v + "'";
                 return r;
             }
             o.sizeGiven = true;
@@ -147,8 +148,12 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
     }
     if (!o.screenshot.empty() && !o.playScript.empty())
         r.error = "--screenshot and --play do not go together";
+    else if (o.monkey && (!o.playScript.empty() || !o.screenshot.empty()))
+        r.error = "--monkey does not go with --play or --screenshot";
     else if (o.monkey && !o.scene.empty())
         r.error = "--monkey plays the game, not one scene: leave out --scene";
+    else if (!o.playScript.empty() && !o.scene.empty())
+        r.error = "--play plays the game, not one scene: leave out --scene";
     return r;
 }
 

@@ -8,6 +8,20 @@
 
 namespace app {
 
+namespace {
+
+// A key as the one-line error shows it: control characters (a line break in the key, say) and non-ASCII
+// bytes escaped as in JSON, and a long key cut short.
+std::string shownKey(const std::string& key) {
+    constexpr std::size_t kMaxShown = 60;
+    std::string shown = nlohmann::json(key).dump(-1, ' ', true, nlohmann::json::error_handler_t::replace);
+    shown = shown.substr(1, shown.size() - 2);  // without the JSON quotes
+    if (shown.size() > kMaxShown) shown = shown.substr(0, kMaxShown) + "...";
+    return "'" + shown + "'";
+}
+
+}  // namespace
+
 DevConfigResult parseDevConfig(const std::string& text, const std::string& label) {
     DevConfigResult r;
     const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
@@ -26,14 +40,14 @@ DevConfigResult parseDevConfig(const std::string& text, const std::string& label
         }
         const game::FieldInfo* field = game::GameState::findField(key);
         if (!field || field->kind != game::FieldKind::Switch) {
-            r.error = label + ": '" + key +
-                      "' is not a switch (the switches: _Save, _localSave, _Load, DEBUG_MODE, "
+            r.error = label + ": " + shownKey(key) +
+                      " is not a switch (the switches: _Save, _localSave, _Load, DEBUG_MODE, "
                       "QuickNav, Music, SFX, DialogAudio, HideArea, Translations, Fullscreen, "
                       "Mobile; and \"room\")";
             return r;
         }
         if (!value.is_boolean()) {
-            r.error = label + ": '" + key + "' wants true or false";
+            r.error = label + ": " + shownKey(key) + " wants true or false";
             return r;
         }
         r.config.switches[key] = value.get<bool>();

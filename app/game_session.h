@@ -58,6 +58,8 @@ class GameSession : public engine::HostedGame {
     // design canvas.
     engine::GameView view(engine::Vec2 windowPixels) const override;
     game::ControlViewport* root() const { return root_; }
+    // Where the session reads its scene files.
+    const engine::SceneLoader& scenes() const { return *loader_; }
     const SessionOptions& options() const { return options_; }
 
   private:

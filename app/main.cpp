@@ -43,27 +43,27 @@ app::SessionOptions sessionOptions(const Run& run) {
     return s;
 }
 
-// The game from its first room, or one scene for development.
-app::SessionBegin beginWith(const Run& run) {
+// The game from the start screen, or from a chosen room (the development switches' room, or the room a
+// monkey run plays in), or one scene for development.
+app::SessionBegin beginWith(const Run& run, std::optional<std::string> firstRoom = std::nullopt) {
     const app::Options& options = run.options;
     if (!options.scene.empty()) {
         return [scene = options.scene](app::GameSession& s, std::string& error) {
             return s.loadScene(scene, error);
         };
     }
-    const std::string room = run.config && run.config->room ? *run.config->room : "Nav_Tutorial";
-    return [room](app::GameSession& s, std::string& error) {
+    if (run.config && run.config->room) firstRoom = *run.config->room;
+    return [firstRoom](app::GameSession& s, std::string& error) {
         if (!s.start(error)) return false;
-        // The start screen is not built yet: the game opens in its first room (or the chosen one).
-        s.root()->call("loadRoom", {room});
+        if (firstRoom) s.root()->call("loadRoom", {*firstRoom});
         return true;
     };
 }
 
 // Starts the game or the scene; false, with the reason printed, when it cannot.
-bool begin(const Run& run, app::GameSession& session) {
+bool begin(const Run& run, app::GameSession& session, std::optional<std::string> firstRoom = std::nullopt) {
     std::string error;
-    if (beginWith(run)(session, error)) return true;
+    if (beginWith(run, std::move(firstRoom))(session, error)) return true;
     std::fprintf(stderr, "vimble: %s\n", error.c_str());
     return false;
 }
@@ -91,7 +91,8 @@ int runPlay(const Run& run) {
 int runMonkey(const Run& run) {
     const app::Options& options = run.options;
     app::HeadlessSession session(sessionOptions(run));
-    if (!begin(run, session)) return 1;
+    // The monkey plays in the first room of play, not on the start screen's menu.
+    if (!begin(run, session, "Nav_Tutorial")) return 1;
     session.runner().runUntil([] { return false; }, 2.0);  // the room settles
     const app::MonkeyResult result = app::runMonkey(session, *options.monkey, options.seed.value_or(0));
     return report("monkey", result.ok, result.failure, result.ok ? result.actions : result.actions - 1);

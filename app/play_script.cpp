@@ -13,13 +13,17 @@
 #include "app/inventory_hands.h"
 #include "backends/sdl/screenshot_run.h"
 #include "backends/sdl/sdl_session.h"
+#include "engine/canvas/base_button.h"
 #include "engine/canvas/control.h"
 #include "engine/canvas/draw_list.h"
 #include "engine/canvas/node2d.h"
 #include "engine/resources/asset_path.h"
+#include "game/interaction/hint_ladder.h"
 #include "game/rooms/needed_items.h"
+#include "game/rooms/start_screen.h"
 #include "game/shell/root/control_viewport.h"
 #include "game/shell/root/room_calls.h"
+#include "game/shell/root/room_script.h"
 #include "game/text/translations.h"
 
 namespace app {
@@ -61,10 +65,12 @@ constexpr WordCount kWordCounts[] = {
     {"expect-text", 1, 1},
     {"set", 3, 3},
     {"give", 1, 1},
+    {"expect-hint", 2, 2},
+    {"tap-button", 1, 1},
+    {"goto", 1, 1},
     {"choose", 1, 1},
     {"close-menu", 0, 0},
     {"expect-menu-buttons", 1, 1},
-    {"press", 1, 1},
 };
 
 // Empty when the command has as many words as it takes (or is not in the table), else why not.
@@ -202,13 +208,49 @@ struct Runner {
         const Vec2 stoodAt = hero ? hero->position() : Vec2{};
         const Variant room = root().get("BGimgNR");
         if (!startSession()) return false;
-        if (root().get("BGimgNR") != room)
-            return fail("after a restart the save names " + root().get("BGimgNR").toString());
-        root().loadRoom(room.toString());
+        // Every launch opens on the start screen; a player then continues into the saved room.
+        if (room == Variant("Nav50")) return true;
+        if (const std::string problem = continueFromStartScreen(room.toString()); !problem.empty())
+            return fail("after a restart " + problem);
         if (!wait([&] { return unlocked(); }, 15.0)) return fail("after a restart the room stays locked");
         auto* back = root().getNodeAs<engine::Node2D>("nav/MainChar");
         if (!back || !back->isVisible()) return fail("after a restart the hero is not shown");
         back->setPosition(stoodAt);  // his place is not saved: the script goes on from where he stood
+        return true;
+    }
+
+    game::StartScreen* startScreen() { return dynamic_cast<game::StartScreen*>(currentRoomScript()); }
+
+    // The start screen's Play or Continue button, as a player presses it once the menu is usable.
+    engine::BaseButton* playButton() {
+        game::StartScreen* screen = startScreen();
+        return screen ? screen->getNodeAs<engine::BaseButton>("Play/NewGame") : nullptr;
+    }
+
+    // What a player does to continue: wait for the menu, press Continue, arrive in the saved room.
+    // Empty when `expected` (any room when empty) was entered; else what went wrong.
+    std::string continueFromStartScreen(const std::string& expected) {
+        if (!startScreen()) return "the start screen is not shown";
+        const auto usable = [&] {
+            engine::BaseButton* button = playButton();
+            return button && button->isVisibleInTree() && !button->isDisabled();
+        };
+        if (!wait(usable, 15.0)) return "the main menu never became usable";
+        const std::string room = startScreen()->roomToContinue();
+        if (room.empty()) return "the start screen offers no room to continue";
+        if (!expected.empty() && room != expected) return "the start screen would continue in " + room;
+        if (!pressButton(*playButton())) return "the play button cannot be pressed";
+        if (!wait([&] { return root().get("BGimgNR") == Variant(room); }, 10.0))
+            return "continuing did not enter " + room;
+        return {};
+    }
+
+    // Presses and releases a button where it stands on the screen, as a player would.
+    bool pressButton(engine::BaseButton& button) {
+        if (!button.isVisibleInTree() || button.isDisabled()) return false;
+        const Vec2 centre = engine::canvasTransformOf(button).apply(button.size() * 0.5);
+        clock().tap(centre);
+        clock().run(0.05);
         return true;
     }
 
@@ -225,6 +267,18 @@ struct Runner {
         for (std::size_t i = 0; i < from.childCount(); ++i)
             if (Node* n = findByName(*from.child(i), name)) return n;
         return nullptr;
+    }
+
+    // A shown button of that node name; the first shown one where several share the name.
+    Node* findShownButton(const std::string& name) {
+        std::function<Node*(Node&)> search = [&](Node& from) -> Node* {
+            if (from.name() == name && dynamic_cast<engine::BaseButton*>(&from) && from.isVisibleInTree())
+                return &from;
+            for (std::size_t i = 0; i < from.childCount(); ++i)
+                if (Node* n = search(*from.child(i))) return n;
+            return nullptr;
+        };
+        return search(session().tree().root());
     }
 
     bool shownWithOpeningDone(const std::string& name) {
@@ -352,7 +406,8 @@ struct Runner {
         if (cmd == "wait-unlocked") {
             const double s = secondsArg(line, 1, kDefaultWait);
             if (s < 0) return failSeconds();
-            if (!wait([&] { return unlocked(); }, s)) return fail("still locked after " + w.back());
+            if (!wait([&] { return unlocked(); }, s))
+                return fail("still locked after " + std::to_string(s) + " s");
             return !resumeAfterUnlock || resume();
         }
         if (cmd == "set") {
@@ -473,6 +528,15 @@ struct Runner {
             if (cmd == "expect-item") return has || fail("the inventory does not hold " + w[1]);
             return !has || fail("the inventory holds " + w[1]);
         }
+        if (cmd == "expect-hint") {
+            long long objective = 0, step = 0;
+            if (!need(2) || !toWhole(w[1], objective) || !toWhole(w[2], step))
+                return fail("wants an objective and a step");
+            const game::HintChoice shown = game::chooseHint(root().state(), root().inventory());
+            return (shown.objective == objective && shown.step == step) ||
+                   fail("the hint panel would show objective " + std::to_string(shown.objective) + " step " +
+                        std::to_string(shown.step));
+        }
         if (cmd == "screenshot") {
             if (!need(1)) return fail("wants a file name");
             if (!pictures) pictures = std::make_unique<sdl::SdlSession>(0);
@@ -494,13 +558,32 @@ struct Runner {
             return startSession();
         }
         if (cmd == "continue") {
-            // What the start screen's continue does: the room the game was last saved in.
+            // What the start screen's Continue does: the room the game was last played in.
             beginAction();
-            const Variant room = root().get("BGimgNR");
-            if (!room.isString()) return fail("the save names no room");
-            root().call("loadRoom", {room});
-            clock().run(0.1);
-            return root().get("BGimgNR") == room || fail("the room did not load");
+            const std::string problem = continueFromStartScreen({});
+            return problem.empty() || fail(problem);
+        }
+        if (cmd == "tap-button") {
+            // An interface button by its node name: pressed and released where it stands.
+            beginAction();
+            auto* button = dynamic_cast<engine::BaseButton*>(findShownButton(w[1]));
+            if (!button) return fail("no button '" + w[1] + "' is shown");
+            if (button->isDisabled()) return fail("the button '" + w[1] + "' is disabled");
+            return pressButton(*button) || fail("the button '" + w[1] + "' cannot be pressed");
+        }
+        if (cmd == "goto") {
+            // Leave through the exit of the current room that leads there.
+            beginAction();
+            const auto* room = game::currentRoom(root());
+            const std::string exit = room ? room->exitLeadingTo(w[1]) : std::string();
+            if (exit.empty())
+                return fail("no exit of " + root().get("BGimgNR").toString() + " leads to " + w[1]);
+            const auto at = tapPoint(exit);
+            if (!at) return fail("the exit '" + exit + "' is not in the room");
+            clock().tap(*at);
+            if (!wait([&] { return root().get("BGimgNR") == Variant(w[1]); }, kDefaultWait))
+                return fail("leaving through " + exit + " did not reach " + w[1]);
+            return true;
         }
         if (cmd == "new-game") {
             beginAction();
@@ -566,18 +649,6 @@ struct Runner {
             if (!at) return fail("no topic menu is shown");
             beginAction();
             clock().tap(Vec2{at->x, std::min(at->y + 700.0, 1850.0)});
-            return true;
-        }
-        if (cmd == "press") {
-            // A button of the interface, pressed where a player's finger would land on it.
-            if (!need(1) || !isPathBelowRoot(w[1])) return fail("wants a node path below the root");
-            Node* node = root().getNode(w[1]);
-            if (!node) return fail("no node " + w[1]);
-            if (!node->isVisibleInTree()) return fail(w[1] + " is not shown");
-            const auto at = fingerOn(*node);
-            if (!at) return fail(w[1] + " is not drawn on the screen");
-            beginAction();
-            clock().tap(*at);
             return true;
         }
         if (cmd == "expect-text") {

@@ -6,6 +6,7 @@
 
 #include <SDL_image.h>
 
+#include "backends/sdl/svg_work.h"
 #include "engine/core/log.h"
 
 namespace sdl {
@@ -51,10 +52,26 @@ std::string readAll(const fs::path& file) {
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
+// The rasteriser fits the picture into the asked box, keeping its shape: one side within a pixel of
+// the box, the other no larger. Anything else under the name was written by something else.
+bool fitsTheKey(const SDL_Surface& s, int width, int height) {
+    if (s.w > width + 1 || s.h > height + 1) return false;
+    return std::abs(s.w - width) <= 1 || std::abs(s.h - height) <= 1;
+}
+
 }  // namespace
 
 SurfacePtr ImageRaster::load(const engine::ImageFile& image, int width, int height) const {
     if (!image.svg) {
+        // The decoder allocates what the header claims before it reads a pixel: a few hundred bytes
+        // could ask for gigabytes.
+        if (image.size.x * image.size.y > kMostDecodedPixels) {
+            engine::logWarning("image '" + image.file.string() +
+                               "' is not decoded: " + std::to_string(static_cast<long long>(image.size.x)) +
+                               "x" + std::to_string(static_cast<long long>(image.size.y)) +
+                               " pixels, more than any picture of the game");
+            return nullptr;
+        }
         SurfacePtr s(IMG_Load(image.file.string().c_str()));
         if (!s)
             engine::logWarning("image '" + image.file.string() + "' cannot be decoded: " + IMG_GetError());
@@ -67,7 +84,15 @@ SurfacePtr ImageRaster::load(const engine::ImageFile& image, int width, int heig
     const fs::path cached = cacheDir_.empty() ? fs::path() : cacheDir_ / key;
     std::error_code ec;
     if (!cached.empty() && fs::is_regular_file(cached, ec)) {
-        if (SurfacePtr s{IMG_Load(cached.string().c_str())}) return toArgb(std::move(s));
+        if (SurfacePtr s{IMG_Load(cached.string().c_str())}) {
+            if (fitsTheKey(*s, width, height)) return toArgb(std::move(s));
+            engine::logWarning("cached picture " + cached.string() + " is " + std::to_string(s->w) + "x" +
+                               std::to_string(s->h) + ", not the size of its name; rasterised again");
+        }
+    }
+    if (const std::string problem = svgWorkProblem(bytes, width, height); !problem.empty()) {
+        engine::logWarning("image '" + image.file.string() + "' is not rasterised: " + problem);
+        return nullptr;
     }
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SurfacePtr s(rw ? IMG_LoadSizedSVG_RW(rw, width, height) : nullptr);

@@ -12,6 +12,9 @@
 
 namespace sdl {
 
+// The most pixels a PNG may have (8192 x 8192); the largest pictures of the game have a tenth of that.
+inline constexpr double kMostDecodedPixels = 8192.0 * 8192.0;
+
 // $XDG_CACHE_HOME/vimble, else ~/.cache/vimble, else SDL's per-user folder; created if needed.
 std::filesystem::path defaultImageCacheDir();
 

@@ -36,6 +36,8 @@ const ClassInfo& AnimationPlayer::staticClassInfo() {
         c.bind("seek", &AnimationPlayer::seek);
         c.bind("has_animation", &AnimationPlayer::hasAnimation);
         c.property("playback_speed", &AnimationPlayer::speedScale, &AnimationPlayer::setSpeedScale);
+        c.property("current_animation", &AnimationPlayer::currentAnimation,
+                   &AnimationPlayer::setCurrentAnimation);
         c.property("root_node", &AnimationPlayer::rootPath, &AnimationPlayer::setRootPath);
         c.property("autoplay", &AnimationPlayer::autoplay, &AnimationPlayer::setAutoplay);
         c.signal("animation_started");

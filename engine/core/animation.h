@@ -54,6 +54,8 @@ class AnimationPlayer : public Node {
     void stop(bool reset = true);
     bool isPlaying() const { return playing_; }
     const std::string& currentAnimation() const { return current_; }
+    // Setting the current animation by name plays it (as scenes and scripts do by property).
+    void setCurrentAnimation(const std::string& name) { play(name); }
     double position() const { return position_; }
     // Jumps to a time; with update the property tracks take that time's values at once.
     void seek(double seconds, bool update = false);

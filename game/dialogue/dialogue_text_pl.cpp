@@ -50,7 +50,7 @@ constexpr auto kRows = std::to_array<std::string_view>({
     "Chodź, Zaro. Wracamy do domu, do zamku!",                                                              // 15
     "Moje lustro. Nadal żadnego odbicia. Sprawdzam, tak na wszelki wypadek.",                               // 16
     "Ktoś puka... od środka mojej trumny?",                                                                 // 17
-    "Mam cię! Jeden szczur zombie, w klatce i naburmuszony.",                                               // 18
+    "Mam cię! Szczur zombie, zamknięty i obrażony.",                                                        // 18
     "Słucham? Kim jesteście i co robicie w moim mieszkaniu?",                                               // 19
     "To Vimble, wnuk Draculi! Strzelać!",                                                                   // 20
     "Spudłowałeś, idioto! W nogi!",                                                                         // 21
@@ -75,7 +75,7 @@ constexpr auto kRows = std::to_array<std::string_view>({
     "Franco, przypomnij mi, kim ty właściwie jesteś?",                                                      // 40
     "Kamerdynerem pańskiego dziadka, paniczu. Od trzystu lat. Zmieniałem paniczowi pieluchy.",              // 41
     "Więc dziadek naprawdę cofnął moje wygnanie?",                                                          // 42
-    "Tak, paniczu. Incydent z lampą do opalania został wybaczony. W większości.",                           // 43
+    "Tak, paniczu. Incydent z lampą jest wybaczony. Prawie.",                                               // 43
     "Jak mam się dostać za tę kratę?",                                                                      // 44
     "Potrzeba trzech starożytnych kluczy, paniczu. Jaśnie pan trzyma jeden na obroży swojej kotki.",        // 45
     "Opowiedz mi więcej o kotce.",                                                                          // 46
@@ -147,7 +147,7 @@ constexpr auto kRows = std::to_array<std::string_view>({
     "Klatka dla ptaków. Pusta, jeśli nie liczyć zapachu.",                                                  // 112
     "Klucz, o którym mówił Franco!",                                                                        // 113
     "Kość. Mam nadzieję, że nie należała do nikogo znajomego.",                                             // 114
-    "Żelazna dziewica. Dziadek nazywa ją swoją maszyną do przytulania.",                                    // 115
+    "Żelazna dziewica. Dziadek mówi na nią przytulaczka.",                                                  // 115
     "Rolka do pianoli z mnóstwem dodatkowych dziurek. To będzie ciekawa melodia.",                          // 116
     "Ups. Kość pękła.",                                                                                     // 117
     "Laska dziadka. Długa i solidna.",                                                                      // 118
@@ -222,7 +222,7 @@ constexpr auto kRows = std::to_array<std::string_view>({
     "On? Śpi do zachodu słońca i je palcami.",                                                              // 187
     "To rodzina, jaśnie panie. I jedyny wampir poza panem, jaki został.",                                   // 188
     "Dobrze. Sprowadź go, Franco. I pospiesz się, czuję, że nadchodzi zmarszczka.",                         // 189
-    "Żeby otworzyć tę kratę, potrzebuję wszystkich trzech kluczy.",                                         // 190
+    "Do tej kraty potrzebuję wszystkich trzech kluczy.",                                                    // 190
     "Muszę powstrzymać tego ptasiego złodzieja.",                                                           // 191
     "Teraz przyciski. Pięć sztuk i tylko jedna właściwa kolejność.",                                        // 192
     "Teraz przyciski. Pięć sztuk i tylko jedna właściwa kolejność.",                                        // 193
@@ -264,7 +264,7 @@ constexpr auto kRows = std::to_array<std::string_view>({
     "Przeklęty ptak!",                                                                                      // 229
     "Przepraszam, nadal nie dostałem swojej darmowej kiełbaski.",                                           // 230
     "Ten ptak mnie zrujnuje! Nie mogę rozdać kolejnej!",                                                    // 231
-    "Jeszcze tylko jedną. Niech mi pan zaufa, tym razem będzie inaczej.",                                   // 232
+    "Jeszcze jedną. Proszę mi zaufać, tym razem będzie inaczej.",                                           // 232
     "Przykro mi, tylko jedna darmowa kiełbaska na klienta.",                                                // 233
     "Tym razem jestem gotowy.",                                                                             // 234
     "Dobrze. Spróbujmy jeszcze raz z kiełbaską.",                                                           // 235
@@ -327,7 +327,7 @@ constexpr auto kRows = std::to_array<std::string_view>({
     "Starożytny klucz! Jeden z trzech!",                                                                    // 292
     "Mam nadzieję, że nie powiedziałem im za dużo.",                                                        // 293
     "Lucy! Przez pani ludzi pękła moja bezcenna urna!",                                                     // 294
-    "Moja ekipa? My ze wszystkim obchodzimy się z miłością.",                                               // 295
+    "Moja ekipa? My wszystko traktujemy z miłością.",                                                       // 295
     "Piszę do pani centrali. Pani firma trafi na czarną listę!",                                            // 296
     "Napisz ten list, George, a pożałujesz.",                                                               // 297
     "Ha! Za późno. List już jest na poczcie.",                                                              // 298
@@ -372,11 +372,11 @@ constexpr auto kRows = std::to_array<std::string_view>({
     "Tak, tak, bierz go! Tylko mnie wyciągnij!",                                                            // 337
     "Nareszcie, chłopak z dostawą! Gdzie są klejnoty Miss Barbette?",                                       // 338
     "Klejnoty? Nie jestem żadnym chłopakiem z dostawą.",                                                    // 339
-    "Nie ma klejnotów, nie ma przedstawienia. No więc, masz je czy nie?",                                   // 340
+    "Bez klejnotów nie ma przedstawienia. Masz je czy nie?",                                                // 340
     "Nie przy sobie, nie. Zaraz wracam... prędzej czy później.",                                            // 341
     "I nie wracaj bez nich!",                                                                               // 342
     "Znowu ty! Miss Barbette nie spotyka się z wielbicielami.",                                             // 343
-    "Ale napisałem do niej dziewięćdziesiąt dziewięć listów!",                                              // 344
+    "Ale wysłałem jej dziewięćdziesiąt dziewięć listów!",                                                   // 344
     "Listy to nie klejnoty, kochaniutki. Sio!",                                                             // 345
     "Znowu ty? Tym razem przyniosłeś klejnoty?",                                                            // 346
     "Nie przy sobie, nie. Zaraz wracam... prędzej czy później.",                                            // 347
@@ -475,12 +475,12 @@ constexpr auto kRows = std::to_array<std::string_view>({
     "Grrrblblbl!",                                                                                          // 440
     "Ha! Pudło!",                                                                                           // 441
     "Znowu pudło! Osiem ramion i żadne nie umie celować.",                                                  // 442
-    "Dobry wieczór! Kieliszek waszego najlepszego czerwonego wina, poproszę. Bardzo czerwonego.",           // 443
+    "Dobry wieczór! Poproszę najlepsze czerwone. Bardzo czerwone.",                                         // 443
     "Ostatnia szansa, Poppy. Oddaj mi Graala!",                                                             // 444
     "Proszę, Poppy, oddaj mi Graala! Już nigdy nie nazwę cię kalmarem w panierce!",                         // 445
     "Grrrblblbl!",                                                                                          // 446
     "Graal! Nareszcie jest mój!",                                                                           // 447
-    "Nikt nie macha skrzydłami lepiej niż Vimble!",                                                         // 448
+    "Nikt nie przefrunie Vimble'a!",                                                                        // 448
     "Trzymaj się, dziadku. Wracam do domu!",                                                                // 449
     "Dziadku! Mam Graala!",                                                                                 // 450
     "Brawo, paniczu Vimble! W samą porę.",                                                                  // 451

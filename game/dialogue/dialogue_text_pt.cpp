@@ -64,9 +64,9 @@ constexpr auto kRows = std::to_array<std::string_view>({
     "Caçadores, senhor. Encapuzados, armados e muito mal-educados. Nem limparam os pés.",                           // 30
     "Paris à noite. Até os gatos daqui são esnobes.",                                                               // 31
     "Mestre Vimble, obrigado! Seu avô está morrendo e quer o senhor em casa.",                                      // 32
-    "Em casa? Ele me baniu depois do incidente com a lâmpada de bronzear!",                                         // 33
+    "Casa? Ele me baniu pelo incidente da lâmpada de bronzear!",                                                    // 33
     "Ele o perdoou, senhor. Estar morrendo o deixou generoso. Traga seu peixe.",                                    // 34
-    "O prato da Zara. Não importa o que tenha nele, ela sempre quer mais.",                                         // 35
+    "O prato da Zara. Tenha o que tiver, ela quer mais.",                                                           // 35
     "O jantar está servido, Zara!",                                                                                 // 36
     "Pôr a mão aí dentro? A Zara morde. Com força.",                                                                // 37
     "O aquário está vazio. Está quieto demais aqui agora.",                                                         // 38
@@ -74,7 +74,7 @@ constexpr auto kRows = std::to_array<std::string_view>({
     "Franco, me lembre: quem é você mesmo?",                                                                        // 40
     "O mordomo do seu avô, senhor. Há trezentos anos. Eu trocava as suas fraldas.",                                 // 41
     "Então o vovô suspendeu mesmo o meu banimento?",                                                                // 42
-    "Suspendeu, senhor. O incidente com a lâmpada está perdoado. Em boa parte.",                                    // 43
+    "Sim, senhor. O caso da lâmpada está perdoado. Em boa parte.",                                                  // 43
     "Como eu passo por aquele portão de segurança?",                                                                // 44
     "São necessárias três chaves antigas, senhor. O patrão guarda uma na coleira da gata.",                         // 45
     "Fale mais sobre a gata.",                                                                                      // 46
@@ -105,7 +105,7 @@ constexpr auto kRows = std::to_array<std::string_view>({
     "Um fole. Ele sopra ar para fora, ou suga coisas para dentro.",                                                 // 71
     "Olha só! A gata tem uma chave na coleira!",                                                                    // 72
     "Aquela gata não me deixa chegar nem perto da gaiola.",                                                         // 73
-    "Uma cabeça de javali empalhada. Pesada, empoeirada e ainda com cara de irritada.",                             // 74
+    "Uma cabeça de javali empalhada. Pesada, empoeirada e ainda zangada.",                                          // 74
     "Ninguém tira o pó daqui há um século.",                                                                        // 75
     "Esta armadura é tão brilhante que eu poderia me ver nela. Se eu tivesse reflexo.",                             // 76
     "Quanta poeira. Se eu conseguisse juntar tudo isso de algum jeito...",                                          // 77
@@ -241,7 +241,7 @@ constexpr auto kRows = std::to_array<std::string_view>({
     "Rabiscos na parede: “Dia 3.412. Nada do advogado ainda.”",                                                     // 207
     "Ai, minha cabeça! Levaram meu cajado... e a Zara!",                                                            // 208
     "Psst, psst, gatinha!",                                                                                         // 209
-    "Salsicha quente, dez centavos! Fresquinha como a de ontem!",                                                   // 210
+    "Salsicha quente, dez centavos! Fresca como ontem!",                                                            // 210
     "Eu adoraria uma, mas não tenho um tostão.",                                                                    // 211
     "Tenho um cupom de salsicha grátis!",                                                                           // 212
     "Um cupom! Que sorte. Uma salsicha saindo!",                                                                    // 213
@@ -356,7 +356,7 @@ constexpr auto kRows = std::to_array<std::string_view>({
     "Nada aqui além de cartas não entregues.",                                                                      // 322
     "Um barril de piche grudento. Eu precisaria de algo para pegar um pouco.",                                      // 323
     "Uma colherada de piche no bolso. Que maravilha.",                                                              // 324
-    "Esta faca velha está cega demais para cortar qualquer coisa.",                                                 // 325
+    "Esta faca velha está cega demais para cortar.",                                                                // 325
     "Água escura e fria. Aposto que tem peixe lá embaixo.",                                                         // 326
     "FREE",                                                                                                         // 327
     "Uma carta de amor boiando na água. Alguém levou um fora.",                                                     // 328
@@ -447,7 +447,7 @@ constexpr auto kRows = std::to_array<std::string_view>({
     "Um ankh, o antigo símbolo egípcio da vida. Útil para um vampiro.",                                             // 413
     "Não dê comida à minha cachorra, rapaz!",                                                                       // 414
     "Queijo num teatro? Combina com os furos do roteiro.",                                                          // 415
-    "Preciso de uma armadilha para aquele pássaro. Algo grudento.",                                                 // 416
+    "Preciso de uma armadilha para o pássaro. Algo grudento.",                                                      // 416
     "Xô! Xô! Vá incomodar outro!",                                                                                  // 417
     "Pescar sem anzol? Bom, vamos tentar assim mesmo.",                                                             // 418
     "O museu tem uma exposição nova.",                                                                              // 419
@@ -458,7 +458,7 @@ constexpr auto kRows = std::to_array<std::string_view>({
     "Enquanto eles estão ocupados, vou dar uma olhada por aí.",                                                     // 424
     "Poppy! Me dá o Graal!",                                                                                        // 425
     "Grrrblblbl!",                                                                                                  // 426
-    "Espadas, machados, um patinho de borracha... Ele está armado até os tentáculos.",                              // 427
+    "Espadas, machados, um patinho de borracha... Armado até os tentáculos.",                                       // 427
     "Poppy, seja um bom menino e me entregue isso!",                                                                // 428
     "Grrrblblbl!",                                                                                                  // 429
     "Solte o Graal, Poppy! Não é brinquedo!",                                                                       // 430

@@ -73,7 +73,7 @@ constexpr auto kRows = std::to_array<std::string_view>({
     "Franco, påminn mig, vem är du nu igen?",                                                              // 40
     "Er farfars butler, herrn. I trehundra år. Jag bytte era blöjor.",                                     // 41
     "Så farfar har verkligen hävt min förvisning?",                                                        // 42
-    "Det har han, herrn. Incidenten med sollampan är förlåten. För det mesta.",                            // 43
+    "Ja, herrn. Det där med sollampan är förlåtet. Mestadels.",                                            // 43
     "Hur tar jag mig förbi säkerhetsgallret?",                                                             // 44
     "Det krävs tre uråldriga nycklar, herrn. Husbonden har en i sin katts halsband.",                      // 45
     "Berätta mer om katten.",                                                                              // 46
@@ -88,7 +88,7 @@ constexpr auto kRows = std::to_array<std::string_view>({
     "Pigan slog bort mig som en fluga! Hon tar sitt jobb alldeles för allvarligt.",                        // 55
     "Ursäkta! Rustningen där borta är fullkomligt smutsig!",                                               // 56
     "En pianorulle. Den spelar farfars älsklingssorgmarsch.",                                              // 57
-    "Zara och den där katten? Jag tror inte att de skulle komma överens.",                                 // 58
+    "Zara och den katten? De skulle aldrig komma överens.",                                                // 58
     "I det gamla Egypten dyrkades katter som gudar. Den här har inte glömt det.",                          // 59
     "Kronan på ljuskronan är ett jobb för en fladdermus.",                                                 // 60
     "Kronan på ljuskronan är ett jobb för en fladdermus.",                                                 // 61
@@ -104,7 +104,7 @@ constexpr auto kRows = std::to_array<std::string_view>({
     "En blåsbälg. Den blåser ut luft, eller suger in saker.",                                              // 71
     "Titta! Katten har en nyckel i halsbandet!",                                                           // 72
     "Katten låter mig inte komma i närheten av buren.",                                                    // 73
-    "Ett uppstoppat vildsvinshuvud. Tungt, dammigt och ser fortfarande irriterat ut.",                     // 74
+    "Ett uppstoppat vildsvinshuvud. Tungt, dammigt och fortfarande sur.",                                  // 74
     "Ingen har dammat här inne på hundra år.",                                                             // 75
     "Rustningen är så blank att jag kunde spegla mig i den. Om jag hade en spegelbild.",                   // 76
     "Vad mycket damm. Om jag bara kunde samla ihop det på något sätt.",                                    // 77
@@ -131,7 +131,7 @@ constexpr auto kRows = std::to_array<std::string_view>({
     "Jag är Vimble, Draculas barnbarn.",                                                                   // 98
     "Endast slottets herre får passera.",                                                                  // 99
     "Farfar är sjuk. Jag vikarierar liksom för honom.",                                                    // 100
-    "Snyggt försök. Jag känner igen min herre när jag ser honom.",                                         // 101
+    "Snyggt försök. Jag känner igen min herre.",                                                           // 101
     "Jaså? Beskriv honom.",                                                                                // 102
     "Herren bär en magnifik peruk och en lysande stav. Du har ingetdera.",                                 // 103
     "Kan du slipa den här gamla kniven åt mig?",                                                           // 104
@@ -144,7 +144,7 @@ constexpr auto kRows = std::to_array<std::string_view>({
     "Den här pianorullen går inte att laga.",                                                              // 111
     "En fågelbur. Tom, om man inte räknar lukten.",                                                        // 112
     "Nyckeln som Franco berättade om!",                                                                    // 113
-    "Ett ben. Jag hoppas att det inte tillhörde någon jag kände.",                                         // 114
+    "Ett ben. Hoppas att det inte var någon jag kände.",                                                   // 114
     "En järnjungfru. Farfar kallar den sin krammaskin.",                                                   // 115
     "En pianorulle med massor av extra hål. Det borde bli en intressant melodi.",                          // 116
     "Hoppsan. Benet gick av.",                                                                             // 117
@@ -160,7 +160,7 @@ constexpr auto kRows = std::to_array<std::string_view>({
     "Oj, vad klockan är! Hej då!",                                                                         // 127
     "Spaken saknas. Jag behöver något långt och stadigt att sätta i här.",                                 // 128
     "Det finns en hemlig gång bakom gallret.",                                                             // 129
-    "En korp. Ett olycksbådande järtecken. Eller bara en fågel med dåligt uppförande.",                    // 130
+    "En korp. Ett dåligt omen. Eller bara en ouppfostrad fågel.",                                          // 130
     "Schas! Schas! Gå och stör någon annan!",                                                              // 131
     "En korvvagn. Doften kunde väcka de döda. Den väckte mig.",                                            // 132
     "Farfars kungliga peruk. Den skulle klä mig.",                                                         // 133
@@ -220,7 +220,7 @@ constexpr auto kRows = std::to_array<std::string_view>({
     "Honom? Han sover till solnedgången och äter med fingrarna.",                                          // 187
     "Han är familj, herre. Och den enda vampyren som finns kvar förutom ni.",                              // 188
     "Nåväl. Hämta honom, Franco. Och skynda dig, jag känner en rynka på väg.",                             // 189
-    "Jag behöver alla tre nycklarna för att öppna gallret.",                                               // 190
+    "Gallret kräver alla tre nycklarna.",                                                                  // 190
     "Jag måste stoppa den där tjuvaktiga fågeln.",                                                         // 191
     "Nu knapparna. Fem stycken, och bara en rätt ordning.",                                                // 192
     "Nu knapparna. Fem stycken, och bara en rätt ordning.",                                                // 193

@@ -4,7 +4,13 @@
 #include <filesystem>
 #include <string_view>
 
+#include "engine/canvas/area.h"
+#include "engine/canvas/collision_shape.h"
+#include "engine/canvas/sprite.h"
+#include "engine/canvas/touch_area.h"
 #include "engine/core/scene_tree.h"
+#include "game/interaction/reveal_marker.h"
+#include "game/shell/hero/walk_controller.h"
 #include "game/shell/root/room_calls.h"
 #include "game/shell/root/room_script.h"
 
@@ -43,6 +49,10 @@ void bindSettings(ClassInfo& c) {
     c.field("passON", &HotspotBase::passON);
     c.field("_activeClicker", &HotspotBase::activeClicker);
     c.bind("_pickUpInfoFromDrag", &HotspotBase::_pickUpInfoFromDrag);
+    c.property("stand_point", &HotspotBase::standPoint, &HotspotBase::setStandPoint);
+    c.property("touch_size", &HotspotBase::touchSize, &HotspotBase::setTouchSize);
+    c.property("picture", &HotspotBase::picture, &HotspotBase::setPicture);
+    c.property("picture_at", &HotspotBase::pictureAt, &HotspotBase::setPictureAt);
 }
 
 bool assetExists(const std::filesystem::path& root, const std::string& png) {
@@ -61,13 +71,77 @@ const ClassInfo& HotspotBase::staticClassInfo() {
     return info;
 }
 
+// --- the standard children, built from the settings -----------------------------------
+
+Vec2 HotspotBase::standPoint() const {
+    const auto* stand = getNodeAs<engine::Node2D>("movepos");
+    return stand ? stand->position() : Vec2{};
+}
+
+void HotspotBase::setStandPoint(Vec2 at) {
+    auto* stand = getNodeAs<engine::Node2D>("movepos");
+    if (!stand) stand = &addChild<engine::Node2D>("movepos");
+    stand->setPosition(at);
+}
+
+Vec2 HotspotBase::touchSize() const {
+    const auto* shape = getNodeAs<engine::CollisionShape>("area2/shape");
+    return shape ? shape->size() : Vec2{};
+}
+
+void HotspotBase::setTouchSize(Vec2 size) {
+    auto* area = getNodeAs<engine::Area>("area2");
+    if (!area) area = &addChild<engine::Area>("area2");
+    auto* shape = area->getNodeAs<engine::CollisionShape>("shape");
+    if (!shape) {
+        shape = &area->addChild<engine::CollisionShape>("shape");
+        shape->setOutlineVisible(false);
+    }
+    shape->setSize(size);
+    if (tappedThroughButton()) {
+        auto* button = shape->getNodeAs<engine::TouchArea>("TouchButton");
+        if (!button) button = &shape->addChild<engine::TouchArea>("TouchButton");
+        button->setPosition({-size.x / 2.0, -size.y / 2.0});
+        button->setSize(size);
+    }
+    if (!area->findChild("Tap")) area->addChild<RevealMarker>("Tap");
+}
+
+std::string HotspotBase::picture() const {
+    const auto* sprite = getNodeAs<engine::Sprite>("sprite");
+    return sprite ? sprite->texture() : std::string();
+}
+
+void HotspotBase::setPicture(std::string path) {
+    auto* sprite = getNodeAs<engine::Sprite>("sprite");
+    if (!sprite) {
+        sprite = &addChild<engine::Sprite>("sprite");
+        sprite->setCentered(false);
+    }
+    sprite->setTexture(std::move(path));
+}
+
+Vec2 HotspotBase::pictureAt() const {
+    const auto* sprite = getNodeAs<engine::Sprite>("sprite");
+    return sprite ? sprite->position() : Vec2{};
+}
+
+void HotspotBase::setPictureAt(Vec2 at) {
+    auto* sprite = getNodeAs<engine::Sprite>("sprite");
+    if (!sprite) {
+        sprite = &addChild<engine::Sprite>("sprite");
+        sprite->setCentered(false);
+    }
+    sprite->setPosition(at);
+}
+
 Node* HotspotBase::gameRoot() const {
     return findControlViewport(*this);
 }
 
-Node* HotspotBase::walkController() const {
+WalkController* HotspotBase::walkController() const {
     const Node* root = gameRoot();
-    return root ? root->findChild("nav") : nullptr;
+    return root ? root->getNodeAs<WalkController>("nav") : nullptr;
 }
 
 Node* HotspotBase::speechFrame() const {
@@ -235,9 +309,9 @@ void ItemTouch::choosePictureByState() {
 }
 
 void ItemTouch::recalculateVariableNR() {
-    if (Node* nav = walkController()) {
-        nav->call("sendLeftRight", {lookRight});
-        nav->call("next_anim", {idleAnim});
+    if (WalkController* nav = walkController()) {
+        nav->sendLeftRight(lookRight);
+        nav->next_anim(idleAnim);
     }
     if (auto v = rootState()) variableNR = static_cast<int>(*v);
     if (variableNR >= 0 && variableNR < 5) passON = stories[static_cast<std::size_t>(variableNR)];
@@ -254,7 +328,7 @@ Vec2 ItemTouch::walkTarget() const {
 }
 
 void ItemTouch::moveCharacter() {
-    if (Node* nav = walkController()) nav->call("moveCharacter", {walkTarget()});
+    if (WalkController* nav = walkController()) nav->moveCharacter(walkTarget());
 }
 
 void ItemTouch::walkToStep() {
@@ -262,43 +336,43 @@ void ItemTouch::walkToStep() {
         actInPlace();
         return;
     }
-    Node* nav = walkController();
+    WalkController* nav = walkController();
     const Node* hero = nav ? nav->findChild("MainChar") : nullptr;
     const Vec2 target = walkTarget();
     if (nav && hero && hero->get("position").toVec2() == target) {
         // The arrival runs a step only at its recorded goal; a floor tap may have cleared it.
-        nav->set("_sent_position", target);
-        nav->call("arrived");
+        nav->sentPosition = target;
+        nav->arrived();
     } else if (nav) {
-        nav->call("moveCharacter", {target});
+        nav->moveCharacter(target);
     }
 }
 
 void ItemTouch::actInPlace() {
-    Node* nav = walkController();
+    WalkController* nav = walkController();
     const Node* hero = nav ? nav->findChild("MainChar") : nullptr;
     if (!nav || !hero) return;
     const Vec2 heroAt = hero->get("position").toVec2();
-    nav->set("_sent_position", heroAt);
-    nav->call("sendLeftRight", {position().x > heroAt.x});
+    nav->sentPosition = heroAt;
+    nav->sendLeftRight(position().x > heroAt.x);
     nav->setProcess(false);
-    nav->call("arrived");
+    nav->arrived();
 }
 
 void ItemTouch::areaPointer(InputEvent& event) {
     if (Node* drag = dragProxy()) drag->set("currentClicker", overName ? Variant(*overName) : Variant());
-    Node* nav = walkController();
+    WalkController* nav = walkController();
     if (!nav || !event.isPointer()) return;
     if (event.isPress()) {
-        nav->set("_itemPressed", true);
+        nav->itemPressed = true;
         return;
     }
     if (!event.isRelease()) return;
-    if (nav->get("TapActive").toBool()) {
-        nav->call("stopTap");
+    if (nav->tapActive) {
+        nav->stopTap();
         return;
     }
-    nav->set("_itemPressed", false);
+    nav->itemPressed = false;
     if (!lockShown()) {
         // A flag left from a drag that no longer runs must not replay an old row.
         const bool itemReallyOver = activeClicker && shown(dragProxy());
@@ -309,12 +383,12 @@ void ItemTouch::areaPointer(InputEvent& event) {
             recalculateVariableNR();
             setRow(passON);
             if (Node* l = label()) l->call("feedbackClickSystem");
-            nav->call("removeZoomExtraSecurityLayer");
+            nav->removeZoomExtraSecurityLayer();
         }
         walkToStep();
         return;
     }
-    if (nav->get("specialUnlock").toBool()) {
+    if (nav->specialUnlock) {
         if (isExit()) {
             if (Node* lock = inputLock()) lock->call("hideStop");
             activeClicker = false;
@@ -322,7 +396,7 @@ void ItemTouch::areaPointer(InputEvent& event) {
         }
         recalculateVariableNR();
         setRow(passON);
-        if (!away) nav->call("moveCharacter", {walkTarget()});
+        if (!away) nav->moveCharacter(walkTarget());
     }
 }
 
@@ -370,7 +444,7 @@ void ItemTouch::objectIsUsed() {
     const auto value = itemUseValue();
     if (value && *value <= 4000) {
         // A room action at once: no walk, and no arrival to replay whatever row the frame holds.
-        if (Node* script = currentRoomScript(*this)) script->call("clickControl", {*value});
+        if (RoomScript* room = currentRoom(*this)) room->clickControl(*value);
         return;
     }
     setRow(value ? *value : (tree() ? tree()->random().range(1, 10) : 1));
@@ -421,16 +495,16 @@ void ItemTouchAway::ready() {
 }
 
 void ItemTouchAway::recalculateVariableNR() {
-    if (Node* nav = walkController()) {
-        nav->call("sendLeftRight", {lookRight});
-        nav->call("next_anim", {idleAnim});
+    if (WalkController* nav = walkController()) {
+        nav->sendLeftRight(lookRight);
+        nav->next_anim(idleAnim);
     }
     if (auto v = rootState()) variableNR = static_cast<int>(*v);
     if (variableNR >= 0 && variableNR < 4) passON = stories[static_cast<std::size_t>(variableNR)];
 }
 
 void ItemTouchAway::releaseClick() {
-    Node* nav = walkController();
+    WalkController* nav = walkController();
     if (!nav) return;
     if (lockShown()) {
         if (Node* menu = nav->findChild("dialogInterface"); shown(menu)) menu->call("makeHiddenNoTouch");
@@ -440,10 +514,10 @@ void ItemTouchAway::releaseClick() {
     setRow(passON);
     const Node* hero = nav->findChild("MainChar");
     const Vec2 heroAt = hero ? hero->get("position").toVec2() : Vec2{};
-    nav->set("_sent_position", heroAt);
-    if (position().x > heroAt.x) nav->call("sendLeftRight", {true});
+    nav->sentPosition = heroAt;
+    if (position().x > heroAt.x) nav->sendLeftRight(true);
     nav->setProcess(false);
-    nav->call("arrived");
+    nav->arrived();
     if (Node* l = label()) l->call("feedbackClickSystem");
     if (activeClicker) objectIsUsed();
 }
@@ -486,7 +560,7 @@ void ItemTouchAway::mouseExited() {
 
 void ItemTouchAway::objectIsUsed() {
     if (const auto value = itemUseValue()) {
-        if (Node* script = currentRoomScript(*this)) script->call("clickControl", {*value});
+        if (RoomScript* room = currentRoom(*this)) room->clickControl(*value);
     }
     if (Node* drag = dragProxy()) drag->call("deactivate");
 }

@@ -16,6 +16,8 @@
 
 namespace game {
 
+class WalkController;
+
 class HotspotBase : public engine::Node2D {
     ENGINE_CLASS(HotspotBase)
   public:
@@ -35,6 +37,19 @@ class HotspotBase : public engine::Node2D {
     bool activeClicker = false;   // _activeClicker: an item is over the hotspot
     std::optional<int> usedItem;  // _usedItem
 
+    // Settings from which the hotspot builds its standard children, so a scene names a hotspot in one
+    // line: `stand_point` the stand point `movepos` (walk-to kind), `touch_size` the touch area `area2`
+    // with its shape (and, for the no-walk kind, its touch button) and reveal marker `Tap`, `picture`
+    // and `picture_at` the picture `sprite` (its top left, from the hotspot's origin).
+    engine::Vec2 standPoint() const;
+    void setStandPoint(engine::Vec2 at);
+    engine::Vec2 touchSize() const;
+    void setTouchSize(engine::Vec2 size);
+    std::string picture() const;
+    void setPicture(std::string path);
+    engine::Vec2 pictureAt() const;
+    void setPictureAt(engine::Vec2 at);
+
     bool isExit() const { return name().find("Entre") != std::string::npos; }
     // The root's value for the unique name, or nothing when the root keeps none.
     std::optional<long long> rootState() const;
@@ -44,7 +59,7 @@ class HotspotBase : public engine::Node2D {
 
   protected:
     engine::Node* gameRoot() const;
-    engine::Node* walkController() const;
+    WalkController* walkController() const;
     engine::Node* speechFrame() const;
     engine::Node* inputLock() const;
     engine::Node* dragProxy() const;
@@ -60,6 +75,10 @@ class HotspotBase : public engine::Node2D {
     void connectArea();
 
     engine::NodeRef<engine::Node> label_;
+
+  private:
+    // The no-walk kind is tapped through a touch button over its shape.
+    virtual bool tappedThroughButton() const { return false; }
 };
 
 class ItemTouch : public HotspotBase {
@@ -115,6 +134,9 @@ class ItemTouchAway : public HotspotBase {
 
   protected:
     void ready() override;
+
+  private:
+    bool tappedThroughButton() const override { return true; }
 };
 
 }  // namespace game

@@ -39,6 +39,12 @@ constexpr double kTalkDelaySeconds = 0.2;  // the hero opens his mouth a moment 
 
 constexpr int kHero = 0;
 
+// The room script found at the request, typed: the speech frame calls its operations directly.
+RoomScript* asRoomScript(Node* room) {
+    return room && room->classInfo().isA(RoomScript::staticClassInfo()) ? static_cast<RoomScript*>(room)
+                                                                        : nullptr;
+}
+
 VariantList rowList(auto const& rows) {
     VariantList list;
     for (int r : rows) list.emplace_back(r);
@@ -249,7 +255,7 @@ void SpeechFrame::finishInterruptedLine() {
         stopSpeakerTalking();
         const bool runEndsHere = howLongDialog <= 1 || row + 1 >= kDialogueRowCount;
         if (!runEndsHere || nextStory == kNoNextAction) return;
-        if (Node* room = room_.get()) room->call("clickControl", {nextStory});
+        if (auto* script = asRoomScript(room_.get())) script->clickControl(nextStory);
     }
 }
 
@@ -355,15 +361,15 @@ void SpeechFrame::showLine() {
     Node* room = room_.get();
     if (charTalking == kHero) {
         if (SpriteVimbleIsVisible) {
-            if (room) room->call("characterTalking", {kHero});
+            if (auto* script = asRoomScript(room)) script->characterTalking(kHero);
         } else {
             childTimer(kTalkTimer)->start();
             if (charAnimation != 0) {
                 if (Node2D* h = hero()) h->call("runArmsAnimation", {charAnimation});
             }
         }
-    } else if (room) {
-        room->call("characterTalking", {charTalking});
+    } else if (auto* script = asRoomScript(room)) {
+        script->characterTalking(charTalking);
     }
     startVoice();
 }
@@ -441,8 +447,8 @@ void SpeechFrame::endRun() {
             h->call(currentRoomHooks(*this).heroWearsRobe() ? "playIdleAnimRobe" : "playIdleAnim");
         }
         if (root) root->call("unlockScene");
-    } else if (room) {
-        room->call("clickControl", {nextStory});
+    } else if (auto* script = asRoomScript(room)) {
+        script->clickControl(nextStory);
     }
     if (root && endsWithDrumSting(static_cast<int>(lastRow))) root->call("playSFX", {kDrumStingSound});
 }

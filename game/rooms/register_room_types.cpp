@@ -1,7 +1,10 @@
 #include "game/rooms/register_room_types.h"
 
 #include "engine/scene/type_registry.h"
+#include "game/rooms/mall.h"
 #include "game/rooms/room_frame.h"
+#include "game/rooms/room_stand_in.h"
+#include "game/rooms/start_screen.h"
 #include "game/rooms/test_hall.h"
 
 namespace game {
@@ -9,6 +12,9 @@ namespace game {
 void registerRoomTypes(engine::TypeRegistry& registry) {
     registry.add<RoomFrame>();
     registry.add<TestHall>();
+    registry.add<Mall>();
+    registry.add<StartScreen>();
+    registry.add<RoomStandIn>();
 }
 
 }  // namespace game

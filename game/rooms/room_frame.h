@@ -83,7 +83,8 @@ class RoomFrame : public RoomScript {
     void unlockGame();
     // Hands the room's walkable area (its room node) on to the walk controller.
     void setup_navserver();
-    void _on_timer_timeout() { timerFired(kPickupTimer); }
+    // The start screen ends its splash on this timer instead.
+    virtual void _on_timer_timeout() { timerFired(kPickupTimer); }
     void _on_timerremove_timeout() { timerFired(kBatTimer); }
     void _on_timerCutscene_timeout() { timerFired(kCutsceneTimer); }
     virtual void _on_anim_animation_finished(const std::string& /*name*/) {}
@@ -101,7 +102,16 @@ class RoomFrame : public RoomScript {
     void on(long long code, std::function<void()> beat);
     // Admits a code that needs no beat of its own (a code in a gap still ends its step).
     void admit(long long code);
+    // Names the room that the exit hotspot leads to (what a player's "go there" taps).
+    void exitTo(const std::string& hotspotName, const std::string& room) { exits_[room] = hotspotName; }
 
+  public:
+    std::string exitLeadingTo(const std::string& room) const override {
+        const auto exit = exits_.find(room);
+        return exit == exits_.end() ? std::string() : exit->second;
+    }
+
+  protected:
     // --- the set-up, in the frame's order ---
     // The room's own preparation, before the sound volume and the room's own set-up.
     virtual void prepare() {}
@@ -179,6 +189,7 @@ class RoomFrame : public RoomScript {
     NamedNodes<ItemTouch> hotspots_;
     NamedNodes<engine::AnimationPlayer> players_;
     std::map<long long, std::function<void()>> beats_;
+    std::map<std::string, std::string, std::less<>> exits_;  // room -> exit hotspot
     // What each standard timer does when it fires, set by the move that started it.
     std::array<std::function<void()>, 3> pending_;
 };

@@ -10,7 +10,8 @@ LanguageTables::LanguageTables(int language, bool mobile)
       howToPlay_(mobile ? &interface_->howToPlayMobile : &interface_->howToPlayDesktop),
       dialogue_(&dialogueTextFor(language_)),
       itemNames_(&itemNamesFor(language_)),
-      inspect_(&inspectTableFor(language_)) {}
+      inspect_(&inspectTableFor(language_)),
+      hints_(&hintTableFor(language_)) {}
 
 std::string_view LanguageTables::itemName(long long item) const {
     const auto entry = itemEntry(item);

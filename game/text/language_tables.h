@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "game/dialogue/dialogue_text.h"
+#include "game/text/hint_texts.h"
 #include "game/text/interface_texts.h"
 #include "game/text/item_texts.h"
 
@@ -23,6 +24,7 @@ class LanguageTables {
     const std::array<std::string_view, kHowToPlayCount>& howToPlay() const { return *howToPlay_; }
     const DialogueTextTable& dialogue() const { return *dialogue_; }
     const ItemNameTable& itemNames() const { return *itemNames_; }
+    const HintTable& hints() const { return *hints_; }
 
     // The name of an item number; empty for a number that is no item.
     std::string_view itemName(long long item) const;
@@ -36,6 +38,7 @@ class LanguageTables {
     const DialogueTextTable* dialogue_;
     const ItemNameTable* itemNames_;
     const InspectTable* inspect_;
+    const HintTable* hints_;
 };
 
 // A component that shows texts of the current language. The language switch hands it the tables at

@@ -20,6 +20,8 @@ TEST(DevConfig, BadFilesGiveOneClearLine) {
         {"{", "not a JSON object"},
         {R"({"languageSelected": true})", "'languageSelected' is not a switch"},
         {R"({"HideArea": 1})", "'HideArea' wants true or false"},
+        // A key with a line break or a terminal escape in it stays on the one line of the error.
+        {R"({"a\nb\u001b[2J": true})", "'a\\nb\\u001b[2J' is not a switch"},
         {R"({"room": "../../etc/passwd"})", "\"room\" must be one of the eighteen room names"},
     };
     for (const auto& c : cases) {

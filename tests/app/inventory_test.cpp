@@ -6,11 +6,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/headless_session.h"
 #include "app/inventory_hands.h"
-#include "backends/headless/headless_runner.h"
-#include "backends/headless/recording_audio.h"
-#include "backends/posix/posix_storage.h"
 #include "engine/canvas/collision_shape.h"
 #include "engine/canvas/control.h"
 #include "engine/canvas/draw_list.h"
@@ -21,8 +17,8 @@
 #include "game/interaction/inventory/inventory_button.h"
 #include "game/interaction/inventory/inventory_slot.h"
 #include "game/shell/root/control_viewport.h"
-#include "game/shell/root/cut_stop.h"
 #include "game/shell/state/item_tables.h"
+#include "test_hall_session.h"
 
 namespace {
 
@@ -46,32 +42,16 @@ TEST(InventoryLayout, FrameCatcherAndDragOutAreaFollowTheItemCount) {
     }
 }
 
-class InventoryTest : public ::testing::Test {
+class InventoryTest : public apptest::TestHallSession {
   protected:
     void SetUp() override {
-        dataDir = fs::temp_directory_path() / ("vimble-inventory-" + std::to_string(::getpid()));
-        fs::remove_all(dataDir);
-        app::SessionOptions options;
-        options.assets = VIMBLE_ASSETS;
-        options.testAssets = fs::path(VIMBLE_TEST_DATA) / "test_hall";
-        options.dataDir = dataDir;
-        options.storage = &storage;
-        session = std::make_unique<app::HeadlessSession>(options);
-        std::string error;
-        ASSERT_TRUE(session->start(error)) << error;
-        session->tree().services().audio = &sounds;
-        root().loadRoom("Nav_Tutorial");
-        clock().runUntil([&] { return !lock().isVisible(); }, 5.0);
+        TestHallSession::SetUp();
         hands = std::make_unique<app::InventoryHands>(clock(), root());
     }
     void TearDown() override {
         hands.reset();
-        session.reset();
-        fs::remove_all(dataDir);
+        TestHallSession::TearDown();
     }
-    game::ControlViewport& root() { return *session->root(); }
-    headless::HeadlessRunner& clock() { return session->runner(); }
-    game::CutStop& lock() { return *root().getNodeAs<game::CutStop>("nav/CutStop"); }
     game::InventoryBar& bar() { return *root().getNodeAs<game::InventoryBar>("GUI_Buttons/InvBG"); }
     game::InventoryButton& button() {
         return *root().getNodeAs<game::InventoryButton>("GUI_Buttons/InventoryButton");
@@ -100,10 +80,6 @@ class InventoryTest : public ::testing::Test {
         return found;
     }
 
-    fs::path dataDir;
-    posix::PosixStorage storage;
-    headless::RecordingAudio sounds{VIMBLE_ASSETS, [this] { return session ? session->tree().time() : 0.0; }};
-    std::unique_ptr<app::HeadlessSession> session;
     std::unique_ptr<app::InventoryHands> hands;
 };
 

@@ -98,6 +98,9 @@ TEST(PlayScriptCorpus, EmptyNamesAndTheMonkeyOnOneSceneAreCommandLineErrors) {
         {{"--screenshot", ""}, "--screenshot needs a value, not an empty one"},
         {{"--assets", ""}, "--assets needs a value, not an empty one"},
         {{"--monkey", "5", "--scene", "Scenes/Demo.json"}, "--monkey plays the game"},
+        {{"--screenshot", "a.png", "--size", "20000x20000"}, "from 16x16 to 16384x16384"},
+        {{"--play", "a.play", "--scene", "Scenes/Demo.json"}, "--play plays the game"},
+        {{"--monkey", "5", "--play", "a.play"}, "--monkey does not go with --play or --screenshot"},
     };
     for (const auto& c : cases) {
         const auto r = app::parseCommandLine(c.args);

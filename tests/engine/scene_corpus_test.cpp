@@ -8,6 +8,8 @@
 #include <filesystem>
 
 #include "engine/core/scene_tree.h"
+#include "engine/nav/nav_polygon_json.h"
+#include "engine/nav/navigation_map.h"
 #include "engine/scene/json_nesting.h"
 #include "engine/scene/scene_loader.h"
 
@@ -16,7 +18,7 @@ namespace {
 using namespace engine;
 namespace fs = std::filesystem;
 
-const fs::path kCorpus = fs::path(VIMBLE_FUZZ_CORPUS) / "scene_file";
+const fs::path kCorpus = fs::path(VIMBLE_FUZZ_CORPUS) / "scene";
 
 struct CorpusLoader {
     TypeRegistry types;
@@ -93,6 +95,26 @@ TEST(SceneCorpus, NestingIsCountedOutsideStringsOnly) {
     EXPECT_EQ(jsonNestingDepth("{\"a\": [[1], {\"b\": []}]}"), 4);
     EXPECT_EQ(jsonNestingDepth("[\"[[[[\\\"[[\"]"), 1);
     EXPECT_EQ(jsonNestingDepth(std::string(1000, '['), 10), 11) << "counting stops past the limit";
+}
+
+}  // namespace
+
+namespace {
+
+// Walkable areas from the fuzz corpus: deep nesting, numbers out of range, huge coordinates and
+// degenerate outlines are each refused with a reason or build a map that answers queries.
+TEST(NavPolygonCorpus, EveryHostileAreaIsRefusedOrAnswersQueries) {
+    for (const auto& entry : fs::directory_iterator(fs::path(VIMBLE_FUZZ_CORPUS) / "nav_polygon")) {
+        SCOPED_TRACE(entry.path().filename().string());
+        const engine::nav::NavPolygonResult result = engine::nav::loadNavPolygonFile(entry.path());
+        if (!result.polygon) {
+            EXPECT_FALSE(result.error.empty());
+            continue;
+        }
+        engine::nav::NavigationMap map;
+        if (!map.setPolygon(*result.polygon).ok() || map.empty()) continue;
+        EXPECT_TRUE(map.nearestPoint({-1e6, 1e6}));
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -10,11 +11,13 @@
 #include <SDL_image.h>
 
 #include "backends/sdl/ffmpeg_video.h"
+#include "backends/sdl/image_raster.h"
 #include "backends/sdl/sdl_fonts.h"
 #include "backends/sdl/sdl_handles.h"
 #include "backends/sdl/sdl_mixer_audio.h"
 #include "backends/sdl/sdl_renderer.h"
 #include "backends/sdl/sdl_session.h"
+#include "backends/sdl/svg_work.h"
 #include "engine/canvas/draw_list.h"
 #include "engine/canvas/frame_painter.h"
 #include "engine/canvas/painter.h"
@@ -127,6 +130,91 @@ TEST_F(Offscreen, AStretchFarPastTheOutputDrawsOnlyWhatIsShown) {
     EXPECT_EQ(pixel(10, 10), 0x00FF00u);
     EXPECT_EQ(pixel(170, 90), 0x00FF00u);
     EXPECT_EQ(pixel(195, 90), 0x000000u);
+}
+
+// Small SVGs that would keep the rasteriser busy for ever: dashes far finer than their path, plain or
+// with wide round caps on every dash. Each is the placeholder
+// at once, with a line in the log.
+TEST_F(Offscreen, AnSvgTooCostlyToRasteriseIsThePlaceholder) {
+    const char* hostile[] = {
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100"><path d="M0 0L1e8 1e8" stroke="#000" stroke-dasharray="0.01"/></svg>)",
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100"><path d="M0 0H1e5V1e5" stroke="#000" stroke-width="40" stroke-linecap="round" stroke-dasharray="0.05"/></svg>)",
+    };
+    ImageLibrary images(root);
+    for (const char* svg : hostile) {
+        std::ofstream(root / "Sprites/hostile.svg", std::ios::trunc) << svg;
+        sdl::ImageRaster raster(root / "cache");
+        const auto started = std::chrono::steady_clock::now();
+        testing::internal::CaptureStderr();
+        const sdl::SurfacePtr pixels =
+            raster.load({root / "Sprites/hostile.svg", true, {100, 100}}, 100, 100);
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(pixels, nullptr) << svg;
+        EXPECT_NE(log.find("is not rasterised"), std::string::npos) << log;
+        EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(), 2.0);
+    }
+}
+
+// A PNG whose header claims 65535 x 65535 pixels in a few dozen bytes is not decoded: the decoder
+// would first take 16 GB.
+TEST_F(Offscreen, APngClaimingGigabytesIsNotDecoded) {
+    const auto chunk = [](std::string type, std::string data) {
+        auto be32 = [](std::uint32_t v) {
+            return std::string{char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
+        };
+        const std::string body = type + data;
+        std::uint32_t crc = 0xFFFFFFFFu;  // the PNG chunk checksum (CRC-32)
+        for (const unsigned char byte : body) {
+            crc ^= byte;
+            for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+        }
+        crc ^= 0xFFFFFFFFu;
+        return be32(static_cast<std::uint32_t>(data.size())) + body + be32(crc);
+    };
+    const std::string header{"\x00\x00\xff\xff\x00\x00\xff\xff\x08\x06\x00\x00\x00", 13};
+    std::ofstream(root / "Sprites/bomb.png", std::ios::binary)
+        << std::string("\x89PNG\r\n\x1a\n", 8) << chunk("IHDR", header) << chunk("IEND", "");
+    ImageLibrary images(root);
+    const auto file = images.find("Sprites/bomb.png");
+    ASSERT_TRUE(file);
+    EXPECT_EQ(file->size, (Vec2{65535, 65535}));
+    sdl::ImageRaster raster(root / "cache");
+    const auto started = std::chrono::steady_clock::now();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(raster.load(*file, 0, 0), nullptr);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("is not decoded"), std::string::npos);
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(), 1.0);
+}
+
+// Every picture of the game stays well inside the bound, even rasterised for a very large window.
+TEST(SvgWork, EveryPictureOfTheGameIsWithinTheBound) {
+    for (const auto& entry : fs::recursive_directory_iterator(VIMBLE_ASSETS)) {
+        if (entry.path().extension() != ".svg") continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const auto size = svgSize(text);
+        ASSERT_TRUE(size) << entry.path();
+        const int w = int(size->x * 4), h = int(size->y * 4);
+        EXPECT_LT(sdl::svgWorkEstimate(text, w, h), sdl::kMostSvgWork / 10) << entry.path();
+    }
+}
+
+// A picture in the cache whose size does not match its name is not used as it is.
+TEST_F(Offscreen, ACachedPictureOfTheWrongSizeIsRasterisedAgain) {
+    const std::string svg =
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="50" height="50"><rect width="50" height="50" fill="#00ff00"/></svg>)";
+    char key[64];
+    SDL_snprintf(key, sizeof key, "%016llx-%dx%d.png", static_cast<unsigned long long>(sdl::contentHash(svg)),
+                 40, 40);
+    sdl::SurfacePtr wrong(SDL_CreateRGBSurfaceWithFormat(0, 3, 7, 32, SDL_PIXELFORMAT_ARGB8888));
+    ASSERT_EQ(IMG_SavePNG(wrong.get(), (root / "cache" / key).string().c_str()), 0);
+    sdl::ImageRaster raster(root / "cache");
+    testing::internal::CaptureStderr();
+    const sdl::SurfacePtr pixels = raster.load({root / "Sprites/square.svg", true, {50, 50}}, 40, 40);
+    testing::internal::GetCapturedStderr();
+    ASSERT_NE(pixels, nullptr);
+    EXPECT_NEAR(pixels->w, 40, 1);
+    EXPECT_NEAR(pixels->h, 40, 1);
 }
 
 // The walking demo drawn twice: through partial frames into a kept target, and whole every frame.

@@ -2,6 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
+#include "engine/core/node.h"
+
+// A pointer would silently become `true`; only text pointers make a Variant (of their text).
+static_assert(!std::is_constructible_v<engine::Variant, engine::Node*>);
+static_assert(!std::is_constructible_v<engine::Variant, const int*>);
+static_assert(std::is_constructible_v<engine::Variant, const char*>);
+
 using engine::Variant;
 
 TEST(Variant, NumbersCompareByValueAcrossStorage) {

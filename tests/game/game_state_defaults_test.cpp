@@ -271,6 +271,7 @@ const std::vector<ExpectedField>& expectedFields() {
         {"invSlot6", kSaved, kInt, Variant(0)},
         {"invSlot7", kSaved, kInt, Variant(0)},
         {"invSlot8", kSaved, kInt, Variant(0)},
+        {"lastGameRoom", kSaved, kMaybeRoom, Variant()},
     };
     return fields;
 }
@@ -307,7 +308,7 @@ TEST(GameStateDefaults, RecordHasNoFieldBeyondTheTable) {
 
 TEST(GameStateDefaults, SaveRecordIsTheSavedFieldsInOrder) {
     const auto expected = expectedSavedNames();
-    ASSERT_EQ(expected.size(), 193u);
+    ASSERT_EQ(expected.size(), 194u);
 
     std::vector<std::string> recorded;
     for (const auto& [name, value] : GameState{}.saveRecord()) recorded.push_back(name);
@@ -324,9 +325,9 @@ TEST(GameStateDefaults, SaveRecordIsTheSavedFieldsInOrder) {
 
 TEST(GameStateDefaults, FreshSaveRecordHasNoRoomVolumesOrKnobPositions) {
     const auto record = GameState{}.saveRecord();
-    const std::set<std::string> unset = {"BGimgNR",         "generalMusic",    "generalSounds",
-                                         "generalVoices",   "generalMusicPos", "generalSoundsPos",
-                                         "generalVoicesPos"};
+    const std::set<std::string> unset = {"BGimgNR",          "lastGameRoom",    "generalMusic",
+                                         "generalSounds",    "generalVoices",   "generalMusicPos",
+                                         "generalSoundsPos", "generalVoicesPos"};
     for (const auto& [name, value] : record) {
         SCOPED_TRACE(name);
         EXPECT_EQ(value.isNull(), unset.contains(name));

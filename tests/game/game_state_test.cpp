@@ -172,14 +172,14 @@ TEST(GameStateByName, RefusesValuesTheFieldCannotHold) {
 
 TEST(GameStateSave, GivesNoRecordWhenBothSaveSwitchesAreOff) {
     GameState state;
-    ASSERT_EQ(state.save().toMap().size(), 193u);
+    ASSERT_EQ(state.save().toMap().size(), 194u);
 
     state.saveSwitch = false;
-    EXPECT_EQ(state.save().toMap().size(), 193u);  // the local folder still saves
+    EXPECT_EQ(state.save().toMap().size(), 194u);  // the local folder still saves
     state._localSave = false;
     EXPECT_TRUE(state.save().isNull());
     state.saveSwitch = true;
-    EXPECT_EQ(state.save().toMap().size(), 193u);
+    EXPECT_EQ(state.save().toMap().size(), 194u);
 }
 
 TEST(GameStateSave, RecordCarriesTheCurrentValues) {

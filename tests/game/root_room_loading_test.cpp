@@ -108,11 +108,11 @@ TEST_F(RootRoomLoadingTest, WithNoRoomUnderNavTheNewRoomIsDropped) {
 }
 
 TEST_F(RootRoomLoadingTest, RoomOperationsReachTheCurrentRoomScriptOnly) {
-    // The start screen stand-in offers nothing: every operation does nothing.
+    // The start screen is a room script with the gate, but without the operations of single rooms.
     root->set("BGimgNR", "Nav50");
     EXPECT_NE(game::currentRoomScript(*root), nullptr);
-    EXPECT_FALSE(game::roomScriptOffers(*root, "clickControl"));
-    EXPECT_TRUE(game::callRoomScript(*root, "clickControl", {4001}).isNull());
+    EXPECT_TRUE(game::roomScriptOffers(*root, "clickControl"));
+    EXPECT_FALSE(game::roomScriptOffers(*root, "quickFadeChanges"));
 
     enterRoom("Nav_Tutorial");
     EXPECT_TRUE(game::roomScriptOffers(*lock, "clickControl"));

@@ -73,14 +73,10 @@ TEST_F(RootSoundTest, UpdateSFXvolumeSetsThePlayersOfTheGroup) {
 
 TEST_F(RootSoundTest, TheIntroVoice) {
     root->set("generalVoices", 4.0);
-    root->playSFX_Intro();
-    EXPECT_TRUE(audio.sounds.empty()) << "nothing readied yet";
-
+    EXPECT_EQ(root->introSound(), "Audio/IntroPowersGone.ogg") << "the start screen readies it at launch";
     root->preloadSFX("Outro");
-    root->playSFX_Intro();
-    EXPECT_TRUE(audio.sounds.empty()) << "only \"Intro\" readies a sound";
+    EXPECT_EQ(root->introSound(), "Audio/IntroPowersGone.ogg") << "only \"Intro\" readies a sound";
 
-    root->preloadSFX("Intro");
     root->set("DialogAudio", false);
     root->playSFX_Intro();
     EXPECT_TRUE(audio.sounds.empty()) << "voices are off";

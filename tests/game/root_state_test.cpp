@@ -32,7 +32,7 @@ TEST_F(RootStateTest, FieldsAreReachedByNameThroughTheRoot) {
     node.set("BG_Tutorial_mirror", "ten");
     EXPECT_EQ(root->state().BG_Tutorial_mirror, 10);
     node.set("BGimgNR", "Nav_Atlantis");
-    EXPECT_TRUE(node.get("BGimgNR").isNull());
+    EXPECT_EQ(node.get("BGimgNR"), Variant("Nav50")) << "the start screen, current at launch";
 }
 
 TEST_F(RootStateTest, TheInventoryListIsReachedByName) {
@@ -47,8 +47,8 @@ TEST_F(RootStateTest, TheRootIsTheSaveServicesPersistentNode) {
     EXPECT_EQ(root->path(), "/root/ControlViewport");
     const Variant record = root->call("save");
     ASSERT_EQ(record.type(), Variant::Type::Map);
-    EXPECT_EQ(record.toMap().size(), 193u);
-    EXPECT_TRUE(record.toMap().at("BGimgNR").isNull());
+    EXPECT_EQ(record.toMap().size(), 194u);
+    EXPECT_EQ(record.toMap().at("BGimgNR"), Variant("Nav50"));
 
     root->set("_Save", false);
     root->set("_localSave", false);

@@ -60,9 +60,9 @@ TEST(SaveStart, FreshStateFileIsOneLineOfTheRootsWholeRecord) {
     const auto file = nlohmann::json::parse(text);
     ASSERT_EQ(file.size(), 1u);
     const auto& record = file.at("/root/ControlViewport");
-    EXPECT_EQ(record.size(), 193u);
-    for (const char* unset : {"BGimgNR", "generalMusic", "generalSounds", "generalVoices", "generalMusicPos",
-                              "generalSoundsPos", "generalVoicesPos"})
+    EXPECT_EQ(record.size(), 194u);
+    for (const char* unset : {"BGimgNR", "lastGameRoom", "generalMusic", "generalSounds", "generalVoices",
+                              "generalMusicPos", "generalSoundsPos", "generalVoicesPos"})
         EXPECT_TRUE(record.at(unset).is_null()) << unset;
     EXPECT_EQ(record.at("invSaveSystemInit"), 0);
     EXPECT_EQ(record.at("BG_CastleStudy_start").dump(), "1");

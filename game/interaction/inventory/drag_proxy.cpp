@@ -1,5 +1,7 @@
 #include "game/interaction/inventory/drag_proxy.h"
 
+#include <charconv>
+
 #include "engine/canvas/collision_shape.h"
 #include "engine/canvas/draw_list.h"
 #include "engine/canvas/sprite.h"
@@ -20,6 +22,13 @@ constexpr engine::Vec2 kRestingPlace{-500, 0};
 constexpr double kOutlineWidth = 6.0;
 constexpr double kHalfSize = 90.0;
 constexpr std::string_view kCaptionPath = "GUI_Buttons/InvText";
+
+// The dragged item as a number: hotspots look items up by number, the slot hands it over as text.
+Variant itemNumber(const std::string& text) {
+    int item = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), item);
+    return error == std::errc() && end == text.data() + text.size() ? Variant(item) : Variant();
+}
 
 bool contains(const std::string& text, std::string_view part) {
     return text.find(part) != std::string::npos;
@@ -154,10 +163,10 @@ void InventoryDragProxy::insideAreaSendData(const std::string& name, const std::
     if (name == "MainChar") return;
     Node* room = roomScript();
     if (Node* hotspot = room ? room->findChild(name) : nullptr)
-        hotspot->call("_pickUpInfoFromDrag", {textureValue_});
+        hotspot->call("_pickUpInfoFromDrag", {itemNumber(textureValue_)});
     const auto* root = getNodeAs<ControlViewport>(kControlViewportPath);
     if (Node* button = root ? root->getNode(kInventoryButtonPath) : nullptr)
-        button->call("debugInvObjFunction", {textureValue_});
+        button->call("debugInvObjFunction", {itemNumber(textureValue_)});
 }
 
 void InventoryDragProxy::deactivate() {
@@ -171,7 +180,7 @@ void InventoryDragProxy::deactivate() {
         Node* hotspot = room && !target.empty() ? room->findChild(target) : nullptr;
         // Exits never receive an item.
         if (hotspot && !contains(target, "Entre")) {
-            hotspot->call("_pickUpInfoFromDrag", {textureValue_});
+            hotspot->call("_pickUpInfoFromDrag", {itemNumber(textureValue_)});
             hotspot->call("objectIsUsed");
         }
         handingOver_ = false;

@@ -1,4 +1,5 @@
 #include "game/shell/hero/hero.h"
+#include "game/shell/hero/hero_parts.h"
 
 #include <cmath>
 
@@ -23,19 +24,9 @@ using engine::Node;
 using engine::Variant;
 using engine::Vec2;
 
+using namespace heroparts;
+
 namespace {
-constexpr const char* kRobedArm = "LightNode/Arms_Robed/ArmRight/animArm";
-constexpr const char* kPickupSound = "Sounds/GameSFX/UseItem.ogg";
-constexpr const char* kUseSound = "Sounds/GameSFX/UseItem2.ogg";
-constexpr double kGestureSpeed = 1.2;
-constexpr const char* kBody = "LightNode/MainSprite/anim";
-constexpr const char* kFace = "LightNode/Face/animFace";
-constexpr const char* kFaceSprite = "LightNode/Face";
-constexpr const char* kLeftArm = "LightNode/Arms/ArmLeft/animArm";
-constexpr const char* kRightArm = "LightNode/Arms/ArmRight/animArmRight";
-constexpr const char* kArms = "LightNode/Arms";
-constexpr const char* kIdleTimer = "LightNode/Arms/timerTalk";
-constexpr const char* kCamera = "Camera";
 
 bool contains(const std::string& text, const char* part) {
     return text.find(part) != std::string::npos;
@@ -50,6 +41,7 @@ bool isBackIdle(const std::string& idle) {
 
 const ClassInfo& Hero::staticClassInfo() {
     static const ClassInfo info = ClassInfo::make<Hero, engine::Node2D>("Player", [](ClassInfo& c) {
+        bindStoryHooks(c);
         c.field("minY", &Hero::minY);
         c.field("maxY", &Hero::maxY);
         c.field("minDepth", &Hero::minDepth);
@@ -577,15 +569,7 @@ void Hero::enterRoomAtMidFade(const std::string& room) {
 }
 
 void Hero::turnToBat(const std::string& flight, const Variant& left) {
-    inBatForm_ = true;
-    playGesture("TurnToBat", kGestureSpeed);
-    Node* bat = near_.walker().findChild("Bat");
-    if (!bat || near_.state().bossPuzzleStart != 0) return;
-    if (const auto* at = getNodeAs<engine::Node2D>("batpos"))
-        bat->set("global_position", at->globalPosition());
-    bat->call("activate", {flight});
-    if (left.type() == Variant::Type::Bool) bat->call(left.toBool() ? "turnLeft" : "turnRight");
-    inBatForm_ = false;  // the bat's own turn back ends the gesture
+    turnIntoBat(flight, left, kGestureSpeed);
 }
 
 void Hero::_unlock() {

@@ -90,6 +90,50 @@ class Hero : public engine::Node2D {
     void moveCameraBack(double seconds);
     void controlCamera(const std::string& name);
 
+    // --- story hooks: operations single rooms call and the callbacks of the hero's animations ---
+    void pickupNewObj(const engine::Variant& item);
+    void walkStairsAnim();
+    void turnToBatBossfight(const std::string& flight, const engine::Variant& left);
+    void specialRules();
+    void stopEverythingHomeButton();
+    void turnAroundSecretSocietyTalking();
+    void forcedTalkingSecretSociety();
+    void changeMainCharImage(int pose);
+    void playBirdAnim();
+    void playBirdAnim2();
+    void playWigAnim();
+    void playWigAnimRemove();
+    void playBreakVaseAnim();
+    void playPubEnterAnim();
+    void arms_robed_hide();
+    void bird_hide();
+    void animationDoneRobedInteract();
+    void animationDoneBossUnlock();
+    void afterPlayBreakVaseAnim(int moment);
+    void afterPlayPubEnterAnim();
+    void fireCrossbow();
+    void afterTakeOutBird();
+    void EndGameTutorial();
+    void SFXbat();
+    void SFX_PaperBag();
+    void SFX_Shoot();
+    void openObject();
+    void removeHead();
+    void turnCharLeft();
+    void showHeadNoArms();
+    void showHeadFlip();
+    void backToNormal();
+    void goBackToIdle(const std::string& name);
+    void goBackToIdleRight(const std::string& name);
+    void fadeMiddle();
+    // Callbacks some animations make that change nothing.
+    void animationDoneBoss() {}
+    void fadeDone() {}
+    void grabCatAnim() {}
+    void afterOpenEntre() {}
+    // Rooms send their code 4000 here after an inspection; the hero has nothing to do for it.
+    void afterInspect() {}
+
     // Timer and arm-player handlers.
     void _on_timerTalk_timeout();
     void _on_animArm_animation_finished(const std::string& name);
@@ -111,6 +155,8 @@ class Hero : public engine::Node2D {
     void process(double dt) override;
 
   private:
+    static void bindStoryHooks(engine::ClassInfo& c);
+    void turnIntoBat(const std::string& flight, const engine::Variant& left, double speed);
     engine::Node* walkController() const { return parent(); }
     engine::Node* gameRoot() const;
     bool lockShown() const;

@@ -326,7 +326,6 @@ void WalkController::arrived() {
     if (Node* l = lock()) l->call("showStop");
     const auto* talkpos = h->getNodeAs<engine::Node2D>("talkpos");
     const Vec2 textPoint = talkpos ? talkpos->globalPosition() : h->globalPosition();
-    Node* script = currentRoomScript(*this);
     Node* speech = findChild("dialogframe");
     long long row = speech ? speech->get("row").toInt() : 0;
     if (row >= 6000) {
@@ -337,7 +336,7 @@ void WalkController::arrived() {
         speech->call("displayDialog", {*sentPosition, textPoint});
         if (Node* bar = rootNode("GUI_Buttons/InvBG")) bar->call("unTouchInvButton");
     }
-    if (script) script->call("clickControl", {row});
+    if (RoomScript* room = currentRoom(*this)) room->clickControl(row);
 }
 
 void WalkController::sendLeftRight(bool lookRight) {

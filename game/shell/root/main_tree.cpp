@@ -10,6 +10,22 @@
 
 namespace game {
 
+namespace {
+
+// The places every component finds the others by; without one the game would start and never
+// release its input lock. Empty when all stand, else what is missing.
+std::string missingFixedPlace(const ControlViewport& root) {
+    const std::string_view rootName = kControlViewportPath.substr(kControlViewportPath.rfind('/') + 1);
+    if (root.name() != rootName)
+        return "the main tree's root is named '" + root.name() + "', not '" + std::string(rootName) + "'";
+    for (const std::string_view path : {kNavPath, kCutStopPath}) {
+        if (!root.getNode(path)) return "the main tree has no node " + std::string(path);
+    }
+    return {};
+}
+
+}  // namespace
+
 ControlViewport* addMainTree(engine::SceneTree& tree, const engine::SceneLoader& scenes,
                              const std::function<void(ControlViewport&)>& prepare) {
     engine::SceneLoadResult scene = scenes.load(std::string(kMainTreeScene));
@@ -22,6 +38,10 @@ ControlViewport* addMainTree(engine::SceneTree& tree, const engine::SceneLoader&
         return nullptr;
     }
     auto& root = static_cast<ControlViewport&>(*scene.root);
+    if (const std::string missing = missingFixedPlace(root); !missing.empty()) {
+        engine::logError(std::string(kMainTreeScene) + ": " + missing);
+        return nullptr;
+    }
     root.setSceneLoader(&scenes);
     if (prepare) prepare(root);
     tree.root().addChild(std::move(scene.root));

@@ -17,7 +17,8 @@ class ControlViewport;
 // Loads the main tree, wires its root to `scenes` for room loading and lets `prepare` work on the root
 // before any node of the main tree becomes ready (the build switches, the save service's restore). Then
 // adds it under the tree root, where its nodes become ready children first and the root last.
-// Null, with the loader's message logged, when the scene cannot be built.
+// Null, with the reason logged, when the scene cannot be built or lacks a place the game finds by path
+// (the root named ControlViewport, nav and its lock).
 ControlViewport* addMainTree(engine::SceneTree& tree, const engine::SceneLoader& scenes,
                              const std::function<void(ControlViewport&)>& prepare = {});
 

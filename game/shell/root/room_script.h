@@ -24,6 +24,14 @@ class RoomScript : public engine::Node2D {
     virtual void restartStuff() {}
     // At the black point of a quick fade: what must change unseen.
     virtual void quickFadeChanges() {}
+    // When the hero turns back from the bat (the pub and the boss fight act on it).
+    virtual void specialRules() {}
+    // The home button pressed during the boss fight's bat puzzle.
+    virtual void homeButtonKillBat() {}
+    // The vase animation's two moments: 0 the vase breaking, 1 the hero speaking afterwards.
+    virtual void breakVase(int /*moment*/) {}
+    // The shot of the hero's crossbow animation.
+    virtual void fireCrossbow() {}
 
     // --- hooks: the ordinary room's answers ---
     // The hero is drawn in the membership robe here (walks, idles, gestures and arm poses).
@@ -53,8 +61,13 @@ class RoomScript : public engine::Node2D {
     virtual bool clearsRestartFlagLeavingFor(const std::string& /*destination*/) const { return false; }
     // The topics the room offers when it opens the topic menu with `code`; nothing: no menu here.
     virtual std::optional<TopicMenuChoice> topicMenu(long long /*code*/) { return std::nullopt; }
+    // The room the hero's walk up the stairs leads to; empty: this room has no stairs.
+    virtual std::string stairsDestination() const { return {}; }
     // The room that the black interlude after this room leads to; empty: none.
     virtual std::string roomAfterInterlude() const { return {}; }
+    // The exit hotspot (its node name) through which a player leaves for `room`; empty when no exit of
+    // this room leads there.
+    virtual std::string exitLeadingTo(const std::string& /*room*/) const { return {}; }
 };
 
 // The current room script, typed; null when there is none or it is not built on the room script.

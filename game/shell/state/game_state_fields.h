@@ -256,4 +256,6 @@
     FIELD(Saved, Restore, Int, invSlot5, 0)                                                  \
     FIELD(Saved, Restore, Int, invSlot6, 0)                                                  \
     FIELD(Saved, Restore, Int, invSlot7, 0)                                                  \
-    FIELD(Saved, Restore, Int, invSlot8, 0)
+    FIELD(Saved, Restore, Int, invSlot8, 0)                                                  \
+    /* The last room of play, kept while the start screen is current, for its Continue. */   \
+    FIELD(Saved, Restore, MaybeRoom, lastGameRoom, std::nullopt)
