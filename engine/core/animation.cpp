@@ -106,6 +106,15 @@ void AnimationPlayer::stop(bool reset) {
     if (tree()) tree()->removeTicker(TickPhase::Animations, *this);
 }
 
+void AnimationPlayer::resume() {
+    if (playing_ || !find(current_)) return;
+    ++generation_;
+    atStart_ = false;
+    playing_ = true;
+    resolveTargets();
+    if (tree()) tree()->addTicker(TickPhase::Animations, *this, [this](double dt) { tick(dt); });
+}
+
 void AnimationPlayer::seek(double seconds, bool update) {
     const Animation* anim = find(current_);
     if (!anim) return;

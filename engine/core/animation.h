@@ -52,6 +52,9 @@ class AnimationPlayer : public Node {
     void playBackwards(const std::string& name) { play(name, -1.0, true); }
     // Stops; with reset the position goes back to the start for the next play.
     void stop(bool reset = true);
+    // Goes on with the animation stopped without reset, from where it stopped; the keys at that time
+    // have already fired and do not fire again.
+    void resume();
     bool isPlaying() const { return playing_; }
     const std::string& currentAnimation() const { return current_; }
     // Setting the current animation by name plays it (as scenes and scripts do by property).

@@ -363,6 +363,8 @@ void ItemTouch::areaPointer(InputEvent& event) {
     if (Node* drag = dragProxy()) drag->set("currentClicker", overName ? Variant(*overName) : Variant());
     WalkController* nav = walkController();
     if (!nav || !event.isPointer()) return;
+    // A thing taken for good (state 10) is untouchable at once, even while its picture is still shown.
+    if (const auto state = rootState(); state && *state == 10) return;
     if (event.isPress()) {
         nav->itemPressed = true;
         return;

@@ -1,6 +1,7 @@
 #include "game/interaction/register_interaction_types.h"
 
 #include "engine/scene/type_registry.h"
+#include "game/interaction/bat/companion_bat.h"
 #include "game/interaction/close_up/close_up_shield.h"
 #include "game/interaction/close_up/close_up_view.h"
 #include "game/interaction/exploration_marker.h"
@@ -33,6 +34,7 @@ void registerInteractionTypes(engine::TypeRegistry& registry) {
     registry.add<TopicMenu>();
     registry.add<CloseUpView>();
     registry.add<CloseUpShield>();
+    registry.add<CompanionBat>();
 }
 
 }  // namespace game

@@ -8,7 +8,6 @@
 #include "engine/core/timer.h"
 #include "engine/core/tween.h"
 #include "engine/media/audio_player.h"
-#include "game/interaction/speech_frame.h"
 #include "game/rooms/room_chooser.h"
 #include "game/shell/hero/hero.h"
 #include "game/shell/music/main_music.h"
@@ -121,7 +120,6 @@ void StartScreen::setUpScene() {
     // The room left last stays known while the start screen is current, so that a save written here
     // (leaving a settings panel) still lets Continue resume it.
     if (isGameRoom(game.get("BGimgNRprevious"))) game.set("lastGameRoom", game.get("BGimgNRprevious"));
-    applySavedSubtitles();
     // Back from a room, the language switch does not push again: the screen takes the tables it holds.
     if (const auto* texts = game.getNodeAs<Translations>("Translations")) receiveTexts(texts->tables());
     adjustTextsMainMenu();
@@ -173,13 +171,6 @@ void StartScreen::setUpScene() {
     // Whoever left for the start screen did so under the input lock; the menu is no step of play, so the
     // lock goes without a save.
     game.unlockSceneAfterSave();
-}
-
-void StartScreen::applySavedSubtitles() {
-    // The player's saved choice holds from the first line of the game on, not only after the language
-    // page was left.
-    if (auto* speechFrame = root().getNodeAs<SpeechFrame>(kSpeechFramePath))
-        state().subtitlesOff ? speechFrame->disableSubtitles() : speechFrame->enableSubtitles();
 }
 
 void StartScreen::startIntroMusic() {
@@ -274,6 +265,7 @@ void StartScreen::enableMainMenuButtons() {
     if (settingsOpen() || introRunning_) return;
     if (const Node* credits = getNode("CreditsNode"); credits && credits->isVisible()) return;
     setButtonsEnabled(std::string(kMenuButtonGroup), true);
+    engine::logInfo("main menu ready");
     // Quit stays off in the mobile form.
     if (mobile())
         if (auto* quit = getNodeAs<engine::BaseButton>("Play/ExitGame")) quit->setDisabled(true);

@@ -77,7 +77,6 @@ class StartScreen : public RoomFrame, public TextReceiver {
     void adjustPlayButtonPC();
     void displayRoomStreet();
     void startIntroMusic();
-    void applySavedSubtitles();
     void setButtonsEnabled(const std::string& group, bool enabled);
     engine::Label* label(const std::string& path);
     void fillLabel(const std::string& path, std::string_view text, bool centred = true);

@@ -372,6 +372,13 @@ fx_Poof() {
     piece d 0.3 sine 160-60 -- fade q 0.002 0.3 0.25 vol 0.6
     mixdown "$1" p d
 }
+fx_BatWings() {
+    # the companion bat's wing beat: soft leathery whooshes, four to a loop of 1.2 s, seamless
+    piece w 0.3 pinknoise -- bandpass 420 300 fade q 0.03 0.3 0.22 vol 0.9
+    piece f 0.3 brownnoise -- lowpass 260 fade q 0.02 0.3 0.26 vol 0.5
+    mixdown "$WORK/beat.wav" w f
+    chain "$1" beat beat beat beat
+}
 fx_PaperBag() {
     piece c 0.6 pinknoise synth square amod 27 90 -- highpass 1800 fade q 0.02 0.6 0.3
     mixdown "$1" c

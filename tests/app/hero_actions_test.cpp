@@ -136,8 +136,12 @@ TEST_P(BatPlacementTest, TheBatStartsAtTheHerosBatPlaceCorrectedByTheFit) {
     const engine::Vec2 at = hero().getNodeAs<engine::Node2D>("batpos")->globalPosition();
     const bool subtract = fit->cropped() || fit->offsetX() < 0;
     const engine::Vec2 expected = subtract ? at - fit->offsetXY() : at + fit->offsetXY();
-    EXPECT_NEAR(bat.globalPosition().x, expected.x, 1e-6);
-    EXPECT_NEAR(bat.globalPosition().y, expected.y, 1e-6);
+    // The correction turns the global point into the walk controller's space, which the fit shifts
+    // with the root: the bat stands on the hero's bat point on the screen, whatever the window.
+    EXPECT_NEAR(bat.position().x, expected.x, 1e-6);
+    EXPECT_NEAR(bat.position().y, expected.y, 1e-6);
+    EXPECT_NEAR(bat.globalPosition().x, at.x, 1e-6);
+    EXPECT_NEAR(bat.globalPosition().y, at.y, 1e-6);
 
     root().state().bossPuzzleStart = 1;
     bat.flight.clear();

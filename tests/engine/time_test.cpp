@@ -64,6 +64,25 @@ TEST(Animation, KeysAtTheStartAndTheEndFireOnce) {
     EXPECT_EQ(f.marks("end"), 1);
 }
 
+TEST(Animation, AStopWithoutResetResumesWhereItStoppedAndFiresNoKeyTwice) {
+    Fixture f;
+    f.player->addAnimation(callAt("act", 1.0, false, {{0.0, "start"}, {0.4, "hold"}, {0.8, "later"}}));
+    f.player->play("act");
+    for (int i = 0; i < 30; ++i) f.tree.advance(1.0 / 60.0);  // half way, past "hold"
+    f.player->stop(false);
+    f.tree.advance(5.0);
+    EXPECT_EQ(f.marks("later"), 0) << "stopped";
+    f.player->resume();
+    for (int i = 0; i < 60; ++i) f.tree.advance(1.0 / 60.0);
+    EXPECT_EQ(f.marks("start"), 1);
+    EXPECT_EQ(f.marks("hold"), 1);
+    EXPECT_EQ(f.marks("later"), 1);
+    EXPECT_FALSE(f.player->isPlaying());
+    f.player->resume();  // a finished animation stays at its end
+    f.tree.advance(1.0);
+    EXPECT_EQ(f.marks("later"), 1);
+}
+
 TEST(Animation, LoopingMethodTrackFiresOncePerLoop) {
     for (double step : {1.0 / 60.0, 1.0 / 7.0, 0.25, 0.65}) {
         Fixture f;

@@ -204,7 +204,8 @@ bool sameValue(const engine::Variant& a, const engine::Variant& b) {
 
 // The idle that the hero's end-of-gesture handlers put an arm or the body back to (plain rooms).
 std::string idleAfterGesture(const std::string& player, const std::string& name) {
-    if (player == kBody && (name == "PickupObj" || name == "PickupObjTry" || name == "UseObj"))
+    if (player == kBody &&
+        (name == "PickupObj" || name == "PickupObjTry" || name == "UseObj" || name == "TurnToMan"))
         return "IdleSideFront";
     if (player == kLeftArm) return "IdleLeft";
     if (player == kRightArm) return "Idle";

@@ -523,7 +523,8 @@ void Hero::_on_anim_animation_finished(const std::string& name) {
     } else if (name == "TurnToBat" && inBatForm_) {
         // No companion bat flies here: the hero turns straight back.
         playGesture("TurnToMan", kGestureSpeed);
-    } else if (name == "TurnToMan" && inBatForm_) {
+    } else if (name == "TurnToMan") {
+        // Back in his own form, whether a bat flew or not: the end of an action, by talkafterAnim.
         inBatForm_ = false;
         animationDone();
     }

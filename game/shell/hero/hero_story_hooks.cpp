@@ -90,14 +90,15 @@ void Hero::turnIntoBat(const std::string& flight, const Variant& left, double sp
     Node* bat = near_.walker().findChild("Bat");
     if (!bat || near_.state().bossPuzzleStart != 0) return;
     if (const auto* at = getNodeAs<engine::Node2D>("batpos")) {
-        // The bat flies in the walk controller's space, which the screen fitting shifts: the offset is
-        // taken off when the canvas is cropped or shifted left, and added when it is shifted right.
+        // The bat flies in the walk controller's space, which the screen fitting shifts with the root:
+        // the offset is taken off when the canvas is cropped or shifted left, and added when it is
+        // shifted right, which turns the global point into a position in that space.
         engine::Vec2 place = at->globalPosition();
         if (const auto* fit = getNodeAs<ScreenFitNode>(kScreenFitPath)) {
             const bool subtract = fit->cropped() || fit->offsetX() < 0;
             place = subtract ? place - fit->offsetXY() : place + fit->offsetXY();
         }
-        bat->set("global_position", place);
+        bat->set("position", place);
     }
     bat->call("activate", {flight});
     if (left.type() == Variant::Type::Bool) bat->call(left.toBool() ? "turnLeft" : "turnRight");

@@ -32,6 +32,10 @@ class RoomScript : public engine::Node2D {
     virtual void breakVase(int /*moment*/) {}
     // The shot of the hero's crossbow animation.
     virtual void fireCrossbow() {}
+    // A companion bat's flight through this room asks someone of the room to wave the bat away.
+    virtual void animationWaveAway() {}
+    // A companion bat's flight ends the story here: the credits roll.
+    virtual void RollCredits() {}
 
     // --- hooks: the ordinary room's answers ---
     // The hero is drawn in the membership robe here (walks, idles, gestures and arm poses).
@@ -63,6 +67,9 @@ class RoomScript : public engine::Node2D {
     virtual std::optional<TopicMenuChoice> topicMenu(long long /*code*/) { return std::nullopt; }
     // The room the hero's walk up the stairs leads to; empty: this room has no stairs.
     virtual std::string stairsDestination() const { return {}; }
+    // The size of the companion bat's picture while it faces left (facing right it is always 1.5,
+    // mirrored); a room drawn at a smaller scale shrinks it.
+    virtual double companionBatSizeFacingLeft() const { return 1.5; }
     // The room that the black interlude after this room leads to; empty: none.
     virtual std::string roomAfterInterlude() const { return {}; }
     // The exit hotspot (its node name) through which a player leaves for `room`; empty when no exit of

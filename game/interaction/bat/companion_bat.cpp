@@ -1,0 +1,405 @@
+#include "game/interaction/bat/companion_bat.h"
+
+#include "engine/canvas/animated_sprite.h"
+#include "engine/canvas/camera.h"
+#include "engine/core/animation.h"
+#include "engine/core/log.h"
+#include "engine/core/timer.h"
+#include "engine/core/tween.h"
+#include "engine/media/audio_player.h"
+#include "game/interaction/bat/bat_camera_limits.h"
+#include "game/shell/hero/hero.h"
+#include "game/shell/hero/walk_controller.h"
+#include "game/shell/root/control_viewport.h"
+#include "game/shell/root/room_script.h"
+#include "game/shell/root/screen_fader.h"
+#include "game/shell/root/tree_paths.h"
+#include "game/shell/screen/screen_fit_node.h"
+#include "game/shell/state/game_state.h"
+
+namespace game {
+
+namespace {
+constexpr const char* kSprite = "Sprite";
+constexpr const char* kCamera = "Sprite/Camera";
+constexpr const char* kSmoke = "smokeAnimation";
+constexpr const char* kPoses = "anim";
+constexpr const char* kFlights = "animFlightPath";
+constexpr const char* kTimer = "timer";
+constexpr const char* kTimer2 = "timer2";
+constexpr const char* kTween = "tweenCamera";
+constexpr const char* kWingSound = "BatPlayer";
+constexpr const char* kBackground = "BG";
+constexpr const char* kPoofSound = "Sounds/GameSFX/Poof.ogg";
+constexpr const char* kLightOnlyMaterial = "Scenes/Shaders/lightOnlyBatMaterial";
+constexpr int kSmokeFrameAppear = 0;
+constexpr int kSmokeFrameTurnBack = 3;
+constexpr double kFacingRightSize = 1.5;
+constexpr double kHeroTurnBackSpeed = 1.2;
+// The engine draws no light-only material: the bat is dimmed to the room's darkness instead.
+constexpr engine::Color kLightOnlyTint{0.42, 0.4, 0.55, 1.0};
+}  // namespace
+
+const engine::ClassInfo& CompanionBat::staticClassInfo() {
+    static const engine::ClassInfo info =
+        engine::ClassInfo::make<CompanionBat, engine::Node2D>("CompanionBat", [](engine::ClassInfo& c) {
+            c.bind("activate", &CompanionBat::activate);
+            c.bind("flyIntro", &CompanionBat::flyIntro);
+            c.bind("flyIn", &CompanionBat::flyIn);
+            c.bind("startRightAwayCutscene", &CompanionBat::startRightAwayCutscene);
+            c.bind("startRightAwayCutscene2", &CompanionBat::startRightAwayCutscene2);
+            c.bind("startRightAwayCutscene_Dungeon", &CompanionBat::startRightAwayCutscene_Dungeon);
+            c.bind("turnLeft", &CompanionBat::turnLeft);
+            c.bind("turnRight", &CompanionBat::turnRight);
+            c.bind("deactivate", &CompanionBat::deactivate);
+            c.bind("activateCamera", &CompanionBat::activateCamera);
+            c.bind("setLightMaterial", &CompanionBat::setLightMaterial);
+            c.bind("turnBack", &CompanionBat::turnBack);
+            c.bind("sideFront", &CompanionBat::sideFront);
+            c.bind("sideFrontBig", &CompanionBat::sideFrontBig);
+            c.bind("sideBack", &CompanionBat::sideBack);
+            c.bind("fullFront", &CompanionBat::fullFront);
+            c.bind("fullFrontBig", &CompanionBat::fullFrontBig);
+            c.bind("fullBack", &CompanionBat::fullBack);
+            c.bind("fullSide", &CompanionBat::fullSide);
+            c.bind("quickFade", &CompanionBat::quickFade);
+            c.bind("deactivateCamera", &CompanionBat::deactivateCamera);
+            c.bind("alignCamera", &CompanionBat::alignCamera);
+            c.bind("startWaveAway", &CompanionBat::startWaveAway);
+            c.bind("endScene", &CompanionBat::endScene);
+            c.bind("deactivateEndScene", &CompanionBat::deactivateEndScene);
+            c.bind("calculateCameraOffset", &CompanionBat::calculateCameraOffset);
+            c.bind("batPlayer", &CompanionBat::batPlayer);
+            c.bind("_on_timer_timeout", &CompanionBat::_on_timer_timeout);
+            c.bind("_on_timer2_timeout", &CompanionBat::_on_timer2_timeout);
+            c.bind("_on_tweenCamera_tween_all_completed", &CompanionBat::_on_tweenCamera_tween_all_completed);
+            c.field("_turnBack", &CompanionBat::_turnBack);
+            c.field("sentAnimation", &CompanionBat::sentAnimation);
+            c.field("currentBG", &CompanionBat::currentBG);
+            // Read by play scripts: the flight and the pose under way (empty: none).
+            c.property(
+                "flight", +[](const CompanionBat& b) { return engine::Variant(b.flightPlaying()); },
+                +[](CompanionBat&, engine::Variant) {});
+            c.property(
+                "pose", +[](const CompanionBat& b) { return engine::Variant(b.posePlaying()); },
+                +[](CompanionBat&, engine::Variant) {});
+        });
+    return info;
+}
+
+void CompanionBat::ready() {
+    _turnBack = false;
+    if (Node* background = findChild(kBackground)) background->hide();
+    for (const char* name : {kTimer, kTimer2}) {
+        engine::Timer* t = timer(name);
+        if (!t) {
+            engine::logError(std::string("the companion bat has no timer '") + name + "'");
+            continue;
+        }
+        t->setOneShot(true);
+        const std::string handler = std::string("_on_") + name + "_timeout";
+        if (!t->isConnected("timeout", *this, handler)) t->connect("timeout", *this, handler);
+    }
+    if (engine::Tween* tween = cameraTween()) {
+        const std::string handler = "_on_tweenCamera_tween_all_completed";
+        if (!tween->isConnected("tween_all_completed", *this, handler))
+            tween->connect("tween_all_completed", *this, handler);
+    }
+    for (const char* part : {kSprite, kSmoke, kPoses, kFlights, kTween, kWingSound})
+        if (!findChild(part)) engine::logError(std::string("the companion bat has no '") + part + "'");
+}
+
+// --- children ---
+
+engine::Node2D* CompanionBat::sprite() const {
+    return getNodeAs<engine::Node2D>(kSprite);
+}
+engine::Camera* CompanionBat::camera() const {
+    return getNodeAs<engine::Camera>(kCamera);
+}
+engine::AnimatedSprite* CompanionBat::smoke() const {
+    return getNodeAs<engine::AnimatedSprite>(kSmoke);
+}
+engine::AnimationPlayer* CompanionBat::poses() const {
+    return getNodeAs<engine::AnimationPlayer>(kPoses);
+}
+engine::AnimationPlayer* CompanionBat::flights() const {
+    return getNodeAs<engine::AnimationPlayer>(kFlights);
+}
+engine::Timer* CompanionBat::timer(const char* name) const {
+    return getNodeAs<engine::Timer>(name);
+}
+engine::Tween* CompanionBat::cameraTween() const {
+    return getNodeAs<engine::Tween>(kTween);
+}
+engine::AudioPlayer* CompanionBat::wingSound() const {
+    return getNodeAs<engine::AudioPlayer>(kWingSound);
+}
+
+std::string CompanionBat::flightPlaying() const {
+    const engine::AnimationPlayer* player = flights();
+    return player && (player->isPlaying() || flightHeldForAlign_) ? player->currentAnimation()
+                                                                  : std::string();
+}
+
+std::string CompanionBat::posePlaying() const {
+    const engine::AnimationPlayer* player = poses();
+    return player && player->isPlaying() ? player->currentAnimation() : std::string();
+}
+
+// --- appearance and turn back ---
+
+void CompanionBat::activate(const std::string& flight) {
+    setZIndex(kDrawOrderInRoom);
+    engine::logInfo("BAT");
+    currentBG = near_.state().BGimgNR.value_or("");
+    sentAnimation = flight;
+    // A flight still under way belongs to the last use: it must not land during this one.
+    if (engine::AnimationPlayer* player = flights()) player->stop();
+    if (engine::Tween* tween = cameraTween()) tween->removeAll();
+    flightHeldForAlign_ = false;
+    spriteToOrigin();
+    _turnBack = false;
+    if (engine::Node2D* s = sprite()) s->hide();
+    show();
+    startSmoke(kSmokeFrameAppear);
+    if (engine::Timer* t = timer(kTimer)) t->start(kShowAfter);
+    if (engine::Timer* t = timer(kTimer2)) t->start(kTakeOffAfter);
+}
+
+void CompanionBat::turnBack() {
+    _turnBack = true;
+    startSmoke(kSmokeFrameTurnBack);
+    near_.root().playSFX(kPoofSound);
+    if (engine::Node2D* s = sprite()) s->hide();
+    if (engine::AnimationPlayer* player = poses()) player->stop();
+    if (engine::AnimationPlayer* player = flights()) player->stop();
+    if (engine::Tween* tween = cameraTween()) tween->removeAll();
+    flightHeldForAlign_ = false;
+    spriteToOrigin();
+    if (engine::Timer* t = timer(kTimer)) t->start(kHeroBackAfter);
+    if (engine::Timer* t = timer(kTimer2)) t->start(kSmokeGoneAfter);
+    batPlayer("stop");
+}
+
+void CompanionBat::_on_timer_timeout() {
+    if (_turnBack) return heroReappears();
+    setPose("SideFront");
+    if (engine::Node2D* s = sprite()) s->show();
+    batPlayer("start");
+}
+
+void CompanionBat::_on_timer2_timeout() {
+    stopSmoke();
+    if (!_turnBack) playFlight(sentAnimation);
+}
+
+void CompanionBat::heroReappears() {
+    Hero& hero = near_.hero();
+    hero.specialRules();
+    hero.hideArms();
+    if (Node* face = hero.getNode("LightNode/Face")) face->hide();
+    if (engine::AnimationPlayer* face = hero.facePlayer()) face->play("IdleFront");
+    engine::AnimationPlayer* body = hero.bodyPlayer();
+    if (body && body->hasAnimation("TurnToMan")) {
+        body->play("TurnToMan", kHeroTurnBackSpeed);
+        return;
+    }
+    // A hero without the gesture is back at once; his end of an action still ends the step.
+    hero._on_anim_animation_finished("TurnToMan");
+}
+
+// --- flights that start at once ---
+
+void CompanionBat::flyIntro() {
+    spriteToOrigin();
+    playFlight("FlightIntroIntro");
+    activateCamera();
+    show();
+    _turnBack = false;
+    setZIndex(kDrawOrderOverRoom);
+}
+
+void CompanionBat::flyIn() {
+    near_.hero().deactivateCamera();
+    activateCamera();
+    turnRight();
+    playFlight("FlightIntro");
+    show();
+    _turnBack = true;
+}
+
+void CompanionBat::startRightAwayCutscene() {
+    setPose("FullSide");
+    turnLeft();
+    show();
+    if (engine::Node2D* s = sprite()) s->show();
+    playFlight("FlightPub");
+    batPlayer("start");
+}
+
+void CompanionBat::startRightAwayCutscene2() {
+    setPose("FullSide");
+    turnRight();
+    show();
+    if (engine::Node2D* s = sprite()) s->show();
+    playFlight("FlightOutGarlicPub");
+    batPlayer("start");
+}
+
+void CompanionBat::startRightAwayCutscene_Dungeon() {
+    setPose("SideFront");
+    turnRight();
+    // Shown as its sister flights are: the bat may not have been seen since the game started.
+    show();
+    if (engine::Node2D* s = sprite()) s->show();
+    playFlight("FlightPub_intoDungeon");
+    batPlayer("start");
+}
+
+void CompanionBat::deactivate() {
+    if (engine::Node2D* s = sprite()) s->hide();
+    if (engine::AnimationPlayer* player = poses()) player->stop();
+    if (engine::AnimationPlayer* player = flights()) player->stop();
+    if (engine::Tween* tween = cameraTween()) tween->removeAll();
+    flightHeldForAlign_ = false;
+    spriteToOrigin();
+    batPlayer("stop");
+}
+
+// --- orientation ---
+
+void CompanionBat::turnLeft() {
+    const double size = currentRoomHooks(*this).companionBatSizeFacingLeft();
+    setSpriteScale(size, size);
+}
+
+void CompanionBat::turnRight() {
+    setSpriteScale(-kFacingRightSize, kFacingRightSize);
+}
+
+void CompanionBat::setSpriteScale(double x, double y) {
+    if (engine::Node2D* s = sprite()) s->setScale({x, y});
+}
+
+// --- camera ---
+
+void CompanionBat::activateCamera() {
+    if (engine::Camera* c = camera()) c->makeCurrent();
+    calculateCameraOffset();
+}
+
+void CompanionBat::calculateCameraOffset() {
+    engine::Camera* c = camera();
+    const auto* fit = isInsideTree() ? getNodeAs<ScreenFitNode>(kScreenFitPath) : nullptr;
+    if (!c) return;
+    const BatCameraLimits limits =
+        fit ? batCameraLimits(fit->cropped(), fit->offsetXY().x) : batCameraLimits(false, 0.0);
+    c->setLimitLeft(limits.left);
+    c->setLimitRight(limits.right);
+}
+
+void CompanionBat::deactivateCamera() {
+    near_.hero().activateCamera();
+}
+
+void CompanionBat::alignCamera() {
+    engine::Node2D* s = sprite();
+    engine::Tween* tween = cameraTween();
+    if (!s || !tween) return deactivateCamera();
+    const engine::Vec2 from = s->position();
+    const engine::Vec2 to = from + (near_.hero().globalPosition() - s->globalPosition());
+    // The flight would hold the sprite at its landing point while the tween moves it: the flight
+    // waits for the glide and goes on (to its turn back) once the hero has the view.
+    if (engine::AnimationPlayer* player = flights(); player && player->isPlaying()) {
+        player->stop(false);
+        flightHeldForAlign_ = true;
+    }
+    tween->removeAll();
+    tween->interpolateProperty(*s, "position", from, to, kAlignSeconds);
+    tween->start();
+}
+
+void CompanionBat::_on_tweenCamera_tween_all_completed() {
+    near_.hero().activateCamera();
+    if (!flightHeldForAlign_) return;
+    flightHeldForAlign_ = false;
+    if (engine::AnimationPlayer* player = flights()) player->resume();
+}
+
+// --- room callbacks ---
+
+void CompanionBat::quickFade() {
+    if (auto* fader = near_.root().getNodeAs<ScreenFader>(kFadePath)) fader->quickFade();
+}
+
+void CompanionBat::startWaveAway() {
+    // The room of the last appearance, even if another one is current by now.
+    const Node* roomNode = currentBG.empty() ? nullptr : near_.walker().findChild(currentBG);
+    Node* script = roomNode ? roomNode->firstChild() : nullptr;
+    if (script && script->classInfo().isA(RoomScript::staticClassInfo()))
+        static_cast<RoomScript*>(script)->animationWaveAway();
+}
+
+void CompanionBat::endScene() {
+    if (RoomScript* room = currentRoom(*this)) room->RollCredits();
+}
+
+// --- wing sound, poses, smoke, light ---
+
+void CompanionBat::batPlayer(const std::string& mode) {
+    engine::AudioPlayer* player = wingSound();
+    if (!player) return;
+    if (mode == "start") {
+        player->setVolumeDb(near_.state().generalSounds.value_or(0.0));
+        if (!player->isPlaying()) player->play();
+    } else if (mode == "stop") {
+        player->stop();
+    }
+}
+
+void CompanionBat::setPose(const std::string& pose) {
+    engine::AnimationPlayer* player = poses();
+    if (player && player->hasAnimation(pose))
+        player->play(pose);
+    else
+        engine::logWarning("the companion bat has no pose '" + pose + "'");
+}
+
+void CompanionBat::playFlight(const std::string& flight) {
+    engine::AnimationPlayer* player = flights();
+    if (player && player->hasAnimation(flight)) {
+        player->play(flight);
+        return;
+    }
+    // A flight the scene lacks would leave the hero a bat for good: he turns back at once.
+    engine::logError("the companion bat has no flight '" + flight + "'; it turns back at once");
+    turnBack();
+}
+
+void CompanionBat::startSmoke(int frame) {
+    engine::AnimatedSprite* puff = smoke();
+    if (!puff) return;
+    puff->show();
+    puff->play("default");
+    puff->setFrame(frame);
+}
+
+void CompanionBat::stopSmoke() {
+    if (engine::AnimatedSprite* puff = smoke()) {
+        puff->stop();
+        puff->hide();
+    }
+}
+
+void CompanionBat::spriteToOrigin() {
+    if (engine::Node2D* s = sprite()) s->setPosition({0.0, 0.0});
+}
+
+void CompanionBat::setLightMaterial(bool on) {
+    lightOnly_ = on;
+    engine::logInfo(on ? std::string("material ") + kLightOnlyMaterial : std::string("material none"));
+    if (engine::Node2D* s = sprite()) s->setModulate(on ? kLightOnlyTint : engine::Color{1.0, 1.0, 1.0, 1.0});
+}
+
+}  // namespace game

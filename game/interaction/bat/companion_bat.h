@@ -1,0 +1,114 @@
+#pragma once
+// The companion bat `nav/Bat`: the hero's bat form. It puffs up in smoke where the hero stood, flies
+// one of the named flights of its scene (whose tracks call its poses, camera hand-overs and room
+// callbacks), and at the landing turns back into the hero. One node for the whole run, hidden while
+// not in use.
+//
+// Flights that bring the hero back land at the bat's own origin: the smoke of the turn back stands
+// there, so a room places the bat where the hero reappears.
+
+#include <string>
+
+#include "engine/canvas/node2d.h"
+#include "game/shell/root/neighbours.h"
+
+namespace engine {
+class AnimatedSprite;
+class AnimationPlayer;
+class AudioPlayer;
+class Camera;
+class Timer;
+class Tween;
+}  // namespace engine
+
+namespace game {
+
+class CompanionBat : public engine::Node2D {
+    ENGINE_CLASS(CompanionBat)
+  public:
+    explicit CompanionBat(std::string name = "Bat") : Node2D(std::move(name)) {}
+
+    static constexpr int kDrawOrderInRoom = 100;
+    static constexpr int kDrawOrderOverRoom = 1005;
+    static constexpr double kShowAfter = 1.1;       // the bat shows inside the smoke
+    static constexpr double kTakeOffAfter = 1.8;    // the smoke clears and the flight starts
+    static constexpr double kHeroBackAfter = 0.6;   // the hero reappears
+    static constexpr double kSmokeGoneAfter = 1.0;  // the smoke of the turn back clears
+    static constexpr double kAlignSeconds = 1.0;
+
+    // The running timers belong to a turn back (set) or to an appearance (clear).
+    bool _turnBack = false;
+    // The flight that the appearance starts when the smoke clears.
+    std::string sentAnimation;
+    // The room current at the last appearance: the one asked to wave the bat away.
+    std::string currentBG;
+
+    // --- called by the hero and the rooms ---
+    void activate(const std::string& flight);
+    void flyIntro();
+    void flyIn();
+    void startRightAwayCutscene();
+    void startRightAwayCutscene2();
+    void startRightAwayCutscene_Dungeon();
+    void turnLeft();
+    void turnRight();
+    void deactivate();
+    void activateCamera();
+    void setLightMaterial(bool on);
+
+    // --- called by the flights' tracks ---
+    void turnBack();
+    void sideFront() { setPose("SideFront"); }
+    void sideFrontBig() { setPose("SideFrontBig"); }
+    void sideBack() { setPose("SideBack"); }
+    void fullFront() { setPose("FullFront"); }
+    void fullFrontBig() { setPose("FullFrontBig"); }
+    void fullBack() { setPose("FullBack"); }
+    void fullSide() { setPose("FullSide"); }
+    void quickFade();
+    void deactivateCamera();
+    void alignCamera();
+    void startWaveAway();
+    void endScene();
+    void deactivateEndScene() { deactivate(); }
+
+    // --- internal, bound for the scene's events and tracks ---
+    void calculateCameraOffset();
+    void batPlayer(const std::string& mode);
+    void _on_timer_timeout();
+    void _on_timer2_timeout();
+    void _on_tweenCamera_tween_all_completed();
+
+    // What tests and the play scripts look at.
+    bool lightOnly() const { return lightOnly_; }
+    std::string flightPlaying() const;
+    std::string posePlaying() const;
+
+  protected:
+    void ready() override;
+
+  private:
+    engine::Node2D* sprite() const;
+    engine::Camera* camera() const;
+    engine::AnimatedSprite* smoke() const;
+    engine::AnimationPlayer* poses() const;
+    engine::AnimationPlayer* flights() const;
+    engine::Timer* timer(const char* name) const;
+    engine::Tween* cameraTween() const;
+    engine::AudioPlayer* wingSound() const;
+
+    void setPose(const std::string& pose);
+    void playFlight(const std::string& flight);
+    void startSmoke(int frame);
+    void stopSmoke();
+    void spriteToOrigin();
+    void heroReappears();
+    void setSpriteScale(double x, double y);
+
+    Neighbours near_{*this};
+    bool lightOnly_ = false;
+    // alignCamera holds the flight while the sprite glides onto the hero; the flight goes on after.
+    bool flightHeldForAlign_ = false;
+};
+
+}  // namespace game
