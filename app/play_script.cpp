@@ -566,7 +566,12 @@ struct Runner {
         if (cmd == "tap-button") {
             // An interface button by its node name: pressed and released where it stands.
             beginAction();
-            auto* button = dynamic_cast<engine::BaseButton*>(findShownButton(w[1]));
+            // A name with a slash is a path below the root, for buttons that share their name.
+            const bool path = w[1].find('/') != std::string::npos;
+            if (path && (w[1][0] == '/' || w[1].find("..") != std::string::npos))
+                return fail("wants a button name or a path below the root");
+            Node* found = path ? root().getNode(w[1]) : findShownButton(w[1]);
+            auto* button = dynamic_cast<engine::BaseButton*>(found);
             if (!button) return fail("no button '" + w[1] + "' is shown");
             if (button->isDisabled()) return fail("the button '" + w[1] + "' is disabled");
             return pressButton(*button) || fail("the button '" + w[1] + "' cannot be pressed");

@@ -5,6 +5,7 @@
 #include "game/interaction/close_up/close_up_shield.h"
 #include "game/interaction/close_up/close_up_view.h"
 #include "game/interaction/exploration_marker.h"
+#include "game/interaction/hint_panel.h"
 #include "game/interaction/hotspot.h"
 #include "game/interaction/inspect_frame.h"
 #include "game/interaction/inventory/drag_proxy.h"
@@ -26,6 +27,7 @@ void registerInteractionTypes(engine::TypeRegistry& registry) {
     registry.add<ExplorationMarkerMobile>();
     registry.add<RevealMarker>();
     registry.add<InspectFrame>();
+    registry.add<HintPanel>();
     registry.add<InventoryBar>();
     registry.add<InventorySlot>();
     registry.add<InventoryDragProxy>();

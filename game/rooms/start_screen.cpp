@@ -12,6 +12,7 @@
 #include "game/shell/hero/hero.h"
 #include "game/shell/music/main_music.h"
 #include "game/shell/root/control_viewport.h"
+#include "game/shell/root/cut_stop.h"
 #include "game/shell/root/tree_paths.h"
 #include "game/shell/screen/screen_fit_node.h"
 #include "game/shell/state/room_names.h"
@@ -169,8 +170,8 @@ void StartScreen::setUpScene() {
     if (!fromEnding) startIntroMusic();
     if (auto* music = game.getNodeAs<MainMusic>("MainMusic")) music->stopMusicSFX();
     // Whoever left for the start screen did so under the input lock; the menu is no step of play, so the
-    // lock goes without a save.
-    game.unlockSceneAfterSave();
+    // lock goes without a save, and the inventory button stays hidden.
+    lock().hideStop();
 }
 
 void StartScreen::startIntroMusic() {

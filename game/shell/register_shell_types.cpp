@@ -8,6 +8,7 @@
 #include "game/shell/music/volume_slider.h"
 #include "game/shell/root/control_viewport.h"
 #include "game/shell/root/cut_stop.h"
+#include "game/shell/root/hint_button.h"
 #include "game/shell/root/screen_fader.h"
 #include "game/shell/root/unlock_checker.h"
 #include "game/shell/save/save_node.h"
@@ -19,6 +20,7 @@ namespace game {
 void registerShellTypes(engine::TypeRegistry& registry) {
     registry.add<ControlViewport>();
     registry.add<CutStop>();
+    registry.add<HintButton>();
     registry.add<ScreenFader>();
     registry.add<UnlockChecker>();
     registry.add<WalkController>();

@@ -1,0 +1,24 @@
+#include "game/stand_ins/home_button_stand_in.h"
+
+namespace game {
+
+const engine::ClassInfo& HomeButtonStandIn::staticClassInfo() {
+    static const engine::ClassInfo info = engine::ClassInfo::make<HomeButtonStandIn, engine::Node2D>(
+        "HomeButtonStandIn", [](engine::ClassInfo& c) {
+            c.bind("showSelf", &HomeButtonStandIn::showSelf);
+            c.bind("hideSelf", &HomeButtonStandIn::hideSelf);
+        });
+    return info;
+}
+
+void HomeButtonStandIn::showSelf() {
+    show();
+    if (Node* hints = getNode("../HowToPlayButton")) hints->call("showYourself");
+}
+
+void HomeButtonStandIn::hideSelf() {
+    hide();
+    if (Node* hints = getNode("../HowToPlayButton")) hints->call("hideYourself");
+}
+
+}  // namespace game
