@@ -29,14 +29,16 @@ struct Monkey {
     Node* nav() { return root().findChild("nav"); }
     double unit() { return std::uniform_real_distribution<double>(0.0, 1.0)(rng); }
 
-    // Input is locked while the lock is shown or the hero walks, except while the open inventory waits
-    // for the player's next tap: that lock lasts as long as the player likes.
+    // Input is locked while the lock is shown or the hero walks, except while the open inventory, a
+    // topic menu or a close-up waits for the player's next tap: that lock lasts as long as the player
+    // likes.
     bool locked() {
         Node* n = nav();
         Node* lock = n ? n->findChild("CutStop") : nullptr;
-        const Node* bar = root().getNode("GUI_Buttons/InvBG");
-        const bool waitingInInventory = bar && bar->isVisible();
-        return (lock && lock->isVisible() && !waitingInInventory) || (n && n->isProcessing());
+        bool waitingForPlayer = false;
+        for (const char* path : {"GUI_Buttons/InvBG", "nav/dialogInterface", "GUI_Center/ZoomBG"})
+            if (const Node* open = root().getNode(path); open && open->isVisible()) waitingForPlayer = true;
+        return (lock && lock->isVisible() && !waitingForPlayer) || (n && n->isProcessing());
     }
 
     Vec2 anywhere() { return {unit() * 4096.0, unit() * 1892.0}; }

@@ -1,5 +1,6 @@
 #include "app/play_script.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <functional>
@@ -13,6 +14,7 @@
 #include "backends/sdl/screenshot_run.h"
 #include "backends/sdl/sdl_session.h"
 #include "engine/canvas/base_button.h"
+#include "engine/canvas/control.h"
 #include "engine/canvas/draw_list.h"
 #include "engine/canvas/node2d.h"
 #include "engine/resources/asset_path.h"
@@ -40,13 +42,35 @@ struct WordCount {
     std::size_t least, most;
 };
 constexpr WordCount kWordCounts[] = {
-    {"wait", 1, 1},        {"wait-unlocked", 0, 1}, {"jump", 1, 1},           {"tap-at", 2, 2},
-    {"tap", 1, 1},         {"hold", 2, 2},          {"expect", 3, 3},         {"wait-until", 3, 4},
-    {"expect-room", 1, 1}, {"expect-item", 1, 1},   {"expect-no-item", 1, 1}, {"screenshot", 1, 1},
-    {"skip", 0, 0},        {"restart", 0, 0},       {"continue", 0, 0},       {"new-game", 0, 0},
-    {"wait-row", 1, 2},    {"expect-row", 1, 1},    {"wait-shown", 1, 2},     {"language", 1, 1},
-    {"expect-text", 1, 1}, {"set", 3, 3},           {"give", 1, 1},           {"expect-hint", 2, 2},
-    {"tap-button", 1, 1},  {"goto", 1, 1},
+    {"wait", 1, 1},
+    {"wait-unlocked", 0, 1},
+    {"jump", 1, 1},
+    {"tap-at", 2, 2},
+    {"tap", 1, 1},
+    {"hold", 2, 2},
+    {"expect", 3, 3},
+    {"wait-until", 3, 4},
+    {"expect-room", 1, 1},
+    {"expect-item", 1, 1},
+    {"expect-no-item", 1, 1},
+    {"screenshot", 1, 1},
+    {"skip", 0, 0},
+    {"restart", 0, 0},
+    {"continue", 0, 0},
+    {"new-game", 0, 0},
+    {"wait-row", 1, 2},
+    {"expect-row", 1, 1},
+    {"wait-shown", 1, 2},
+    {"language", 1, 1},
+    {"expect-text", 1, 1},
+    {"set", 3, 3},
+    {"give", 1, 1},
+    {"expect-hint", 2, 2},
+    {"tap-button", 1, 1},
+    {"goto", 1, 1},
+    {"choose", 1, 1},
+    {"close-menu", 0, 0},
+    {"expect-menu-buttons", 1, 1},
 };
 
 // Empty when the command has as many words as it takes (or is not in the table), else why not.
@@ -268,6 +292,21 @@ struct Runner {
     }
 
     Node* currentRoomScript() { return game::currentRoomScript(root()); }
+
+    // The topic menu, when it is shown.
+    Node* shownMenu() {
+        Node* menu = root().getNode("nav/dialogInterface");
+        return menu && menu->isVisibleInTree() ? menu : nullptr;
+    }
+
+    // Where a player's finger lands on an interface node: a control's middle, another node's origin.
+    static std::optional<Vec2> fingerOn(const Node& node) {
+        const auto* at = dynamic_cast<const engine::Node2D*>(&node);
+        if (!at) return std::nullopt;
+        const auto* control = dynamic_cast<const engine::Control*>(&node);
+        const Vec2 local = control ? Vec2{control->size().x / 2, control->size().y / 2} : Vec2{};
+        return engine::canvasTransformOf(*at).apply(local);
+    }
 
     bool unlocked() {
         const Node* nav = root().findChild("nav");
@@ -586,6 +625,39 @@ struct Runner {
             clock().run(0.1);
             return root().get("languageSelected") == Variant(static_cast<long long>(n)) ||
                    fail("the language did not change");
+        }
+        if (cmd == "choose" || cmd == "expect-menu-buttons") {
+            long long n = 0;
+            if (!need(1) || !toWhole(w[1], n) || n < 1 || n > 5) return fail("wants a button number 1 to 5");
+            Node* menu = shownMenu();
+            if (!menu) return fail("no topic menu is shown");
+            const auto button = [&](long long i) {
+                const std::string name = "ButtonTouch" + std::to_string(i);
+                Node* b = menu->getNode("BG4/Position" + std::to_string(i) + "/DialogSlot/" + name);
+                return b && b->isVisibleInTree() && !b->isQueuedForDeletion() ? b : nullptr;
+            };
+            if (cmd == "expect-menu-buttons") {
+                long long standing = 0;
+                for (long long i = 1; i <= 5; ++i) standing += button(i) ? 1 : 0;
+                const long long told = menu->get("_numberButtons").toInt();
+                return (standing == n && told == n) || fail("the menu shows " + std::to_string(standing) +
+                                                            " buttons and counts " + std::to_string(told));
+            }
+            Node* b = button(n);
+            const auto at = b ? fingerOn(*b) : std::nullopt;
+            if (!at) return fail("the menu has no button " + w[1]);
+            beginAction();
+            clock().tap(*at);
+            return true;
+        }
+        if (cmd == "close-menu") {
+            // A tap beside the buttons: on the floor well below the menu.
+            Node* menu = shownMenu();
+            const auto at = menu ? fingerOn(*menu) : std::nullopt;
+            if (!at) return fail("no topic menu is shown");
+            beginAction();
+            clock().tap(Vec2{at->x, std::min(at->y + 700.0, 1850.0)});
+            return true;
         }
         if (cmd == "expect-text") {
             if (!need(1)) return fail("wants a text");

@@ -2,6 +2,8 @@
 
 #include "engine/scene/type_registry.h"
 #include "game/interaction/bat/companion_bat.h"
+#include "game/interaction/close_up/close_up_shield.h"
+#include "game/interaction/close_up/close_up_view.h"
 #include "game/interaction/exploration_marker.h"
 #include "game/interaction/hint_panel.h"
 #include "game/interaction/hotspot.h"
@@ -13,6 +15,7 @@
 #include "game/interaction/inventory_caption.h"
 #include "game/interaction/reveal_marker.h"
 #include "game/interaction/speech_frame.h"
+#include "game/interaction/topic_menu/topic_menu.h"
 
 namespace game {
 
@@ -30,6 +33,9 @@ void registerInteractionTypes(engine::TypeRegistry& registry) {
     registry.add<InventoryDragProxy>();
     registry.add<InventoryButton>();
     registry.add<InventoryCaption>();
+    registry.add<TopicMenu>();
+    registry.add<CloseUpView>();
+    registry.add<CloseUpShield>();
     registry.add<CompanionBat>();
 }
 

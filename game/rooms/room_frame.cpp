@@ -8,7 +8,9 @@
 #include "engine/core/scene_tree.h"
 #include "engine/core/timer.h"
 #include "game/interaction/speech_frame.h"
+#include "game/interaction/topic_menu/topic_menu.h"
 #include "game/rooms/room_exceptions.h"
+#include "game/rooms/topic_menus.h"
 #include "game/shell/hero/hero.h"
 #include "game/shell/hero/walk_controller.h"
 #include "game/shell/music/main_music.h"
@@ -333,6 +335,17 @@ void RoomFrame::quickFade(QuickFade length) {
 
 void RoomFrame::refresh(const std::string& hotspotName) {
     hotspot(hotspotName).loadState();
+}
+
+std::optional<TopicMenuChoice> RoomFrame::topicMenu(long long code) {
+    return topicMenuFor(name(), code, state());
+}
+
+void RoomFrame::openTopicMenu(long long code) {
+    if (auto* menu = root().getNodeAs<TopicMenu>("nav/dialogInterface"))
+        menu->activate(*this, code);
+    else
+        engine::logWarning(name() + ": no topic menu at nav/dialogInterface");
 }
 
 }  // namespace game

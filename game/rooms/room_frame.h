@@ -77,6 +77,8 @@ class RoomFrame : public RoomScript {
     // The rooms that set the lock's restartStuff flag again when they are set up are entered with it
     // cleared, so the old room's restartStuff never runs during the change.
     bool clearsRestartFlagLeavingFor(const std::string& destination) const override;
+    // The room's topic menus, from the table of every room's menus.
+    std::optional<TopicMenuChoice> topicMenu(long long code) override;
     // Ends the step: the root's unlock, which also saves the game.
     void unlockGame();
     // Hands the room's walkable area (its room node) on to the walk controller.
@@ -136,6 +138,8 @@ class RoomFrame : public RoomScript {
     CutStop& lock() { return near_.lock(); }
     // A hotspot of this room by its node name, an animation player by its path under the room node.
     ItemTouch& hotspot(const std::string& name);
+    // Opens the topic menu with this room's topics for `code`.
+    void openTopicMenu(long long code);
     engine::AnimationPlayer& anim(const std::string& path);
 
     // --- the story's recurring moves ---

@@ -407,4 +407,39 @@ TEST_F(CompanionBatTest, DeactivateStopsTheFlightAndKeepsTheNodeShown) {
     EXPECT_EQ(room->placings, 0) << "a stopped flight never lands";
 }
 
+TEST_F(CompanionBatTest, LeavingTheRoomMidFlightStopsTheBatAndShowsTheHeroInTheNextRoom) {
+    struct Case {
+        const char* what;
+        double after;  // seconds after the turn into the bat
+    } cases[] = {{"during the appearance", 1.3}, {"during the flight", 3.0}, {"during the turn back", 7.0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        root->lockScene();
+        realHero->turnToBat("FlightHead", false);  // lands 6.8 s after the turn
+        run(c.after);
+        ASSERT_TRUE(bat->inUse());
+        const int placings = room->placings;
+        root->loadRoom("Nav_CastleHallway");  // the home button and the exits change rooms this way
+        tree.advance(0.0);
+        EXPECT_FALSE(bat->inUse());
+        EXPECT_FALSE(spriteShown());
+        EXPECT_FALSE(smoke().isVisible());
+        EXPECT_FALSE(wingsHeard());
+        EXPECT_NEAR(heroAlpha(), 1.0, 1e-6) << "the hero is seen in the next room";
+        run(8.0);
+        EXPECT_EQ(room->placings, placings) << "nothing of the flight lands later";
+        root->unlockScene();
+        room = &putRoom("Nav_Tutorial");
+        root->state().BGimgNR = "Nav_Tutorial";
+        run(1.0);
+    }
+}
+
+TEST_F(CompanionBatTest, AnIdleBatLetsARoomChangePassUntouched) {
+    bat->activateCamera();  // the start screen's fly-in hands the view to the bat before the tutorial
+    root->loadRoom("Nav_CastleHallway");
+    tree.advance(0.0);
+    EXPECT_TRUE(batCamera()->isCurrent()) << "the view stays with the bat across the change";
+}
+
 }  // namespace

@@ -166,6 +166,8 @@ class RootFixture : public ::testing::Test {
         button = &root->getNode("GUI_Buttons")->addChild<TestCallee>("InventoryButton");
         touchFrame = &button->addChild<engine::Node2D>("TouchFrame");
         bar = &root->getNode("GUI_Buttons")->addChild<TestCallee>("InvBG");
+        if (engine::Node* real = root->getNode("GUI_Center")->findChild("ZoomBG"))
+            root->getNode("GUI_Center")->removeChild(*real);
         zoom = &root->getNode("GUI_Center")->addChild<TestCallee>("ZoomBG");
     }
 

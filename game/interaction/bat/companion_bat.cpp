@@ -267,6 +267,28 @@ void CompanionBat::deactivate() {
     batPlayer("stop");
 }
 
+bool CompanionBat::inUse() const {
+    const auto running = [this](const char* name) {
+        const engine::Timer* t = timer(name);
+        return t && !t->isStopped();
+    };
+    const engine::AnimationPlayer* player = flights();
+    return running(kTimer) || running(kTimer2) || flightHeldForAlign_ || (player && player->isPlaying());
+}
+
+void CompanionBat::leaveRoom() {
+    if (!inUse()) return;
+    for (const char* name : {kTimer, kTimer2})
+        if (engine::Timer* t = timer(name)) t->stop();
+    stopSmoke();
+    deactivate();
+    _turnBack = false;
+    // The hero faded out into the bat; the next room shows him in his own form.
+    Hero& hero = near_.hero();
+    if (auto* light = hero.getNodeAs<engine::Node2D>("LightNode")) light->setModulate({1.0, 1.0, 1.0, 1.0});
+    if (Node* face = hero.getNode("LightNode/Face")) face->show();
+}
+
 // --- orientation ---
 
 void CompanionBat::turnLeft() {

@@ -55,6 +55,11 @@ class CompanionBat : public engine::Node2D {
     void deactivate();
     void activateCamera();
     void setLightMaterial(bool on);
+    // The room it flies in is being left (a room change, the home button): a flight or turn under
+    // way stops here and the hero is seen again, so nothing of it lands in the next room.
+    void leaveRoom();
+    // Whether an appearance, a flight or a turn back is under way.
+    bool inUse() const;
 
     // --- called by the flights' tracks ---
     void turnBack();

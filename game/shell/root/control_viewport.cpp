@@ -9,6 +9,7 @@
 #include "engine/core/scene_tree.h"
 #include "engine/media/audio_player.h"
 #include "engine/scene/scene_loader.h"
+#include "game/interaction/bat/companion_bat.h"
 #include "game/shell/hero/walk_controller.h"
 #include "game/shell/root/item_argument.h"
 #include "game/shell/root/tree_paths.h"
@@ -176,6 +177,8 @@ void ControlViewport::addRoom(const std::string& name) {
     if (!leaving) return keepCurrentRoom("no room stands under nav to replace");
 
     leaving->queueFree();
+    // A bat still under way belongs to the room being left: it must not land in the next one.
+    if (auto* bat = nav->getNodeAs<CompanionBat>("Bat")) bat->leaveRoom();
     // Reloading the current room: the leaving node steps aside so the new one keeps the room's own name.
     if (leaving->name() == name) {
         int n = 1;

@@ -68,6 +68,8 @@ class ControlViewport : public engine::Node2D {
     // --- wiring done by the app (non-owning; they must outlive the tree) --------------------------
     // Where loadRoom reads the room scenes.
     void setSceneLoader(const engine::SceneLoader* loader) { scenes_ = loader; }
+    // The loader of scene files, for components that create scenes at run time; null in a bare tree.
+    const engine::SceneLoader* sceneLoader() const { return scenes_; }
     // The save service's save_game. When none is wired, the root calls `save_game` on /root/Save.
     using SaveGame = std::function<void()>;
     void setSaveGame(SaveGame saveGame) { saveGame_ = std::move(saveGame); }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/canvas/node2d.h"
+#include "game/shell/root/topic_menu_choice.h"
 
 namespace game {
 
@@ -62,6 +63,8 @@ class RoomScript : public engine::Node2D {
     // Whether leaving for `destination` first clears the lock's restartStuff flag (the destination sets
     // it again when it is set up), so no release during the change calls this room's restartStuff.
     virtual bool clearsRestartFlagLeavingFor(const std::string& /*destination*/) const { return false; }
+    // The topics the room offers when it opens the topic menu with `code`; nothing: no menu here.
+    virtual std::optional<TopicMenuChoice> topicMenu(long long /*code*/) { return std::nullopt; }
     // The room the hero's walk up the stairs leads to; empty: this room has no stairs.
     virtual std::string stairsDestination() const { return {}; }
     // The size of the companion bat's picture while it faces left (facing right it is always 1.5,

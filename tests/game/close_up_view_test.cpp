@@ -1,0 +1,207 @@
+// The close-up view in the main tree: what each number opens, the how-to-play pages and their
+// debounce, the sarcophagus results, and what outlives a closing.
+
+#include "menu_zoom_fixture.h"
+
+#include "engine/canvas/label.h"
+#include "engine/canvas/sprite.h"
+
+namespace {
+
+using menutest::Calls;
+using menutest::MenuZoomFixture;
+
+class CloseUpViewTest : public MenuZoomFixture {
+  protected:
+    void open(int n) {
+        zoom->activate(n);
+        tree.advance(0.5);  // the opening animation ends
+    }
+    void pressPage() {
+        zoom->getNode("HowToPlayPageButton")->emitSignal("pressed");
+        tree.advance(game::CloseUpView::kPageDebounceSeconds + 0.01);
+    }
+    std::vector<int> pagesShown() const {
+        std::vector<int> shown;
+        for (int k = 0; k < game::CloseUpView::kPages; ++k)
+            if (zoom->pageShown(k)) shown.push_back(k);
+        return shown;
+    }
+    bool shown(const char* child) const { return zoom->getNode(child)->isVisible(); }
+};
+
+TEST_F(CloseUpViewTest, EachNumberShowsItsPictureAtItsScaleWithItsButtons) {
+    enter("Nav_CastleStudy");
+    struct Case {
+        int n;
+        std::string picture;
+        engine::Vec2 scale;
+    };
+    const Case cases[] = {{2, "Sprites/Paintings/painting_america.png", {3, 3}},
+                          {3, "Sprites/Paintings/painting_southamerica.png", {1.5, 1.5}},
+                          {4, "Sprites/Paintings/paintingchina.png", {3, 3}},
+                          {5, "Sprites/Paintings/paintingpisa.png", {3, 3}},
+                          {6, "Sprites/Paintings/paintingriddare.png", {2, 2}},
+                          {7, "Sprites/GameRooms/CityPub/poster.png", {4, 4}},
+                          {8, "Sprites/Paintings/paintingegypt.png", {3, 3}},
+                          {10, "Sprites/GameRooms/CityDocks/loveletter_zoomIn.png", {3, 3}},
+                          {12, "Sprites/GameRooms/CityShop/postermuseum.png", {3, 3}}};
+    for (const Case& c : cases) {
+        open(c.n);
+        EXPECT_TRUE(zoom->isVisible()) << c.n;
+        EXPECT_TRUE(zoom->_animDone) << c.n;
+        EXPECT_TRUE(nav->unlockable) << c.n;
+        EXPECT_EQ(zoom->picture()->texture(), c.picture) << c.n;
+        EXPECT_EQ(zoom->picture()->scale(), c.scale) << c.n;
+        EXPECT_TRUE(shown("CloseButton") && !shown("HowToPlayPageButton") && !shown("PuzzleButton")) << c.n;
+        // The view's own button does nothing on a picture.
+        zoom->getNode("CloseButton")->emitSignal("pressed");
+        EXPECT_TRUE(zoom->isVisible()) << c.n;
+        zoom->deactivate();
+        nav->unlockable = false;
+    }
+    // The sarcophagus 5 by 3 and the lockbox at 2, with no picture of their own.
+    open(9);
+    EXPECT_EQ(zoom->picture()->scale(), (engine::Vec2{5, 3}));
+    EXPECT_EQ(zoom->picture()->texture(), "");
+    zoom->deactivate();
+    open(11);
+    EXPECT_EQ(zoom->picture()->scale(), (engine::Vec2{2, 2}));
+    EXPECT_TRUE(!shown("CloseButton") && shown("PuzzleButton"));
+}
+
+TEST_F(CloseUpViewTest, OpeningNothingNewShowsTheLastPictureAndItsButtonClosesWithoutASave) {
+    enter("Nav_CastleHallway");
+    open(3);
+    zoom->deactivate();
+    lock->showStop();
+    open(0);
+    EXPECT_EQ(zoom->picture()->texture(), "Sprites/Paintings/painting_southamerica.png");
+    EXPECT_EQ(zoom->picture()->scale(), (engine::Vec2{1.5, 1.5}));
+    EXPECT_TRUE(shown("CloseButton"));
+    auto* save = tree.root().getNodeAs<gametest::SaveStandIn>("Save");
+    ASSERT_NE(save, nullptr);
+    const int savesBefore = save->saveCount();
+    zoom->getNode("CloseButton")->emitSignal("pressed");
+    EXPECT_FALSE(zoom->isVisible());
+    tree.advance(game::CutStop::kDefaultReleaseDelay + 0.01);
+    EXPECT_FALSE(lock->isVisible());
+    EXPECT_EQ(save->saveCount(), savesBefore);
+}
+
+TEST_F(CloseUpViewTest, TheHowToPlayPagesTurnInTheirOrderAndTheLastStepHandsBackToTheRoom) {
+    auto& room = enter("Nav_Tutorial");
+    open(1);
+    EXPECT_TRUE(shown("HowToPlayPageButton") && !shown("CloseButton"));
+    EXPECT_FALSE(nav->unlockable);  // the pages never let a tap elsewhere close them
+    EXPECT_EQ(zoom->getNodeAs<engine::Label>("LearnToPlay/SubtitleHeadline/LearnToPlayRubrik")->bbcode(),
+              "[center]How to play");
+    EXPECT_EQ(pagesShown(), (std::vector<int>{0}));
+    const std::vector<std::vector<int>> expected = {
+        {0, 1}, {0, 1, 5}, {0, 1, 2, 5}, {0, 1, 2, 3, 5}, {0, 1, 2, 3, 4, 5}};
+    for (const auto& pages : expected) {
+        pressPage();
+        EXPECT_EQ(pagesShown(), pages);
+    }
+    EXPECT_TRUE(room.calls.empty());
+    pressPage();
+    EXPECT_FALSE(zoom->isVisible());
+    EXPECT_EQ(room.calls, (Calls{"startAfterZoom 1"}));
+    EXPECT_EQ(zoom->whatZoom, 1);  // closing keeps the number
+}
+
+TEST_F(CloseUpViewTest, PressesDuringTheDebounceAreDropped) {
+    enter("Nav_Tutorial");
+    open(1);
+    auto* button = zoom->getNode("HowToPlayPageButton");
+    button->emitSignal("pressed");
+    button->emitSignal("pressed");
+    button->emitSignal("pressed");
+    EXPECT_EQ(zoom->learnCounter, 1);
+    EXPECT_EQ(pagesShown(), (std::vector<int>{0, 1}));
+    tree.advance(game::CloseUpView::kPageDebounceSeconds + 0.01);
+    button->emitSignal("pressed");
+    EXPECT_EQ(pagesShown(), (std::vector<int>{0, 1, 5}));
+}
+
+TEST_F(CloseUpViewTest, ASecondOpeningGoesOnFromThePageThatWasDue) {
+    auto& room = enter("Nav_Tutorial");
+    open(1);
+    pressPage();
+    pressPage();
+    zoom->deactivate();
+    open(1);
+    EXPECT_EQ(pagesShown(), (std::vector<int>{0}));
+    pressPage();
+    EXPECT_EQ(pagesShown(), (std::vector<int>{0, 2}));
+    EXPECT_TRUE(room.calls.empty());
+}
+
+TEST_F(CloseUpViewTest, PagesReadToTheEndStartAgainAtTheNextOpening) {
+    // Back on the pages after reading them all (home, then continue): they turn again and end again,
+    // where a counter past the last page would leave the player locked on page 0.
+    auto& room = enter("Nav_Tutorial");
+    open(1);
+    for (int i = 0; i < 6; ++i) pressPage();
+    ASSERT_EQ(room.calls, (Calls{"startAfterZoom 1"}));
+    open(1);
+    pressPage();
+    EXPECT_EQ(pagesShown(), (std::vector<int>{0, 1}));
+    for (int i = 0; i < 5; ++i) pressPage();
+    EXPECT_FALSE(zoom->isVisible());
+    EXPECT_EQ(room.calls, (Calls{"startAfterZoom 1", "startAfterZoom 1"}));
+}
+
+TEST_F(CloseUpViewTest, TheSarcophagusResultComesAfterTheExitPause) {
+    auto& room = enter("Nav_CityMuseum");
+    lock->showStop();
+    open(9);
+    // Its close button counts as a wrong pattern.
+    zoom->getNode("CloseButton")->emitSignal("pressed");
+    EXPECT_FALSE(zoom->isVisible());
+    EXPECT_FALSE(nav->unlockable);
+    EXPECT_TRUE(room.calls.empty());
+    tree.advance(game::CloseUpView::kExitSeconds + 0.01);
+    EXPECT_EQ(room.calls, (Calls{"sarkofagWrong"}));
+    EXPECT_TRUE(lock->isVisible());  // the room goes on from there
+
+    // Solved once, every later result in the run is right, until a new game.
+    open(9);
+    zoom->sarkofagPuzzleDone();
+    tree.advance(game::CloseUpView::kExitSeconds + 0.01);
+    open(9);
+    zoom->sarkofagWrong();
+    tree.advance(game::CloseUpView::kExitSeconds + 0.01);
+    EXPECT_EQ(room.calls, (Calls{"sarkofagWrong", "sarkofagRight", "sarkofagRight"}));
+    zoom->resetGame();
+    open(9);
+    zoom->sarkofagWrong();
+    tree.advance(game::CloseUpView::kExitSeconds + 0.01);
+    EXPECT_EQ(room.calls.back(), "sarkofagWrong");
+}
+
+TEST_F(CloseUpViewTest, AResultForARoomThatIsGoneReachesNothing) {
+    enter("Nav_CityMuseum");
+    open(9);
+    zoom->sarkofagWrong();
+    nav->findChild("Nav_CityMuseum")->queueFree();
+    tree.advance(game::CloseUpView::kExitSeconds + 0.01);
+    EXPECT_EQ(zoom->roomScript(), nullptr);
+}
+
+TEST_F(CloseUpViewTest, NoneForgetsTheLastNumberAndResetClearsTheRun) {
+    enter("Nav_Tutorial");
+    open(5);
+    zoom->deactivate();
+    zoom->activate(engine::Variant());
+    EXPECT_FALSE(zoom->whatZoom);
+    EXPECT_FALSE(zoom->isVisible());
+    open(1);
+    pressPage();
+    zoom->resetGame();
+    EXPECT_FALSE(zoom->whatZoom);
+    EXPECT_EQ(zoom->learnCounter, 0);
+    EXPECT_FALSE(zoom->_animDone);
+}
+
+}  // namespace
