@@ -109,7 +109,7 @@ void Tutorial::story() {
             if (engine::Timer* wait = roomTimer("coffin/timerDialog")) wait->start();
             return;
         }
-        openTopicMenu();
+        talkThroughTheLid();
     });
 
     // The puzzle: the bag, the bowl, the meat, the catch, the stake, the crossbow.
@@ -184,6 +184,9 @@ void Tutorial::setUpScene() {
 }
 
 void Tutorial::setUpOpening() {
+    // The opening plays under the lock until the first talk with Franco ends; taps meanwhile only
+    // skip lines.
+    lock().showStop();
     root().adjustInvSymbol(false);
     showNode("IntroNode", true);
     startIntroFlight();
@@ -345,13 +348,12 @@ void Tutorial::playSFX_knock() {
 
 void Tutorial::_on_timerDialog_timeout() {
     if (state().BG_Tutorial_coffin == 0) state().BG_Tutorial_coffin = 1;
-    openTopicMenu();
+    talkThroughTheLid();
 }
 
-void Tutorial::openTopicMenu() {
-    Node* menu = walker().findChild("dialogInterface");
-    if (menu && menu->hasMethod("activate")) {
-        menu->call("activate", {passON});
+void Tutorial::talkThroughTheLid() {
+    if (walker().findChild("dialogInterface")) {
+        openTopicMenu(passON);
         return;
     }
     // Without the topic menu the conversation ends at once, as if the menu had been closed.

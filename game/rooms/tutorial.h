@@ -95,7 +95,8 @@ class Tutorial : public RoomFrame {
     void placeBatAt(const std::string& marker);
     engine::Node* bat();
     void knock();
-    void openTopicMenu();
+    // Franco's topic menu, with the code that asked for it.
+    void talkThroughTheLid();
     void bowlStep();
     // Gives an item with the pickup gesture; its end ends the step.
     void giveItem(ItemId item);
