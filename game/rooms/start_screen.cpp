@@ -40,7 +40,6 @@ constexpr std::array<std::string_view, 4> kIntroLines{"IntroText/Text1", "IntroT
 constexpr std::array<std::string_view, 4> kIntroLinesDesktop{"IntroText/Text1B", "IntroText/Text2B",
                                                              "IntroText/Text3B", "IntroText/Text4B"};
 constexpr std::string_view kMenuButtonGroup = "menubutton";
-constexpr std::string_view kSettingsButtonGroup = "settingsbutton";
 
 // A room of play that Continue may enter: one of the room names, and not the start screen itself.
 bool isGameRoom(const engine::Variant& room) {
