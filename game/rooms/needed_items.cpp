@@ -8,6 +8,11 @@ namespace {
 bool outsideTutorial(const GameState& s) {
     return s.BGimgNR.has_value() && *s.BGimgNR != "Nav_Tutorial";
 }
+
+// The rooms that use an item add how it is used up; until then it must be held.
+bool notYetUsed(const GameState&, const Inventory&) {
+    return false;
+}
 }  // namespace
 
 const std::vector<NeededItem>& neededItems() {
@@ -30,8 +35,7 @@ const std::vector<NeededItem>& neededItems() {
          }},
         // Zara goes home with the hero; the room that uses her says here when she is used up.
         {70, "catching Zara in the tutorial's aquarium", "the castle",
-         [](const GameState& s) { return s.BG_Tutorial_aquarium == 0; },
-         [](const GameState&, const Inventory&) { return false; }},
+         [](const GameState& s) { return s.BG_Tutorial_aquarium == 0; }, notYetUsed},
         {56, "the stake in the tutorial's aquarium", "loading the crossbow",
          [](const GameState& s) { return s.BG_Tutorial_aquarium != 2; },
          [](const GameState& s, const Inventory& inv) {
@@ -51,6 +55,18 @@ const std::vector<NeededItem>& neededItems() {
              return s.BG_Tutorial_coffin == 2 || inv.checkInvForObject(55) || inv.checkInvForObject(56) ||
                     outsideTutorial(s);
          }},
+        // The castle bedroom: the zombie rat until the cage has caught it, the walking stick from the
+        // moment the count sits until it is taken, the wig once he is too weak to guard it.
+        {76, "the castle bedroom, caught in the bird cage", "later in the castle",
+         [](const GameState& s) { return s.get("BG_CastleBedroom_cheeseplate").toInt() != 10; }, notYetUsed},
+        {90, "the castle bedroom, once the count sits", "later in the castle",
+         [](const GameState& s) {
+             return s.get("BG_CastleBedroom_dracula1").toInt() != 10 ||
+                    s.get("BG_CastleBedroom_walking_stick").toInt() != 10;
+         },
+         notYetUsed},
+        {81, "the castle bedroom, once the count lies in bed", "later in the story",
+         [](const GameState& s) { return s.get("BG_CastleBedroom_wig").toInt() != 10; }, notYetUsed},
     };
     return table;
 }

@@ -1,6 +1,7 @@
 #include "game/rooms/register_room_types.h"
 
 #include "engine/scene/type_registry.h"
+#include "game/rooms/castle_bedroom.h"
 #include "game/rooms/mall.h"
 #include "game/rooms/room_frame.h"
 #include "game/rooms/room_stand_in.h"
@@ -17,6 +18,7 @@ void registerRoomTypes(engine::TypeRegistry& registry) {
     registry.add<Mall>();
     registry.add<StartScreen>();
     registry.add<RoomStandIn>();
+    registry.add<CastleBedroom>();
 }
 
 }  // namespace game

@@ -209,6 +209,7 @@ void Tutorial::setUpOpening() {
 
 void Tutorial::setUpFreePlay() {
     GameState& s = state();
+    putBackWhatIsMissing();
     // The shot has opened the coffin: Franco stands beside it and the way home goes on from his lines.
     const bool coffinOpen = s.BG_Tutorial_coffin == 2;
     if (!coffinOpen) s.BG_Tutorial_coffin = 1;
@@ -235,6 +236,22 @@ void Tutorial::setUpFreePlay() {
     }
     unlockGame();
     if (engine::Timer* knocking = roomTimer("coffin/timerKnock"); knocking && knocking->isStopped()) knock();
+}
+
+void Tutorial::putBackWhatIsMissing() {
+    // Play never leaves a taken thing neither held nor used, but a save from elsewhere can: the thing
+    // is back where it lay, so the way to Franco stays open.
+    GameState& s = state();
+    const ControlViewport& game = root();
+    const auto holds = [&game](ItemId item) { return game.checkInvForObject(item.value); };
+    if (s.BG_Tutorial_coffin == 2) return;
+    const bool loaded = holds(kLoadedCrossbow);
+    if (s.BG_Tutorial_crossbow == 10 && !holds(kCrossbow) && !loaded) s.BG_Tutorial_crossbow = 0;
+    if (s.BG_Tutorial_aquarium == 2 && !holds(kStake) && !loaded) s.BG_Tutorial_aquarium = 1;
+    if (s.BG_Tutorial_bag == 10 && s.BG_Tutorial_plate == 0 && !holds(kMeat)) s.BG_Tutorial_bag = 0;
+    const bool bowl = holds(kEmptyBowl) || holds(kWaterBowl) || holds(kZaraInBowl);
+    if (s.BG_Tutorial_fishbowl == 10 && s.BG_Tutorial_aquarium == 0 && !bowl) s.BG_Tutorial_fishbowl = 0;
+    for (const char* spot : {"crossbow", "aquarium", "bag", "fishbowl"}) refresh(spot);
 }
 
 // --- the opening ----------------------------------------------------------------------------------

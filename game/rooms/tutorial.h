@@ -90,6 +90,7 @@ class Tutorial : public RoomFrame {
   private:
     void setUpOpening();
     void setUpFreePlay();
+    void putBackWhatIsMissing();
     void startIntroFlight();
     // Places the companion bat at a marker, in the walk controller's space.
     void placeBatAt(const std::string& marker);

@@ -6,6 +6,7 @@
 #include "engine/canvas/draw_list.h"
 #include "engine/canvas/sprite.h"
 #include "engine/core/scene_tree.h"
+#include "game/interaction/hotspot.h"
 #include "game/interaction/inventory_caption.h"
 #include "game/shell/root/control_viewport.h"
 #include "game/shell/root/room_calls.h"
@@ -169,6 +170,11 @@ void InventoryDragProxy::insideAreaSendData(const std::string& name, const std::
         button->call("debugInvObjFunction", {itemNumber(textureValue_)});
 }
 
+void InventoryDragProxy::handItemTo(HotspotBase& hotspot) const {
+    const Variant item = itemNumber(textureValue_);
+    if (item.isNumber()) hotspot._pickUpInfoFromDrag(static_cast<int>(item.toInt()));
+}
+
 void InventoryDragProxy::deactivate() {
     // The item is handed over at most once per drop: a no-walk hotspot calls back in from its item use.
     if (!handingOver_ && areasNR_ > 0) {
@@ -177,11 +183,13 @@ void InventoryDragProxy::deactivate() {
         const std::string target = currentClicker_.isString() && !currentClicker_.toString().empty()
                                        ? currentClicker_.toString()
                                        : insideItemTouch_;
-        Node* hotspot = room && !target.empty() ? room->findChild(target) : nullptr;
+        auto* hotspot =
+            room && !target.empty() ? dynamic_cast<HotspotBase*>(room->findChild(target)) : nullptr;
         // Exits never receive an item.
         if (hotspot && !contains(target, "Entre")) {
-            hotspot->call("_pickUpInfoFromDrag", {itemNumber(textureValue_)});
-            hotspot->call("objectIsUsed");
+            handItemTo(*hotspot);
+            if (auto* walkTo = dynamic_cast<ItemTouch*>(hotspot)) walkTo->objectIsUsed();
+            if (auto* inPlace = dynamic_cast<ItemTouchAway*>(hotspot)) inPlace->objectIsUsed();
         }
         handingOver_ = false;
     }

@@ -14,6 +14,7 @@ class Sprite;
 
 namespace game {
 
+class HotspotBase;
 class InventoryCaption;
 
 class InventoryDragProxy : public engine::Area {
@@ -42,6 +43,7 @@ class InventoryDragProxy : public engine::Area {
     void areaEnteredProxy(const engine::Variant& otherPath) { areaCounted(otherPath, +1); }
     void areaLeftProxy(const engine::Variant& otherPath) { areaCounted(otherPath, -1); }
     bool counts(const engine::Node& owner) const;
+    void handItemTo(HotspotBase& hotspot) const;
     engine::Node* roomScript() const;
     InventoryCaption* caption() const;
 

@@ -7,6 +7,7 @@
 #include "engine/core/animation.h"
 #include "engine/core/scene_tree.h"
 #include "engine/media/audio_player.h"
+#include "game/interaction/inspect_frame.h"
 #include "game/interaction/inventory/bar_layout.h"
 #include "game/interaction/inventory/drag_proxy.h"
 #include "game/interaction/inventory/inventory_button.h"

@@ -4,6 +4,7 @@
 #include "engine/canvas/sprite.h"
 #include "engine/core/animation.h"
 #include "engine/core/timer.h"
+#include "game/interaction/exploration_marker.h"
 #include "game/interaction/inventory_caption.h"
 #include "game/shell/hero/hero.h"
 #include "game/shell/hero/walk_controller.h"

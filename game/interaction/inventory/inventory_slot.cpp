@@ -12,6 +12,7 @@
 #include "engine/media/audio_player.h"
 #include "game/interaction/inventory/inventory_bar.h"
 #include "game/interaction/inventory/inventory_button.h"
+#include "game/shell/hero/hero.h"
 #include "game/shell/root/control_viewport.h"
 #include "game/shell/root/tree_paths.h"
 #include "game/shell/state/item_tables.h"
@@ -262,7 +263,7 @@ void InventorySlot::inspect() {
     if (root) {
         if (auto* button = root->getNodeAs<InventoryButton>(kInventoryButtonPath))
             button->inspectNewObj(item_);
-        if (Node* hero = root->getNode(kMainCharPath)) hero->call("startDialogInspect", {item_});
+        if (auto* hero = root->getNodeAs<Hero>(kMainCharPath)) hero->startDialogInspect(item_);
     }
 }
 
