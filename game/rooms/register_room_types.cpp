@@ -5,6 +5,7 @@
 #include "game/rooms/room_frame.h"
 #include "game/rooms/room_stand_in.h"
 #include "game/rooms/start_screen.h"
+#include "game/rooms/start_screen_settings.h"
 #include "game/rooms/test_hall.h"
 
 namespace game {
@@ -14,6 +15,7 @@ void registerRoomTypes(engine::TypeRegistry& registry) {
     registry.add<TestHall>();
     registry.add<Mall>();
     registry.add<StartScreen>();
+    registry.add<SettingsNode>();
     registry.add<RoomStandIn>();
 }
 

@@ -142,12 +142,17 @@ void StartScreen::setUpScene() {
         changeLoadMask(false);
         fadeInMenu();
     } else if (state().firstTimeInstall) {
-        // The language page that opens first belongs to the settings panels; until they stand, the menu
-        // fades in at once.
+        // The first launch asks for the language before anything else; the menu fades in when the
+        // language panel is left.
         changeLoadMask(false);
         if (credits) credits->hide();
-        if (settings) settings->hide();
-        fadeInMenu();
+        if (settings && settings->hasMethod("openFirstLanguagePanel")) {
+            root().removeSplash();
+            settings->call("openFirstLanguagePanel");
+        } else {
+            if (settings) settings->hide();
+            fadeInMenu();
+        }
     } else if (fromEnding) {
         // The credits roll over the ending's song.
         openCredits();
@@ -238,6 +243,8 @@ void StartScreen::adjustTextsMainMenu() {
         fillLabel(std::string(kMenuLabels[i].first), menu[i]);
         fillLabel(std::string(kMenuLabels[i].second), menu[i]);
     }
+    if (Node* settings = getNode("SettingsNode"); settings && settings->hasMethod("fillTexts"))
+        settings->call("fillTexts");
 }
 
 // --- operations of the animations ----------------------------------------------------------------
