@@ -92,7 +92,9 @@ struct Monkey {
     bool wasLocked = false;
     void watchUnlocks() {
         const bool now = locked();
-        if (wasLocked && !now && lostAtUnlock.empty()) {
+        // The test hall plays with the tutorial's state numbers for its own props (see the play scripts).
+        const bool storyRooms = session.options().testAssets.empty();
+        if (storyRooms && wasLocked && !now && lostAtUnlock.empty()) {
             const auto lost = game::lostItems(game::neededItems(), root().state(), root().inventory());
             if (!lost.empty()) lostAtUnlock = lost.front();
         }

@@ -183,10 +183,13 @@ struct Runner {
         return true;
     }
 
-    // At every unlock: no needed item may be lost.
+    // At every unlock: no needed item may be lost. The test hall that stands in for the first room
+    // plays with the tutorial's state numbers for its own props, so the story's table does not hold
+    // there.
     void checkAtUnlock() {
         const bool locked = !unlocked();
-        if (wasLocked && !locked && storyFault.empty()) {
+        const bool storyRooms = session().options().testAssets.empty();
+        if (storyRooms && wasLocked && !locked && storyFault.empty()) {
             const auto lost = game::lostItems(game::neededItems(), root().state(), root().inventory());
             if (!lost.empty()) storyFault = lost.front();
         }

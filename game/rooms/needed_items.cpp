@@ -2,9 +2,72 @@
 
 namespace game {
 
+namespace {
+// The tutorial's own items are of no use once the hero is elsewhere: the story never leads back into it
+// (and the room chooser jumps past it).
+bool outsideTutorial(const GameState& s) {
+    return s.BGimgNR.has_value() && *s.BGimgNR != "Nav_Tutorial";
+}
+
+// The rooms that use an item add how it is used up; until then it must be held.
+bool notYetUsed(const GameState&, const Inventory&) {
+    return false;
+}
+}  // namespace
+
 const std::vector<NeededItem>& neededItems() {
     // Each room that gives or uses a needed item adds its line here, next to its neighbours in the story.
-    static const std::vector<NeededItem> table{};
+    static const std::vector<NeededItem> table{
+        // The tutorial: the meat lures Zara, the bowl catches her, the stake loads the crossbow.
+        {57, "the tutorial's take-away bag", "the tutorial's plate",
+         [](const GameState& s) { return s.BG_Tutorial_bag == 0; },
+         [](const GameState& s, const Inventory&) { return s.BG_Tutorial_plate == 1 || outsideTutorial(s); }},
+        {58, "the tutorial's fishbowl", "catching Zara in the tutorial's aquarium",
+         [](const GameState& s) { return s.BG_Tutorial_fishbowl == 0; },
+         [](const GameState& s, const Inventory& inv) {
+             return s.BG_Tutorial_aquarium >= 1 || inv.checkInvForObject(82) || outsideTutorial(s);
+         }},
+        // The bowl filled with water at the aquarium: before it is filled the empty bowl stands for it.
+        {82, "the empty fishbowl dipped into the tutorial's aquarium", "catching Zara",
+         [](const GameState& s) { return s.BG_Tutorial_fishbowl == 0; },
+         [](const GameState& s, const Inventory& inv) {
+             return s.BG_Tutorial_aquarium >= 1 || inv.checkInvForObject(58) || outsideTutorial(s);
+         }},
+        // Zara goes home with the hero; the room that uses her says here when she is used up.
+        {70, "catching Zara in the tutorial's aquarium", "the castle",
+         [](const GameState& s) { return s.BG_Tutorial_aquarium == 0; }, notYetUsed},
+        {56, "the stake in the tutorial's aquarium", "loading the crossbow",
+         [](const GameState& s) { return s.BG_Tutorial_aquarium != 2; },
+         [](const GameState& s, const Inventory& inv) {
+             return s.BG_Tutorial_coffin == 2 || inv.checkInvForObject(54) || outsideTutorial(s);
+         }},
+        // The cultists leave the crossbow behind during the opening.
+        {55, "the crossbow the cultists leave in the tutorial", "loading the crossbow",
+         [](const GameState& s) { return s.BG_Tutorial_crossbow == 0 || s.BG_Tutorial_start == 0; },
+         [](const GameState& s, const Inventory& inv) {
+             return s.BG_Tutorial_coffin == 2 || inv.checkInvForObject(54) || outsideTutorial(s);
+         }},
+        // The loaded crossbow is made from the two; while a part is still in the room or held apart,
+        // it is still to be made.
+        {54, "the crossbow loaded with the stake", "the lock of the tutorial's coffin",
+         [](const GameState& s) { return s.BG_Tutorial_crossbow != 10 || s.BG_Tutorial_aquarium != 2; },
+         [](const GameState& s, const Inventory& inv) {
+             return s.BG_Tutorial_coffin == 2 || inv.checkInvForObject(55) || inv.checkInvForObject(56) ||
+                    outsideTutorial(s);
+         }},
+        // The castle bedroom: the zombie rat until the cage has caught it, the walking stick from the
+        // moment the count sits until it is taken, the wig once he is too weak to guard it.
+        {76, "the castle bedroom, caught in the bird cage", "later in the castle",
+         [](const GameState& s) { return s.get("BG_CastleBedroom_cheeseplate").toInt() != 10; }, notYetUsed},
+        {90, "the castle bedroom, once the count sits", "later in the castle",
+         [](const GameState& s) {
+             return s.get("BG_CastleBedroom_dracula1").toInt() != 10 ||
+                    s.get("BG_CastleBedroom_walking_stick").toInt() != 10;
+         },
+         notYetUsed},
+        {81, "the castle bedroom, once the count lies in bed", "later in the story",
+         [](const GameState& s) { return s.get("BG_CastleBedroom_wig").toInt() != 10; }, notYetUsed},
+    };
     return table;
 }
 

@@ -1,22 +1,26 @@
 #include "game/rooms/register_room_types.h"
 
 #include "engine/scene/type_registry.h"
+#include "game/rooms/castle_bedroom.h"
 #include "game/rooms/mall.h"
 #include "game/rooms/room_frame.h"
 #include "game/rooms/room_stand_in.h"
 #include "game/rooms/start_screen.h"
 #include "game/rooms/start_screen_settings.h"
 #include "game/rooms/test_hall.h"
+#include "game/rooms/tutorial.h"
 
 namespace game {
 
 void registerRoomTypes(engine::TypeRegistry& registry) {
     registry.add<RoomFrame>();
     registry.add<TestHall>();
+    registry.add<Tutorial>();
     registry.add<Mall>();
     registry.add<StartScreen>();
     registry.add<SettingsNode>();
     registry.add<RoomStandIn>();
+    registry.add<CastleBedroom>();
 }
 
 }  // namespace game

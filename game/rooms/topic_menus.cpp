@@ -62,7 +62,9 @@ TopicMenuChoice francoInTheBedroom(const GameState& state) {
 std::optional<TopicMenuChoice> draculaInTheBedroom(const GameState& state) {
     std::optional<TopicMenuChoice> found;
     if (flag(state, "BG_CastleBedroom_dracula1") != 10) {
-        const bool staff = flag(state, "BG_CastleHallway_Entre1") == 1;
+        // The staff comes up once the hallway's stone statue has described its master (wig and glowing
+        // staff); the passage's own state never holds a value that would mean it.
+        const bool staff = flag(state, "BG_CastleHallway_stonestatue") == 1;
         found = menu(2, staff ? 4 : 3, {143, 145, 147, 151}, 4);
         found->pictures[2] = "Wig_Icon.png";
         found->pictures[3] = "GlowingStaff_Icon.png";

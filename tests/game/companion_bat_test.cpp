@@ -28,11 +28,16 @@ class BatRoom : public game::RoomScript {
     ENGINE_CLASS(BatRoom)
   public:
     explicit BatRoom(std::string name = "BG_Tutorial") : RoomScript(std::move(name)) {}
-    void specialRules() override { ++placings; }
+    void specialRules() override {
+        ++placings;
+        ++everyRoomsPlacings;
+    }
     void animationWaveAway() override { ++waves; }
     void RollCredits() override { ++credits; }
     double companionBatSizeFacingLeft() const override { return leftSize; }
     int placings = 0;
+    // Counted across rooms, for the checks that outlive a room change.
+    static inline int everyRoomsPlacings = 0;
     int waves = 0;
     int credits = 0;
     double leftSize = 1.5;
@@ -418,8 +423,9 @@ TEST_F(CompanionBatTest, LeavingTheRoomMidFlightStopsTheBatAndShowsTheHeroInTheN
         realHero->turnToBat("FlightHead", false);  // lands 6.8 s after the turn
         run(c.after);
         ASSERT_TRUE(bat->inUse());
-        const int placings = room->placings;
+        const int placings = BatRoom::everyRoomsPlacings;
         root->loadRoom("Nav_CastleHallway");  // the home button and the exits change rooms this way
+        room = nullptr;                       // the room that was left is freed
         tree.advance(0.0);
         EXPECT_FALSE(bat->inUse());
         EXPECT_FALSE(spriteShown());
@@ -427,7 +433,7 @@ TEST_F(CompanionBatTest, LeavingTheRoomMidFlightStopsTheBatAndShowsTheHeroInTheN
         EXPECT_FALSE(wingsHeard());
         EXPECT_NEAR(heroAlpha(), 1.0, 1e-6) << "the hero is seen in the next room";
         run(8.0);
-        EXPECT_EQ(room->placings, placings) << "nothing of the flight lands later";
+        EXPECT_EQ(BatRoom::everyRoomsPlacings, placings) << "nothing of the flight lands later";
         root->unlockScene();
         room = &putRoom("Nav_Tutorial");
         root->state().BGimgNR = "Nav_Tutorial";

@@ -196,6 +196,8 @@ void CompanionBat::_on_timer2_timeout() {
 
 void CompanionBat::heroReappears() {
     Hero& hero = near_.hero();
+    // A room may have hidden him while the bat flew in (the tutorial's opening): he turns back seen.
+    if (!hero.isVisible()) hero.showMe();
     hero.specialRules();
     hero.hideArms();
     if (Node* face = hero.getNode("LightNode/Face")) face->hide();
