@@ -142,17 +142,12 @@ void StartScreen::setUpScene() {
         changeLoadMask(false);
         fadeInMenu();
     } else if (state().firstTimeInstall) {
-        // The first launch asks for the language before anything else; the menu fades in when the
-        // language panel is left.
+        // The language page that opens first belongs to the settings panels; until it opens by itself,
+        // the menu fades in at once and the language is chosen through Settings.
         changeLoadMask(false);
         if (credits) credits->hide();
-        if (settings && settings->hasMethod("openFirstLanguagePanel")) {
-            root().removeSplash();
-            settings->call("openFirstLanguagePanel");
-        } else {
-            if (settings) settings->hide();
-            fadeInMenu();
-        }
+        if (settings) settings->hide();
+        fadeInMenu();
     } else if (fromEnding) {
         // The credits roll over the ending's song.
         openCredits();
