@@ -184,9 +184,13 @@ void SettingsNode::fillTexts() {
     const SettingsTexts& s = all.settings;
     fillLabel("MenuNode/RubrikA", all.mainMenu[1], false);
     fillLabel("MenuNode/RubrikA2", all.mainMenu[1], false);
-    for (int i = 0; i < 4; ++i) {
-        fillLabel("MenuNode/Menu" + std::to_string(i), s.menu[std::size_t(i)]);
-        fillLabel("MenuNode/Menu" + std::to_string(i) + "B", s.menu[std::size_t(i)]);
+    // Each entry's label stands on its button.
+    constexpr std::array<std::string_view, 4> kEntryButtons{"HowToPlayButton", "SubtitlesButton",
+                                                            "SoundsButton", "ResetButton"};
+    for (std::size_t i = 0; i < kEntryButtons.size(); ++i) {
+        const std::string label = "MenuNode/" + std::string(kEntryButtons[i]) + "/Menu" + std::to_string(i);
+        fillLabel(label, s.menu[i]);
+        fillLabel(label + "B", s.menu[i]);
     }
     fillLabel("LearnToPlay/LearnToPlayRubrik", s.menu[0]);
     fillLabel("SubtitlesNode/SubtitleHeadline/LanguageRubrik", s.language[0]);
