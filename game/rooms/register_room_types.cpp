@@ -6,6 +6,7 @@
 #include "game/rooms/room_frame.h"
 #include "game/rooms/room_stand_in.h"
 #include "game/rooms/start_screen.h"
+#include "game/rooms/start_screen_settings.h"
 #include "game/rooms/test_hall.h"
 #include "game/rooms/tutorial.h"
 
@@ -17,6 +18,7 @@ void registerRoomTypes(engine::TypeRegistry& registry) {
     registry.add<Tutorial>();
     registry.add<Mall>();
     registry.add<StartScreen>();
+    registry.add<SettingsNode>();
     registry.add<RoomStandIn>();
     registry.add<CastleBedroom>();
 }

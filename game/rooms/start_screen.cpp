@@ -142,8 +142,8 @@ void StartScreen::setUpScene() {
         changeLoadMask(false);
         fadeInMenu();
     } else if (state().firstTimeInstall) {
-        // The language page that opens first belongs to the settings panels; until they stand, the menu
-        // fades in at once.
+        // The language page that opens first belongs to the settings panels; until it opens by itself,
+        // the menu fades in at once and the language is chosen through Settings.
         changeLoadMask(false);
         if (credits) credits->hide();
         if (settings) settings->hide();
@@ -238,6 +238,8 @@ void StartScreen::adjustTextsMainMenu() {
         fillLabel(std::string(kMenuLabels[i].first), menu[i]);
         fillLabel(std::string(kMenuLabels[i].second), menu[i]);
     }
+    if (Node* settings = getNode("SettingsNode"); settings && settings->hasMethod("fillTexts"))
+        settings->call("fillTexts");
 }
 
 // --- operations of the animations ----------------------------------------------------------------
