@@ -59,6 +59,7 @@ const InterfaceTexts kInterfaceTextsPortuguese{
             "Falar com a irmã Porteira",
             "Falar com o irmão Andrew",
         },
+    .savingFailed = "Não é possível salvar o progresso",
 };
 
 }  // namespace game
