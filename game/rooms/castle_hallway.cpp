@@ -98,8 +98,9 @@ void CastleHallway::setUpScene() {
     playRoomMusic();
     settleImpossibleStates();
     restoreAmbience();
-    anim(kStatuePlayer).play(state().get("BG_CastleHallway_stonestatue").toInt() == kDone ? "DoorOpenIdle"
-                                                                                          : "DoorClosedIdle");
+    anim(kStatuePlayer)
+        .play(state().get("BG_CastleHallway_stonestatue").toInt() == kDone ? "DoorOpenIdle"
+                                                                           : "DoorClosedIdle");
     // The balcony's zombie can be sent down again and again: every entry but one while he is on his
     // way sets him back on the balcony and the study's dust back to be made.
     if (state().get("BG_CastleBalcony_zombie").toInt() != 1) {
@@ -189,7 +190,8 @@ void CastleHallway::talkStatue() {
 // A refusal or the first description: the statue knows the hero now and turns back into its niche.
 void CastleHallway::statueFallsSilent() {
     hero().nextIdle = "IdleSideFront";
-    if (state().get("BG_CastleHallway_stonestatue").toInt() == 0) state().set("BG_CastleHallway_stonestatue", 1);
+    if (state().get("BG_CastleHallway_stonestatue").toInt() == 0)
+        state().set("BG_CastleHallway_stonestatue", 1);
     refresh("stonestatue");
     playToEnd(kStatuePlayer, "TalkReturn", /*backwards*/ true, Ending::StatueReturns);
 }
@@ -393,12 +395,21 @@ void CastleHallway::connectEnd(const std::string& player) {
 // Every animation the story plays or waits on must be in the scene; a missing one is reported when the
 // room loads (and a step it would end ends at once).
 void CastleHallway::requireScenePlayers() {
-    static const std::pair<const char*, const char*> kNeeded[] = {
-        {kStatuePlayer, "DoorClosedIdle"}, {kStatuePlayer, "DoorOpenIdle"}, {kStatuePlayer, "Talk"},
-        {kStatuePlayer, "TalkReturn"},     {kStatuePlayer, "Open"},         {kArmourPlayer, "Glow"},
-        {kArmourPlayer, "Idle"},           {kMaidArmPlayer, "Idle"},        {kMaidArmPlayer, "WaveAway"},
-        {kMaidWalkPlayer, "walkdown"},     {kMaidWalkPlayer, "LookLeft"},   {kMaidHandPlayer, "hand"},
-        {kDustPlayer, "BlowOut"},          {"anim", "fadeInWoman"},         {"EntreGraal/amuletdoor/anim", "updoor"}};
+    static const std::pair<const char*, const char*> kNeeded[] = {{kStatuePlayer, "DoorClosedIdle"},
+                                                                  {kStatuePlayer, "DoorOpenIdle"},
+                                                                  {kStatuePlayer, "Talk"},
+                                                                  {kStatuePlayer, "TalkReturn"},
+                                                                  {kStatuePlayer, "Open"},
+                                                                  {kArmourPlayer, "Glow"},
+                                                                  {kArmourPlayer, "Idle"},
+                                                                  {kMaidArmPlayer, "Idle"},
+                                                                  {kMaidArmPlayer, "WaveAway"},
+                                                                  {kMaidWalkPlayer, "walkdown"},
+                                                                  {kMaidWalkPlayer, "LookLeft"},
+                                                                  {kMaidHandPlayer, "hand"},
+                                                                  {kDustPlayer, "BlowOut"},
+                                                                  {"anim", "fadeInWoman"},
+                                                                  {"EntreGraal/amuletdoor/anim", "updoor"}};
     for (const auto& [player, animation] : kNeeded) {
         const auto* p = getNodeAs<engine::AnimationPlayer>(player);
         if (!p || !p->hasAnimation(animation))

@@ -67,6 +67,11 @@ const std::vector<NeededItem>& neededItems() {
          notYetUsed},
         {81, "the castle bedroom, once the count lies in bed", "later in the story",
          [](const GameState& s) { return s.get("BG_CastleBedroom_wig").toInt() != 10; }, notYetUsed},
+        // The castle hallway: the miniature tree by the wall, the crown the bat fetches from the chandelier.
+        {65, "the castle hallway's miniature tree", "later in the story",
+         [](const GameState& s) { return s.get("BG_CastleHallway_tree").toInt() != 10; }, notYetUsed},
+        {64, "the castle hallway's chandelier, once the maid has left it", "later in the story",
+         [](const GameState& s) { return s.get("BG_CastleHallway_crown").toInt() != 10; }, notYetUsed},
     };
     return table;
 }
