@@ -1,6 +1,7 @@
 #include "game/rooms/register_room_types.h"
 
 #include "engine/scene/type_registry.h"
+#include "game/rooms/castle_balcony.h"
 #include "game/rooms/castle_bedroom.h"
 #include "game/rooms/mall.h"
 #include "game/rooms/room_frame.h"
@@ -21,6 +22,7 @@ void registerRoomTypes(engine::TypeRegistry& registry) {
     registry.add<SettingsNode>();
     registry.add<RoomStandIn>();
     registry.add<CastleBedroom>();
+    registry.add<CastleBalcony>();
 }
 
 }  // namespace game
