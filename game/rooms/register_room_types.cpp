@@ -1,6 +1,7 @@
 #include "game/rooms/register_room_types.h"
 
 #include "engine/scene/type_registry.h"
+#include "game/rooms/castle_balcony.h"
 #include "game/rooms/castle_bedroom.h"
 #include "game/rooms/castle_dungeon.h"
 #include "game/rooms/mall.h"
@@ -23,6 +24,7 @@ void registerRoomTypes(engine::TypeRegistry& registry) {
     registry.add<RoomStandIn>();
     registry.add<CastleBedroom>();
     registry.add<CastleDungeon>();
+    registry.add<CastleBalcony>();
 }
 
 }  // namespace game
