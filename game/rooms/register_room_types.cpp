@@ -3,6 +3,7 @@
 #include "engine/scene/type_registry.h"
 #include "game/rooms/castle_balcony.h"
 #include "game/rooms/castle_bedroom.h"
+#include "game/rooms/castle_dungeon.h"
 #include "game/rooms/castle_hallway.h"
 #include "game/rooms/mall.h"
 #include "game/rooms/room_frame.h"
@@ -24,6 +25,7 @@ void registerRoomTypes(engine::TypeRegistry& registry) {
     registry.add<RoomStandIn>();
     registry.add<CastleBedroom>();
     registry.add<CastleHallway>();
+    registry.add<CastleDungeon>();
     registry.add<CastleBalcony>();
 }
 
