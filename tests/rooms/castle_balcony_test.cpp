@@ -200,6 +200,13 @@ TEST_F(BalconyRoom, EntriesAfterTheSolutionAndTheFeastShowThemAsTheyWereLeft) {
     EXPECT_TRUE(shown(room, "Sprites/knight1/sun1"));
     EXPECT_TRUE(shown(room, "Sprites/knight2/head2"));
     EXPECT_TRUE(shown(room, "Sprites/knight3/tree3"));
+    // the knights still bow, their bowls lowered
+    clock().run(0.5);
+    for (const char* knight : {"Sprites/knight1", "Sprites/knight2", "Sprites/knight3"}) {
+        const auto* arms = room.getNodeAs<engine::Node2D>(std::string(knight) + "/arms");
+        ASSERT_NE(arms, nullptr) << knight;
+        EXPECT_GT(arms->position().y, -400) << knight;
+    }
     EXPECT_FALSE(shown(room, "merlin"));
     EXPECT_FALSE(shown(room, "Sprites/staff"));
     EXPECT_TRUE(shown(room, "Sprites/merlin/rubble"));
