@@ -1,6 +1,7 @@
 #include "game/rooms/register_room_types.h"
 
 #include "engine/scene/type_registry.h"
+#include "game/rooms/castle_balcony.h"
 #include "game/rooms/castle_bedroom.h"
 #include "game/rooms/castle_graal_door.h"
 #include "game/rooms/mall.h"
@@ -23,6 +24,7 @@ void registerRoomTypes(engine::TypeRegistry& registry) {
     registry.add<RoomStandIn>();
     registry.add<CastleBedroom>();
     registry.add<CastleGraalDoor>();
+    registry.add<CastleBalcony>();
 }
 
 }  // namespace game
