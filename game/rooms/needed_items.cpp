@@ -83,14 +83,24 @@ const std::vector<NeededItem>& neededItems() {
         // moment the count sits until it is taken, the wig once he is too weak to guard it.
         {76, "the castle bedroom, caught in the bird cage", "later in the castle",
          [](const GameState& s) { return s.get("BG_CastleBedroom_cheeseplate").toInt() != 10; }, notYetUsed},
-        {90, "the castle bedroom, once the count sits", "later in the castle",
+        {90, "the castle bedroom, once the count sits", "the lever hole in the castle dungeon",
          [](const GameState& s) {
              return s.get("BG_CastleBedroom_dracula1").toInt() != 10 ||
                     s.get("BG_CastleBedroom_walking_stick").toInt() != 10;
          },
-         notYetUsed},
+         [](const GameState& s, const Inventory&) { return s.BG_CastleDungeon_lever != 0; }},
         {81, "the castle bedroom, once the count lies in bed", "later in the story",
          [](const GameState& s) { return s.get("BG_CastleBedroom_wig").toInt() != 10; }, notYetUsed},
+        // The castle dungeon: the pierced roll in the iron maiden goes to the study's organ; the bone may
+        // break in the lever hole, and the docks take it whole or broken.
+        {80, "the iron maiden in the castle dungeon", "the organ in the castle study",
+         [](const GameState& s) { return s.BG_CastleDungeon_ironLady != 2; }, notYetUsed},
+        {84, "the castle dungeon's floor", "the docks, whole or broken",
+         [](const GameState& s) { return s.BG_CastleDungeon_bone != 10; },
+         [](const GameState&, const Inventory& inv) { return inv.checkInvForObject(89); }},
+        {89, "the bone broken in the castle dungeon's lever hole", "the docks",
+         [](const GameState& s) { return s.BG_CastleDungeon_bone != 10; },
+         [](const GameState&, const Inventory& inv) { return inv.checkInvForObject(84); }},
         // The castle balcony: the crown, the boar head and the tree stay in the bowls that hold them
         // (the hero can take each back) and for good once the puzzle is solved; the broken staff lies
         // there from the statue's fall, glowing Zara from the feast; the two make the mended staff.

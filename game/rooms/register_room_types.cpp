@@ -3,6 +3,7 @@
 #include "engine/scene/type_registry.h"
 #include "game/rooms/castle_balcony.h"
 #include "game/rooms/castle_bedroom.h"
+#include "game/rooms/castle_dungeon.h"
 #include "game/rooms/castle_graal_door.h"
 #include "game/rooms/mall.h"
 #include "game/rooms/room_frame.h"
@@ -23,6 +24,7 @@ void registerRoomTypes(engine::TypeRegistry& registry) {
     registry.add<SettingsNode>();
     registry.add<RoomStandIn>();
     registry.add<CastleBedroom>();
+    registry.add<CastleDungeon>();
     registry.add<CastleGraalDoor>();
     registry.add<CastleBalcony>();
 }
