@@ -2,6 +2,8 @@
 
 #include "engine/canvas/base_button.h"
 #include "engine/canvas/label.h"
+#include "engine/canvas/node2d.h"
+#include "engine/core/animation.h"
 #include "engine/core/log.h"
 #include "engine/core/platform.h"
 #include "engine/core/scene_tree.h"
@@ -77,6 +79,7 @@ const ClassInfo& StartScreen::staticClassInfo() {
         c.bind("_on_ExitGame_released", &StartScreen::_on_ExitGame_released);
         c.bind("_on_CreditReturn_released", &StartScreen::_on_CreditReturn_released);
         c.bind("_on_Toucheriery_released", &StartScreen::_on_Toucheriery_released);
+        c.bind("_on_Animation_animation_finished", &StartScreen::_on_Animation_animation_finished);
         c.bind("_on_ChooseRoom_released", &StartScreen::_on_ChooseRoom_released);
         c.bind("_on_ChooseRoom2_released", &StartScreen::_on_ChooseRoom2_released);
         c.bind("_on_EnterCastle_released", &StartScreen::_on_EnterCastle_released);
@@ -344,7 +347,21 @@ void StartScreen::_on_CreditReturn_released() {
 }
 
 void StartScreen::_on_Toucheriery_released() {
+    // The bat's flight shares the player with the menu's fade-in; a fade cut short ends here, so the
+    // menu is not left without a live button.
+    if (auto* fade = getNodeAs<engine::AnimationPlayer>("Animation");
+        fade && fade->isPlaying() && fade->currentAnimation() == "VisiblePlay")
+        finishMenuFadeIn();
     anim("Animation").play("Start");
+}
+
+void StartScreen::_on_Animation_animation_finished(const std::string& name) {
+    if (name == "VisiblePlay") finishMenuFadeIn();
+}
+
+void StartScreen::finishMenuFadeIn() {
+    if (auto* menu = getNodeAs<engine::Node2D>("Play")) menu->setModulate({1, 1, 1, 1});
+    enableMainMenuButtons();
 }
 
 // --- new game and continue -----------------------------------------------------------------------
@@ -419,14 +436,9 @@ bool StartScreen::quickNav() const {
 }
 
 bool StartScreen::settingsOpen() const {
+    // The panels say which one is open: a panel still fading out is closed already.
     const Node* settings = getNode("SettingsNode");
-    if (!settings || !settings->isVisible()) return false;
-    // The settings node stands visible as the panels' frame; a panel is open when one of its children is.
-    for (std::size_t i = 0; i < settings->childCount(); ++i) {
-        const Node* panel = settings->child(i);
-        if (panel->isVisible() && panel->isInGroup("settingspanel")) return true;
-    }
-    return false;
+    return settings && !settings->get("openPanel").toString().empty();
 }
 
 }  // namespace game
