@@ -11,6 +11,7 @@
 #include "engine/core/tween.h"
 #include "engine/media/audio_player.h"
 #include "game/rooms/room_chooser.h"
+#include "game/rooms/start_screen_settings.h"
 #include "game/shell/hero/hero.h"
 #include "game/shell/music/main_music.h"
 #include "game/shell/root/control_viewport.h"
@@ -73,6 +74,7 @@ const ClassInfo& StartScreen::staticClassInfo() {
         c.bind("reloadScreenOffset", &StartScreen::reloadScreenOffset);
         c.bind("enableMainMenuButtons", &StartScreen::enableMainMenuButtons);
         c.bind("disableMainMenuButtons", &StartScreen::disableMainMenuButtons);
+        c.bind("brokenRule", &StartScreen::brokenRule);
         c.bind("_on_NewGame_released", &StartScreen::_on_NewGame_released);
         c.bind("_on_Settings_released", &StartScreen::_on_Settings_released);
         c.bind("_on_Credits_released", &StartScreen::_on_Credits_released);
@@ -206,6 +208,10 @@ void StartScreen::fadeInMenu() {
 
 void StartScreen::_on_timer_timeout() {
     root().removeSplash();
+    // Leaving the first language panel under the splash has faded the menu in already.
+    if (auto* fade = getNodeAs<engine::AnimationPlayer>("Animation");
+        fade && fade->currentAnimation() == "VisiblePlay")
+        return;
     anim("Animation").play("VisiblePlay");
 }
 
@@ -214,9 +220,10 @@ void StartScreen::adjustPlayButtonPC() {
     if (Node* desktopLine = getNode("DialogNode/Label_noMobile")) desktopLine->setVisible(!onMobile);
     if (Node* mobileLine = getNode("DialogNode/Label")) mobileLine->setVisible(onMobile);
     anim("Play/anim").play(onMobile ? "Mobile" : "Console");
-    // Phones and tablets leave a game by their own means: there is no Quit there.
+    // Phones and tablets leave a game by their own means: there is no Quit there. On desktop Quit comes
+    // alive with the rest of the menu, not before: a panel over the menu keeps it closed too.
     if (auto* quit = getNodeAs<engine::BaseButton>("Play/ExitGame")) {
-        quit->setDisabled(onMobile);
+        if (onMobile) quit->setDisabled(true);
         quit->setVisible(!onMobile);
     }
 }
@@ -433,6 +440,18 @@ bool StartScreen::mobile() const {
 bool StartScreen::quickNav() const {
     const auto* game = gameRootAbove(*this);
     return game && game->state().QuickNav;
+}
+
+std::string StartScreen::brokenRule() const {
+    const auto* settings = getNodeAs<SettingsNode>("SettingsNode");
+    if (!settings) return {};
+    std::string live;
+    int count = 0;
+    for (const SettingsNode::Family family : SettingsNode::kFamilies) {
+        if (!settings->familyEnabled(family)) continue;
+        live += (count++ ? ", " : "") + std::string(SettingsNode::groupOf(family));
+    }
+    return count > 1 ? std::to_string(count) + " families of buttons are live: " + live : std::string();
 }
 
 bool StartScreen::settingsOpen() const {

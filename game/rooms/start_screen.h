@@ -45,6 +45,8 @@ class StartScreen : public RoomFrame, public TextReceiver {
     void enableMainMenuButtons();
     void disableMainMenuButtons();
     void _on_timer_timeout() override;
+    // Empty while at most one family of buttons is live, else which are: the rule every panel keeps.
+    std::string brokenRule() const;
 
     // --- button handlers ---
     void _on_NewGame_released();
