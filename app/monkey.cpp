@@ -27,6 +27,7 @@ constexpr double kLongestLock = 30.0;  // seconds a step may keep input locked
 struct Monkey {
     HeadlessSession& session;
     std::mt19937_64 rng;
+    engine::Variant startRoom;
 
     game::ControlViewport& root() { return *session.root(); }
     Node* nav() { return root().findChild("nav"); }
@@ -68,9 +69,10 @@ struct Monkey {
         return out;
     }
 
-    // The shown, enabled buttons of the current room.
+    // The shown, enabled buttons of the current room, when it is the room the run started in.
     std::vector<const engine::BaseButton*> liveButtons() {
         std::vector<const engine::BaseButton*> out;
+        if (root().get("BGimgNR") != startRoom) return out;
         Node* script = game::currentRoomScript(root());
         Node* room = script ? script->parent() : nullptr;
         if (!room) return out;
@@ -108,7 +110,8 @@ struct Monkey {
                 const auto* area = spot->getNodeAs<engine::Node2D>("area2");
                 clock.tap(engine::canvasTransformOf(*area).apply({0, 0}));
             } else if (auto buttons = liveButtons(); !buttons.empty()) {
-                // A room without hotspots (the start screen) is played through its buttons.
+                // A room without hotspots (the start screen) is played through its buttons, while it is
+                // the room the run plays in; a room reached on the way keeps to taps anywhere.
                 const auto* button =
                     buttons[std::uniform_int_distribution<std::size_t>(0, buttons.size() - 1)(rng)];
                 const auto* picture = dynamic_cast<const engine::TextureButton*>(button);
@@ -165,7 +168,7 @@ struct Monkey {
 
 MonkeyResult runMonkey(HeadlessSession& session, int actions, unsigned long long seed) {
     MonkeyResult result;
-    Monkey monkey{session, std::mt19937_64(seed), {}, false};
+    Monkey monkey{session, std::mt19937_64(seed), session.root()->get("BGimgNR"), {}, false};
     session.runner().setStepObserver([&] { monkey.watchUnlocks(); });
     for (int i = 0; i < actions; ++i) {
         monkey.act();
