@@ -472,7 +472,10 @@ void SpeechFrame::endRun() {
         if (Node2D* h = hero()) {
             h->call(currentRoomHooks(*this).heroWearsRobe() ? "playIdleAnimRobe" : "playIdleAnim");
         }
-        if (root) root->call("unlockScene");
+        // A room whose step goes on past the line ends the step itself.
+        RoomScript* script = asRoomScript(room);
+        const bool heldByRoom = script && script->holdsStepAfterRun(lastRow);
+        if (root && !heldByRoom) root->call("unlockScene");
     } else if (auto* script = asRoomScript(room)) {
         script->clickControl(nextStory);
     }

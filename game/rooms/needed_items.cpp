@@ -1,5 +1,9 @@
 #include "game/rooms/needed_items.h"
 
+#include <string>
+
+#include "game/rooms/castle_balcony_bowls.h"
+
 namespace game {
 
 namespace {
@@ -12,6 +16,26 @@ bool outsideTutorial(const GameState& s) {
 // The rooms that use an item add how it is used up; until then it must be held.
 bool notYetUsed(const GameState&, const Inventory&) {
     return false;
+}
+
+// Whether one of the balcony's bowls holds the item (or the puzzle is solved, which used all three).
+bool bowlHolds(const GameState& s, int item) {
+    for (int bowl = 1; bowl <= balcony::kBowlCount; ++bowl) {
+        const int held =
+            balcony::validBowlState(s.get("BG_CastleBalcony_knight" + std::to_string(bowl)).toInt());
+        if (held == balcony::kSolved || balcony::itemInBowl(bowl, held) == item) return true;
+    }
+    return false;
+}
+
+// Zara has eaten the balcony's fireflies: from then on she is glowing Zara.
+bool zaraHasFeasted(const GameState& s, const Inventory&) {
+    return s.get("BG_CastleBalcony_fireflies").toInt() == 10;
+}
+
+// The broken staff and glowing Zara have become the mended staff, held or shown to the hallway's statue.
+bool staffMended(const GameState& s, const Inventory& inv) {
+    return inv.checkInvForObject(68) || s.get("BG_CastleHallway_stonestatue").toInt() == 10;
 }
 }  // namespace
 
@@ -33,9 +57,9 @@ const std::vector<NeededItem>& neededItems() {
          [](const GameState& s, const Inventory& inv) {
              return s.BG_Tutorial_aquarium >= 1 || inv.checkInvForObject(58) || outsideTutorial(s);
          }},
-        // Zara goes home with the hero; the room that uses her says here when she is used up.
-        {70, "catching Zara in the tutorial's aquarium", "the castle",
-         [](const GameState& s) { return s.BG_Tutorial_aquarium == 0; }, notYetUsed},
+        // Zara goes home with the hero, until she feasts on the balcony's fireflies.
+        {70, "catching Zara in the tutorial's aquarium", "the fireflies on the castle balcony",
+         [](const GameState& s) { return s.BG_Tutorial_aquarium == 0; }, zaraHasFeasted},
         {56, "the stake in the tutorial's aquarium", "loading the crossbow",
          [](const GameState& s) { return s.BG_Tutorial_aquarium != 2; },
          [](const GameState& s, const Inventory& inv) {
@@ -59,14 +83,48 @@ const std::vector<NeededItem>& neededItems() {
         // moment the count sits until it is taken, the wig once he is too weak to guard it.
         {76, "the castle bedroom, caught in the bird cage", "later in the castle",
          [](const GameState& s) { return s.get("BG_CastleBedroom_cheeseplate").toInt() != 10; }, notYetUsed},
-        {90, "the castle bedroom, once the count sits", "later in the castle",
+        {90, "the castle bedroom, once the count sits", "the lever hole in the castle dungeon",
          [](const GameState& s) {
              return s.get("BG_CastleBedroom_dracula1").toInt() != 10 ||
                     s.get("BG_CastleBedroom_walking_stick").toInt() != 10;
          },
-         notYetUsed},
+         [](const GameState& s, const Inventory&) { return s.BG_CastleDungeon_lever != 0; }},
         {81, "the castle bedroom, once the count lies in bed", "later in the story",
          [](const GameState& s) { return s.get("BG_CastleBedroom_wig").toInt() != 10; }, notYetUsed},
+        // The castle dungeon: the pierced roll in the iron maiden goes to the study's organ; the bone may
+        // break in the lever hole, and the docks take it whole or broken.
+        {80, "the iron maiden in the castle dungeon", "the organ in the castle study",
+         [](const GameState& s) { return s.BG_CastleDungeon_ironLady != 2; }, notYetUsed},
+        {84, "the castle dungeon's floor", "the docks, whole or broken",
+         [](const GameState& s) { return s.BG_CastleDungeon_bone != 10; },
+         [](const GameState&, const Inventory& inv) { return inv.checkInvForObject(89); }},
+        {89, "the bone broken in the castle dungeon's lever hole", "the docks",
+         [](const GameState& s) { return s.BG_CastleDungeon_bone != 10; },
+         [](const GameState&, const Inventory& inv) { return inv.checkInvForObject(84); }},
+        // The castle balcony: the crown, the boar head and the tree stay in the bowls that hold them
+        // (the hero can take each back) and for good once the puzzle is solved; the broken staff lies
+        // there from the statue's fall, glowing Zara from the feast; the two make the mended staff.
+        {64, "the hallway's chandelier", "the balcony's bowls",
+         [](const GameState& s) { return s.get("BG_CastleHallway_crown").toInt() != 10; },
+         [](const GameState& s, const Inventory&) { return bowlHolds(s, balcony::kCrown); }},
+        {62, "the study's wall", "the balcony's bowls",
+         [](const GameState& s) { return s.get("BG_CastleStudy_head").toInt() != 10; },
+         [](const GameState& s, const Inventory&) { return bowlHolds(s, balcony::kBoarHead); }},
+        {65, "the hallway", "the balcony's bowls",
+         [](const GameState& s) { return s.get("BG_CastleHallway_tree").toInt() != 10; },
+         [](const GameState& s, const Inventory&) { return bowlHolds(s, balcony::kTree); }},
+        {67, "the wizard's statue on the balcony", "mending it with glowing Zara",
+         [](const GameState& s) {
+             return s.get("BG_CastleBalcony_merlin").toInt() != 10 ||
+                    s.get("BG_CastleBalcony_fallenstaff").toInt() == 0;
+         },
+         staffMended},
+        {69, "Zara's feast on the balcony", "mending the broken staff",
+         [](const GameState& s) {
+             return s.get("BG_CastleBalcony_fireflies").toInt() != 10 ||
+                    s.get("BG_CastleBalcony_fishbowl").toInt() == 0;
+         },
+         staffMended},
     };
     return table;
 }

@@ -1,7 +1,10 @@
 #include "game/rooms/register_room_types.h"
 
 #include "engine/scene/type_registry.h"
+#include "game/rooms/castle_balcony.h"
 #include "game/rooms/castle_bedroom.h"
+#include "game/rooms/castle_dungeon.h"
+#include "game/rooms/castle_hallway.h"
 #include "game/rooms/mall.h"
 #include "game/rooms/room_frame.h"
 #include "game/rooms/room_stand_in.h"
@@ -21,6 +24,9 @@ void registerRoomTypes(engine::TypeRegistry& registry) {
     registry.add<SettingsNode>();
     registry.add<RoomStandIn>();
     registry.add<CastleBedroom>();
+    registry.add<CastleHallway>();
+    registry.add<CastleDungeon>();
+    registry.add<CastleBalcony>();
 }
 
 }  // namespace game

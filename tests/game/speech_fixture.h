@@ -122,6 +122,11 @@ class StubRoom : public game::RoomScript {
         return marker ? marker(*this, speaker) : RoomScript::speakerMarker(speaker);
     }
     int spokenRow(int row) const override { return spoken ? spoken(*this, row) : row; }
+    std::function<bool(long long)> holdsStep;
+    bool holdsStepAfterRun(long long row) override {
+        note("room.holdsStepAfterRun " + std::to_string(row));
+        return holdsStep && holdsStep(row);
+    }
 
     void clickControl(long long row) override { note("room.clickControl " + std::to_string(row)); }
     void characterTalking(int who) override { note("room.characterTalking " + std::to_string(who)); }

@@ -198,6 +198,17 @@ TEST(SpeechFrame, ARunWithoutNextActionUnlocksInTheIdlePoseOfTheRoom) {
     }
 }
 
+TEST(SpeechFrame, ARoomThatHoldsTheStepPastTheRunEndsItItself) {
+    for (const bool holds : {false, true}) {
+        World w(
+            Options{.hooks = [holds](StubRoom& r) { r.holdsStep = [holds](long long) { return holds; }; }});
+        playRun(w, 1);
+        EXPECT_TRUE(w.logged("room.holdsStepAfterRun 1")) << holds;
+        EXPECT_TRUE(w.logged("hero.playIdleAnim")) << holds;
+        EXPECT_EQ(w.count("root.unlockScene"), holds ? 0 : 1) << holds;
+    }
+}
+
 TEST(SpeechFrame, RunsPlayFromTheirFirstRequestedRowToTheirEnd) {
     {
         World w;  // rows 294-297 count 5, 4, 3, 1: four lines, then the room's 4006
