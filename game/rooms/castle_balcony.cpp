@@ -128,6 +128,13 @@ void CastleBalcony::setUpScene() {
     if (auto* music = root().getNodeAs<MainMusic>("MainMusic")) music->playMusicSFX("Balcony");
     lock().setRestartStuffFlag(true);
     adjustSprites();
+    // Once the puzzle is solved the knights stay bowed.
+    if (std::ranges::all_of(bowlStates(), [](int s) { return s == balcony::kSolved; }))
+        for (int bowl = 1; bowl <= balcony::kBowlCount; ++bowl) {
+            engine::AnimationPlayer& knight = anim(knightPlayer(bowl));
+            knight.play("GoDown");
+            if (const engine::Animation* bow = knight.animation("GoDown")) knight.seek(bow->length, true);
+        }
     // Zara stands where she was set down, fed or not, until she is taken.
     const bool zaraHere = state().get("BG_CastleBalcony_fishbowl").toInt() == 0;
     showNode("FishNode", zaraHere);
