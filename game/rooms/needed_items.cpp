@@ -13,6 +13,14 @@ bool outsideTutorial(const GameState& s) {
 bool notYetUsed(const GameState&, const Inventory&) {
     return false;
 }
+
+// The count's wig changes form on its way: dyed black in the study, cut fancy in the theatre. While the
+// hero holds it in any form, each other form is still to be made from it (or was made from it).
+bool wigInAnotherForm(const GameState&, const Inventory& inventory) {
+    int forms = 0;
+    for (int wig : {77, 81, 95, 96}) forms += inventory.checkInvForObject(wig) ? 1 : 0;
+    return forms > 0;
+}
 }  // namespace
 
 const std::vector<NeededItem>& neededItems() {
@@ -65,8 +73,30 @@ const std::vector<NeededItem>& neededItems() {
                     s.get("BG_CastleBedroom_walking_stick").toInt() != 10;
          },
          notYetUsed},
-        {81, "the castle bedroom, once the count lies in bed", "later in the story",
-         [](const GameState& s) { return s.get("BG_CastleBedroom_wig").toInt() != 10; }, notYetUsed},
+        {81, "the castle bedroom, once the count lies in bed", "dyed in the study or cut in the theatre",
+         [](const GameState& s) { return s.get("BG_CastleBedroom_wig").toInt() != 10; }, wigInAnotherForm},
+        // The castle study: the bellows fill with dust; the bat brings the boar head and, once the cat
+        // has gone, the bird cage; the organ's tune gives the skeleton key; the ink dyes a wig black.
+        {59, "the castle study, by the hearth", "the study's dust cloud",
+         [](const GameState& s) { return s.get("BG_CastleStudy_bellows").toInt() != 10; },
+         [](const GameState& s, const Inventory&) {
+             return s.get("BG_CastleStudy_pickupDust").toInt() == 1;
+         }},
+        {60, "the study's dust sucked into the bellows", "later in the castle",
+         [](const GameState& s) { return s.get("BG_CastleStudy_pickupDust").toInt() == 0; }, notYetUsed},
+        {62, "the study's wall, fetched by the bat", "a bowl on the balcony",
+         [](const GameState& s) { return s.get("BG_CastleStudy_head").toInt() != 10; }, notYetUsed},
+        {63, "the study, fetched by the bat once the cat has gone", "catching the bedroom's zombie rat",
+         [](const GameState& s) { return s.get("BG_CastleStudy_cage").toInt() != 10; },
+         [](const GameState& s, const Inventory&) {
+             return s.get("BG_CastleBedroom_cheeseplate").toInt() == 10;
+         }},
+        {73, "the study's cat, scared off her perch by the organ", "later in the castle",
+         [](const GameState& s) { return s.get("BG_CastleStudy_cat").toInt() != 10; }, notYetUsed},
+        {95, "the wig dipped into the study's inked aquarium", "later in the story",
+         [](const GameState& s) { return s.get("BG_CastleBedroom_wig").toInt() != 10; }, wigInAnotherForm},
+        {96, "a fancy wig dipped into the study's inked aquarium, or the black wig cut", "later in the story",
+         [](const GameState& s) { return s.get("BG_CastleBedroom_wig").toInt() != 10; }, wigInAnotherForm},
     };
     return table;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/scene/type_registry.h"
 #include "game/rooms/castle_bedroom.h"
+#include "game/rooms/castle_study.h"
 #include "game/rooms/mall.h"
 #include "game/rooms/room_frame.h"
 #include "game/rooms/room_stand_in.h"
@@ -21,6 +22,7 @@ void registerRoomTypes(engine::TypeRegistry& registry) {
     registry.add<SettingsNode>();
     registry.add<RoomStandIn>();
     registry.add<CastleBedroom>();
+    registry.add<CastleStudy>();
 }
 
 }  // namespace game
