@@ -142,11 +142,12 @@ void StartScreen::setUpScene() {
         changeLoadMask(false);
         fadeInMenu();
     } else if (state().firstTimeInstall) {
-        // The language page that opens first belongs to the settings panels; until it opens by itself,
-        // the menu fades in at once and the language is chosen through Settings.
+        // The first launch: the language panel opens over the menu, which fades in behind it but stays
+        // closed until the panel is left.
         changeLoadMask(false);
         if (credits) credits->hide();
-        if (settings) settings->hide();
+        if (settings && settings->hasMethod("openFirstLanguagePanel"))
+            settings->call("openFirstLanguagePanel");
         fadeInMenu();
     } else if (fromEnding) {
         // The credits roll over the ending's song.
@@ -171,6 +172,18 @@ void StartScreen::setUpScene() {
     // Whoever left for the start screen did so under the input lock; the menu is no step of play, so the
     // lock goes without a save, and the inventory button stays hidden.
     lock().hideStop();
+}
+
+void StartScreen::exitTree() {
+    RoomFrame::exitTree();
+    // The splash belongs to the start screen: a room entered straight away (a start in a room, a jump)
+    // must not show it. A start screen that takes this one's place keeps it up for its own timer.
+    for (Node* n = parent(); n; n = n->parent()) {
+        auto* game = dynamic_cast<ControlViewport*>(n);
+        if (!game) continue;
+        if (game->get("BGimgNR") != engine::Variant("Nav50")) game->removeSplash();
+        return;
+    }
 }
 
 void StartScreen::startIntroMusic() {

@@ -64,6 +64,8 @@ class StartScreen : public RoomFrame, public TextReceiver {
     bool setsSoundVolumeAtSetUp() const override { return false; }
     void setCameraLimits() override {}
     void setUpScene() override;
+    // Leaving the start screen takes its splash along.
+    void exitTree() override;
 
   private:
     bool mobile() const;

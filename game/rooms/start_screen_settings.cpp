@@ -171,7 +171,6 @@ void SettingsNode::openFirstLanguagePanel() {
         player->play("InitialLocation");
     enableOnly(Family::Language);
     activateLanguageNodes();
-    playAnim("SubtitlesIN");
 }
 
 // --- texts ---------------------------------------------------------------------------------------

@@ -55,8 +55,8 @@ constexpr HintStep kObjective4[] = {
     {"Der Türsteher lässt nur Mitglieder in Kutten durch die Tür.",
      "Benutze die Kutte mit der Tür des Verstecks in der Kneipenstraße; Vimble zieht sie an und wird "
      "eingelassen."},
-    {"Der Schneider in der Ladenstraße könnte eine Kutte nähen, wenn er Stoff hätte.",
-     "Gib dem Schneider in der Ladenstraße das Segeltuch; er näht daraus eine Kutte."},
+    {"Die Schneiderin in der Ladenstraße könnte eine Kutte nähen, wenn sie Stoff hätte.",
+     "Gib der Schneiderin in der Ladenstraße das Segeltuch; sie näht daraus eine Kutte."},
     {"Mit dem scharfen Messer ließe sich am Hafen etwas Großes losschneiden.",
      "Benutze das scharfe Messer mit dem Segel am Hafen und nimm das Segeltuch."},
     {"Mitglieder tragen Kutten. Dafür braucht es Stoff, und das alte Messer ist zu stumpf.",
@@ -89,7 +89,7 @@ constexpr HintStep kObjective6[] = {
     {"Der Postmeister am Hafen bewacht die Post. Er sieht aus, als äße er gern scharf.",
      "Kombiniere den Hotdog mit der scharfen Soße aus der Kneipenstraße und gib ihn dem Postmeister."},
     {"Der Rabe sitzt gern auf den Ladenschildern. Mach eines davon klebrig.",
-     "Streich den Teer auf das Schild des Schneiders und hol dir noch ein Würstchen. Der Rabe bleibt kleben "
+     "Streich den Teer auf das Schild der Schneiderin und hol dir noch ein Würstchen. Der Rabe bleibt kleben "
      "und lässt den Hotdog."},
     {"Der Rabe stiehlt jedes Würstchen. Etwas Klebriges könnte ihn aufhalten.",
      "Nimm die Kelle in der Kneipenstraße und benutze sie mit dem Teerfass am Hafen."},

@@ -55,8 +55,8 @@ constexpr HintStep kObjective3[] = {
 constexpr HintStep kObjective4[] = {
     {"The doorkeeper lets only members in robes through the door.",
      "Use the robe on the hideout door in the pub street; Vimble puts it on and is let in."},
-    {"The tailor in the shop street could make a robe if he had some cloth.",
-     "Give the sailcloth to the tailor in the shop street; he makes a robe from it."},
+    {"The tailor in the shop street could make a robe if she had some cloth.",
+     "Give the sailcloth to the tailor in the shop street; she makes a robe from it."},
     {"The sharp knife could cut something big loose at the docks.",
      "Use the sharp knife on the sail at the docks and take the sailcloth."},
     {"Members wear robes. A robe needs cloth, and the old knife is too blunt to cut any.",

@@ -58,8 +58,8 @@ constexpr HintStep kObjective4[] = {
     {"El portero solo deja pasar a los miembros con túnica.",
      "Usa la túnica con la puerta de la guarida en la calle de la taberna; Vimble se la pone y lo dejan "
      "entrar."},
-    {"El sastre de la calle de las tiendas podría hacer una túnica si tuviera tela.",
-     "Dale la lona al sastre de la calle de las tiendas; con ella te hace una túnica."},
+    {"La costurera de la calle de las tiendas podría hacer una túnica si tuviera tela.",
+     "Dale la lona a la costurera de la calle de las tiendas; con ella te hace una túnica."},
     {"El cuchillo afilado podría cortar algo grande en el muelle.",
      "Usa el cuchillo afilado con la vela del muelle y coge la lona."},
     {"Los miembros llevan túnica. Hace falta tela, y el cuchillo viejo está demasiado desafilado.",
@@ -95,8 +95,8 @@ constexpr HintStep kObjective6[] = {
      "Combina el perrito caliente con la salsa picante de la calle de la taberna y dáselo al jefe de "
      "correos."},
     {"Al cuervo le gusta posarse en los letreros de las tiendas. Haz que uno sea pegajoso.",
-     "Pon la brea en el letrero del sastre y pide otra salchicha. El cuervo queda pegado y suelta el perrito "
-     "caliente."},
+     "Pon la brea en el letrero de la costurera y pide otra salchicha. El cuervo queda pegado y suelta el "
+     "perrito caliente."},
     {"El cuervo roba todas las salchichas. Algo pegajoso podría detenerlo.",
      "Coge el cucharón de la calle de la taberna y úsalo con el barril de brea del muelle."},
     {"George vigila la llave del sol en el museo. Una salchicha gratis es un buen comienzo.",

@@ -55,8 +55,8 @@ constexpr HintStep kObjective3[] = {
 constexpr HintStep kObjective4[] = {
     {"Le portier ne laisse entrer que les membres en robe.",
      "Utilise la robe sur la porte du repaire dans la rue du pub ; Vimble l’enfile et on le laisse entrer."},
-    {"Le tailleur de la rue des boutiques pourrait coudre une robe s’il avait du tissu.",
-     "Donne la toile de voile au tailleur de la rue des boutiques ; il en fait une robe."},
+    {"La couturière de la rue des boutiques pourrait coudre une robe si elle avait du tissu.",
+     "Donne la toile de voile à la couturière de la rue des boutiques ; elle en fait une robe."},
     {"Le couteau aiguisé pourrait détacher quelque chose de grand au port.",
      "Utilise le couteau aiguisé sur la voile au port et prends la toile de voile."},
     {"Les membres portent une robe. Il faut du tissu, et le vieux couteau est trop émoussé.",
@@ -89,8 +89,8 @@ constexpr HintStep kObjective6[] = {
     {"Le postier du port garde le courrier. Il a l’air d’aimer les plats épicés.",
      "Combine le hot-dog avec la sauce piquante de la rue du pub et donne-le au postier."},
     {"Le corbeau aime se poser sur les enseignes. Rends l’une d’elles collante.",
-     "Mets le goudron sur l’enseigne du tailleur, puis demande une autre saucisse. Le corbeau reste collé et "
-     "lâche le hot-dog."},
+     "Mets le goudron sur l’enseigne de la couturière, puis demande une autre saucisse. Le corbeau reste "
+     "collé et lâche le hot-dog."},
     {"Le corbeau vole chaque saucisse. Quelque chose de collant pourrait l’arrêter.",
      "Prends la louche dans la rue du pub et utilise-la sur le tonneau de goudron du port."},
     {"George garde la clé du soleil au musée. Une saucisse gratuite, c’est un bon début.",

@@ -53,8 +53,8 @@ constexpr HintStep kObjective3[] = {
 constexpr HintStep kObjective4[] = {
     {"Dörrvakten släpper bara in medlemmar i kåpor.",
      "Använd kåpan på gömställets dörr på krogens gata; Vimble tar på sig den och blir insläppt."},
-    {"Skräddaren på affärsgatan kunde sy en kåpa om han hade tyg.",
-     "Ge segelduken till skräddaren på affärsgatan; han syr en kåpa av den."},
+    {"Skräddaren på affärsgatan kunde sy en kåpa om hon hade tyg.",
+     "Ge segelduken till skräddaren på affärsgatan; hon syr en kåpa av den."},
     {"Den vassa kniven kan skära loss något stort i hamnen.",
      "Använd den vassa kniven på seglet i hamnen och ta segelduken."},
     {"Medlemmar bär kåpor. En kåpa kräver tyg, och den gamla kniven är för slö.",

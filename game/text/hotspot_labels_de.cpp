@@ -111,7 +111,7 @@ const HotspotNameTable kHotspotLabelsGerman{{
     {"BG_CityShop_strange_door", "Gehe zum Lagerhaus"},
     {"BG_CityShop_hanger8", "Gehe zum Kleiderbügel"},
     {"BG_CityShop_shopkeeper1", "Sprich mit dem Wurstverkäufer"},
-    {"BG_CityShop_shopkeeper2", "Sprich mit dem Schneider"},
+    {"BG_CityShop_shopkeeper2", "Sprich mit der Schneiderin"},
     {"BG_CityShop_tailorsign", "Gehe zum Schild"},
     {"BG_CityShop_hotdogsign", "Gehe zum Schild"},
     // BG_CityTheater

@@ -111,7 +111,7 @@ const HotspotNameTable kHotspotLabelsSpanish{{
     {"BG_CityShop_strange_door", "ir al almacén"},
     {"BG_CityShop_hanger8", "ir a la percha"},
     {"BG_CityShop_shopkeeper1", "hablar con el vendedor de salchichas"},
-    {"BG_CityShop_shopkeeper2", "hablar con el sastre"},
+    {"BG_CityShop_shopkeeper2", "hablar con la costurera"},
     {"BG_CityShop_tailorsign", "ir al letrero"},
     {"BG_CityShop_hotdogsign", "ir al letrero"},
     // BG_CityTheater

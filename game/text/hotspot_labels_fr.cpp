@@ -111,7 +111,7 @@ const HotspotNameTable kHotspotLabelsFrench{{
     {"BG_CityShop_strange_door", "allez à l'entrepôt"},
     {"BG_CityShop_hanger8", "allez au cintre"},
     {"BG_CityShop_shopkeeper1", "parler au vendeur de saucisses"},
-    {"BG_CityShop_shopkeeper2", "parler au tailleur"},
+    {"BG_CityShop_shopkeeper2", "parler à la couturière"},
     {"BG_CityShop_tailorsign", "allez à l'enseigne"},
     {"BG_CityShop_hotdogsign", "allez à l'enseigne"},
     // BG_CityTheater

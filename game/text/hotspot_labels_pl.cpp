@@ -111,7 +111,7 @@ const HotspotNameTable kHotspotLabelsPolish{{
     {"BG_CityShop_strange_door", "idź do magazynu"},
     {"BG_CityShop_hanger8", "idź do wieszaka"},
     {"BG_CityShop_shopkeeper1", "porozmawiaj ze sprzedawcą kiełbasek"},
-    {"BG_CityShop_shopkeeper2", "porozmawiaj z krawcem"},
+    {"BG_CityShop_shopkeeper2", "porozmawiaj z krawcową"},
     {"BG_CityShop_tailorsign", "idź do szyldu"},
     {"BG_CityShop_hotdogsign", "idź do szyldu"},
     // BG_CityTheater

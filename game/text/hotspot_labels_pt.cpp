@@ -30,9 +30,9 @@ const HotspotNameTable kHotspotLabelsPortuguese{{
     {"BG_CastleBalcony_fireflies", "ir até os insetos brilhantes"},
     {"BG_CastleBalcony_fishbowl", "ir até o aquário redondo"},
     // BG_CastleBedroom
-    {"BG_CastleBedroom_dracula1", "falar com Drácula"},
-    {"BG_CastleBedroom_dracula2", "falar com Drácula"},
-    {"BG_CastleBedroom_dracula3", "falar com Drácula"},
+    {"BG_CastleBedroom_dracula1", "falar com Dracula"},
+    {"BG_CastleBedroom_dracula2", "falar com Dracula"},
+    {"BG_CastleBedroom_dracula3", "falar com Dracula"},
     {"BG_CastleBedroom_walking_stick", "ir até a bengala"},
     {"BG_CastleBedroom_franco", "falar com Franco"},
     {"BG_CastleBedroom_machine", "ir até a máquina estranha"},
@@ -111,7 +111,7 @@ const HotspotNameTable kHotspotLabelsPortuguese{{
     {"BG_CityShop_strange_door", "ir até o armazém"},
     {"BG_CityShop_hanger8", "ir até o cabide"},
     {"BG_CityShop_shopkeeper1", "falar com o vendedor de salsichas"},
-    {"BG_CityShop_shopkeeper2", "falar com o alfaiate"},
+    {"BG_CityShop_shopkeeper2", "falar com a costureira"},
     {"BG_CityShop_tailorsign", "ir até a placa"},
     {"BG_CityShop_hotdogsign", "ir até a placa"},
     // BG_CityTheater

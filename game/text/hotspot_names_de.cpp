@@ -111,7 +111,7 @@ const HotspotNameTable kHotspotNamesGerman{{
     {"BG_CityShop_strange_door", "Lagerhaus"},
     {"BG_CityShop_hanger8", "Kleiderbügel"},
     {"BG_CityShop_shopkeeper1", "Wurstverkäufer"},
-    {"BG_CityShop_shopkeeper2", "Schneider"},
+    {"BG_CityShop_shopkeeper2", "Schneiderin"},
     {"BG_CityShop_tailorsign", "Schild"},
     {"BG_CityShop_hotdogsign", "Schild"},
     // BG_CityTheater

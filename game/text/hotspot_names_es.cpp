@@ -111,7 +111,7 @@ const HotspotNameTable kHotspotNamesSpanish{{
     {"BG_CityShop_strange_door", "almacén"},
     {"BG_CityShop_hanger8", "percha"},
     {"BG_CityShop_shopkeeper1", "vendedor de salchichas"},
-    {"BG_CityShop_shopkeeper2", "sastre"},
+    {"BG_CityShop_shopkeeper2", "costurera"},
     {"BG_CityShop_tailorsign", "letrero"},
     {"BG_CityShop_hotdogsign", "letrero"},
     // BG_CityTheater

@@ -111,7 +111,7 @@ const HotspotNameTable kHotspotNamesFrench{{
     {"BG_CityShop_strange_door", "entrepôt"},
     {"BG_CityShop_hanger8", "cintre"},
     {"BG_CityShop_shopkeeper1", "vendeur de saucisses"},
-    {"BG_CityShop_shopkeeper2", "tailleur"},
+    {"BG_CityShop_shopkeeper2", "couturière"},
     {"BG_CityShop_tailorsign", "enseigne"},
     {"BG_CityShop_hotdogsign", "enseigne"},
     // BG_CityTheater

@@ -111,7 +111,7 @@ const HotspotNameTable kHotspotNamesPolish{{
     {"BG_CityShop_strange_door", "magazyn"},
     {"BG_CityShop_hanger8", "wieszak"},
     {"BG_CityShop_shopkeeper1", "sprzedawca kiełbasek"},
-    {"BG_CityShop_shopkeeper2", "krawiec"},
+    {"BG_CityShop_shopkeeper2", "krawcowa"},
     {"BG_CityShop_tailorsign", "szyld"},
     {"BG_CityShop_hotdogsign", "szyld"},
     // BG_CityTheater

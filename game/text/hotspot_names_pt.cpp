@@ -30,9 +30,9 @@ const HotspotNameTable kHotspotNamesPortuguese{{
     {"BG_CastleBalcony_fireflies", "insetos brilhantes"},
     {"BG_CastleBalcony_fishbowl", "aquário redondo"},
     // BG_CastleBedroom
-    {"BG_CastleBedroom_dracula1", "Drácula"},
-    {"BG_CastleBedroom_dracula2", "Drácula"},
-    {"BG_CastleBedroom_dracula3", "Drácula"},
+    {"BG_CastleBedroom_dracula1", "Dracula"},
+    {"BG_CastleBedroom_dracula2", "Dracula"},
+    {"BG_CastleBedroom_dracula3", "Dracula"},
     {"BG_CastleBedroom_walking_stick", "bengala"},
     {"BG_CastleBedroom_franco", "Franco"},
     {"BG_CastleBedroom_machine", "máquina estranha"},
@@ -111,7 +111,7 @@ const HotspotNameTable kHotspotNamesPortuguese{{
     {"BG_CityShop_strange_door", "armazém"},
     {"BG_CityShop_hanger8", "cabide"},
     {"BG_CityShop_shopkeeper1", "vendedor de salsichas"},
-    {"BG_CityShop_shopkeeper2", "alfaiate"},
+    {"BG_CityShop_shopkeeper2", "costureira"},
     {"BG_CityShop_tailorsign", "placa"},
     {"BG_CityShop_hotdogsign", "placa"},
     // BG_CityTheater

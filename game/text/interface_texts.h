@@ -1,8 +1,9 @@
 #pragma once
 // The fixed texts of the interface outside dialogue, one set per language: the start screen's buttons
 // and settings pages, the hint panel's two locks, the intro, the inventory caption's tips and prefixes,
-// the how-to-play instructions and the name tags of the topic menus. Texts are plain (no markup); a
-// text that another part follows directly (a prefix before an item's name) ends with its blank.
+// the how-to-play instructions, the name tags of the topic menus and the notice of a failed save. Texts are
+// plain (no markup); a text that another part follows directly (a prefix before an item's name) ends with its
+// blank.
 
 #include <array>
 #include <cstddef>
@@ -49,6 +50,7 @@ struct InterfaceTexts {
     std::array<std::string_view, kHowToPlayCount> howToPlayDesktop;
     // Above the topic menus: the three gargoyles, Franco, Dracula, the doorkeeper, Andrew.
     std::array<std::string_view, 7> topicMenuNames;
+    std::string_view savingFailed;  // the notice shown when the save file cannot be written
 };
 
 extern const InterfaceTexts kInterfaceTextsEnglish;

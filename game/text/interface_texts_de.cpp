@@ -60,6 +60,7 @@ const InterfaceTexts kInterfaceTextsGerman{
             "Mit Schwester Pförtnerin sprechen",
             "Mit Bruder Andrew sprechen",
         },
+    .savingFailed = "Der Fortschritt kann nicht gespeichert werden",
 };
 
 }  // namespace game

@@ -58,6 +58,7 @@ const InterfaceTexts kInterfaceTextsEnglish{
             "Talk to sister Doorkeeper",
             "Talk to brother Andrew",
         },
+    .savingFailed = "Progress cannot be saved",
 };
 
 }  // namespace game

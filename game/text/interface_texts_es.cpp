@@ -59,6 +59,7 @@ const InterfaceTexts kInterfaceTextsSpanish{
             "Hablar con la hermana Portera",
             "Hablar con el hermano Andrew",
         },
+    .savingFailed = "No se puede guardar el progreso",
 };
 
 }  // namespace game

@@ -61,6 +61,7 @@ const InterfaceTexts kInterfaceTextsFrench{
             "Parler à sœur Portière",
             "Parler à frère Andrew",
         },
+    .savingFailed = "La progression ne peut pas être sauvegardée",
 };
 
 }  // namespace game

@@ -59,6 +59,7 @@ const InterfaceTexts kInterfaceTextsPolish{
             "Porozmawiaj z siostrą Odźwierną",
             "Porozmawiaj z bratem Andrew",
         },
+    .savingFailed = "Nie można zapisać postępu",
 };
 
 }  // namespace game

@@ -15,14 +15,14 @@ const InterfaceTexts kInterfaceTextsPortuguese{
     .hintLocks = {"Preciso de uma dica", "Preciso da solução"},
     .introStory =
         {
-            "Por quinhentos anos, o conde Drácula governou a noite do seu castelo na Transilvânia.",
+            "Por quinhentos anos, o conde Dracula governou a noite do seu castelo na Transilvânia.",
             "Seu único neto, Vimble, foi banido para Paris depois do infeliz incidente com a lâmpada de "
             "bronzear.",
             "Mas esta noite caçadores encapuzados envenenaram o velho conde com suco de alho.",
             "Agora só o Santo Graal pode salvá-lo.",
         },
     .introDraculaCall = "Franco! Meus poderes… sumiram!",
-    .introCaptions = {"Paris, na mesma noite", "Duas noites depois\n\nCastelo do Drácula, Transilvânia"},
+    .introCaptions = {"Paris, na mesma noite", "Duas noites depois\n\nCastelo do Dracula, Transilvânia"},
     .caption =
         {
             "Toque e segure para revelar os pontos de interesse.",
@@ -55,10 +55,11 @@ const InterfaceTexts kInterfaceTextsPortuguese{
             "Gárgula em oração",
             "Gárgula da lança",
             "Falar com Franco",
-            "Falar com Drácula",
+            "Falar com Dracula",
             "Falar com a irmã Porteira",
             "Falar com o irmão Andrew",
         },
+    .savingFailed = "Não é possível salvar o progresso",
 };
 
 }  // namespace game

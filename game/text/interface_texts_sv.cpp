@@ -58,6 +58,7 @@ const InterfaceTexts kInterfaceTextsSwedish{
             "Prata med syster Dörrvakt",
             "Prata med broder Andrew",
         },
+    .savingFailed = "Framstegen kan inte sparas",
 };
 
 }  // namespace game

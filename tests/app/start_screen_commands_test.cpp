@@ -49,8 +49,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, StartScreenCommands,
                              // the menu is closed until it has faded in
                              Case{"tap-button NewGame\n", "the button 'NewGame' is disabled"},
                              Case{"tap-button NoSuchButton\n", "no button 'NoSuchButton' is shown"},
+                             // a first launch keeps the menu closed under the language panel
+                             Case{"continue\n", "the main menu never became usable"},
                              // a fresh installation has no room to continue in: Play starts a new game
-                             Case{"continue\n", "offers no room to continue"},
+                             Case{"tap-button BackSubtitlesButton\ncontinue\n", "offers no room to continue"},
                              // the start screen has no exits; a stand-in room leads only back to it
                              Case{"goto Nav_CityPub\n", "no exit of Nav50 leads to Nav_CityPub"},
                              Case{"jump Nav_CastleStudy\nwait-unlocked 10\ngoto Nav_CastleHallway\n",

@@ -31,6 +31,7 @@ TEST(InterfaceTexts, EnglishHoldsTheGamesOwnWords) {
               (std::array<string_view, 7>{"Shield Gargoyle", "Praying Gargoyle", "Spear Gargoyle",
                                           "Talk to Franco", "Talk to Dracula", "Talk to sister Doorkeeper",
                                           "Talk to brother Andrew"}));
+    EXPECT_EQ(en.savingFailed, "Progress cannot be saved");
 }
 
 TEST(InterfaceTexts, TheStartScreenReadsSettingsByGroupAndEntry) {

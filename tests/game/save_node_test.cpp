@@ -7,7 +7,9 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
+#include "engine/canvas/label.h"
 #include "engine/core/scene_tree.h"
 #include "engine/input/input_event.h"
 #include "fake_platform.h"
@@ -103,5 +105,31 @@ TEST(SaveNode, ThePlatformFormAndTheFullscreenKey) {
         w.tree.pushInput(release);
         w.tree.advance(0.0);
         EXPECT_EQ(w.platform.fullscreen, c.toggles) << c.os << ": the release toggles, on desktop only";
+    }
+}
+
+TEST(SaveNode, TheFailedSaveNoticeSpeaksTheChosenLanguage) {
+    const std::pair<int, const char*> kCases[] = {
+        {0, "Progress cannot be saved"},
+        {1, "Der Fortschritt kann nicht gespeichert werden"},
+        {6, "Nie można zapisać postępu"},
+    };
+    for (const auto& [language, text] : kCases) {
+        SCOPED_TRACE(language);
+        save_test::TempFolder resources, userData;
+        save_test::writeFile(userData / "taken", "");  // a file where the save folder would be
+        engine::SceneTree tree{3};
+        gametest::FakePlatform platform;
+        tree.services().platform = &platform;
+        posix::PosixStorage storage;
+        auto& save = tree.root().addChild<game::SaveNode>("Save");
+        auto root = std::make_unique<game::ControlViewport>();
+        auto& notice = root->addChild<engine::Node2D>("GUI_Center").addChild<engine::Label>("SaveNotice");
+        notice.hide();
+        root->state()._localSave = false;
+        root->set("languageSelected", language);
+        save.attach(*root, {resources.path(), userData / "taken" / "saves"}, "Linux", storage);
+        EXPECT_TRUE(notice.isVisible()) << "the first start cannot write its fresh files";
+        EXPECT_EQ(notice.text(), text);
     }
 }

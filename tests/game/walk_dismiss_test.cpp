@@ -93,31 +93,34 @@ using Calls = std::vector<std::string>;
 
 }  // namespace
 
-TEST(WalkDismiss, TheTopicMenuClosesWithoutAChoiceAndReleasesTheLockExceptInTheBossFight) {
+TEST(WalkDismiss, TheTopicMenuClosesWithoutAChoiceAndUnlocksWithASaveExceptInTheBossFight) {
     for (const bool bossFight : {false, true}) {
         LockedWorld w;
         w.room->releasesLockOnDismissedMenu = !bossFight;  // the boss fight's hook
         w.menu->show();
         w.runner.tap({900, 1500});
         EXPECT_EQ(w.log, Calls{"dialogInterface.makeHiddenNoTouch"}) << bossFight;
-        EXPECT_EQ(w.lockCalls(), bossFight ? Calls{} : Calls{"hideStop"}) << bossFight;
+        // The root's unlock saves and releases the lock, as at the end of every other step.
+        EXPECT_EQ(w.root->unlocks, bossFight ? 0 : 1) << bossFight;
+        EXPECT_EQ(w.lockCalls(), Calls{}) << bossFight << ": no release that skips the save";
         EXPECT_FALSE(w.nav->unlockable);
         EXPECT_EQ(w.hero->position(), (Vec2{500, 1400})) << "a dismissal never walks";
     }
 }
 
-TEST(WalkDismiss, TheFirstTopicMenuDismissedEndsTheTutorialStartWithASaveAndUnlock) {
+TEST(WalkDismiss, TheFirstTopicMenuDismissedEndsTheTutorialStartBeforeTheSave) {
     LockedWorld w;
     w.room->tutorial = true;  // the tutorial's hook
     w.root->state["BG_Tutorial_start"] = 0;
     w.menu->show();
     w.runner.tap({900, 1500});
     EXPECT_EQ(w.root->state["BG_Tutorial_start"], engine::Variant(1));
-    EXPECT_EQ(w.root->unlocks, 1);
+    // The hook's own unlock and the dismissal's: every save records the opening as over.
+    EXPECT_EQ(w.root->tutorialStartAtUnlocks, (std::vector<engine::Variant>(2, engine::Variant(1))));
     w.menu->show();
     w.nav->unlockable = true;
     w.runner.tap({900, 1500});
-    EXPECT_EQ(w.root->unlocks, 1) << "only the first time";
+    EXPECT_EQ(w.root->unlocks, 3) << "later dismissals unlock once, as anywhere";
 }
 
 TEST(WalkDismiss, EachCloseUpKindClosesItsOwnWay) {

@@ -31,7 +31,11 @@ class StubRoot : public gametest::StateRootStub {
     ENGINE_CLASS(StubRoot)
   public:
     int unlocks = 0;
-    void unlockScene() { ++unlocks; }
+    std::vector<Variant> tutorialStartAtUnlocks;  // what each unlock's save would record of the opening
+    void unlockScene() {
+        ++unlocks;
+        tutorialStartAtUnlocks.push_back(state["BG_Tutorial_start"]);
+    }
     // The real item-use table, as the root offers it, unless a test gives every item one row.
     Variant lookupItemUse(const Variant& item, const Variant& hotspot, const Variant& state) const {
         if (everyItemGives) return *everyItemGives;

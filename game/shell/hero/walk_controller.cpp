@@ -193,10 +193,15 @@ void WalkController::dismissWhileLocked(InputEvent* event) {
 
     if (Node* menu = findChild("dialogInterface"); menu && menu->isVisible()) {
         menu->call("makeHiddenNoTouch");
-        if (room.dismissedMenuReleasesLock()) {
-            if (Node* l = lock()) l->call("hideStop");
-        }
+        // The room's own meaning of the dismissal comes first, so the save below records it.
         tutorialExit();
+        // Closing the menu ends the step like any other unlock: with an autosave and the lock's release.
+        if (room.dismissedMenuReleasesLock()) {
+            if (Node* root = gameRoot())
+                root->call("unlockScene");
+            else if (Node* l = lock())
+                l->call("hideStop");
+        }
     }
 
     if (Node* zoom = rootNode("GUI_Center/ZoomBG"); zoom && zoom->isVisible()) {

@@ -6,6 +6,8 @@
 #include "engine/core/scene_tree.h"
 #include "engine/input/input_event.h"
 #include "game/shell/root/control_viewport.h"
+#include "game/text/interface_texts.h"
+#include "game/text/language.h"
 
 namespace game {
 
@@ -75,7 +77,8 @@ void SaveNode::showSavingFailed() {
                            " to tell the player that progress cannot be saved");
         return;
     }
-    notice->setText(std::string(kSavingFailedText));
+    const int language = languageIndexFrom(root->get("languageSelected"));
+    notice->setText(std::string(interfaceTextsFor(language).savingFailed));
     notice->show();
     noticeLeft_ = kNoticeSeconds;
     setProcess(true);

@@ -30,9 +30,9 @@ class SaveNode : public engine::Node, private SaveHost {
     bool isMobile() const;
     SaveService* service() const { return service_.get(); }
 
-    // The notice a failed save shows, below the root, and how long it stays.
+    // The notice a failed save shows, below the root, and how long it stays. Its text is the interface
+    // text `savingFailed` of the language the root has chosen.
     static constexpr std::string_view kSavingFailedNoticePath = "GUI_Center/SaveNotice";
-    static constexpr std::string_view kSavingFailedText = "Progress cannot be saved";
     static constexpr double kNoticeSeconds = 5.0;
 
   protected:
