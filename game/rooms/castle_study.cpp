@@ -20,6 +20,8 @@ constexpr const char* kFromBalcony = "Nav_CastleBalcony";
 // The hero's stand-in poses (knocking, sucking in the dust, holding the cat) stand this far above his
 // feet, so that they meet the floor where he stood.
 constexpr double kPoseLift = 65.0;
+// Where the hero's raised right hand is, from his feet, at his own size, facing left.
+constexpr engine::Vec2 kRaisedHand{150.0, -630.0};
 
 // The study's sounds by the short names its scene uses.
 struct StudySound {
@@ -145,6 +147,8 @@ void CastleStudy::story() {
     on(kKnockOnAquarium, [this] { knockOnTheGlass(); });
     on(kKeyIntoInventory, [this] {
         hero().talkafterAnim = 0;
+        hero().idleRight();  // the key leaves his raised hand for the inventory
+        holdUpKey(false);
         hero().pickupObject("up", kSkeletonKey.value);
         anim("organ/sprite/anim").play("play2stop");
     });
@@ -208,6 +212,7 @@ void CastleStudy::setUpScene() {
     showNode("Sprites/CatVimble", false);
     showNode("Sprites/DustVimble", false);
     showNode("aquaKnock", false);
+    showNode("Sprites/KeyHeld", false);
     if (stateOf("BG_CastleStudy_cat") != kGone) anim("cat/sprite/anim").play("Idle");
     anim("inky/sprite/Bubbles/animBubbles").play("BubbleIdle");
     // No story state keeps the hero out: even a save that says the study has not started (start 0,
@@ -479,10 +484,11 @@ void CastleStudy::takeKey() {
 void CastleStudy::afterTakeKey() {
     if (!std::exchange(catHeld_, false)) return;
     hero().showMe();
-    if (engine::AnimationPlayer* arm = hero().rightArmPlayer()) arm->play("Key");
     showNode("Sprites/CatVimble", false);
     anim("Sprites/CatVimble/anim").stop();
     specialDialogKey();
+    if (engine::AnimationPlayer* arm = hero().rightArmPlayer()) arm->play("Key");
+    holdUpKey(true);
 }
 
 void CastleStudy::specialDialogKey() {
@@ -534,6 +540,20 @@ void CastleStudy::placeInHeroPose(const std::string& figure) {
     const double size = std::abs(vimble.scale().y);
     pose->setScale({size, size});
     pose->setZIndex(vimble.zIndex());
+}
+
+// The key in the hero's raised right hand, at his size and on his side of the picture.
+void CastleStudy::holdUpKey(bool shown) {
+    auto* key = getNodeAs<engine::Node2D>("Sprites/KeyHeld");
+    if (!key) return;
+    key->setVisible(shown);
+    if (!shown) return;
+    placeInHeroPose("Sprites/KeyHeld");
+    Hero& vimble = hero();
+    const double size = std::abs(vimble.scale().y);
+    key->setPosition(key->position() +
+                     engine::Vec2{vimble.facing() * kRaisedHand.x * size, kRaisedHand.y * size});
+    key->setZIndex(vimble.zIndex() + 1);
 }
 
 void CastleStudy::connectScenePlayers() {

@@ -98,6 +98,7 @@ class CastleStudy : public RoomFrame {
     void putPlainRollIn();
     void fetchTheCage();
     void placeInHeroPose(const std::string& figure);
+    void holdUpKey(bool shown);
     void connectScenePlayers();
 
     Tune pendingTune_ = Tune::None;
