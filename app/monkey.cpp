@@ -41,6 +41,12 @@ struct Monkey {
         return (lock && lock->isVisible() && !waitingForPlayer) || (n && n->isProcessing());
     }
 
+    // The hero walks: a tap would send him elsewhere, so this is no lock, but the step it leads to waits.
+    bool walking() {
+        Node* n = nav();
+        return n && n->isProcessing();
+    }
+
     Vec2 anywhere() { return {unit() * 4096.0, unit() * 1892.0}; }
 
     // A room point as it stands on the screen now.
@@ -134,6 +140,8 @@ MonkeyResult runMonkey(HeadlessSession& session, int actions, unsigned long long
     for (int i = 0; i < actions; ++i) {
         monkey.act();
         ++result.actions;
+        // A walk across a wide room is waited out first; the step it leads to then has the whole limit.
+        if (monkey.walking()) session.runner().runUntil([&] { return !monkey.walking(); }, kLongestLock);
         if (monkey.locked() && !session.runner().runUntil([&] { return !monkey.locked(); }, kLongestLock)) {
             result.ok = false;
             result.failure = "input stayed locked for " + std::to_string(int(kLongestLock)) +

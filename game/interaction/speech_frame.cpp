@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/canvas/draw_list.h"
 #include "engine/canvas/label.h"
+#include "engine/canvas/view_transform.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_tree.h"
 #include "engine/core/timer.h"
@@ -11,6 +13,8 @@
 #include "game/shell/hero/walk_controller.h"
 #include "game/shell/root/room_calls.h"
 #include "game/shell/root/room_script.h"
+#include "game/shell/root/tree_paths.h"
+#include "game/shell/screen/screen_fit_node.h"
 
 namespace game {
 
@@ -227,6 +231,7 @@ void SpeechFrame::displayDialog(Vec2, Vec2) {
 
     labelWidth_ = speechLabelWidth(codePointLength(displaytext), mobile_);
     if (charTalking == kHero) placeOverHero();
+    keepOnScreen();
     setLabelText();
 
     phase_ = Phase::Waiting;
@@ -291,7 +296,7 @@ void SpeechFrame::placeOverHero() {
     }
     const Node2D* h = hero();
     if (!h) return;
-    // Only the left edge is held in: a frame over a hero near the right edge runs past it.
+    // Held off the room's left edge here; keepOnScreen then holds the line inside the window.
     const Vec2 at = h->position();
     const double x = std::max(500.0, at.x - labelWidth_ / 2.0);
     setPosition({x, at.y - (150.0 + 650.0 * h->scale().y)});
@@ -305,6 +310,27 @@ bool SpeechFrame::placeAtMarker(const Node* room, const std::string& marker) {
     }
     setGlobalPosition(point->globalPosition());
     return true;
+}
+
+void SpeechFrame::keepOnScreen() {
+    // A marker or a hero near an edge of the window must not push a long line past it: the label is
+    // pulled back inside the visible part of the canvas, whichever side it would run off.
+    constexpr double kScreenMargin = 60.0;
+    const engine::Transform2D toCanvas = engine::canvasTransformOf(*this);
+    const double unitsPerCanvas = toCanvas.xAxis.x;
+    if (unitsPerCanvas <= 0.0) return;
+    const auto* label = label_.get() ? label_.get()->getNodeAs<Node2D>(".") : nullptr;
+    const double labelX = label ? label->position().x : 0.0;
+    const double left = toCanvas.apply({labelX, 0.0}).x;
+    const double width = labelWidth_ * unitsPerCanvas;
+    const double kept = keepSpanInside(left, width, kScreenMargin, visibleCanvasWidth() - kScreenMargin);
+    if (kept != left) setGlobalPosition(globalPosition() + Vec2{(kept - left) / unitsPerCanvas, 0.0});
+}
+
+double SpeechFrame::visibleCanvasWidth() const {
+    // The window shows the fitted view, which the screen fitting publishes; without it, the canvas.
+    const auto* fit = getNodeAs<ScreenFitNode>(kScreenFitPath);
+    return fit ? fit->viewSize().x : engine::kDesignCanvasSize.x;
 }
 
 void SpeechFrame::setLabelText() {
@@ -446,7 +472,10 @@ void SpeechFrame::endRun() {
         if (Node2D* h = hero()) {
             h->call(currentRoomHooks(*this).heroWearsRobe() ? "playIdleAnimRobe" : "playIdleAnim");
         }
-        if (root) root->call("unlockScene");
+        // A room whose step goes on past the line ends the step itself.
+        RoomScript* script = asRoomScript(room);
+        const bool heldByRoom = script && script->holdsStepAfterRun(lastRow);
+        if (root && !heldByRoom) root->call("unlockScene");
     } else if (auto* script = asRoomScript(room)) {
         script->clickControl(nextStory);
     }

@@ -20,6 +20,11 @@ double speechLabelWidth(std::size_t length, bool mobile) {
     return 4 * unit;
 }
 
+double keepSpanInside(double left, double width, double low, double high) {
+    if (left + width > high) left = high - width;
+    return std::max(left, low);
+}
+
 std::string voicePathForRow(int row) {
     const DialogueVoice voice = voiceForDialogueRow(row);
     if (voice.kind == DialogueVoiceKind::Inspect)

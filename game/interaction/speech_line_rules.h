@@ -17,6 +17,10 @@ std::size_t codePointLength(std::string_view utf8);
 // 400/800/1200/1600, for up to 6, 7-15, 16-25 and 26 or more characters.
 double speechLabelWidth(std::size_t length, bool mobile);
 
+// Where a label of `width` that would start at `left` starts once it is kept inside [low, high]: pulled
+// back from either edge, and held at the low edge when it is wider than the whole span.
+double keepSpanInside(double left, double width, double low, double high);
+
 // The recording that speaks a row: Audio/Dialogue/Speech<row>.ogg unless the row borrows another
 // row's recording or an item description's (Audio/Inspect/Inspect<n>.ogg).
 std::string voicePathForRow(int row);

@@ -1,5 +1,9 @@
 #include "game/rooms/needed_items.h"
 
+#include <string>
+
+#include "game/rooms/castle_balcony_bowls.h"
+
 namespace game {
 
 namespace {
@@ -21,6 +25,26 @@ bool wigInAnotherForm(const GameState&, const Inventory& inventory) {
     for (int wig : {77, 81, 95, 96}) forms += inventory.checkInvForObject(wig) ? 1 : 0;
     return forms > 0;
 }
+
+// Whether one of the balcony's bowls holds the item (or the puzzle is solved, which used all three).
+bool bowlHolds(const GameState& s, int item) {
+    for (int bowl = 1; bowl <= balcony::kBowlCount; ++bowl) {
+        const int held =
+            balcony::validBowlState(s.get("BG_CastleBalcony_knight" + std::to_string(bowl)).toInt());
+        if (held == balcony::kSolved || balcony::itemInBowl(bowl, held) == item) return true;
+    }
+    return false;
+}
+
+// Zara has eaten the balcony's fireflies: from then on she is glowing Zara.
+bool zaraHasFeasted(const GameState& s, const Inventory&) {
+    return s.get("BG_CastleBalcony_fireflies").toInt() == 10;
+}
+
+// The broken staff and glowing Zara have become the mended staff, held or shown to the hallway's statue.
+bool staffMended(const GameState& s, const Inventory& inv) {
+    return inv.checkInvForObject(68) || s.get("BG_CastleHallway_stonestatue").toInt() == 10;
+}
 }  // namespace
 
 const std::vector<NeededItem>& neededItems() {
@@ -41,9 +65,9 @@ const std::vector<NeededItem>& neededItems() {
          [](const GameState& s, const Inventory& inv) {
              return s.BG_Tutorial_aquarium >= 1 || inv.checkInvForObject(58) || outsideTutorial(s);
          }},
-        // Zara goes home with the hero; the room that uses her says here when she is used up.
-        {70, "catching Zara in the tutorial's aquarium", "the castle",
-         [](const GameState& s) { return s.BG_Tutorial_aquarium == 0; }, notYetUsed},
+        // Zara goes home with the hero, until she feasts on the balcony's fireflies.
+        {70, "catching Zara in the tutorial's aquarium", "the fireflies on the castle balcony",
+         [](const GameState& s) { return s.BG_Tutorial_aquarium == 0; }, zaraHasFeasted},
         {56, "the stake in the tutorial's aquarium", "loading the crossbow",
          [](const GameState& s) { return s.BG_Tutorial_aquarium != 2; },
          [](const GameState& s, const Inventory& inv) {
@@ -67,16 +91,17 @@ const std::vector<NeededItem>& neededItems() {
         // moment the count sits until it is taken, the wig once he is too weak to guard it.
         {76, "the castle bedroom, caught in the bird cage", "later in the castle",
          [](const GameState& s) { return s.get("BG_CastleBedroom_cheeseplate").toInt() != 10; }, notYetUsed},
-        {90, "the castle bedroom, once the count sits", "later in the castle",
+        {90, "the castle bedroom, once the count sits", "the lever hole in the castle dungeon",
          [](const GameState& s) {
              return s.get("BG_CastleBedroom_dracula1").toInt() != 10 ||
                     s.get("BG_CastleBedroom_walking_stick").toInt() != 10;
          },
-         notYetUsed},
+         [](const GameState& s, const Inventory&) { return s.BG_CastleDungeon_lever != 0; }},
         {81, "the castle bedroom, once the count lies in bed", "dyed in the study or cut in the theatre",
          [](const GameState& s) { return s.get("BG_CastleBedroom_wig").toInt() != 10; }, wigInAnotherForm},
-        // The castle study: the bellows fill with dust; the bat brings the boar head and, once the cat
-        // has gone, the bird cage; the organ's tune gives the skeleton key; the ink dyes a wig black.
+        // The castle study: the bellows fill with dust; the bat brings the bird cage once the cat has
+        // gone (the boar head's line stands with the balcony's bowls); the organ's tune gives the skeleton
+        // key; the ink dyes a wig black.
         {59, "the castle study, by the hearth", "the study's dust cloud",
          [](const GameState& s) { return s.get("BG_CastleStudy_bellows").toInt() != 10; },
          [](const GameState& s, const Inventory&) {
@@ -84,8 +109,6 @@ const std::vector<NeededItem>& neededItems() {
          }},
         {60, "the study's dust sucked into the bellows", "later in the castle",
          [](const GameState& s) { return s.get("BG_CastleStudy_pickupDust").toInt() == 0; }, notYetUsed},
-        {62, "the study's wall, fetched by the bat", "a bowl on the balcony",
-         [](const GameState& s) { return s.get("BG_CastleStudy_head").toInt() != 10; }, notYetUsed},
         {63, "the study, fetched by the bat once the cat has gone", "catching the bedroom's zombie rat",
          [](const GameState& s) { return s.get("BG_CastleStudy_cage").toInt() != 10; },
          [](const GameState& s, const Inventory&) {
@@ -97,6 +120,41 @@ const std::vector<NeededItem>& neededItems() {
          [](const GameState& s) { return s.get("BG_CastleBedroom_wig").toInt() != 10; }, wigInAnotherForm},
         {96, "a fancy wig dipped into the study's inked aquarium, or the black wig cut", "later in the story",
          [](const GameState& s) { return s.get("BG_CastleBedroom_wig").toInt() != 10; }, wigInAnotherForm},
+        // The castle dungeon: the pierced roll in the iron maiden goes to the study's organ; the bone may
+        // break in the lever hole, and the docks take it whole or broken.
+        {80, "the iron maiden in the castle dungeon", "the organ in the castle study",
+         [](const GameState& s) { return s.BG_CastleDungeon_ironLady != 2; },
+         [](const GameState& s, const Inventory&) { return s.get("BG_CastleStudy_organ").toInt() == 2; }},
+        {84, "the castle dungeon's floor", "the docks, whole or broken",
+         [](const GameState& s) { return s.BG_CastleDungeon_bone != 10; },
+         [](const GameState&, const Inventory& inv) { return inv.checkInvForObject(89); }},
+        {89, "the bone broken in the castle dungeon's lever hole", "the docks",
+         [](const GameState& s) { return s.BG_CastleDungeon_bone != 10; },
+         [](const GameState&, const Inventory& inv) { return inv.checkInvForObject(84); }},
+        // The castle balcony: the crown, the boar head and the tree stay in the bowls that hold them
+        // (the hero can take each back) and for good once the puzzle is solved; the broken staff lies
+        // there from the statue's fall, glowing Zara from the feast; the two make the mended staff.
+        {64, "the hallway's chandelier", "the balcony's bowls",
+         [](const GameState& s) { return s.get("BG_CastleHallway_crown").toInt() != 10; },
+         [](const GameState& s, const Inventory&) { return bowlHolds(s, balcony::kCrown); }},
+        {62, "the study's wall", "the balcony's bowls",
+         [](const GameState& s) { return s.get("BG_CastleStudy_head").toInt() != 10; },
+         [](const GameState& s, const Inventory&) { return bowlHolds(s, balcony::kBoarHead); }},
+        {65, "the hallway", "the balcony's bowls",
+         [](const GameState& s) { return s.get("BG_CastleHallway_tree").toInt() != 10; },
+         [](const GameState& s, const Inventory&) { return bowlHolds(s, balcony::kTree); }},
+        {67, "the wizard's statue on the balcony", "mending it with glowing Zara",
+         [](const GameState& s) {
+             return s.get("BG_CastleBalcony_merlin").toInt() != 10 ||
+                    s.get("BG_CastleBalcony_fallenstaff").toInt() == 0;
+         },
+         staffMended},
+        {69, "Zara's feast on the balcony", "mending the broken staff",
+         [](const GameState& s) {
+             return s.get("BG_CastleBalcony_fireflies").toInt() != 10 ||
+                    s.get("BG_CastleBalcony_fishbowl").toInt() == 0;
+         },
+         staffMended},
     };
     return table;
 }

@@ -1,7 +1,10 @@
 #include "game/rooms/register_room_types.h"
 
 #include "engine/scene/type_registry.h"
+#include "game/rooms/castle_balcony.h"
 #include "game/rooms/castle_bedroom.h"
+#include "game/rooms/castle_dungeon.h"
+#include "game/rooms/castle_hallway.h"
 #include "game/rooms/castle_study.h"
 #include "game/rooms/mall.h"
 #include "game/rooms/room_frame.h"
@@ -22,6 +25,9 @@ void registerRoomTypes(engine::TypeRegistry& registry) {
     registry.add<SettingsNode>();
     registry.add<RoomStandIn>();
     registry.add<CastleBedroom>();
+    registry.add<CastleHallway>();
+    registry.add<CastleDungeon>();
+    registry.add<CastleBalcony>();
     registry.add<CastleStudy>();
 }
 

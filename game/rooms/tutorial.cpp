@@ -330,12 +330,20 @@ void Tutorial::_on_anim_animation_finished(const std::string& name) {
 }
 
 void Tutorial::showCrossbow() {
+    // A save from before the end of the first talk can replay the opening after the crossbow was
+    // taken: the one the hero holds (or has shot) is the only one.
+    const ControlViewport& game = root();
+    const bool taken = game.checkInvForObject(kCrossbow.value) ||
+                       game.checkInvForObject(kLoadedCrossbow.value) || state().BG_Tutorial_coffin == 2;
+    if (taken) return;
     state().BG_Tutorial_crossbow = 0;
     showNode("crossbow", true);
     refresh("crossbow");
 }
 
 void Tutorial::showArrow() {
+    // Likewise the stake: once taken out of the aquarium, a replayed shot leaves no second one there.
+    if (state().BG_Tutorial_aquarium == 2) return;
     showNode("Sprites/stakeAquarium", true);
 }
 

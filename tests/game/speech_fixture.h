@@ -122,6 +122,11 @@ class StubRoom : public game::RoomScript {
         return marker ? marker(*this, speaker) : RoomScript::speakerMarker(speaker);
     }
     int spokenRow(int row) const override { return spoken ? spoken(*this, row) : row; }
+    std::function<bool(long long)> holdsStep;
+    bool holdsStepAfterRun(long long row) override {
+        note("room.holdsStepAfterRun " + std::to_string(row));
+        return holdsStep && holdsStep(row);
+    }
 
     void clickControl(long long row) override { note("room.clickControl " + std::to_string(row)); }
     void characterTalking(int who) override { note("room.characterTalking " + std::to_string(who)); }
@@ -198,11 +203,12 @@ struct Options {
     bool realLabels = false;  // the engine's labels in place of the stand-ins (label() is then unusable)
 };
 
-// Marker positions of the test room, in room units.
+// Marker positions of the test room, in room units; the longest label (1600 on phones) fits right of
+// each, so that the frame stands exactly at its marker.
 inline const std::map<std::string, Vec2> kMarkers = {
-    {"poschar1", {1000, 500}},       {"poschar2", {2000, 500}},     {"poschar3", {3000, 500}},
-    {"poschar4", {1000, 900}},       {"poschar5", {2000, 900}},     {"poschar6", {3000, 900}},
-    {"poscharSitting", {2500, 700}}, {"poscharInBed", {3500, 700}}, {"dialogFrame", {1800, 300}},
+    {"poschar1", {1000, 500}},       {"poschar2", {2000, 500}},     {"poschar3", {2400, 500}},
+    {"poschar4", {1000, 900}},       {"poschar5", {2000, 900}},     {"poschar6", {2400, 900}},
+    {"poscharSitting", {2300, 700}}, {"poscharInBed", {2100, 700}}, {"dialogFrame", {1800, 300}},
 };
 
 struct World {

@@ -13,6 +13,7 @@
 #include "game/dialogue/dialogue_text.h"
 #include "game/interaction/register_interaction_types.h"
 #include "game/interaction/speech_line_rules.h"
+#include "game/shell/screen/screen_fit_node.h"
 #include "speech_fixture.h"
 
 using engine::Vec2;
@@ -197,6 +198,17 @@ TEST(SpeechFrame, ARunWithoutNextActionUnlocksInTheIdlePoseOfTheRoom) {
     }
 }
 
+TEST(SpeechFrame, ARoomThatHoldsTheStepPastTheRunEndsItItself) {
+    for (const bool holds : {false, true}) {
+        World w(
+            Options{.hooks = [holds](StubRoom& r) { r.holdsStep = [holds](long long) { return holds; }; }});
+        playRun(w, 1);
+        EXPECT_TRUE(w.logged("room.holdsStepAfterRun 1")) << holds;
+        EXPECT_TRUE(w.logged("hero.playIdleAnim")) << holds;
+        EXPECT_EQ(w.count("root.unlockScene"), holds ? 0 : 1) << holds;
+    }
+}
+
 TEST(SpeechFrame, RunsPlayFromTheirFirstRequestedRowToTheirEnd) {
     {
         World w;  // rows 294-297 count 5, 4, 3, 1: four lines, then the room's 4006
@@ -326,10 +338,13 @@ TEST(SpeechFrame, HeroLinesStandOverHimAndCharactersAtTheirMarkers) {
         w.hero->setPosition({3900, 1400});
         w.hero->setScale({1.0, 1.0});
         w.say(1);
-        EXPECT_EQ(w.frame->position(), (Vec2{3300, 600})) << "the right edge is not held in";
+        EXPECT_EQ(w.frame->position(), (Vec2{4096 - 60 - 1200, 600})) << "the right edge is held in too";
         w.say(2);
         EXPECT_EQ(w.label().width(), 300);
-        EXPECT_EQ(w.frame->position(), (Vec2{3750, 600}));
+        EXPECT_EQ(w.frame->position(), (Vec2{4096 - 60 - 300, 600}));
+        w.hero->setPosition({2000, 1400});
+        w.say(2);
+        EXPECT_EQ(w.frame->position(), (Vec2{2000 - 150, 600})) << "a line clear of the edges stays centred";
     }
     {
         World w(Options{
@@ -347,6 +362,49 @@ TEST(SpeechFrame, HeroLinesStandOverHimAndCharactersAtTheirMarkers) {
             EXPECT_EQ(w.frame->displaycolor, game::kCharacterSpeechColor) << row;
         }
     }
+}
+
+TEST(SpeechFrame, LongLinesAtMarkersNearAnEdgeStayInsideTheWindow) {
+    // A 1920 x 1080 window shows a view about 3363.6 units wide; a 1200-wide line is kept 60 units inside it.
+    game::DialogueTextTable texts = game::kDialogueTextEnglish;
+    texts[25] = "This text is thirty characters";  // Franco's row: speaker 1 at poschar1
+    texts[3] = "This text is thirty characters";   // the hero's
+    struct Case {
+        const char* what;
+        bool fitted;
+        Vec2 marker;
+        bool mobile;
+        double frameX;
+    };
+    const double view = 1920.0 * 1892.0 / 1080.0;
+    for (const Case& c : {
+             Case{"clear of the edges", true, {1000, 500}, false, 1000},
+             Case{"near the right edge of the window", true, {3000, 500}, false, view - 60 - 1200},
+             Case{"past the right edge of the canvas", false, {3800, 500}, false, 4096 - 60 - 1200},
+             Case{"wider on phones", true, {3000, 500}, true, view - 60 - 1600},
+             Case{"near the left edge", true, {-200, 500}, false, 60},
+         }) {
+        World w(Options{.mobile = c.mobile});
+        if (c.fitted) {
+            auto fit = std::make_unique<game::ScreenFitNode>();
+            fit->setFallbackSize({1920, 1080});
+            w.tree.root().addChild(std::move(fit));
+        }
+        w.frame->setDialogArray(texts);
+        w.room->getNodeAs<engine::Node2D>("positions/poschar1")->setPosition(c.marker);
+        w.say(25);
+        EXPECT_NEAR(w.frame->position().x, c.frameX, 1e-6) << c.what;
+        EXPECT_EQ(w.frame->position().y, c.marker.y) << c.what;
+    }
+    // Over a hero by the window's right edge, on the fitted view.
+    World w;
+    auto fit = std::make_unique<game::ScreenFitNode>();
+    fit->setFallbackSize({1920, 1080});
+    w.tree.root().addChild(std::move(fit));
+    w.frame->setDialogArray(texts);
+    w.hero->setPosition({3300, 1400});
+    w.say(3);
+    EXPECT_NEAR(w.frame->position().x, view - 60 - 1200, 1e-6);
 }
 
 TEST(SpeechFrame, DraculaStandsWhereTheStoryHasHim) {

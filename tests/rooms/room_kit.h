@@ -24,7 +24,9 @@ namespace roomkit {
 
 class RoomKit : public ::testing::Test {
   protected:
-    explicit RoomKit(engine::Vec2 window = {1600, 739}) : session_(options(window, storage_)) {}
+    // With `testHall` the test hall's scenes win over the game's; without it the game's own rooms load.
+    explicit RoomKit(engine::Vec2 window = {1600, 739}, bool testHall = true)
+        : session_(options(window, storage_, testHall)) {}
 
     void SetUp() override {
         std::string error;
@@ -32,11 +34,11 @@ class RoomKit : public ::testing::Test {
         clock().run(0.1);
     }
 
-    static app::SessionOptions options(engine::Vec2 window, engine::Storage& storage) {
+    static app::SessionOptions options(engine::Vec2 window, engine::Storage& storage, bool testHall) {
         app::SessionOptions o;
         o.storage = &storage;
         o.assets = VIMBLE_ASSETS;
-        o.testAssets = VIMBLE_TEST_DATA "/test_hall";
+        if (testHall) o.testAssets = VIMBLE_TEST_DATA "/test_hall";
         o.dataDir = std::filesystem::temp_directory_path() /
                     ("vimble-room-kit-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
                      "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());

@@ -279,40 +279,87 @@ TEST(TopicMenus, EveryRowOfTheTable) {
 }
 
 TEST(TopicMenus, HeardTopicsOpenTheNextOnes) {
-    GameState state;
-    const auto franco = game::topicMenuFor("BG_CastleBedroom", 4002, state);
-    EXPECT_EQ(franco->flagsOnPress[2],
-              (std::vector<std::string>{"BG_CastleBedroom_dialogueCat", "dialogInt_FrancoTalk"}));
-    state.set("BG_CastleBedroom_dialogueKey", 1);  // the key's topic opens nothing
-    EXPECT_TRUE(game::topicMenuFor("BG_CastleBedroom", 4002, state)->flagsOnPress[2].empty());
-
-    GameState seated;
-    seated.set("BG_CastleBedroom_dracula1", 10);
-    seated.set("BG_CastleBedroom_dracula2", 0);
-    seated.set("BG_CastleBedroom_dracula3", 10);
-    const auto dracula = game::topicMenuFor("BG_CastleBedroom", 4012, seated);
-    EXPECT_EQ(dracula->flagsOnPress[3],
-              (std::vector<std::string>{"BG_CastleBedroom_dialogueTown", "dialogInt_FrancoTalk"}));
-
-    GameState joined;
-    joined.set("BG_CitySecret_andrew", 1);
-    const auto andrew = game::topicMenuFor("BG_CitySecret", 4002, joined);
-    EXPECT_EQ(andrew->flagsOnPress[2],
-              (std::vector<std::string>{"BG_CityTheater_barbette", "dialogInt_AndrewTalk"}));
-    EXPECT_TRUE(andrew->flagsOnPress[0].empty() && andrew->flagsOnPress[3].empty());
+    struct Case {
+        const char* what;
+        const char* room;
+        long long code;
+        std::map<std::string, int> story;
+        std::size_t button;              // 0 to 4
+        std::vector<std::string> opens;  // the flags its press sets
+    };
+    const std::vector<Case> kCases = {
+        {"Franco: the cat's topic opens",
+         "BG_CastleBedroom",
+         4002,
+         {},
+         2,
+         {"BG_CastleBedroom_dialogueCat", "dialogInt_FrancoTalk"}},
+        {"Franco: the key's topic opens nothing",
+         "BG_CastleBedroom",
+         4002,
+         {{"BG_CastleBedroom_dialogueKey", 1}},
+         2,
+         {}},
+        {"Dracula seated: the town's topic opens",
+         "BG_CastleBedroom",
+         4012,
+         {{"BG_CastleBedroom_dracula1", 10},
+          {"BG_CastleBedroom_dracula2", 0},
+          {"BG_CastleBedroom_dracula3", 10}},
+         3,
+         {"BG_CastleBedroom_dialogueTown", "dialogInt_FrancoTalk"}},
+        {"Andrew joined: Barbette's topic opens",
+         "BG_CitySecret",
+         4002,
+         {{"BG_CitySecret_andrew", 1}},
+         2,
+         {"BG_CityTheater_barbette", "dialogInt_AndrewTalk"}},
+        {"Andrew joined: the first topic opens nothing",
+         "BG_CitySecret",
+         4002,
+         {{"BG_CitySecret_andrew", 1}},
+         0,
+         {}},
+        {"Andrew joined: the fourth topic opens nothing",
+         "BG_CitySecret",
+         4002,
+         {{"BG_CitySecret_andrew", 1}},
+         3,
+         {}},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        GameState state;
+        for (const auto& [name, value] : c.story) ASSERT_TRUE(state.set(name, value)) << name;
+        const auto choice = game::topicMenuFor(c.room, c.code, state);
+        ASSERT_TRUE(choice);
+        EXPECT_EQ(choice->flagsOnPress[c.button], c.opens);
+    }
 }
 
 TEST(TopicMenus, NoMenuWhereTheTableHasNone) {
-    GameState state;
-    EXPECT_FALSE(game::topicMenuFor("BG_CastleHallway", 4002, state));
-    EXPECT_FALSE(game::topicMenuFor("BG_Tutorial", 4001, state));
-    EXPECT_FALSE(game::topicMenuFor("BG_CityPub", 4002, state));
-    EXPECT_FALSE(game::topicMenuFor("BG_EndingBossFight", 4004, state));
-    // Dracula is away in all three places: no row fits.
-    for (const char* pose :
-         {"BG_CastleBedroom_dracula1", "BG_CastleBedroom_dracula2", "BG_CastleBedroom_dracula3"})
-        state.set(pose, 10);
-    EXPECT_FALSE(game::topicMenuFor("BG_CastleBedroom", 4012, state));
+    struct Case {
+        const char* room;
+        long long code;
+        std::map<std::string, int> story;
+    };
+    const std::vector<Case> kCases = {
+        {"BG_CastleHallway", 4002, {}},
+        {"BG_Tutorial", 4001, {}},
+        {"BG_CityPub", 4002, {}},
+        {"BG_EndingBossFight", 4004, {}},
+        // Dracula is away in all three places: no row fits.
+        {"BG_CastleBedroom",
+         4012,
+         {{"BG_CastleBedroom_dracula1", 10},
+          {"BG_CastleBedroom_dracula2", 10},
+          {"BG_CastleBedroom_dracula3", 10}}},
+    };
+    for (const Case& c : kCases) {
+        GameState state;
+        for (const auto& [name, value] : c.story) ASSERT_TRUE(state.set(name, value)) << name;
+        EXPECT_FALSE(game::topicMenuFor(c.room, c.code, state)) << c.room << " " << c.code;
+    }
 }
 
 }  // namespace

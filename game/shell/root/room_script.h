@@ -60,6 +60,10 @@ class RoomScript : public engine::Node2D {
     // The row whose text and voice are spoken when `row` is shown (a room may say a row differently
     // while the story is at a certain point); its staging stays that of `row`.
     virtual int spokenRow(int row) const { return row; }
+    // A run without a next action has ended on `lastRow`: whether the room still holds the step, which
+    // it then ends itself (an animation of the same step may outlast the line). The ordinary room lets
+    // the run's end release the lock.
+    virtual bool holdsStepAfterRun(long long /*lastRow*/) { return false; }
     // Whether leaving for `destination` first clears the lock's restartStuff flag (the destination sets
     // it again when it is set up), so no release during the change calls this room's restartStuff.
     virtual bool clearsRestartFlagLeavingFor(const std::string& /*destination*/) const { return false; }

@@ -12,7 +12,9 @@ namespace game {
 
 namespace {
 constexpr std::string_view kHomeButtonPath = "GUI_Buttons/HomeButton";
-constexpr std::string_view kInterludeTextPath = "GUI_Center/TextControl";
+// The interlude caption's own label: its container also holds the tutorial's opening caption, which
+// must stay showable for the next new game.
+constexpr std::string_view kInterludeTextPath = "GUI_Center/TextControl/TextFade";
 }  // namespace
 
 const engine::ClassInfo& ScreenFader::staticClassInfo() {

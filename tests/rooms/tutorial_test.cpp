@@ -1,0 +1,89 @@
+// The tutorial as the game has it (not the test hall's stand-in): what a return shows once Zara is in
+// her bowl, and a coffin that stays still once the shot has opened it.
+
+#include "room_kit.h"
+
+#include "engine/core/animation.h"
+#include "game/shell/state/game_state.h"
+
+namespace {
+
+class TutorialRoom : public roomkit::RoomKit {
+  protected:
+    TutorialRoom() : RoomKit({1600, 739}, false) {}
+
+    // Free play after the first talk with Franco, the meat on the plate.
+    void setUpFreePlay() {
+        state().BG_Tutorial_start = 1;
+        state().BG_Tutorial_coffin = 1;
+        state().BG_Tutorial_bag = 10;
+        state().BG_Tutorial_fishbowl = 10;
+        state().BG_Tutorial_plate = 1;
+    }
+
+    engine::Node* inRoom(const std::string& path) {
+        return root().getNode("nav/Nav_Tutorial/BG_Tutorial/" + path);
+    }
+    std::string coffinAnimation() {
+        auto* player = root().getNodeAs<engine::AnimationPlayer>("nav/Nav_Tutorial/BG_Tutorial/coffin/anim");
+        return player && player->isPlaying() ? player->currentAnimation() : std::string();
+    }
+};
+
+TEST_F(TutorialRoom, AReturnWithZaraInHerBowlShowsNoFishAndTheStakeWhereItWas) {
+    struct Case {
+        const char* what;
+        int aquarium;
+        std::vector<int> held;
+        bool fishShown;
+        bool stakeShown;
+    };
+    for (const Case& c : {
+             Case{"the meat down, Zara still swimming", 0, {82}, true, true},
+             Case{"Zara caught, the stake still in the glass", 1, {70}, false, true},
+             Case{"Zara caught and the stake taken", 2, {70, 56}, false, false},
+         }) {
+        setUpFreePlay();
+        state().BG_Tutorial_aquarium = c.aquarium;
+        for (int item : {55, 56, 57, 58, 70, 82}) root().removeInvObj(item);
+        for (int item : c.held) root().addInvObj(item);
+        enter("Nav_Tutorial", "Nav_CastleBedroom");
+        ASSERT_TRUE(waitUnlocked()) << c.what;
+        clock().run(0.2);
+        const engine::Node* fish = inRoom("FG/FishPathing");
+        EXPECT_EQ(fish != nullptr && fish->isVisible(), c.fishShown) << c.what;
+        ASSERT_NE(inRoom("plate/sprite"), nullptr);
+        EXPECT_TRUE(inRoom("plate/sprite")->isVisible()) << c.what;
+        EXPECT_EQ(inRoom("Sprites/stakeAquarium")->isVisible(), c.stakeShown) << c.what;
+        EXPECT_EQ(state().BG_Tutorial_aquarium, c.aquarium) << c.what;
+        for (int item : c.held) EXPECT_TRUE(root().checkInvForObject(item)) << c.what << " " << item;
+        EXPECT_TRUE(hero().isVisible()) << c.what;
+    }
+}
+
+TEST_F(TutorialRoom, TheCoffinKnocksNoMoreOnceTheShotHasOpenedIt) {
+    setUpFreePlay();
+    state().BG_Tutorial_aquarium = 2;
+    state().BG_Tutorial_crossbow = 10;
+    root().addInvObj(70);
+    root().addInvObj(54);
+    game::RoomFrame& room = enter("Nav_Tutorial", "Nav_CastleBedroom");
+    ASSERT_TRUE(waitUnlocked());
+    // Franco still knocks from inside, without a sound, until the lock is shot open.
+    ASSERT_TRUE(clock().runUntil([&] { return coffinAnimation() == "KnockKnock"; }, 6.0));
+    use(room, 54, "coffin");
+    ASSERT_TRUE(clock().runUntil([&] { return coffinAnimation() == "Open"; }, 15.0));
+    EXPECT_EQ(state().BG_Tutorial_coffin, 2);
+    // From the open lid to the way home (the knock would come every 2 to 4 s), not one knock more.
+    bool knocked = false;
+    const bool home = clock().runUntil(
+        [&] {
+            knocked = knocked || coffinAnimation() == "KnockKnock";
+            return state().BGimgNR == "Nav_CastleBedroom";
+        },
+        60.0);
+    EXPECT_TRUE(home);
+    EXPECT_FALSE(knocked);
+}
+
+}  // namespace
