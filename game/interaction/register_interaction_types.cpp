@@ -14,6 +14,7 @@
 #include "game/interaction/inventory/inventory_slot.h"
 #include "game/interaction/inventory_caption.h"
 #include "game/interaction/reveal_marker.h"
+#include "game/interaction/room_button.h"
 #include "game/interaction/speech_frame.h"
 #include "game/interaction/topic_menu/topic_menu.h"
 
@@ -37,6 +38,7 @@ void registerInteractionTypes(engine::TypeRegistry& registry) {
     registry.add<CloseUpView>();
     registry.add<CloseUpShield>();
     registry.add<CompanionBat>();
+    registry.add<RoomButton>();
 }
 
 }  // namespace game

@@ -128,14 +128,25 @@ void CastleBalcony::setUpScene() {
     if (auto* music = root().getNodeAs<MainMusic>("MainMusic")) music->playMusicSFX("Balcony");
     lock().setRestartStuffFlag(true);
     adjustSprites();
+    // Once the puzzle is solved the knights stay bowed.
+    if (std::ranges::all_of(bowlStates(), [](int s) { return s == balcony::kSolved; }))
+        for (int bowl = 1; bowl <= balcony::kBowlCount; ++bowl) {
+            engine::AnimationPlayer& knight = anim(knightPlayer(bowl));
+            knight.play("GoDown");
+            if (const engine::Animation* bow = knight.animation("GoDown")) knight.seek(bow->length, true);
+        }
     // Zara stands where she was set down, fed or not, until she is taken.
     const bool zaraHere = state().get("BG_CastleBalcony_fishbowl").toInt() == 0;
     showNode("FishNode", zaraHere);
     if (zaraHere) anim("FishNode/Fish/anim").play("Idle");
+    // Fed, she glows.
+    if (auto* glow = getNodeAs<engine::Node2D>("FishNode/glow"))
+        glow->setModulate(
+            {1.0, 1.0, 1.0, state().get("BG_CastleBalcony_fireflies").toInt() == kGone ? 1.0 : 0.0});
     anim("Sprites/merlin/anim")
         .play(state().get("BG_CastleBalcony_merlin").toInt() == kGone ? "Broken" : "Idle");
     showNode("Sprites/staff", state().get("BG_CastleBalcony_merlin").toInt() != kGone);
-    if (state().get("BG_CastleBalcony_zombie").toInt() == 0) anim("zombie/sprite/anim").play("Smoke");
+    if (state().get("BG_CastleBalcony_zombie").toInt() != kGone) anim("zombie/sprite/anim").play("Smoke");
     for (const char* spot :
          {"knight1", "knight2", "knight3", "merlin", "fallenstaff", "zombie", "fireflies", "fishbowl"})
         refresh(spot);

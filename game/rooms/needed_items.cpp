@@ -155,6 +155,17 @@ const std::vector<NeededItem>& neededItems() {
                     s.get("BG_CastleBalcony_fishbowl").toInt() == 0;
          },
          staffMended},
+        // The three ancient keys: each is still to be had where it is kept until the hero takes it, and
+        // used up once it turns in its keyhole of the grail door's gate.
+        {73, "the cat's collar in the castle study", "the grail door's gate",
+         [](const GameState& s) { return s.BG_CastleStudy_cat != 10; },
+         [](const GameState& s, const Inventory&) { return s.BG_CastleGraalDoor_Key1 != 10; }},
+        {74, "the secret society's lockbox", "the grail door's gate",
+         [](const GameState& s) { return s.BG_CitySecret_lockbox != 10; },
+         [](const GameState& s, const Inventory&) { return s.BG_CastleGraalDoor_Key2 != 10; }},
+        {75, "the city museum", "the grail door's gate",
+         [](const GameState& s) { return s.BG_CityMuseum_old_key != 10; },
+         [](const GameState& s, const Inventory&) { return s.BG_CastleGraalDoor_Key3 != 10; }},
     };
     return table;
 }

@@ -4,6 +4,7 @@
 #include "game/rooms/castle_balcony.h"
 #include "game/rooms/castle_bedroom.h"
 #include "game/rooms/castle_dungeon.h"
+#include "game/rooms/castle_graal_door.h"
 #include "game/rooms/castle_hallway.h"
 #include "game/rooms/castle_study.h"
 #include "game/rooms/mall.h"
@@ -27,6 +28,7 @@ void registerRoomTypes(engine::TypeRegistry& registry) {
     registry.add<CastleBedroom>();
     registry.add<CastleHallway>();
     registry.add<CastleDungeon>();
+    registry.add<CastleGraalDoor>();
     registry.add<CastleBalcony>();
     registry.add<CastleStudy>();
 }
