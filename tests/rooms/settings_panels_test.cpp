@@ -227,4 +227,19 @@ TEST_F(SettingsPanels, LabelsAreSetNeverAddedToWhenTheLanguagesAreBrowsedTwiceAn
     EXPECT_EQ(text("ResetNode/Yes/Reset1"), "[center]" + std::string(english.reset[1]));
 }
 
+TEST_F(SettingsPanels, ABadSavedLanguageIsShownAndStepsFromTheClampedIndex) {
+    state().languageSelected = 42;
+    settings().activateLanguageNodes();
+    const auto* name = root().getNodeAs<engine::Label>(
+        std::string(kScreen) + "/SettingsNode/SubtitlesNode/LanguageSelector/Languages_0/LanguageText");
+    EXPECT_EQ(name->bbcode(), "[center]Polski[/center]");
+    press("SettingsNode/SubtitlesNode/Language_Right");
+    EXPECT_EQ(state().languageSelected, 0);
+    EXPECT_EQ(name->bbcode(), "[center]English[/center]");
+    clock().run(0.5);
+    state().languageSelected = -3;
+    press("SettingsNode/SubtitlesNode/Language_Left");
+    EXPECT_EQ(state().languageSelected, 6);
+}
+
 }  // namespace
