@@ -9,6 +9,7 @@
 #include "engine/canvas/label.h"
 #include "engine/canvas/texture_button.h"
 #include "engine/core/animation.h"
+#include "engine/core/timer.h"
 #include "game/rooms/start_screen_settings.h"
 #include "game/shell/save/save_files.h"
 #include "game/text/translations.h"
@@ -183,6 +184,11 @@ TEST_F(SettingsPanels, TheFirstLaunchOpensTheLanguagePanelAloneAndTheLanguagePan
     EXPECT_EQ(playing("SettingsNode/SubtitlesNode/anim"), "InitialLocation");
     EXPECT_TRUE(screenNode("SettingsNode/SubtitlesNode")->isVisible());
     EXPECT_FALSE(screenNode("SettingsNode/MenuNode")->isVisible());
+    // The arrows' lockdown ends by a timer of its own, so its wait must be positive.
+    const auto* lockdown = root().getNodeAs<engine::Timer>(
+        std::string(kScreen) + "/SettingsNode/SubtitlesNode/LanguageSelector/lockdownTimer");
+    ASSERT_NE(lockdown, nullptr);
+    EXPECT_GT(lockdown->waitTime(), 0.0);
     // From the settings menu the panel slides in from inside it.
     press(kBackFirst);
     press(kSettings);
