@@ -248,4 +248,20 @@ TEST_F(SettingsPanels, ABadSavedLanguageIsShownAndStepsFromTheClampedIndex) {
     EXPECT_EQ(state().languageSelected, 6);
 }
 
+class SettingsPanelsUnderTheSplash : public roomkit::RoomKit {};
+
+TEST_F(SettingsPanelsUnderTheSplash, LeavingTheFirstPanelThereFadesTheMenuInOnlyWhenTheSplashEnds) {
+    const std::string screen = kScreen;
+    auto* back =
+        root().getNodeAs<engine::TextureButton>(screen + "/SettingsNode/SubtitlesNode/BackSubtitlesButton");
+    auto* play = root().getNodeAs<engine::BaseButton>(screen + "/Play/NewGame");
+    ASSERT_TRUE(back && play);
+    ASSERT_TRUE(root().getNode("GUI_Center/SplashExtention")->isVisible());
+    clock().tap(engine::canvasTransformOf(*back).apply(back->effectiveSize() * 0.5));
+    clock().run(2.0);
+    EXPECT_TRUE(play->isDisabled()) << "the menu came alive under the splash";
+    ASSERT_TRUE(clock().runUntil([&] { return !play->isDisabled(); }, 5.0));
+    EXPECT_FALSE(root().getNode("GUI_Center/SplashExtention")->isVisible());
+}
+
 }  // namespace
