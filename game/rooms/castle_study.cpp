@@ -456,6 +456,8 @@ void CastleStudy::moveToCat() {
         takeKey();
         return;
     }
+    // The walk runs only under the lock; the key sequence holds it, but the walk must not depend on that.
+    if (!lock().isVisible()) lock().showStop();
     cutsceneWalk("catPos", 0);
 }
 
