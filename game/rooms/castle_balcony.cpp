@@ -139,10 +139,14 @@ void CastleBalcony::setUpScene() {
     const bool zaraHere = state().get("BG_CastleBalcony_fishbowl").toInt() == 0;
     showNode("FishNode", zaraHere);
     if (zaraHere) anim("FishNode/Fish/anim").play("Idle");
+    // Fed, she glows.
+    if (auto* glow = getNodeAs<engine::Node2D>("FishNode/glow"))
+        glow->setModulate(
+            {1.0, 1.0, 1.0, state().get("BG_CastleBalcony_fireflies").toInt() == kGone ? 1.0 : 0.0});
     anim("Sprites/merlin/anim")
         .play(state().get("BG_CastleBalcony_merlin").toInt() == kGone ? "Broken" : "Idle");
     showNode("Sprites/staff", state().get("BG_CastleBalcony_merlin").toInt() != kGone);
-    if (state().get("BG_CastleBalcony_zombie").toInt() == 0) anim("zombie/sprite/anim").play("Smoke");
+    if (state().get("BG_CastleBalcony_zombie").toInt() != kGone) anim("zombie/sprite/anim").play("Smoke");
     for (const char* spot :
          {"knight1", "knight2", "knight3", "merlin", "fallenstaff", "zombie", "fireflies", "fishbowl"})
         refresh(spot);

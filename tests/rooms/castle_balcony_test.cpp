@@ -212,6 +212,7 @@ TEST_F(BalconyRoom, EntriesAfterTheSolutionAndTheFeastShowThemAsTheyWereLeft) {
     EXPECT_TRUE(shown(room, "Sprites/merlin/rubble"));
     EXPECT_FALSE(shown(room, "fireflies"));
     EXPECT_TRUE(shown(room, "FishNode"));
+    EXPECT_EQ(room.getNodeAs<engine::Node2D>("FishNode/glow")->modulate().a, 1.0) << "fed, Zara glows";
     EXPECT_TRUE(shown(room, "fishbowl"));
     EXPECT_FALSE(shown(room, "zombie"));
     EXPECT_EQ(hero().lookRight, std::optional<bool>(false));
