@@ -8,6 +8,7 @@
 #include <SDL.h>
 
 #include "backends/sdl/ffmpeg_video.h"
+#include "backends/sdl/frame_times.h"
 #include "backends/sdl/image_raster.h"
 #include "backends/sdl/sdl_fonts.h"
 #include "backends/sdl/sdl_handles.h"
@@ -105,6 +106,9 @@ int runWindowed(const WindowOptions& o, const engine::HostedGameMaker& makeGame)
     const Uint64 start = SDL_GetPerformanceCounter();
     Uint64 last = start;
     bool exposed = true;
+    // A run with a time limit is a measurement: it reports its frames when it closes.
+    const bool measuring = o.quitAfterSeconds > 0.0;
+    FrameTimes frameTimes;
     while (!platform.quitRequested()) {
         // Sleep until an event, or until the next frame when something ticks.
         int timeoutMs = -1;
@@ -151,6 +155,11 @@ int runWindowed(const WindowOptions& o, const engine::HostedGameMaker& makeGame)
             if (exposed) painter.forget();
             exposed = false;
             painter.paint(tree.root(), renderer, view, &game->images(), viewSize, tree.services().text);
+            if (measuring) {
+                const Uint64 drawn = SDL_GetPerformanceCounter();
+                frameTimes.add(double(now - start) / double(frequency),
+                               double(drawn - now) / double(frequency));
+            }
             if (!firstFrameShown) {
                 firstFrameShown = true;
                 const auto sinceLaunch = std::chrono::steady_clock::now() - launched;
@@ -162,6 +171,8 @@ int runWindowed(const WindowOptions& o, const engine::HostedGameMaker& makeGame)
             }
         }
     }
+    if (measuring)
+        engine::logInfo(frameTimes.summary(double(SDL_GetPerformanceCounter() - start) / double(frequency)));
     return 0;
 }
 

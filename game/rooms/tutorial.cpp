@@ -254,6 +254,14 @@ void Tutorial::putBackWhatIsMissing() {
     for (const char* spot : {"crossbow", "aquarium", "bag", "fishbowl"}) refresh(spot);
 }
 
+void Tutorial::exitTree() {
+    // The place-and-time caption is the root's, shown for the opening: a room change during those
+    // seconds (the home button, a jump) must not leave it over the next room.
+    const std::string caption = std::string(kControlViewportPath) + "/" + kCaptionPath + "/Text5";
+    if (Node* placeAndTime = getNode(caption)) placeAndTime->hide();
+    RoomFrame::exitTree();
+}
+
 // --- the opening ----------------------------------------------------------------------------------
 
 void Tutorial::_on_textTimer_timeout() {

@@ -82,6 +82,7 @@ class Tutorial : public RoomFrame {
     std::string roomAfterInterlude() const override { return "Nav_CastleBedroom"; }
 
   protected:
+    void exitTree() override;
     void story() override;
     void setUpScene() override;
     // The tutorial keeps the room the hero came from.
