@@ -122,6 +122,8 @@ void CastleDungeon::settleStateNumbers() {
         s.BG_CastleDungeon_gate = kDone;
     }
     if (s.BG_CastleDungeon_Entre2 != kDone) s.BG_CastleDungeon_Entre2 = kPassageOpen;
+    // The hotspots read their numbers before the room's set-up: they take the settled ones.
+    for (const char* spot : {"ironLady", "lever", "gate", "Entre2"}) refresh(spot);
 }
 
 void CastleDungeon::restoreIronMaiden() {

@@ -132,6 +132,9 @@ void CastleHallway::settleImpossibleStates() {
         s.set("BG_CastleHallway_shelf", kDone);
     }
     if (crown == kDone) s.set("BG_CastleHallway_statue", 0);
+    // The hotspots read their states when the scene was built, before this.
+    for (const char* spot : {"Entre1", "crown", "statue", "zombielady1", "zombielady2", "shelf"})
+        refresh(spot);
 }
 
 void CastleHallway::restoreAmbience() {
