@@ -9,6 +9,7 @@
 #include "engine/canvas/sprite.h"
 #include "engine/canvas/touch_area.h"
 #include "engine/core/scene_tree.h"
+#include "game/interaction/exploration_marker.h"
 #include "game/interaction/reveal_marker.h"
 #include "game/shell/hero/walk_controller.h"
 #include "game/shell/root/room_calls.h"
@@ -183,12 +184,17 @@ std::optional<int> HotspotBase::itemUseValue() const {
     return static_cast<int>(value.toInt());
 }
 
+ExplorationMarker* HotspotBase::label() const {
+    return label_.get();
+}
+
 void HotspotBase::chooseLabel() {
     const Node* root = gameRoot();
     const bool mobile = isMobileForm(*this);
     const Node* nav = walkController();
-    label_ = engine::NodeRef<Node>(mobile ? (nav ? nav->findChild("ExplorationMarkerMobile") : nullptr)
-                                          : (root ? root->getNode("GUI_Center/ExplorationMarker") : nullptr));
+    label_ = engine::NodeRef<ExplorationMarker>(
+        mobile ? (nav ? nav->getNodeAs<ExplorationMarker>("ExplorationMarkerMobile") : nullptr)
+               : (root ? root->getNodeAs<ExplorationMarker>("GUI_Center/ExplorationMarker") : nullptr));
 }
 
 void HotspotBase::fixUniqueName() {
@@ -384,7 +390,7 @@ void ItemTouch::areaPointer(InputEvent& event) {
             activeClicker = false;
             recalculateVariableNR();
             setRow(passON);
-            if (Node* l = label()) l->call("feedbackClickSystem");
+            if (ExplorationMarker* l = label()) l->feedbackClickSystem();
             nav->removeZoomExtraSecurityLayer();
         }
         walkToStep();
@@ -433,11 +439,11 @@ void ItemTouch::mouseEntered() {
     if (lockShown()) return;
     const auto* area = getNodeAs<engine::Node2D>("area2");
     const Vec2 point = position() + (area ? area->position() : Vec2{});
-    if (Node* l = label()) l->call("enterMouse", {uniqueName, point, explorationOffset});
+    if (ExplorationMarker* l = label()) l->enterMouse(uniqueName, point, explorationOffset);
 }
 
 void ItemTouch::mouseExited() {
-    if (Node* l = label()) l->call("exitMouse");
+    if (ExplorationMarker* l = label()) l->exitMouse();
 }
 
 void ItemTouch::objectIsUsed() {
@@ -520,7 +526,7 @@ void ItemTouchAway::releaseClick() {
     if (position().x > heroAt.x) nav->sendLeftRight(true);
     nav->setProcess(false);
     nav->arrived();
-    if (Node* l = label()) l->call("feedbackClickSystem");
+    if (ExplorationMarker* l = label()) l->feedbackClickSystem();
     if (activeClicker) objectIsUsed();
 }
 
@@ -553,11 +559,11 @@ void ItemTouchAway::mouseEntered() {
     if (lockShown()) return;
     const auto* tap = getNodeAs<engine::Node2D>("area2/Tap");
     const Vec2 point = tap ? tap->globalPosition() : globalPosition();
-    if (Node* l = label()) l->call("enterMouse", {uniqueName, point, explorationOffset});
+    if (ExplorationMarker* l = label()) l->enterMouse(uniqueName, point, explorationOffset);
 }
 
 void ItemTouchAway::mouseExited() {
-    if (Node* l = label()) l->call("exitMouse");
+    if (ExplorationMarker* l = label()) l->exitMouse();
 }
 
 void ItemTouchAway::objectIsUsed() {

@@ -16,6 +16,7 @@
 
 namespace game {
 
+class ExplorationMarker;
 class WalkController;
 
 class HotspotBase : public engine::Node2D {
@@ -63,7 +64,7 @@ class HotspotBase : public engine::Node2D {
     engine::Node* speechFrame() const;
     engine::Node* inputLock() const;
     engine::Node* dragProxy() const;
-    engine::Node* label() const { return label_.get(); }
+    ExplorationMarker* label() const;
     bool lockShown() const;
     bool shown(const engine::Node* n) const { return n && n->isVisible(); }
     void chooseLabel();
@@ -74,7 +75,7 @@ class HotspotBase : public engine::Node2D {
     // Connects area2's pointer and overlap events to this hotspot's handlers.
     void connectArea();
 
-    engine::NodeRef<engine::Node> label_;
+    engine::NodeRef<ExplorationMarker> label_;
 
   private:
     // The no-walk kind is tapped through a touch button over its shape.

@@ -8,6 +8,7 @@
 #include "engine/core/timer.h"
 #include "engine/media/audio_player.h"
 #include "game/shell/root/room_calls.h"
+#include "game/shell/root/room_script.h"
 #include "game/shell/root/tree_paths.h"
 
 namespace game {
@@ -134,7 +135,7 @@ void InspectFrame::displayDialog(Vec2, Vec2) {
     if (const Variant volume = rootState(*this, "generalVoices"); player && volume.isNumber()) {
         if (player->volumeDb() != volume.toReal()) player->setVolumeDb(volume.toReal());
     }
-    room_ = engine::NodeRef<Node>(currentRoomScript(*this));
+    room_ = engine::NodeRef<RoomScript>(currentRoom(*this));
 
     const long long entry = row + 1;
     if (entry < 0 || entry >= static_cast<long long>(kItemCount)) {
@@ -229,7 +230,7 @@ void InspectFrame::endLine() {
     if (Node* bar = inventoryBar())
         if (Node* picture = bar->findChild(kInspectSprite)) picture->hide();
     if (nextStory != 0)
-        if (Node* room = room_.get()) room->call("clickControl", {nextStory});
+        if (RoomScript* room = room_.get()) room->clickControl(nextStory);
     // While the player drags an item the caption belongs to the drag.
     const Node* nav = walkController();
     const Node* drag = nav ? nav->findChild(kDragProxy) : nullptr;

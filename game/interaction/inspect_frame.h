@@ -26,6 +26,8 @@ class Timer;
 
 namespace game {
 
+class RoomScript;
+
 // The recording of a description: Audio/Inspect/Inspect<entry>.ogg. The three ancient keys speak the
 // first key's recording and the four wigs the first wig's, as their words are the same.
 std::string inspectVoicePath(int entry);
@@ -91,7 +93,7 @@ class InspectFrame : public engine::Node2D, public TextReceiver {
 
     LanguageTables tables_;
     engine::NodeRef<engine::Node> label_;
-    engine::NodeRef<engine::Node> room_;  // the room script found at the request
+    engine::NodeRef<RoomScript> room_;  // the room script found at the request
     Phase phase_ = Phase::Idle;
     bool mobile_ = false;
     double labelWidth_ = 0.0;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/animation.h"
+#include "game/interaction/bat/companion_bat.h"
 #include "game/interaction/inventory/inventory_button.h"
 #include "game/interaction/speech_frame.h"
 #include "game/shell/hero/hero.h"
@@ -12,21 +13,6 @@
 #include "test_hall_session.h"
 
 namespace {
-
-// A bat that only notes where it was sent and what it was told.
-class NotingBat : public engine::Node2D {
-    ENGINE_CLASS(NotingBat)
-  public:
-    NotingBat() : Node2D("Bat") {}
-    std::string flight;
-    void activate(const std::string& f) { flight = f; }
-};
-
-const engine::ClassInfo& NotingBat::staticClassInfo() {
-    static const engine::ClassInfo info = engine::ClassInfo::make<NotingBat, engine::Node2D>(
-        "NotingBat", [](engine::ClassInfo& c) { c.bind("activate", &NotingBat::activate); });
-    return info;
-}
 
 class HeroActionsTest : public apptest::TestHallSession {
   protected:
@@ -127,10 +113,10 @@ class BatPlacementTest : public HeroActionsTest, public ::testing::WithParamInte
 
 TEST_P(BatPlacementTest, TheBatStartsAtTheHerosBatPlaceCorrectedByTheFit) {
     engine::Node* nav = root().getNode("nav");
-    if (engine::Node* real = nav->findChild("Bat")) nav->removeChild(*real);
-    auto& bat = nav->addChild<NotingBat>();
+    auto* found = nav->getNodeAs<game::CompanionBat>("Bat");
+    game::CompanionBat& bat = found ? *found : nav->addChild<game::CompanionBat>();
     hero().turnToBat("Flight1", engine::Variant());
-    EXPECT_EQ(bat.flight, "Flight1");
+    EXPECT_EQ(bat.sentAnimation, "Flight1");
     const auto* fit = root().getNodeAs<game::ScreenFitNode>(std::string(game::kScreenFitPath));
     ASSERT_NE(fit, nullptr);
     const engine::Vec2 at = hero().getNodeAs<engine::Node2D>("batpos")->globalPosition();
@@ -144,9 +130,9 @@ TEST_P(BatPlacementTest, TheBatStartsAtTheHerosBatPlaceCorrectedByTheFit) {
     EXPECT_NEAR(bat.globalPosition().y, at.y, 1e-6);
 
     root().state().bossPuzzleStart = 1;
-    bat.flight.clear();
+    bat.sentAnimation.clear();
     hero().turnToBat("Flight2", engine::Variant());
-    EXPECT_TRUE(bat.flight.empty()) << "the boss fight turns him without the companion bat";
+    EXPECT_TRUE(bat.sentAnimation.empty()) << "the boss fight turns him without the companion bat";
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowShapes, BatPlacementTest,

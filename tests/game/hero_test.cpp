@@ -12,6 +12,7 @@
 #include "engine/canvas/sprite.h"
 #include "engine/core/animation.h"
 #include "engine/core/tween.h"
+#include "game/interaction/bat/companion_bat.h"
 #include "game/rooms/room_frame.h"
 #include "walk_fixture.h"
 
@@ -25,20 +26,6 @@ engine::AnimationPlayer& addPlayer(engine::Node& holder, const char* name,
     auto& player = holder.addChild<engine::AnimationPlayer>(name);
     for (const auto& n : names) player.addAnimation(engine::Animation{n, 0.5, false, {}});
     return player;
-}
-
-class StubBat : public engine::Node {
-    ENGINE_CLASS(StubBat)
-  public:
-    StubBat() : Node("Bat") {}
-    int cameraTaken = 0;
-    void activateCamera() { ++cameraTaken; }
-};
-
-const engine::ClassInfo& StubBat::staticClassInfo() {
-    static const engine::ClassInfo info = engine::ClassInfo::make<StubBat, engine::Node>(
-        "StubBat", [](engine::ClassInfo& c) { c.bind("activateCamera", &StubBat::activateCamera); });
-    return info;
 }
 
 // The walking world with the hero's body, face, arms, camera and tween.
@@ -128,11 +115,13 @@ TEST(HeroFace, HeadTurnsSetTheFacesOffsetAndMirror) {
 
 TEST(HeroCamera, TakingGivingAndMovingTheCamera) {
     HeroWorld w;
-    auto& bat = static_cast<StubBat&>(w.nav->addChild(std::make_unique<StubBat>()));
+    auto& batCamera = w.nav->addChild<game::CompanionBat>("Bat")
+                          .addChild<engine::Node2D>("Sprite")
+                          .addChild<engine::Camera>("Camera");
     w.hero->activateCamera();
     EXPECT_TRUE(w.camera->isCurrent());
     w.hero->deactivateCamera();
-    EXPECT_EQ(bat.cameraTaken, 1) << "the bat's camera takes over";
+    EXPECT_TRUE(batCamera.isCurrent()) << "the bat's camera takes over";
     w.hero->activateCamera();
     w.hero->deactivateCameraNoBat();
     EXPECT_FALSE(w.camera->isCurrent());

@@ -7,6 +7,7 @@
 #include "engine/canvas/sprite.h"
 #include "engine/core/scene_tree.h"
 #include "game/interaction/hotspot.h"
+#include "game/interaction/inventory/inventory_button.h"
 #include "game/interaction/inventory_caption.h"
 #include "game/shell/root/control_viewport.h"
 #include "game/shell/root/room_calls.h"
@@ -162,12 +163,13 @@ void InventoryDragProxy::insideAreaSendData(const std::string& name, const std::
     }
     insideItemTouch_ = name;
     if (name == "MainChar") return;
+    const Variant item = itemNumber(textureValue_);
     Node* room = roomScript();
-    if (Node* hotspot = room ? room->findChild(name) : nullptr)
-        hotspot->call("_pickUpInfoFromDrag", {itemNumber(textureValue_)});
+    if (auto* hotspot = dynamic_cast<HotspotBase*>(room ? room->findChild(name) : nullptr))
+        hotspot->_pickUpInfoFromDrag(static_cast<int>(item.toInt()));
     const auto* root = getNodeAs<ControlViewport>(kControlViewportPath);
-    if (Node* button = root ? root->getNode(kInventoryButtonPath) : nullptr)
-        button->call("debugInvObjFunction", {itemNumber(textureValue_)});
+    if (auto* button = root ? root->getNodeAs<InventoryButton>(kInventoryButtonPath) : nullptr)
+        button->debugInvObjFunction(item);
 }
 
 void InventoryDragProxy::handItemTo(HotspotBase& hotspot) const {

@@ -184,8 +184,8 @@ void InventoryBar::dragOutAreaLeft(const Variant&) {
 
 void InventoryBar::killoff_actor() {
     if (ControlViewport* root = gameRoot()) {
-        if (Node* inspect = root->getNode(kInspectFramePath); inspect && inspect->isVisible())
-            inspect->call("hideMe");
+        if (auto* inspect = root->getNodeAs<InspectFrame>(kInspectFramePath); inspect && inspect->isVisible())
+            inspect->hideMe();
     }
     invKilled_ = true;
     slotIndex_ = 1;

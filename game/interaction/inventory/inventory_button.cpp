@@ -5,6 +5,7 @@
 #include "engine/core/animation.h"
 #include "engine/core/timer.h"
 #include "game/interaction/exploration_marker.h"
+#include "game/interaction/inventory/inventory_bar.h"
 #include "game/interaction/inventory_caption.h"
 #include "game/shell/hero/hero.h"
 #include "game/shell/hero/walk_controller.h"
@@ -92,8 +93,8 @@ void InventoryButton::showHomeButton(bool shown) {
 void InventoryButton::pressed() {
     ControlViewport* root = gameRoot();
     if (!root) return;
-    if (Node* label = root->getNode(labelPath_))
-        label->call("removeFromSystem", {std::string("OpenInventory")});
+    if (auto* label = root->getNodeAs<ExplorationMarker>(labelPath_))
+        label->removeFromSystem("OpenInventory");
     auto* nav = root->getNodeAs<WalkController>(kNavPath);
     if (nav) nav->removeZoomExtraSecurityLayer();
     if (activeInspect_) return;
@@ -128,7 +129,7 @@ void InventoryButton::openInventory(bool withTip) {
     if (nav) nav->unlockable = true;
     open_ = true;
     if (withTip)
-        if (Node* bar = root->getNode(kInventoryBarPath)) bar->call("sendToInvText", {0, 0, Variant()});
+        if (auto* bar = root->getNodeAs<InventoryBar>(kInventoryBarPath)) bar->sendToInvText(0, 0, Variant());
 }
 
 void InventoryButton::manualOpen() {

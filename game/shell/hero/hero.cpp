@@ -3,9 +3,11 @@
 
 #include <cmath>
 
+#include "engine/canvas/camera.h"
 #include "engine/core/scene_tree.h"
 #include "engine/core/timer.h"
 #include "engine/core/tween.h"
+#include "game/interaction/bat/companion_bat.h"
 #include "game/interaction/inspect_frame.h"
 #include "game/interaction/speech_frame.h"
 #include "game/shell/hero/walk_controller.h"
@@ -402,16 +404,16 @@ void Hero::turnHead() {
 }
 
 void Hero::activateCamera() {
-    if (Node* camera = getNode(kCamera)) camera->call("make_current");
+    if (auto* camera = getNodeAs<engine::Camera>(kCamera)) camera->makeCurrent();
 }
 
 void Hero::deactivateCamera() {
     const Node* nav = walkController();
-    if (Node* bat = nav ? nav->findChild("Bat") : nullptr) bat->call("activateCamera");
+    if (auto* bat = nav ? nav->getNodeAs<CompanionBat>("Bat") : nullptr) bat->activateCamera();
 }
 
 void Hero::deactivateCameraNoBat() {
-    if (Node* camera = getNode(kCamera)) camera->call("clear_current");
+    if (auto* camera = getNodeAs<engine::Camera>(kCamera)) camera->clearCurrent();
 }
 
 void Hero::moveCamera(double dx, double seconds) {

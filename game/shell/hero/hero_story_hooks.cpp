@@ -2,6 +2,7 @@
 // animations make at their key frames into the room script.
 
 #include "engine/core/scene_tree.h"
+#include "game/interaction/bat/companion_bat.h"
 #include "game/interaction/speech_frame.h"
 #include "game/shell/hero/hero.h"
 #include "game/shell/hero/hero_parts.h"
@@ -87,7 +88,7 @@ void Hero::turnToBatBossfight(const std::string& flight, const Variant& left) {
 void Hero::turnIntoBat(const std::string& flight, const Variant& left, double speed) {
     inBatForm_ = true;
     playGesture("TurnToBat", speed);
-    Node* bat = near_.walker().findChild("Bat");
+    auto* bat = near_.walker().getNodeAs<CompanionBat>("Bat");
     if (!bat || near_.state().bossPuzzleStart != 0) return;
     if (const auto* at = getNodeAs<engine::Node2D>("batpos")) {
         // The bat flies in the walk controller's space, which the screen fitting shifts with the root:
@@ -98,10 +99,15 @@ void Hero::turnIntoBat(const std::string& flight, const Variant& left, double sp
             const bool subtract = fit->cropped() || fit->offsetX() < 0;
             place = subtract ? place - fit->offsetXY() : place + fit->offsetXY();
         }
-        bat->set("position", place);
+        bat->setPosition(place);
     }
-    bat->call("activate", {flight});
-    if (left.type() == Variant::Type::Bool) bat->call(left.toBool() ? "turnLeft" : "turnRight");
+    bat->activate(flight);
+    if (left.type() == Variant::Type::Bool) {
+        if (left.toBool())
+            bat->turnLeft();
+        else
+            bat->turnRight();
+    }
     inBatForm_ = false;  // the bat's own turn back ends the gesture
 }
 

@@ -7,9 +7,12 @@
 #include "engine/core/scene_tree.h"
 #include "engine/core/timer.h"
 #include "engine/nav/nav_region.h"
+#include "game/interaction/exploration_marker.h"
+#include "game/interaction/inventory/inventory_bar.h"
 #include "game/shell/hero/hero.h"
 #include "game/shell/root/room_calls.h"
 #include "game/shell/root/room_script.h"
+#include "game/shell/root/tree_paths.h"
 
 namespace game {
 
@@ -94,6 +97,11 @@ Node* WalkController::rootNode(const char* path) const {
     return root ? root->getNode(path) : nullptr;
 }
 
+InventoryBar* WalkController::inventoryBar() const {
+    const Node* root = gameRoot();
+    return root ? root->getNodeAs<InventoryBar>(kInventoryBarPath) : nullptr;
+}
+
 bool WalkController::lockShown() const {
     const Node* l = lock();
     return l && l->isVisible();
@@ -108,8 +116,12 @@ void WalkController::ready() {
     timer->connect("timeout", *this, "sendStartSignal");
     // The label: at the tapped point on mobile, following the mouse on desktop.
     const bool mobile = isMobileForm(*this);
-    label_ = engine::NodeRef<Node>(mobile ? findChild("ExplorationMarkerMobile")
-                                          : rootNode("GUI_Center/ExplorationMarker"));
+    ExplorationMarker* label = nullptr;
+    if (mobile)
+        label = getNodeAs<ExplorationMarker>("ExplorationMarkerMobile");
+    else if (const Node* root = gameRoot())
+        label = root->getNodeAs<ExplorationMarker>("GUI_Center/ExplorationMarker");
+    label_ = engine::NodeRef<ExplorationMarker>(label);
 }
 
 Vec2 WalkController::truncatedPointer() const {
@@ -319,7 +331,7 @@ void WalkController::updateDirection(Vec2 from, Vec2 to) {
 }
 
 void WalkController::arrived() {
-    if (Node* label = label_.get()) label->call("removeFromSystem", {"Nav"});
+    if (ExplorationMarker* label = label_.get()) label->removeFromSystem("Nav");
     Hero* h = hero();
     if (h) h->arrived();
     storedAngle = 0;
@@ -339,7 +351,7 @@ void WalkController::arrived() {
     }
     if (row != 0 && row < 4000 && speech) {
         speech->call("displayDialog", {*sentPosition, textPoint});
-        if (Node* bar = rootNode("GUI_Buttons/InvBG")) bar->call("unTouchInvButton");
+        if (InventoryBar* bar = inventoryBar()) bar->unTouchInvButton();
     }
     if (RoomScript* room = currentRoom(*this)) room->clickControl(row);
 }
@@ -425,7 +437,7 @@ void WalkController::sendStartSignal() {
 
 void WalkController::stopTap() {
     tapActive = false;
-    if (Node* bar = rootNode("GUI_Buttons/InvBG")) bar->call("removeInvText");
+    if (InventoryBar* bar = inventoryBar()) bar->removeInvText();
     for (auto& ref : revealList_)
         if (Node* n = ref.get(); n && n->hasMethod("_stop")) n->call("_stop");
     if (Node* root = gameRoot(); root && rootState(*this, "firstTap").toBool()) root->set("firstTap", false);

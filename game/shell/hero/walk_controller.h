@@ -13,7 +13,9 @@
 
 namespace game {
 
+class ExplorationMarker;
 class Hero;
+class InventoryBar;
 
 // The six walk-direction bands for a step angle (radians, y up); 4 for a zero step.
 int walkBand(double angle);
@@ -76,6 +78,7 @@ class WalkController : public engine::Node2D {
     Hero* hero() const;
     engine::Node* gameRoot() const;
     engine::Node* rootNode(const char* path) const;
+    InventoryBar* inventoryBar() const;
     engine::Node* lock() const { return findChild("CutStop"); }
     bool lockShown() const;
     void requestPath(engine::Vec2 goal);
@@ -85,7 +88,7 @@ class WalkController : public engine::Node2D {
 
     engine::nav::NavigationMap map_;
     std::vector<engine::NodeRef<engine::Node>> revealList_;
-    engine::NodeRef<engine::Node> label_;
+    engine::NodeRef<ExplorationMarker> label_;
     engine::Vec2 pointer_;
     std::optional<int> heldPointer_;  // the pointer whose press this controller follows until it lifts
     engine::InputEvent* currentEvent_ = nullptr;  // the release being handled (not owned), to mark it taken

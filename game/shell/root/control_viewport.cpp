@@ -11,6 +11,7 @@
 #include "engine/scene/scene_loader.h"
 #include "game/interaction/bat/companion_bat.h"
 #include "game/shell/hero/walk_controller.h"
+#include "game/shell/root/cut_stop.h"
 #include "game/shell/root/item_argument.h"
 #include "game/shell/root/tree_paths.h"
 #include "game/shell/state/new_game.h"
@@ -137,7 +138,7 @@ engine::VariantList ControlViewport::roomList() const {
 }
 
 void ControlViewport::ready() {
-    cutStop_ = engine::NodeRef<engine::Node>(getNode(kCutStopPath));
+    cutStop_ = engine::NodeRef<CutStop>(getNodeAs<CutStop>(kCutStopPath));
     secondarySaveSystem();
     if (engine::Node* light = getNode(kRoomLightPath)) light->show();
 }
@@ -195,7 +196,7 @@ void ControlViewport::setup_navserver(const engine::Variant& polygon) {
 // --- lock and unlock -----------------------------------------------------------------------------
 
 void ControlViewport::lockScene() {
-    if (engine::Node* lock = getNode(kCutStopPath)) lock->call("showStop");
+    if (auto* lock = getNodeAs<CutStop>(kCutStopPath)) lock->showStop();
 }
 
 void ControlViewport::unlockScene() {
@@ -209,9 +210,9 @@ void ControlViewport::unlockScene() {
 void ControlViewport::unlockSceneAfterSave() {
     if (engine::Node* hero = heroNode()) hero->call("start_idle_timer");
     if (!cutStop_) {
-        if (engine::Node* lock = getNode(kCutStopPath)) lock->call("initialUnlock");
+        if (auto* lock = getNodeAs<CutStop>(kCutStopPath)) lock->initialUnlock();
     } else {
-        cutStop_->call("hideStop");
+        cutStop_->hideStop();
         if (engine::Node* button = inventoryButtonNode(); button && !button->isVisible()) button->show();
     }
     state_.is_saving = false;

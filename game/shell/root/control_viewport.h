@@ -25,6 +25,8 @@ class SceneLoader;
 
 namespace game {
 
+class CutStop;
+
 namespace detail {
 // A field name as a template argument, so each field gets its own property accessors.
 template <std::size_t N>
@@ -168,7 +170,7 @@ class ControlViewport : public engine::Node2D {
     const engine::SceneLoader* scenes_ = nullptr;
     SaveGame saveGame_;
     // Taken when the root becomes ready; until then unlocking only hides the lock.
-    engine::NodeRef<engine::Node> cutStop_;
+    engine::NodeRef<CutStop> cutStop_;
 };
 
 }  // namespace game

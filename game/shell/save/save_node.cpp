@@ -28,7 +28,7 @@ SaveNode::~SaveNode() = default;
 
 void SaveNode::attach(ControlViewport& root, SaveFolders folders, const std::string& osName,
                       engine::Storage& storage) {
-    root_ = engine::NodeRef<engine::Node>(&root);
+    root_ = engine::NodeRef<ControlViewport>(&root);
     SaveHost& host = *this;
     service_ =
         std::make_unique<SaveService>(root.state(), root.inventory(), host, std::move(folders), storage);
@@ -45,7 +45,7 @@ void SaveNode::reset_game() {
 }
 
 bool SaveNode::isMobile() const {
-    const engine::Node* root = root_.get();
+    const ControlViewport* root = root_.get();
     return root && root->get("_is_mobile").toBool();
 }
 
@@ -55,11 +55,11 @@ void SaveNode::unhandledInput(engine::InputEvent& event) {
 }
 
 void SaveNode::unlockSceneAfterSave() {
-    if (engine::Node* root = root_.get()) root->call("unlockSceneAfterSave");
+    if (ControlViewport* root = root_.get()) root->unlockSceneAfterSave();
 }
 
 void SaveNode::resetCloseUpView() {
-    if (engine::Node* root = root_.get()) {
+    if (ControlViewport* root = root_.get()) {
         if (engine::Node* zoom = root->getNode("GUI_Center/ZoomBG")) zoom->call("resetGame");
     }
 }
@@ -70,14 +70,14 @@ void SaveNode::toggleFullscreen() {
 }
 
 void SaveNode::showSavingFailed() {
-    engine::Node* root = root_.get();
+    ControlViewport* root = root_.get();
     auto* notice = root ? root->getNodeAs<engine::Label>(kSavingFailedNoticePath) : nullptr;
     if (!notice) {
         engine::logWarning("the main tree has no " + std::string(kSavingFailedNoticePath) +
                            " to tell the player that progress cannot be saved");
         return;
     }
-    const int language = languageIndexFrom(root->get("languageSelected"));
+    const int language = clampLanguageIndex(static_cast<double>(root->state().languageSelected));
     notice->setText(std::string(interfaceTextsFor(language).savingFailed));
     notice->show();
     noticeLeft_ = kNoticeSeconds;

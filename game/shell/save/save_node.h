@@ -45,7 +45,7 @@ class SaveNode : public engine::Node, private SaveHost {
     void toggleFullscreen() override;
     void showSavingFailed() override;
 
-    engine::NodeRef<engine::Node> root_;
+    engine::NodeRef<ControlViewport> root_;
     std::unique_ptr<SaveService> service_;
     double noticeLeft_ = 0.0;  // seconds the saving notice stays on the screen
 };
