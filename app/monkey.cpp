@@ -1,10 +1,13 @@
 #include "app/monkey.h"
 
+#include <functional>
 #include <random>
 #include <vector>
 
 #include "app/headless_session.h"
+#include "engine/canvas/base_button.h"
 #include "engine/canvas/draw_list.h"
+#include "engine/canvas/texture_button.h"
 #include "engine/nav/navigation_map.h"
 #include "game/rooms/needed_items.h"
 #include "game/shell/hero/walk_controller.h"
@@ -24,6 +27,7 @@ constexpr double kLongestLock = 30.0;  // seconds a step may keep input locked
 struct Monkey {
     HeadlessSession& session;
     std::mt19937_64 rng;
+    engine::Variant startRoom;
 
     game::ControlViewport& root() { return *session.root(); }
     Node* nav() { return root().findChild("nav"); }
@@ -65,6 +69,23 @@ struct Monkey {
         return out;
     }
 
+    // The shown, enabled buttons of the current room, when it is the room the run started in.
+    std::vector<const engine::BaseButton*> liveButtons() {
+        std::vector<const engine::BaseButton*> out;
+        if (root().get("BGimgNR") != startRoom) return out;
+        Node* script = game::currentRoomScript(root());
+        Node* room = script ? script->parent() : nullptr;
+        if (!room) return out;
+        std::function<void(Node&)> collect = [&](Node& n) {
+            if (const auto* b = dynamic_cast<const engine::BaseButton*>(&n);
+                b && b->isVisibleInTree() && !b->isDisabled())
+                out.push_back(b);
+            n.forEachChild(collect);
+        };
+        collect(*room);
+        return out;
+    }
+
     void act() {
         auto& clock = session.runner();
         const double choice = unit();
@@ -88,6 +109,14 @@ struct Monkey {
                 auto* spot = spots[std::uniform_int_distribution<std::size_t>(0, spots.size() - 1)(rng)];
                 const auto* area = spot->getNodeAs<engine::Node2D>("area2");
                 clock.tap(engine::canvasTransformOf(*area).apply({0, 0}));
+            } else if (auto buttons = liveButtons(); !buttons.empty()) {
+                // A room without hotspots (the start screen) is played through its buttons, while it is
+                // the room the run plays in; a room reached on the way keeps to taps anywhere.
+                const auto* button =
+                    buttons[std::uniform_int_distribution<std::size_t>(0, buttons.size() - 1)(rng)];
+                const auto* picture = dynamic_cast<const engine::TextureButton*>(button);
+                const Vec2 size = picture ? picture->effectiveSize() : button->size();
+                clock.tap(engine::canvasTransformOf(*button).apply(size * 0.5));
             }
         }
         clock.run(unit() * 2.0);
@@ -118,9 +147,13 @@ struct Monkey {
                 if (Node* r = n->findChild(name); r && !r->isQueuedForDeletion()) ++rooms;
         }
         if (rooms != 1) return std::to_string(rooms) + " rooms stand under nav";
+        // A room may check rules of its own (the start screen: one family of buttons live at a time).
+        if (Node* script = game::currentRoomScript(root()); script && script->hasMethod("brokenRule"))
+            if (std::string broken = script->call("brokenRule").toString(); !broken.empty()) return broken;
         auto* walker = root().getNodeAs<game::WalkController>("nav");
         const auto* hero = root().getNodeAs<engine::Node2D>("nav/MainChar");
-        if (walker && hero && !walker->navigationMap().empty() && !walker->walking()) {
+        // A hidden hero (on the start screen, in bat form) stands nowhere until a room shows him again.
+        if (walker && hero && hero->isVisible() && !walker->navigationMap().empty() && !walker->walking()) {
             const Vec2 at = hero->position();
             const Vec2 floor = walker->navigationMap().polygon().nearestPoint(at);
             if (floor.distanceTo(at) > 1.0 && !walker->sentPosition)
@@ -135,7 +168,7 @@ struct Monkey {
 
 MonkeyResult runMonkey(HeadlessSession& session, int actions, unsigned long long seed) {
     MonkeyResult result;
-    Monkey monkey{session, std::mt19937_64(seed), {}, false};
+    Monkey monkey{session, std::mt19937_64(seed), session.root()->get("BGimgNR"), {}, false};
     session.runner().setStepObserver([&] { monkey.watchUnlocks(); });
     for (int i = 0; i < actions; ++i) {
         monkey.act();

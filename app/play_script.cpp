@@ -17,6 +17,7 @@
 #include "engine/canvas/control.h"
 #include "engine/canvas/draw_list.h"
 #include "engine/canvas/node2d.h"
+#include "engine/canvas/texture_button.h"
 #include "engine/resources/asset_path.h"
 #include "game/interaction/hint_ladder.h"
 #include "game/rooms/needed_items.h"
@@ -248,10 +249,13 @@ struct Runner {
         return {};
     }
 
-    // Presses and releases a button where it stands on the screen, as a player would.
+    // Presses and releases a button in its middle, where it stands on the screen, as a player would. A
+    // picture button without a size of its own is as big as its picture.
     bool pressButton(engine::BaseButton& button) {
         if (!button.isVisibleInTree() || button.isDisabled()) return false;
-        const Vec2 centre = engine::canvasTransformOf(button).apply(button.size() * 0.5);
+        const auto* picture = dynamic_cast<const engine::TextureButton*>(&button);
+        const Vec2 size = picture ? picture->effectiveSize() : button.size();
+        const Vec2 centre = engine::canvasTransformOf(button).apply(size * 0.5);
         clock().tap(centre);
         clock().run(0.05);
         return true;

@@ -12,6 +12,7 @@
 #include "game/interaction/exploration_marker.h"
 #include "game/interaction/reveal_marker.h"
 #include "game/shell/hero/walk_controller.h"
+#include "game/shell/root/cut_stop.h"
 #include "game/shell/root/room_calls.h"
 #include "game/shell/root/room_script.h"
 
@@ -150,9 +151,9 @@ Node* HotspotBase::speechFrame() const {
     return nav ? nav->findChild("dialogframe") : nullptr;
 }
 
-Node* HotspotBase::inputLock() const {
+CutStop* HotspotBase::inputLock() const {
     const Node* nav = walkController();
-    return nav ? nav->findChild("CutStop") : nullptr;
+    return nav ? nav->getNodeAs<CutStop>("CutStop") : nullptr;
 }
 
 Node* HotspotBase::dragProxy() const {
@@ -398,7 +399,7 @@ void ItemTouch::areaPointer(InputEvent& event) {
     }
     if (nav->specialUnlock) {
         if (isExit()) {
-            if (Node* lock = inputLock()) lock->call("hideStop");
+            if (CutStop* lock = inputLock()) lock->hideStop();
             activeClicker = false;
             return;
         }

@@ -16,6 +16,7 @@
 
 namespace game {
 
+class CutStop;
 class ExplorationMarker;
 class WalkController;
 
@@ -62,7 +63,7 @@ class HotspotBase : public engine::Node2D {
     engine::Node* gameRoot() const;
     WalkController* walkController() const;
     engine::Node* speechFrame() const;
-    engine::Node* inputLock() const;
+    CutStop* inputLock() const;
     engine::Node* dragProxy() const;
     ExplorationMarker* label() const;
     bool lockShown() const;

@@ -138,9 +138,16 @@ void CastleHallway::settleImpossibleStates() {
 }
 
 void CastleHallway::restoreAmbience() {
-    if (auto* skeleton = getNodeAs<SFXArea>("SFXSkeleton/SFXArea")) skeleton->loadSFX("hallway_skeletonWipe");
-    for (const char* holder : {"SFXSkeleton", "SFXMaid1", "SFXMaid2"})
-        if (auto* area = getNodeAs<SFXArea>(std::string(holder) + "/SFXArea")) area->setSize(kAmbientReach);
+    // The servant wipes, the maid dusts under the chandelier and polishes the armour.
+    static const std::pair<const char*, const char*> kLoops[] = {{"SFXSkeleton", "hallway_skeletonWipe"},
+                                                                 {"SFXMaid1", "hallway_maidDusting"},
+                                                                 {"SFXMaid2", "hallway_maidPolishing"}};
+    for (const auto& [holder, sound] : kLoops) {
+        if (auto* area = getNodeAs<SFXArea>(std::string(holder) + "/SFXArea")) {
+            area->loadSFX(sound);
+            area->setSize(kAmbientReach);
+        }
+    }
     const bool maidAtHerPlace = state().get("BG_CastleHallway_zombielady1").toInt() != kDone;
     setAmbientActive("SFXMaid1", maidAtHerPlace);
     if (maidAtHerPlace) anim(kMaidArmPlayer).play("Idle");

@@ -2,6 +2,8 @@
 
 #include "engine/canvas/base_button.h"
 #include "engine/canvas/label.h"
+#include "engine/canvas/node2d.h"
+#include "engine/core/animation.h"
 #include "engine/core/log.h"
 #include "engine/core/platform.h"
 #include "engine/core/scene_tree.h"
@@ -9,6 +11,7 @@
 #include "engine/core/tween.h"
 #include "engine/media/audio_player.h"
 #include "game/rooms/room_chooser.h"
+#include "game/rooms/start_screen_settings.h"
 #include "game/shell/hero/hero.h"
 #include "game/shell/music/main_music.h"
 #include "game/shell/root/control_viewport.h"
@@ -71,12 +74,14 @@ const ClassInfo& StartScreen::staticClassInfo() {
         c.bind("reloadScreenOffset", &StartScreen::reloadScreenOffset);
         c.bind("enableMainMenuButtons", &StartScreen::enableMainMenuButtons);
         c.bind("disableMainMenuButtons", &StartScreen::disableMainMenuButtons);
+        c.bind("brokenRule", &StartScreen::brokenRule);
         c.bind("_on_NewGame_released", &StartScreen::_on_NewGame_released);
         c.bind("_on_Settings_released", &StartScreen::_on_Settings_released);
         c.bind("_on_Credits_released", &StartScreen::_on_Credits_released);
         c.bind("_on_ExitGame_released", &StartScreen::_on_ExitGame_released);
         c.bind("_on_CreditReturn_released", &StartScreen::_on_CreditReturn_released);
         c.bind("_on_Toucheriery_released", &StartScreen::_on_Toucheriery_released);
+        c.bind("_on_Animation_animation_finished", &StartScreen::_on_Animation_animation_finished);
         c.bind("_on_ChooseRoom_released", &StartScreen::_on_ChooseRoom_released);
         c.bind("_on_ChooseRoom2_released", &StartScreen::_on_ChooseRoom2_released);
         c.bind("_on_EnterCastle_released", &StartScreen::_on_EnterCastle_released);
@@ -203,6 +208,10 @@ void StartScreen::fadeInMenu() {
 
 void StartScreen::_on_timer_timeout() {
     root().removeSplash();
+    // Leaving the first language panel under the splash has faded the menu in already.
+    if (auto* fade = getNodeAs<engine::AnimationPlayer>("Animation");
+        fade && fade->currentAnimation() == "VisiblePlay")
+        return;
     anim("Animation").play("VisiblePlay");
 }
 
@@ -211,9 +220,10 @@ void StartScreen::adjustPlayButtonPC() {
     if (Node* desktopLine = getNode("DialogNode/Label_noMobile")) desktopLine->setVisible(!onMobile);
     if (Node* mobileLine = getNode("DialogNode/Label")) mobileLine->setVisible(onMobile);
     anim("Play/anim").play(onMobile ? "Mobile" : "Console");
-    // Phones and tablets leave a game by their own means: there is no Quit there.
+    // Phones and tablets leave a game by their own means: there is no Quit there. On desktop Quit comes
+    // alive with the rest of the menu, not before: a panel over the menu keeps it closed too.
     if (auto* quit = getNodeAs<engine::BaseButton>("Play/ExitGame")) {
-        quit->setDisabled(onMobile);
+        if (onMobile) quit->setDisabled(true);
         quit->setVisible(!onMobile);
     }
 }
@@ -344,7 +354,21 @@ void StartScreen::_on_CreditReturn_released() {
 }
 
 void StartScreen::_on_Toucheriery_released() {
+    // The bat's flight shares the player with the menu's fade-in; a fade cut short ends here, so the
+    // menu is not left without a live button.
+    if (auto* fade = getNodeAs<engine::AnimationPlayer>("Animation");
+        fade && fade->isPlaying() && fade->currentAnimation() == "VisiblePlay")
+        finishMenuFadeIn();
     anim("Animation").play("Start");
+}
+
+void StartScreen::_on_Animation_animation_finished(const std::string& name) {
+    if (name == "VisiblePlay") finishMenuFadeIn();
+}
+
+void StartScreen::finishMenuFadeIn() {
+    if (auto* menu = getNodeAs<engine::Node2D>("Play")) menu->setModulate({1, 1, 1, 1});
+    enableMainMenuButtons();
 }
 
 // --- new game and continue -----------------------------------------------------------------------
@@ -418,15 +442,22 @@ bool StartScreen::quickNav() const {
     return game && game->state().QuickNav;
 }
 
-bool StartScreen::settingsOpen() const {
-    const Node* settings = getNode("SettingsNode");
-    if (!settings || !settings->isVisible()) return false;
-    // The settings node stands visible as the panels' frame; a panel is open when one of its children is.
-    for (std::size_t i = 0; i < settings->childCount(); ++i) {
-        const Node* panel = settings->child(i);
-        if (panel->isVisible() && panel->isInGroup("settingspanel")) return true;
+std::string StartScreen::brokenRule() const {
+    const auto* settings = getNodeAs<SettingsNode>("SettingsNode");
+    if (!settings) return {};
+    std::string live;
+    int count = 0;
+    for (const SettingsNode::Family family : SettingsNode::kFamilies) {
+        if (!settings->familyEnabled(family)) continue;
+        live += (count++ ? ", " : "") + std::string(SettingsNode::groupOf(family));
     }
-    return false;
+    return count > 1 ? std::to_string(count) + " families of buttons are live: " + live : std::string();
+}
+
+bool StartScreen::settingsOpen() const {
+    // The panels say which one is open: a panel still fading out is closed already.
+    const Node* settings = getNode("SettingsNode");
+    return settings && !settings->get("openPanel").toString().empty();
 }
 
 }  // namespace game

@@ -45,6 +45,8 @@ class StartScreen : public RoomFrame, public TextReceiver {
     void enableMainMenuButtons();
     void disableMainMenuButtons();
     void _on_timer_timeout() override;
+    // Empty while at most one family of buttons is live, else which are: the rule every panel keeps.
+    std::string brokenRule() const;
 
     // --- button handlers ---
     void _on_NewGame_released();
@@ -53,6 +55,8 @@ class StartScreen : public RoomFrame, public TextReceiver {
     void _on_ExitGame_released();
     void _on_CreditReturn_released();
     void _on_Toucheriery_released();
+    // The menu's fade-in ends with the menu live (unless a panel, the credits or the intro holds it).
+    void _on_Animation_animation_finished(const std::string& name);
     void _on_ChooseRoom_released();
     void _on_ChooseRoom2_released();
     void _on_EnterCastle_released();
@@ -73,6 +77,7 @@ class StartScreen : public RoomFrame, public TextReceiver {
     bool settingsOpen() const;
     // The menu's fade-in: after the splash when it shows, else at once.
     void fadeInMenu();
+    void finishMenuFadeIn();
     void openCredits();
     void startNewGameSequence();
     void continueGame(const std::string& room);

@@ -41,6 +41,9 @@ const ClassInfo& SettingsNode::staticClassInfo() {
                 "firstTimeLanguage",
                 +[](const SettingsNode& s) { return engine::Variant(s.firstTimeLanguage_); },
                 +[](SettingsNode&, engine::Variant) {});
+            c.property(
+                "openPanel", +[](const SettingsNode& s) { return engine::Variant(s.openPanel_); },
+                +[](SettingsNode&, engine::Variant) {});
             c.bind("openSettings", &SettingsNode::openSettings);
             c.bind("openFirstLanguagePanel", &SettingsNode::openFirstLanguagePanel);
             c.bind("fillTexts", &SettingsNode::fillTexts);
@@ -58,6 +61,7 @@ const ClassInfo& SettingsNode::staticClassInfo() {
             c.bind("_on_Yes_released", &SettingsNode::_on_Yes_released);
             c.bind("_on_No_released", &SettingsNode::_on_No_released);
             c.bind("_on_lockdownTimer_timeout", &SettingsNode::_on_lockdownTimer_timeout);
+            c.bind("_on_anim_animation_finished", &SettingsNode::_on_anim_animation_finished);
         });
     return info;
 }
@@ -98,17 +102,61 @@ void SettingsNode::save() const {
         if (Node* saver = root->getNode(std::string(kSavePath))) saver->call("save_game");
 }
 
+void SettingsNode::ready() {
+    engine::Node2D::ready();
+    homePosition_ = position();
+}
+
+bool SettingsNode::playFromStart(engine::AnimationPlayer* player, std::string_view animation) {
+    if (!player || !player->hasAnimation(std::string(animation))) return false;
+    player->play(std::string(animation));
+    // The first frame at once, so the panel never shows in its final place before it moves there.
+    player->seek(0.0, true);
+    return true;
+}
+
 void SettingsNode::playAnim(std::string_view animation) {
-    auto* player = getNodeAs<engine::AnimationPlayer>("anim");
-    if (player && player->hasAnimation(std::string(animation))) player->play(std::string(animation));
+    playFromStart(getNodeAs<engine::AnimationPlayer>("anim"), animation);
+}
+
+void SettingsNode::playLanguagePanelAnim(std::string_view animation) {
+    playFromStart(getNodeAs<engine::AnimationPlayer>("SubtitlesNode/anim"), animation);
 }
 
 void SettingsNode::showPanel(std::string_view panel) {
-    setVisible(!panel.empty());
+    openPanel_ = std::string(panel);
+    // The end of every opening is set here: whatever an animation left (a closing cut short, a slide
+    // never played), the panel stands in its place, whole.
+    setVisible(true);
+    setModulate({1, 1, 1, 1});
+    setPosition(homePosition_);
     for (std::size_t i = 0; i < childCount(); ++i) {
-        Node* each = child(i);
-        if (each->isInGroup(std::string(kPanelGroup))) each->setVisible(each->name() == panel);
+        auto* each = dynamic_cast<engine::Node2D*>(child(i));
+        if (!each || !each->isInGroup(std::string(kPanelGroup))) continue;
+        each->setVisible(each->name() == panel);
+        each->setPosition({0, 0});
+        each->setModulate({1, 1, 1, 1});
     }
+}
+
+void SettingsNode::closePanels(std::string_view animation) {
+    openPanel_.clear();
+    disableAll();
+    if (!isVisible() || !playFromStart(getNodeAs<engine::AnimationPlayer>("anim"), animation))
+        finishClosing();
+}
+
+void SettingsNode::finishClosing() {
+    setVisible(false);
+    setModulate({1, 1, 1, 1});
+    setPosition(homePosition_);
+    for (std::size_t i = 0; i < childCount(); ++i)
+        if (Node* each = child(i); each->isInGroup(std::string(kPanelGroup))) each->hide();
+}
+
+void SettingsNode::_on_anim_animation_finished(const std::string& name) {
+    // A panel opened meanwhile keeps the node shown.
+    if (openPanel_.empty() && (name == "SettingsOUT" || name == "SettingsOUT_Reset")) finishClosing();
 }
 
 void SettingsNode::fillLabel(const std::string& path, std::string_view text, bool centred) {
@@ -166,11 +214,10 @@ void SettingsNode::openFirstLanguagePanel() {
     firstTimeLanguage_ = true;
     fillTexts();
     showPanel("SubtitlesNode");
-    if (auto* player = getNodeAs<engine::AnimationPlayer>("SubtitlesNode/anim");
-        player && player->hasAnimation("InitialLocation"))
-        player->play("InitialLocation");
     enableOnly(Family::Language);
     activateLanguageNodes();
+    // The panel rises on its own over the start screen; there is no settings menu to come from.
+    playLanguagePanelAnim("InitialLocation");
 }
 
 // --- texts ---------------------------------------------------------------------------------------
@@ -306,14 +353,12 @@ void SettingsNode::loadLanguage() {
 void SettingsNode::_on_BackSubtitlesButton_released() {
     if (firstTimeLanguage_) {
         firstTimeLanguage_ = false;
-        showPanel("");
-        disableAll();
+        closePanels("SettingsOUT_Reset");
         if (Node* screen = startScreen()) {
             if (auto* play = screen->getNodeAs<engine::Node2D>("Play")) play->setModulate({1, 1, 1, 0});
             if (auto* fade = screen->getNodeAs<engine::AnimationPlayer>("Animation"))
                 fade->play("VisiblePlay");
         }
-        playAnim("SettingsOUT_Reset");
     } else {
         showPanel("MenuNode");
         enableOnly(Family::Settings);
@@ -328,9 +373,7 @@ void SettingsNode::_on_BackSubtitlesButton_released() {
 
 void SettingsNode::_on_BackButton_released() {
     save();
-    showPanel("");
-    disableAll();
-    playAnim("SettingsOUT");
+    closePanels("SettingsOUT");
     setFamilyEnabled(Family::MainMenu, true);
 }
 
@@ -366,9 +409,7 @@ void SettingsNode::_on_SubtitlesButton_released() {
     activateLanguageNodes();
     updateSpriteCheckTexture();
     playAnim("SubtitlesIN");
-    if (auto* player = getNodeAs<engine::AnimationPlayer>("SubtitlesNode/anim");
-        player && player->hasAnimation("InsideSettings"))
-        player->play("InsideSettings");
+    playLanguagePanelAnim("InsideSettings");
 }
 
 void SettingsNode::_on_SoundsButton_released() {
@@ -412,13 +453,11 @@ void SettingsNode::_on_Yes_released() {
         if (Node* saver = root->getNode(std::string(kSavePath))) saver->call("reset_game");
         root->set("BGimgNR", std::string("Nav50"));
     }
-    showPanel("");
-    disableAll();
+    closePanels("SettingsOUT_Reset");
     // The menu that fades in says Play at once: there is no game left to continue.
     if (screen) screen->call("adjustTextsMainMenu");
     if (screen)
         if (auto* fade = screen->getNodeAs<engine::AnimationPlayer>("Animation")) fade->play("VisiblePlay");
-    playAnim("SettingsOUT_Reset");
     save();
     engine::logInfo("the game was reset");
 }

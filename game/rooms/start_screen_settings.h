@@ -10,6 +10,10 @@
 
 #include "engine/canvas/node2d.h"
 
+namespace engine {
+class AnimationPlayer;
+}
+
 namespace game {
 
 class SettingsNode : public engine::Node2D {
@@ -33,6 +37,9 @@ class SettingsNode : public engine::Node2D {
     void openFirstLanguagePanel();  // the first launch: the language panel before anything else
     void fillTexts();               // every settings label, in the language last pushed
     bool firstTimeLanguage() const { return firstTimeLanguage_; }
+    // The panel open now (a child's name), empty while every panel is closed or closing. The main menu
+    // may be enabled only while it is empty.
+    const std::string& openPanel() const { return openPanel_; }
 
     // --- the language panel ---
     void activateLanguageNodes();
@@ -66,21 +73,35 @@ class SettingsNode : public engine::Node2D {
     void _on_Yes_released();
     void _on_No_released();
     void _on_lockdownTimer_timeout();
+    void _on_anim_animation_finished(const std::string& name);
+
+  protected:
+    void ready() override;
 
   private:
     engine::Node* gameRoot() const;
     engine::Node* startScreen() const { return parent(); }
     int languageSelected() const;
     void save() const;
-    // Shows the one panel (by child name) and hides the others; an empty name closes them all.
+    // Shows the one panel (by child name), in its final place, and hides the others; its opening
+    // animation then moves it there from wherever it starts.
     void showPanel(std::string_view panel);
+    // Closes every panel: at once no panel counts as open, and the closing animation fades them out; its
+    // end (or its absence) hides them.
+    void closePanels(std::string_view animation);
+    void finishClosing();
+    // Plays an animation of `player` from its first frame at once; false when it has no such animation.
+    static bool playFromStart(engine::AnimationPlayer* player, std::string_view animation);
     void playAnim(std::string_view animation);
+    void playLanguagePanelAnim(std::string_view animation);
     // Only `family` is live afterwards (none when `family` is empty).
     void enableOnly(Family family);
     void disableAll();
     void fillLabel(const std::string& path, std::string_view text, bool centred = true);
 
     bool firstTimeLanguage_ = false;
+    std::string openPanel_;
+    engine::Vec2 homePosition_;  // where the scene puts the panels; the animations move them from here
 };
 
 }  // namespace game

@@ -313,6 +313,18 @@ fx_hallway_skeletonWipe() {
     piece c 2.4 whitenoise synth square amod 3.3333 15 -- bandpass 1200 300 vol 0.2
     mixdown "$1" w c
 }
+fx_hallway_maidDusting() {
+    # a loop: the zombie maid's feather duster flicking, quick soft whisks in threes
+    piece w 1.8 pinknoise synth square amod 3.3333 60 -- bandpass 4200 2500 vol 0.6
+    piece s 1.8 brownnoise synth sine amod 0.5556 80 -- lowpass 900 vol 0.25
+    mixdown "$1" w s
+}
+fx_hallway_maidPolishing() {
+    # a loop: a cloth rubbing round and round on steel, with a faint squeak at each turn
+    piece r 2.0 pinknoise synth sine amod 1.0 90 -- bandpass 1800 900 vol 0.7
+    piece q 2.0 sine 2600 synth square amod 1.0 5 -- vol 0.05
+    mixdown "$1" r q
+}
 fx_hallway_statueArms() {
     piece g 0.9 brownnoise -- bandpass 500 300 tremolo 19 60 fade q 0.05 0.9 0.3
     knock k 70; later kd 0.85 k

@@ -24,6 +24,7 @@
 #include "game/interaction/speech_frame.h"
 #include "game/rooms/room_exceptions.h"
 #include "game/shell/hero/walk_controller.h"
+#include "game/shell/root/cut_stop.h"
 #include "game/shell/root/room_script.h"
 
 namespace speechtest {
@@ -80,12 +81,16 @@ class StubRoot : public gametest::StateRootStub {
     void playSFX(const std::string& path) { log->push_back("root.playSFX " + path); }
 };
 
-class StubLock : public Node {
+// The input lock without its delay: shown and hidden at once.
+class StubLock : public game::CutStop {
     ENGINE_CLASS(StubLock)
   public:
-    StubLock() : Node("CutStop") { hide(); }
-    void showStop() { show(); }
-    void hideStop() { hide(); }
+    StubLock() : CutStop("CutStop") { hide(); }
+    void showStop() override { show(); }
+    void hideStop() override { hide(); }
+
+  protected:
+    void ready() override {}
 };
 
 class StubHero : public Recorder {
@@ -156,10 +161,7 @@ inline const ClassInfo& StubRoot::staticClassInfo() {
     return info;
 }
 inline const ClassInfo& StubLock::staticClassInfo() {
-    static const ClassInfo info = ClassInfo::make<StubLock, Node>("StubLock", [](ClassInfo& c) {
-        c.bind("showStop", &StubLock::showStop);
-        c.bind("hideStop", &StubLock::hideStop);
-    });
+    static const ClassInfo info = ClassInfo::make<StubLock, game::CutStop>("StubLock", [](ClassInfo&) {});
     return info;
 }
 inline const ClassInfo& StubHero::staticClassInfo() {

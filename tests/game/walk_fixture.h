@@ -17,6 +17,7 @@
 #include "game/rooms/room_exceptions.h"
 #include "game/shell/hero/hero.h"
 #include "game/shell/hero/walk_controller.h"
+#include "game/shell/root/cut_stop.h"
 #include "game/shell/root/room_script.h"
 #include "game/shell/state/item_tables.h"
 
@@ -47,23 +48,23 @@ class StubRoot : public gametest::StateRootStub {
 };
 
 // Shown is locked; hideStop releases after a short delay and showStop cancels a pending release, as the
-// real lock does.
-class StubLock : public Node {
+// real lock does. It writes down each of the lock's steps it is asked for.
+class StubLock : public game::CutStop {
     ENGINE_CLASS(StubLock)
   public:
-    StubLock() : Node("CutStop") { hide(); }
+    StubLock() : CutStop("CutStop") { hide(); }
     std::vector<std::string> calls;
-    void showStop() {
+    void showStop() override {
         calls.push_back("showStop");
         if (auto* t = getNodeAs<engine::Timer>("timer")) t->stop();
         show();
     }
-    void hideInv() { calls.push_back("hideInv"); }
-    void hideInvAndUnlock() {
+    void hideInv() override { calls.push_back("hideInv"); }
+    void hideInvAndUnlock() override {
         calls.push_back("hideInvAndUnlock");
         release();
     }
-    void hideStop() {
+    void hideStop() override {
         calls.push_back("hideStop");
         auto* t = getNodeAs<engine::Timer>("timer");
         if (!t) {
@@ -73,7 +74,7 @@ class StubLock : public Node {
         }
         t->start(0.3);
     }
-    void instantHideStop() {
+    void instantHideStop() override {
         calls.push_back("instantHideStop");
         release();
     }
@@ -86,6 +87,9 @@ class StubLock : public Node {
         const auto* t = getNodeAs<engine::Timer>("timer");
         return t && !t->isStopped();
     }
+
+  protected:
+    void ready() override {}  // its own timer, made at the first hideStop
 };
 
 class StubSpeech : public Node {
@@ -124,14 +128,8 @@ inline const ClassInfo& StubRoot::staticClassInfo() {
     return info;
 }
 inline const ClassInfo& StubLock::staticClassInfo() {
-    static const ClassInfo info = ClassInfo::make<StubLock, Node>("StubLock", [](ClassInfo& c) {
-        c.bind("showStop", &StubLock::showStop);
-        c.bind("hideStop", &StubLock::hideStop);
-        c.bind("instantHideStop", &StubLock::instantHideStop);
-        c.bind("_on_timer_timeout", &StubLock::_on_timer_timeout);
-        c.bind("hideInv", &StubLock::hideInv);
-        c.bind("hideInvAndUnlock", &StubLock::hideInvAndUnlock);
-    });
+    static const ClassInfo info = ClassInfo::make<StubLock, game::CutStop>(
+        "StubLock", [](ClassInfo& c) { c.bind("_on_timer_timeout", &StubLock::_on_timer_timeout); });
     return info;
 }
 inline const ClassInfo& StubSpeech::staticClassInfo() {

@@ -148,4 +148,15 @@ TEST_F(CastleHallwayRoom, ASaveThatPlayCannotWriteLoadsAsTheNearestPlayableState
     }
 }
 
+// The escape walk that the scene may start: the hero hurries to his marker, says his line and plays on.
+TEST_F(CastleHallwayRoom, TheEscapeWalkEndsWithItsLineAndUnlocks) {
+    game::RoomFrame& hall = enterHallway();
+    hall.call("moveCharacter");
+    EXPECT_TRUE(lock().isVisible()) << "the walk is locked";
+    ASSERT_TRUE(clock().runUntil([&] { return speech().isVisible(); }, 15.0)) << "its line is shown";
+    EXPECT_EQ(speech().row, game::CastleHallway::kEscapeLine);
+    ASSERT_TRUE(waitUnlocked(20.0));
+    EXPECT_EQ(hero().position(), inRoom("positions/escapeposition")->position());
+}
+
 }  // namespace

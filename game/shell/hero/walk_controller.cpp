@@ -10,6 +10,7 @@
 #include "game/interaction/exploration_marker.h"
 #include "game/interaction/inventory/inventory_bar.h"
 #include "game/shell/hero/hero.h"
+#include "game/shell/root/cut_stop.h"
 #include "game/shell/root/room_calls.h"
 #include "game/shell/root/room_script.h"
 #include "game/shell/root/tree_paths.h"
@@ -100,6 +101,10 @@ Node* WalkController::rootNode(const char* path) const {
 InventoryBar* WalkController::inventoryBar() const {
     const Node* root = gameRoot();
     return root ? root->getNodeAs<InventoryBar>(kInventoryBarPath) : nullptr;
+}
+
+CutStop* WalkController::lock() const {
+    return getNodeAs<CutStop>("CutStop");
 }
 
 bool WalkController::lockShown() const {
@@ -211,8 +216,8 @@ void WalkController::dismissWhileLocked(InputEvent* event) {
         if (room.dismissedMenuReleasesLock()) {
             if (Node* root = gameRoot())
                 root->call("unlockScene");
-            else if (Node* l = lock())
-                l->call("hideStop");
+            else if (CutStop* l = lock())
+                l->hideStop();
         }
     }
 
@@ -224,8 +229,8 @@ void WalkController::dismissWhileLocked(InputEvent* event) {
                 zoom->call("onButtonRelease");  // the page step, as a release on its page button
             else if (kind == 10) {
                 if (Node* s = currentRoomScript(*this)) s->call("startAfterZoom", {10});
-            } else if (Node* l = lock()) {
-                l->call("hideStop");
+            } else if (CutStop* l = lock()) {
+                l->hideStop();
             }
         }
     }
@@ -233,9 +238,14 @@ void WalkController::dismissWhileLocked(InputEvent* event) {
     Node* inspect = findChild("dialogframe_Inspect");
     if (!inspect || !inspect->isVisible()) {
         if (Node* bar = rootNode("GUI_Buttons/InvBG"); bar && bar->isVisible()) {
-            if (Node* l = lock()) l->call("hideInv");
+            if (CutStop* l = lock()) l->hideInv();
             if (Node* drag = findChild("InvSlotDrag")) drag->call("deactivate");
-            if (Node* l = lock()) l->call(arrivedAtLocation ? "instantHideStop" : "hideStop");
+            if (CutStop* l = lock()) {
+                if (arrivedAtLocation)
+                    l->instantHideStop();
+                else
+                    l->hideStop();
+            }
             newUnlock();
         }
     } else {
@@ -249,7 +259,7 @@ void WalkController::dismissWhileLocked(InputEvent* event) {
 
     if (Node* drag = findChild("InvSlotDrag"); drag && drag->isVisible()) {
         if (event) event->accept();  // the dragged item's release goes to no hotspot as a tap
-        if (Node* l = lock()) l->call("hideInvAndUnlock");
+        if (CutStop* l = lock()) l->hideInvAndUnlock();
         drag->call("deactivate");
     }
 }
@@ -340,7 +350,7 @@ void WalkController::arrived() {
     arrivedAtLocation = true;
     // Shown or not, the lock is shown afresh: a release still pending (from closing the inventory on the
     // way here) must not free input in the middle of this step.
-    if (Node* l = lock()) l->call("showStop");
+    if (CutStop* l = lock()) l->showStop();
     const auto* talkpos = h->getNodeAs<engine::Node2D>("talkpos");
     const Vec2 textPoint = talkpos ? talkpos->globalPosition() : h->globalPosition();
     Node* speech = findChild("dialogframe");

@@ -13,6 +13,7 @@
 
 namespace game {
 
+class CutStop;
 class ExplorationMarker;
 class Hero;
 class InventoryBar;
@@ -79,7 +80,7 @@ class WalkController : public engine::Node2D {
     engine::Node* gameRoot() const;
     engine::Node* rootNode(const char* path) const;
     InventoryBar* inventoryBar() const;
-    engine::Node* lock() const { return findChild("CutStop"); }
+    CutStop* lock() const;
     bool lockShown() const;
     void requestPath(engine::Vec2 goal);
     void updateDirection(engine::Vec2 from, engine::Vec2 to);

@@ -18,20 +18,21 @@ class CutStop : public engine::Node2D {
 
     bool isLocked() const { return isVisible(); }
 
+    // The lock's steps are virtual so that a test can stand in for the lock and watch them.
     // Shows the lock. A release still pending from an earlier hideStop is cancelled, so the lock shown
     // for a new action is not taken away by the end of the previous one.
-    void showStop();
+    virtual void showStop();
     // Starts (or restarts) the release timer; the lock stays shown until it fires.
-    void hideStop();
+    virtual void hideStop();
     // The release step now, without the delay.
-    void instantHideStop();
+    virtual void instantHideStop();
     // At start-up, before the root holds the lock: hides it only (no touch frame, no restartStuff).
     void initialUnlock();
 
     // Open and close the inventory bar for the inventory button and the walk controller.
     void showInv();
-    void hideInv();
-    void hideInvAndUnlock();
+    virtual void hideInv();
+    virtual void hideInvAndUnlock();
 
     // When set, the release step lets the room script put its characters back (restartStuff).
     bool restartStuffFlag() const { return restartStuff_; }
