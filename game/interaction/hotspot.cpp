@@ -280,6 +280,9 @@ void ItemTouch::ready() {
 
 void ItemTouch::loadState() {
     const auto v = rootState();
+    // The state chooses the item-use entries and whether a dragged item counts this hotspot, so a
+    // hotspot the room brings back (or moves on) takes its new state at once, not at the next tap.
+    if (v) variableNR = static_cast<int>(*v);
     Node* area = getNode("area2");
     if (v && *v == 10) {
         if (area) area->set("monitorable", false);

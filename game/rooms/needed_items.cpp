@@ -18,6 +18,14 @@ bool notYetUsed(const GameState&, const Inventory&) {
     return false;
 }
 
+// The count's wig changes form on its way: dyed black in the study, cut fancy in the theatre. While the
+// hero holds it in any form, each other form is still to be made from it (or was made from it).
+bool wigInAnotherForm(const GameState&, const Inventory& inventory) {
+    int forms = 0;
+    for (int wig : {77, 81, 95, 96}) forms += inventory.checkInvForObject(wig) ? 1 : 0;
+    return forms > 0;
+}
+
 // Whether one of the balcony's bowls holds the item (or the puzzle is solved, which used all three).
 bool bowlHolds(const GameState& s, int item) {
     for (int bowl = 1; bowl <= balcony::kBowlCount; ++bowl) {
@@ -89,12 +97,34 @@ const std::vector<NeededItem>& neededItems() {
                     s.get("BG_CastleBedroom_walking_stick").toInt() != 10;
          },
          [](const GameState& s, const Inventory&) { return s.BG_CastleDungeon_lever != 0; }},
-        {81, "the castle bedroom, once the count lies in bed", "later in the story",
-         [](const GameState& s) { return s.get("BG_CastleBedroom_wig").toInt() != 10; }, notYetUsed},
+        {81, "the castle bedroom, once the count lies in bed", "dyed in the study or cut in the theatre",
+         [](const GameState& s) { return s.get("BG_CastleBedroom_wig").toInt() != 10; }, wigInAnotherForm},
+        // The castle study: the bellows fill with dust; the bat brings the bird cage once the cat has
+        // gone (the boar head's line stands with the balcony's bowls); the organ's tune gives the skeleton
+        // key; the ink dyes a wig black.
+        {59, "the castle study, by the hearth", "the study's dust cloud",
+         [](const GameState& s) { return s.get("BG_CastleStudy_bellows").toInt() != 10; },
+         [](const GameState& s, const Inventory&) {
+             return s.get("BG_CastleStudy_pickupDust").toInt() == 1;
+         }},
+        {60, "the study's dust sucked into the bellows", "later in the castle",
+         [](const GameState& s) { return s.get("BG_CastleStudy_pickupDust").toInt() == 0; }, notYetUsed},
+        {63, "the study, fetched by the bat once the cat has gone", "catching the bedroom's zombie rat",
+         [](const GameState& s) { return s.get("BG_CastleStudy_cage").toInt() != 10; },
+         [](const GameState& s, const Inventory&) {
+             return s.get("BG_CastleBedroom_cheeseplate").toInt() == 10;
+         }},
+        {73, "the study's cat, scared off her perch by the organ", "later in the castle",
+         [](const GameState& s) { return s.get("BG_CastleStudy_cat").toInt() != 10; }, notYetUsed},
+        {95, "the wig dipped into the study's inked aquarium", "later in the story",
+         [](const GameState& s) { return s.get("BG_CastleBedroom_wig").toInt() != 10; }, wigInAnotherForm},
+        {96, "a fancy wig dipped into the study's inked aquarium, or the black wig cut", "later in the story",
+         [](const GameState& s) { return s.get("BG_CastleBedroom_wig").toInt() != 10; }, wigInAnotherForm},
         // The castle dungeon: the pierced roll in the iron maiden goes to the study's organ; the bone may
         // break in the lever hole, and the docks take it whole or broken.
         {80, "the iron maiden in the castle dungeon", "the organ in the castle study",
-         [](const GameState& s) { return s.BG_CastleDungeon_ironLady != 2; }, notYetUsed},
+         [](const GameState& s) { return s.BG_CastleDungeon_ironLady != 2; },
+         [](const GameState& s, const Inventory&) { return s.get("BG_CastleStudy_organ").toInt() == 2; }},
         {84, "the castle dungeon's floor", "the docks, whole or broken",
          [](const GameState& s) { return s.BG_CastleDungeon_bone != 10; },
          [](const GameState&, const Inventory& inv) { return inv.checkInvForObject(89); }},

@@ -6,6 +6,7 @@
 #include "game/rooms/castle_dungeon.h"
 #include "game/rooms/castle_graal_door.h"
 #include "game/rooms/castle_hallway.h"
+#include "game/rooms/castle_study.h"
 #include "game/rooms/mall.h"
 #include "game/rooms/room_frame.h"
 #include "game/rooms/room_stand_in.h"
@@ -29,6 +30,7 @@ void registerRoomTypes(engine::TypeRegistry& registry) {
     registry.add<CastleDungeon>();
     registry.add<CastleGraalDoor>();
     registry.add<CastleBalcony>();
+    registry.add<CastleStudy>();
 }
 
 }  // namespace game

@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, StartScreenCommands,
                              Case{"tap-button BackSubtitlesButton\ncontinue\n", "offers no room to continue"},
                              // the start screen has no exits; a stand-in room leads only back to it
                              Case{"goto Nav_CityPub\n", "no exit of Nav50 leads to Nav_CityPub"},
-                             Case{"jump Nav_CastleStudy\nwait-unlocked 10\ngoto Nav_CastleHallway\n",
-                                  "no exit of Nav_CastleStudy leads to Nav_CastleHallway"}));
+                             Case{"jump Nav_CityDocks\nwait-unlocked 10\ngoto Nav_CityShop\n",
+                                  "no exit of Nav_CityDocks leads to Nav_CityShop"}));
 
 }  // namespace

@@ -108,6 +108,7 @@ TEST(Hotspot, StateComesFromTheRootByUniqueNameAndTenHidesIt) {
     w.root->state["BG_Tutorial_knife"] = 1;
     knife.loadState();
     EXPECT_TRUE(knife.isVisible());
+    EXPECT_EQ(knife.variableNR, 1) << "an item dropped on it now meets its new state";
 }
 
 TEST(Hotspot, TapPutsTheStateRowInTheSpeechFrameAndTheArrivalRunsIt) {
