@@ -7,6 +7,7 @@
 #include "engine/core/scene_tree.h"
 #include "engine/core/timer.h"
 #include "engine/media/audio_player.h"
+#include "game/shell/hero/hero.h"
 #include "game/shell/root/room_calls.h"
 #include "game/shell/root/room_script.h"
 #include "game/shell/root/tree_paths.h"
@@ -108,9 +109,9 @@ bool InspectFrame::readMobileForm() const {
     return isMobileForm(*this);
 }
 
-Node2D* InspectFrame::hero() const {
+Hero* InspectFrame::hero() const {
     const Node* nav = walkController();
-    return nav ? nav->getNodeAs<Node2D>("MainChar") : nullptr;
+    return nav ? nav->getNodeAs<Hero>("MainChar") : nullptr;
 }
 
 Node* InspectFrame::inventoryBar() const {
@@ -198,7 +199,7 @@ void InspectFrame::showLine() {
     if (Node* nav = walkController(); nav && !childTimer(kBlockTimer)->isStopped())
         nav->set("inspectBlocker", true);
     show();
-    if (Node2D* h = hero()) h->call("talking");
+    if (Hero* h = hero()) h->talking();
 }
 
 void InspectFrame::_on_timer2_timeout() {
@@ -225,7 +226,7 @@ void InspectFrame::endLine() {
     if (phase_ == Phase::Idle) return;  // a line ends once
     phase_ = Phase::Idle;
     for (const char* name : {kDelayTimer, kSilentLineTimer}) childTimer(name)->stop();
-    if (Node2D* h = hero()) h->call("stopTalking");
+    if (Hero* h = hero()) h->stopTalking();
     hide();
     if (Node* bar = inventoryBar())
         if (Node* picture = bar->findChild(kInspectSprite)) picture->hide();

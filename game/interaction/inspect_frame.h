@@ -26,6 +26,7 @@ class Timer;
 
 namespace game {
 
+class Hero;
 class RoomScript;
 
 // The recording of a description: Audio/Inspect/Inspect<entry>.ogg. The three ancient keys speak the
@@ -83,7 +84,7 @@ class InspectFrame : public engine::Node2D, public TextReceiver {
   private:
     void ensureChildren();
     engine::Node* walkController() const { return parent(); }
-    engine::Node2D* hero() const;
+    Hero* hero() const;
     engine::Node* inventoryBar() const;
     bool readMobileForm() const;
     void setLabelText();

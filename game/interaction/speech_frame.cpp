@@ -10,6 +10,7 @@
 #include "engine/core/timer.h"
 #include "engine/media/audio_player.h"
 #include "game/dialogue/dialogue_row_properties.h"
+#include "game/shell/hero/hero.h"
 #include "game/shell/hero/walk_controller.h"
 #include "game/shell/root/room_calls.h"
 #include "game/shell/root/room_script.h"
@@ -166,9 +167,9 @@ Node* SpeechFrame::gameRoot() const {
     return findControlViewport(*this);
 }
 
-Node2D* SpeechFrame::hero() const {
+Hero* SpeechFrame::hero() const {
     const Node* nav = walkController();
-    return nav ? nav->getNodeAs<Node2D>("MainChar") : nullptr;
+    return nav ? nav->getNodeAs<Hero>("MainChar") : nullptr;
 }
 
 bool SpeechFrame::readMobileForm() const {
@@ -195,8 +196,7 @@ void SpeechFrame::displayDialog(Vec2, Vec2) {
     stopPendingWork();
     phase_ = Phase::Idle;
 
-    Node2D* h = hero();
-    if (h) h->call("stop_idle_timer");
+    if (Hero* h = hero()) h->stop_idle_timer();
     if (Node* nav = walkController()) nav->set("unlockable", false);
     engine::AudioPlayer* player = voicePlayer();
     if (const Variant volume = rootState(*this, "generalVoices"); player && volume.isNumber()) {
@@ -294,7 +294,7 @@ void SpeechFrame::placeOverHero() {
         placeAtMarker(room, marker);
         return;
     }
-    const Node2D* h = hero();
+    const Hero* h = hero();
     if (!h) return;
     // Held off the room's left edge here; keepOnScreen then holds the line inside the window.
     const Vec2 at = h->position();
@@ -359,10 +359,10 @@ void SpeechFrame::runRowEffects(Node* room) {
                 (root ? root->set(effect.name, effect.value) : false);
                 break;
             case DialogueRowEffectKind::HeroTryPickup:
-                if (Node2D* h = hero()) h->call("pickupObject", {"try", Variant()});
+                if (Hero* h = hero()) h->pickupObject("try", Variant());
                 break;
             case DialogueRowEffectKind::HeroIdle:
-                if (Node2D* h = hero()) h->call("playIdleAnim");
+                if (Hero* h = hero()) h->playIdleAnim();
                 break;
             case DialogueRowEffectKind::CallRoom:
                 if (room) room->call(effect.name);
@@ -391,7 +391,7 @@ void SpeechFrame::showLine() {
         } else {
             childTimer(kTalkTimer)->start();
             if (charAnimation != 0) {
-                if (Node2D* h = hero()) h->call("runArmsAnimation", {charAnimation});
+                if (Hero* h = hero()) h->runArmsAnimation(charAnimation);
             }
         }
     } else if (auto* script = asRoomScript(room)) {
@@ -410,7 +410,7 @@ void SpeechFrame::startVoice() {
 
 void SpeechFrame::_on_timerTalk01_timeout() {
     if (phase_ != Phase::Speaking || charTalking != kHero) return;
-    if (Node2D* h = hero()) h->call("talking");
+    if (Hero* h = hero()) h->talking();
 }
 
 void SpeechFrame::_on_dialogplayer_finished() {
@@ -449,7 +449,7 @@ void SpeechFrame::stopSpeakerTalking() {
     Node* room = room_.get();
     if (charTalking == kHero) {
         if (SpriteVimbleIsVisible && room) room->call("characterStopTalking");
-        if (Node2D* h = hero()) h->call("stopTalking");
+        if (Hero* h = hero()) h->stopTalking();
     } else if (room && room->hasMethod("characterStopTalking")) {
         room->call("characterStopTalking");
     }
@@ -469,8 +469,11 @@ void SpeechFrame::endRun() {
     Node* root = gameRoot();
     Node* room = room_.get();
     if (nextStory == kNoNextAction) {
-        if (Node2D* h = hero()) {
-            h->call(currentRoomHooks(*this).heroWearsRobe() ? "playIdleAnimRobe" : "playIdleAnim");
+        if (Hero* h = hero()) {
+            if (currentRoomHooks(*this).heroWearsRobe())
+                h->playIdleAnimRobe();
+            else
+                h->playIdleAnim();
         }
         // A room whose step goes on past the line ends the step itself.
         RoomScript* script = asRoomScript(room);

@@ -31,6 +31,8 @@ class Timer;
 
 namespace game {
 
+class Hero;
+
 class SpeechFrame : public engine::Node2D {
     ENGINE_CLASS(SpeechFrame)
   public:
@@ -95,7 +97,7 @@ class SpeechFrame : public engine::Node2D {
   private:
     engine::Node* gameRoot() const;
     engine::Node* walkController() const { return parent(); }
-    engine::Node2D* hero() const;
+    Hero* hero() const;
     bool readMobileForm() const;
 
     void stopPendingWork();

@@ -38,7 +38,7 @@ class RecordingRoom : public game::RoomScript {
     }
     void Touch1(const std::string& garg) { calls.push_back("Touch1 " + garg); }
     void Touch2(const std::string& garg) { calls.push_back("Touch2 " + garg); }
-    void returnToSky() { calls.push_back("returnToSky"); }
+    void returnToSky() override { calls.push_back("returnToSky"); }
     void startAfterZoom(int n) { calls.push_back("startAfterZoom " + std::to_string(n)); }
     void sarkofagWrong() { calls.push_back("sarkofagWrong"); }
     void sarkofagRight() { calls.push_back("sarkofagRight"); }
@@ -50,7 +50,6 @@ inline const engine::ClassInfo& RecordingRoom::staticClassInfo() {
         engine::ClassInfo::make<RecordingRoom, game::RoomScript>("RecordingRoom", [](engine::ClassInfo& c) {
             c.bind("Touch1", &RecordingRoom::Touch1);
             c.bind("Touch2", &RecordingRoom::Touch2);
-            c.bind("returnToSky", &RecordingRoom::returnToSky);
             c.bind("startAfterZoom", &RecordingRoom::startAfterZoom);
             c.bind("sarkofagWrong", &RecordingRoom::sarkofagWrong);
             c.bind("sarkofagRight", &RecordingRoom::sarkofagRight);

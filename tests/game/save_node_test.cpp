@@ -13,27 +13,13 @@
 #include "engine/core/scene_tree.h"
 #include "engine/input/input_event.h"
 #include "fake_platform.h"
+#include "game/interaction/close_up/close_up_view.h"
 #include "game/shell/root/control_viewport.h"
 #include "save_test_support.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// The close-up view as far as a new game touches it.
-class ZoomStandIn : public engine::Node {
-    ENGINE_CLASS(ZoomStandIn)
-  public:
-    ZoomStandIn() : Node("ZoomBG") {}
-    int resets = 0;
-    void resetGame() { ++resets; }
-};
-
-const engine::ClassInfo& ZoomStandIn::staticClassInfo() {
-    static const engine::ClassInfo info = engine::ClassInfo::make<ZoomStandIn, engine::Node>(
-        "ZoomStandIn", [](engine::ClassInfo& c) { c.bind("resetGame", &ZoomStandIn::resetGame); });
-    return info;
-}
 
 struct SaveWorld {
     save_test::TempFolder resources;
@@ -43,14 +29,15 @@ struct SaveWorld {
     posix::PosixStorage storage;
     game::SaveNode* save = nullptr;
     game::ControlViewport* root = nullptr;
-    ZoomStandIn* zoom = nullptr;
+    game::CloseUpView* zoom = nullptr;
 
     explicit SaveWorld(const std::string& os = "Linux") {
         tree.services().platform = &platform;
         save = &tree.root().addChild<game::SaveNode>("Save");
         auto made = std::make_unique<game::ControlViewport>();
         auto& centre = made->addChild<engine::Node2D>("GUI_Center");
-        zoom = &static_cast<ZoomStandIn&>(centre.addChild(std::make_unique<ZoomStandIn>()));
+        zoom = &centre.addChild<game::CloseUpView>("ZoomBG");
+        zoom->learnCounter = 3;  // how-to-play steps left from an earlier run, forgotten by a new game
         made->state()._localSave = false;  // the per-user folder
         save->attach(*made, {resources.path(), userData.path()}, os, storage);
         root = &static_cast<game::ControlViewport&>(tree.root().addChild(std::move(made)));
@@ -62,7 +49,7 @@ struct SaveWorld {
 
 TEST(SaveNode, AFirstStartResetsTheCloseUpViewAndWritesFreshFiles) {
     SaveWorld w;
-    EXPECT_EQ(w.zoom->resets, 1) << "a new game resets the close-up view too";
+    EXPECT_EQ(w.zoom->learnCounter, 0) << "a new game resets the close-up view too";
     EXPECT_TRUE(fs::exists(w.stateFile()));
     EXPECT_TRUE(fs::exists(w.userData.path() / "saveINV.save"));
     EXPECT_FALSE(fs::exists(w.resources.path() / "saveFile.save"));
@@ -82,8 +69,11 @@ TEST(SaveNode, ResetGameStartsANewGameAndSavesIt) {
     SaveWorld w;
     w.root->set("BGimgNR", "Nav_CityPub");
     w.root->addInvObj(57);
+    w.zoom->learnCounter = 2;
+    w.zoom->sarkofagDone = true;
     w.save->call("reset_game");
-    EXPECT_EQ(w.zoom->resets, 2);
+    EXPECT_EQ(w.zoom->learnCounter, 0);
+    EXPECT_FALSE(w.zoom->sarkofagDone);
     EXPECT_TRUE(w.root->get("BGimgNR").isNull());
     EXPECT_TRUE(w.root->inventory().inventoryArray.empty());
     EXPECT_EQ(save_test::readFile(w.userData.path() / "saveINV.save"), "{}\n");

@@ -23,6 +23,7 @@
 #include "engine/media/audio_device.h"
 #include "game/interaction/speech_frame.h"
 #include "game/rooms/room_exceptions.h"
+#include "game/shell/hero/hero.h"
 #include "game/shell/hero/walk_controller.h"
 #include "game/shell/root/cut_stop.h"
 #include "game/shell/root/room_script.h"
@@ -93,19 +94,28 @@ class StubLock : public game::CutStop {
     void ready() override {}
 };
 
-class StubHero : public Recorder {
+// The hero, writing down what the frames ask of him.
+class StubHero : public game::Hero {
     ENGINE_CLASS(StubHero)
   public:
-    StubHero() : Recorder("MainChar") {}
-    void stop_idle_timer() { note("hero.stop_idle_timer"); }
-    void talking() { note("hero.talking"); }
-    void stopTalking() { note("hero.stopTalking"); }
-    void runArmsAnimation(int n) { note("hero.runArmsAnimation " + std::to_string(n)); }
-    void playIdleAnim() { note("hero.playIdleAnim"); }
-    void playIdleAnimRobe() { note("hero.playIdleAnimRobe"); }
-    void pickupObject(const std::string& direction, Variant item) {
+    StubHero() : Hero("MainChar") {}
+    Log* log = nullptr;
+    void note(const std::string& entry) const {
+        if (log) log->push_back(entry);
+    }
+    void stop_idle_timer() override { note("hero.stop_idle_timer"); }
+    void talking() override { note("hero.talking"); }
+    void stopTalking() override { note("hero.stopTalking"); }
+    void runArmsAnimation(int n) override { note("hero.runArmsAnimation " + std::to_string(n)); }
+    void playIdleAnim() override { note("hero.playIdleAnim"); }
+    void playIdleAnimRobe() override { note("hero.playIdleAnimRobe"); }
+    void pickupObject(const std::string& direction, const Variant& item) override {
         note("hero.pickupObject " + direction + (item.isNull() ? " none" : " " + item.toString()));
     }
+
+  protected:
+    void ready() override {}
+    void process(double) override {}
 };
 
 // A room script whose hooks the test chooses (by default those of an ordinary room).
@@ -165,15 +175,7 @@ inline const ClassInfo& StubLock::staticClassInfo() {
     return info;
 }
 inline const ClassInfo& StubHero::staticClassInfo() {
-    static const ClassInfo info = ClassInfo::make<StubHero, engine::Node2D>("StubHero", [](ClassInfo& c) {
-        c.bind("stop_idle_timer", &StubHero::stop_idle_timer);
-        c.bind("talking", &StubHero::talking);
-        c.bind("stopTalking", &StubHero::stopTalking);
-        c.bind("runArmsAnimation", &StubHero::runArmsAnimation);
-        c.bind("playIdleAnim", &StubHero::playIdleAnim);
-        c.bind("playIdleAnimRobe", &StubHero::playIdleAnimRobe);
-        c.bind("pickupObject", &StubHero::pickupObject);
-    });
+    static const ClassInfo info = ClassInfo::make<StubHero, game::Hero>("StubHero", [](ClassInfo&) {});
     return info;
 }
 inline const ClassInfo& StubRoom::staticClassInfo() {

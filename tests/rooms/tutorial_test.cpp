@@ -4,6 +4,7 @@
 #include "room_kit.h"
 
 #include "engine/core/animation.h"
+#include "engine/core/timer.h"
 #include "game/shell/state/game_state.h"
 
 namespace {
@@ -84,6 +85,57 @@ TEST_F(TutorialRoom, TheCoffinKnocksNoMoreOnceTheShotHasOpenedIt) {
         60.0);
     EXPECT_TRUE(home);
     EXPECT_FALSE(knocked);
+}
+
+TEST_F(TutorialRoom, CatchingZaraTakesTheBowlWithWaterFirst) {
+    struct Case {
+        std::vector<int> held;
+        int taken;
+        std::vector<int> kept;
+    };
+    for (const Case& c : {
+             Case{{58}, 58, {}},
+             Case{{82}, 82, {}},
+             Case{{58, 82}, 82, {58}},
+         }) {
+        setUpFreePlay();
+        state().BG_Tutorial_aquarium = 0;
+        for (int item : {58, 70, 82}) root().removeInvObj(item);
+        for (int item : c.held) root().addInvObj(item);
+        game::RoomFrame& room = enter("Nav_Tutorial", "Nav_CastleBedroom");
+        ASSERT_TRUE(waitUnlocked());
+        use(room, c.held.back(), "aquarium");
+        ASSERT_TRUE(clock().runUntil([&] { return root().checkInvForObject(70); }, 30.0)) << c.taken;
+        ASSERT_TRUE(waitUnlocked(20.0));
+        EXPECT_FALSE(root().checkInvForObject(c.taken)) << c.taken;
+        for (int item : c.kept) EXPECT_TRUE(root().checkInvForObject(item)) << c.taken;
+        EXPECT_EQ(state().BG_Tutorial_aquarium, 1);
+        EXPECT_TRUE(hero().isVisible());
+        EXPECT_FALSE(inRoom("FG/UseBowlNode")->isVisible());
+    }
+}
+
+TEST_F(TutorialRoom, TheCoffinHoldsStillWhileFrancosMenuIsOpenButKeepsItsTime) {
+    setUpFreePlay();
+    game::RoomFrame& room = enter("Nav_Tutorial", "Nav_CastleBedroom");
+    ASSERT_TRUE(waitUnlocked());
+    tap(room, "coffin");
+    engine::Node* menu = root().getNode("nav/dialogInterface");
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(clock().runUntil([&] { return menu->isVisible(); }, 30.0));
+    clock().run(1.0);  // a knock begun before the menu opened plays out
+    bool knocked = false;
+    clock().runUntil(
+        [&] {
+            knocked = knocked || coffinAnimation() == "KnockKnock";
+            return false;
+        },
+        6.0);
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_FALSE(knocked);
+    auto* knocking = room.getNodeAs<engine::Timer>("coffin/timerKnock");
+    ASSERT_NE(knocking, nullptr);
+    EXPECT_FALSE(knocking->isStopped());
 }
 
 }  // namespace

@@ -287,8 +287,7 @@ void TopicMenu::makeHidden() {
 void TopicMenu::makeHiddenNoTouch() {
     // Only while the boss-fight room that opened the menu is still the room being played.
     RoomScript* boss = bossNode_.get();
-    if (openedInBossFight_ && boss && currentRoomScript(*this) == boss && boss->hasMethod("returnToSky"))
-        boss->call("returnToSky");
+    if (openedInBossFight_ && boss && currentRoomScript(*this) == boss) boss->returnToSky();
     makeHidden();
 }
 

@@ -40,13 +40,14 @@ class Hero : public engine::Node2D {
     void calculateScale();
     // The hero takes the current room as his room (rooms call it first in their set-up).
     void calculatelocalBG();
-    void playIdleAnim();
-    void playIdleAnimRobe();
+    // The hero's parts in a spoken line and its end are virtual, so that a test can stand in for him.
+    virtual void playIdleAnim();
+    virtual void playIdleAnimRobe();
     // Starts the dialogue run from `row` at the hero.
     void startDialog(long long row);
     // "up"/"down": the pickup gesture with the new-item feedback; "try": the failing grab, no feedback;
     // any other word: the feedback alone. The gesture's end ends the step by talkafterAnim.
-    void pickupObject(const std::string& direction, const engine::Variant& item);
+    virtual void pickupObject(const std::string& direction, const engine::Variant& item);
     // The use gesture; the item leaves the inventory (10 and 11 are gestures without an item). At its
     // end the room's afterUseObject runs, then talkafterAnim decides.
     void useObject(int item);
@@ -66,12 +67,12 @@ class Hero : public engine::Node2D {
     void showMe();
     void hideMe();
     void turnCharRight();
-    void talking();
-    void stopTalking();
-    void runArmsAnimation(int gesture);
+    virtual void talking();
+    virtual void stopTalking();
+    virtual void runArmsAnimation(int gesture);
     void start_idle_timer();
     void reset_idle_timer();
-    void stop_idle_timer();
+    virtual void stop_idle_timer();
     void resetArmsTimers();
     void hideArms();
     void idleArms();

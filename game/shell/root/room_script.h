@@ -32,6 +32,9 @@ class RoomScript : public engine::Node2D {
     virtual void breakVase(int /*moment*/) {}
     // The shot of the hero's crossbow animation.
     virtual void fireCrossbow() {}
+    // The topic menu that this room opened for the boss fight's bat was closed without a choice: the
+    // bat flies back up.
+    virtual void returnToSky() {}
     // A companion bat's flight through this room asks someone of the room to wave the bat away.
     virtual void animationWaveAway() {}
     // A companion bat's flight ends the story here: the credits roll.

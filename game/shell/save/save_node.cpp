@@ -5,7 +5,9 @@
 #include "engine/core/platform.h"
 #include "engine/core/scene_tree.h"
 #include "engine/input/input_event.h"
+#include "game/interaction/close_up/close_up_view.h"
 #include "game/shell/root/control_viewport.h"
+#include "game/shell/root/tree_paths.h"
 #include "game/text/interface_texts.h"
 #include "game/text/language.h"
 
@@ -60,7 +62,7 @@ void SaveNode::unlockSceneAfterSave() {
 
 void SaveNode::resetCloseUpView() {
     if (ControlViewport* root = root_.get()) {
-        if (engine::Node* zoom = root->getNode("GUI_Center/ZoomBG")) zoom->call("resetGame");
+        if (auto* zoom = root->getNodeAs<CloseUpView>(kZoomPath)) zoom->resetGame();
     }
 }
 
