@@ -11,6 +11,7 @@
 #include "engine/core/scene_tree.h"
 #include "game/interaction/exploration_marker.h"
 #include "game/interaction/reveal_marker.h"
+#include "game/interaction/topic_menu/topic_menu.h"
 #include "game/shell/hero/walk_controller.h"
 #include "game/shell/root/cut_stop.h"
 #include "game/shell/root/room_calls.h"
@@ -295,11 +296,11 @@ void ItemTouch::loadState() {
 }
 
 void ItemTouch::chooseMarkerPicture() {
-    Node* marker = getNode("area2/Tap");
+    auto* marker = getNodeAs<RevealMarker>("area2/Tap");
     if (!marker) return;
     // The room may mark a door of its own as an exit (or not); otherwise exits are what their names say.
     const bool exit = currentRoomHooks(*this).showsExitMarker(name()).value_or(isExit());
-    marker->call("changeImg", {exit ? "Entre" : "NotEntre"});
+    marker->changeImg(exit ? "Entre" : "NotEntre");
 }
 
 void ItemTouch::choosePictureByState() {
@@ -519,7 +520,7 @@ void ItemTouchAway::releaseClick() {
     WalkController* nav = walkController();
     if (!nav) return;
     if (lockShown()) {
-        if (Node* menu = nav->findChild("dialogInterface"); shown(menu)) menu->call("makeHiddenNoTouch");
+        if (auto* menu = nav->getNodeAs<TopicMenu>("dialogInterface"); shown(menu)) menu->makeHiddenNoTouch();
         return;
     }
     recalculateVariableNR();

@@ -25,8 +25,9 @@ class RevealMarker : public engine::AnimatedSprite {
 
     double delayTime = kShortestDelay;  // the wait after the long press before this marker shows
 
-    // "Entre" shows the exit picture; any other kind changes nothing.
-    void changeImg(const std::string& kind);
+    // "Entre" shows the exit picture; any other kind changes nothing. Virtual so that a test can watch
+    // which picture a hotspot asks for.
+    virtual void changeImg(const std::string& kind);
     // The long press began: wait out the delay, then show (only for a hotspot that is shown and, for
     // the no-walk kind, whose tap button is enabled).
     void _start();

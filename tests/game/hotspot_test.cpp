@@ -14,6 +14,8 @@
 
 #include "engine/canvas/sprite.h"
 #include "engine/canvas/touch_area.h"
+#include "game/interaction/reveal_marker.h"
+#include "game/interaction/topic_menu/topic_menu.h"
 #include "walk_fixture.h"
 
 using engine::InputEvent;
@@ -274,20 +276,23 @@ TEST(Hotspot, AStaleItemFlagDoesNotReplayAnOldRow) {
 
 namespace {
 
-class StubMenu : public Node {
+class StubMenu : public game::TopicMenu {
     ENGINE_CLASS(StubMenu)
   public:
-    StubMenu() : Node("dialogInterface") {}
+    StubMenu() : TopicMenu("dialogInterface") {}
     int closedWithoutChoice = 0;
-    void makeHiddenNoTouch() {
+    void makeHiddenNoTouch() override {
         ++closedWithoutChoice;
         hide();
     }
+
+  protected:
+    void ready() override {}
 };
 
 const engine::ClassInfo& StubMenu::staticClassInfo() {
-    static const engine::ClassInfo info = engine::ClassInfo::make<StubMenu, Node>(
-        "StubMenu", [](engine::ClassInfo& c) { c.bind("makeHiddenNoTouch", &StubMenu::makeHiddenNoTouch); });
+    static const engine::ClassInfo info =
+        engine::ClassInfo::make<StubMenu, game::TopicMenu>("StubMenu", [](engine::ClassInfo&) {});
     return info;
 }
 
@@ -371,17 +376,20 @@ TEST(Hotspot, NoWalkButtonsConnectedInTheSceneRunTheirTapOnce) {
 namespace {
 
 // The long-press marker: remembers the picture it was given.
-class StubMarker : public engine::Node2D {
+class StubMarker : public game::RevealMarker {
     ENGINE_CLASS(StubMarker)
   public:
-    StubMarker() : Node2D("Tap") {}
+    StubMarker() : RevealMarker("Tap") {}
     std::vector<std::string> pictures;
-    void changeImg(const std::string& kind) { pictures.push_back(kind); }
+    void changeImg(const std::string& kind) override { pictures.push_back(kind); }
+
+  protected:
+    void ready() override {}
 };
 
 const engine::ClassInfo& StubMarker::staticClassInfo() {
-    static const engine::ClassInfo info = engine::ClassInfo::make<StubMarker, engine::Node2D>(
-        "StubMarker", [](engine::ClassInfo& c) { c.bind("changeImg", &StubMarker::changeImg); });
+    static const engine::ClassInfo info =
+        engine::ClassInfo::make<StubMarker, game::RevealMarker>("StubMarker", [](engine::ClassInfo&) {});
     return info;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/interaction/topic_menu/topic_menu.h"
 #include "walk_fixture.h"
 
 using engine::Node;
@@ -22,10 +23,6 @@ class Recorder : public Node {
     bool _animDone = true;
     int whatZoom = 2;
     void record(const char* method) { log_->push_back(name() + "." + method); }
-    void makeHiddenNoTouch() {
-        record("makeHiddenNoTouch");
-        hide();
-    }
     void deactivate() {
         record("deactivate");
         hide();
@@ -47,7 +44,6 @@ const engine::ClassInfo& Recorder::staticClassInfo() {
         engine::ClassInfo::make<Recorder, Node>("Recorder", [](engine::ClassInfo& c) {
             c.field("_animDone", &Recorder::_animDone);
             c.field("whatZoom", &Recorder::whatZoom);
-            c.bind("makeHiddenNoTouch", &Recorder::makeHiddenNoTouch);
             c.bind("deactivate", &Recorder::deactivate);
             c.bind("onButtonRelease", &Recorder::onButtonRelease);
             c.bind("hideMe", &Recorder::hideMe);
@@ -57,11 +53,34 @@ const engine::ClassInfo& Recorder::staticClassInfo() {
     return info;
 }
 
+// The topic menu, writing down that a tap closed it without a choice.
+class RecordingMenu : public game::TopicMenu {
+    ENGINE_CLASS(RecordingMenu)
+  public:
+    explicit RecordingMenu(std::vector<std::string>& log) : TopicMenu("dialogInterface"), log_(&log) {}
+    void makeHiddenNoTouch() override {
+        log_->push_back("dialogInterface.makeHiddenNoTouch");
+        hide();
+    }
+
+  protected:
+    void ready() override {}
+
+  private:
+    std::vector<std::string>* log_;
+};
+
+const engine::ClassInfo& RecordingMenu::staticClassInfo() {
+    static const engine::ClassInfo info =
+        engine::ClassInfo::make<RecordingMenu, game::TopicMenu>("RecordingMenu", [](engine::ClassInfo&) {});
+    return info;
+}
+
 // The walking world with every interface node a dismissal reaches, all hidden; the lock is shown and
 // the next release may dismiss.
 struct LockedWorld : World {
     std::vector<std::string> log;
-    Recorder* menu;
+    RecordingMenu* menu;
     Recorder* inspect;
     Recorder* drag;
     Recorder* zoom;
@@ -69,7 +88,8 @@ struct LockedWorld : World {
     Recorder* button;
 
     LockedWorld() {
-        menu = &addHidden(*nav, "dialogInterface");
+        menu = &static_cast<RecordingMenu&>(nav->addChild(std::make_unique<RecordingMenu>(log)));
+        menu->hide();
         inspect = &addHidden(*nav, "dialogframe_Inspect");
         drag = &addHidden(*nav, "InvSlotDrag");
         zoom = &addHidden(root->addChild<Node>("GUI_Center"), "ZoomBG");

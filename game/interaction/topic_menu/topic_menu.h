@@ -49,7 +49,8 @@ class TopicMenu : public engine::Node2D, public TextReceiver {
     // Closes after a press.
     void makeHidden();
     // Closes without a choice; in the boss fight, while that room is still current, the bat goes back up.
-    void makeHiddenNoTouch();
+    // Virtual so that a test can watch the taps that close the menu.
+    virtual void makeHiddenNoTouch();
     // Button i, 1 to 5, was pressed.
     void pressButton(int button);
     void _on_ButtonTouch1_pressed() { pressButton(1); }

@@ -9,6 +9,8 @@
 #include "engine/nav/nav_region.h"
 #include "game/interaction/exploration_marker.h"
 #include "game/interaction/inventory/inventory_bar.h"
+#include "game/interaction/reveal_marker.h"
+#include "game/interaction/topic_menu/topic_menu.h"
 #include "game/shell/hero/hero.h"
 #include "game/shell/root/cut_stop.h"
 #include "game/shell/root/room_calls.h"
@@ -208,8 +210,8 @@ void WalkController::dismissWhileLocked(InputEvent* event) {
 
     if (Node* speech = findChild("dialogframe"); speech && speech->isVisible()) speech->call("hideMe");
 
-    if (Node* menu = findChild("dialogInterface"); menu && menu->isVisible()) {
-        menu->call("makeHiddenNoTouch");
+    if (auto* menu = getNodeAs<TopicMenu>("dialogInterface"); menu && menu->isVisible()) {
+        menu->makeHiddenNoTouch();
         // The room's own meaning of the dismissal comes first, so the save below records it.
         tutorialExit();
         // Closing the menu ends the step like any other unlock: with an autosave and the lock's release.
@@ -438,9 +440,11 @@ void WalkController::setup_navserver(const Variant& polygon) {
 void WalkController::sendStartSignal() {
     revealList_.clear();
     if (!tree()) return;
-    for (Node* n : tree()->groupMembers("Tap")) {
-        if (n->hasMethod("_start")) n->call("_start");
-        revealList_.emplace_back(n);
+    for (Node* n : tree()->groupMembers(RevealMarker::kGroup)) {
+        if (auto* marker = dynamic_cast<RevealMarker*>(n)) {
+            marker->_start();
+            revealList_.emplace_back(marker);
+        }
     }
     tapActive = true;
 }
@@ -449,7 +453,7 @@ void WalkController::stopTap() {
     tapActive = false;
     if (InventoryBar* bar = inventoryBar()) bar->removeInvText();
     for (auto& ref : revealList_)
-        if (Node* n = ref.get(); n && n->hasMethod("_stop")) n->call("_stop");
+        if (RevealMarker* marker = ref.get()) marker->_stop();
     if (Node* root = gameRoot(); root && rootState(*this, "firstTap").toBool()) root->set("firstTap", false);
 }
 

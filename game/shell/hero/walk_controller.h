@@ -17,6 +17,7 @@ class CutStop;
 class ExplorationMarker;
 class Hero;
 class InventoryBar;
+class RevealMarker;
 
 // The six walk-direction bands for a step angle (radians, y up); 4 for a zero step.
 int walkBand(double angle);
@@ -88,7 +89,7 @@ class WalkController : public engine::Node2D {
     void dismissWhileLocked(engine::InputEvent* event);  // event: the release, when one is handled
 
     engine::nav::NavigationMap map_;
-    std::vector<engine::NodeRef<engine::Node>> revealList_;
+    std::vector<engine::NodeRef<RevealMarker>> revealList_;
     engine::NodeRef<ExplorationMarker> label_;
     engine::Vec2 pointer_;
     std::optional<int> heldPointer_;  // the pointer whose press this controller follows until it lifts
