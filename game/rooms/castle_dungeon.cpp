@@ -77,7 +77,8 @@ void CastleDungeon::story() {
 // --- set-up --------------------------------------------------------------------------------------
 
 void CastleDungeon::prepare() {
-    lintScene();
+    for (const std::string& problem : sceneProblems()) engine::logError(path() + ": " + problem);
+    connectStepEnds();
     // The passage wall is drawn in the room's own order before the light is laid.
     if (auto* wall = getNodeAs<engine::Node2D>("sprites/wallSprite")) wall->setZIndex(0);
 }
@@ -377,7 +378,7 @@ void CastleDungeon::setMusicSilenced(bool silenced) {
         music->restoreVolume();
 }
 
-void CastleDungeon::lintScene() {
+std::vector<std::string> CastleDungeon::sceneProblems() const {
     struct Needed {
         const char* player;
         const char* animation;
@@ -397,11 +398,12 @@ void CastleDungeon::lintScene() {
                                      {"lever/anim", "Up", nullptr},
                                      {"lever/anim", "flip", nullptr},
                                      {"prisoner/anim", "Walk", nullptr}};
+    std::vector<std::string> problems;
     for (const Needed& need : kNeeded) {
         const auto* player = getNodeAs<engine::AnimationPlayer>(need.player);
         const engine::Animation* animation = player ? player->animation(need.animation) : nullptr;
         if (!animation) {
-            engine::logError(path() + ": the scene lacks " + need.player + " " + need.animation);
+            problems.push_back(std::string("the scene lacks ") + need.player + " " + need.animation);
             continue;
         }
         if (!need.callback) continue;
@@ -409,23 +411,26 @@ void CastleDungeon::lintScene() {
         for (const engine::AnimationTrack& track : animation->tracks)
             for (const engine::MethodKey& key : track.calls) calls = calls || key.method == need.callback;
         if (!calls)
-            engine::logError(path() + ": " + need.player + " " + need.animation + " never calls " +
-                             need.callback);
+            problems.push_back(std::string(need.player) + " " + need.animation + " never calls " +
+                               need.callback);
     }
-    // The players whose ends close a step report to the room.
+    const auto* dark = getNodeAs<engine::Timer>("timerCutscene");
+    if (!dark || dark->waitTime() <= 0.0)
+        problems.push_back("timerCutscene needs a positive wait; the knock-out lasts " +
+                           std::to_string(kDarknessSeconds) + " s");
+    for (const char* marker :
+         {"startposition1", "startposition2", "cutscenePos", "batposition", "debugposition"})
+        if (!getNode(std::string("positions/") + marker))
+            problems.push_back(std::string("the scene lacks the marker positions/") + marker);
+    return problems;
+}
+
+void CastleDungeon::connectStepEnds() {
     for (const char* player : {kClubber, kWakingHero, kGate, kWall, kRollPlacing}) {
         auto* p = getNodeAs<engine::AnimationPlayer>(player);
         if (p && !p->isConnected("animation_finished", *this, "_on_anim_animation_finished"))
             p->connect("animation_finished", *this, "_on_anim_animation_finished");
     }
-    const auto* dark = getNodeAs<engine::Timer>("timerCutscene");
-    if (!dark || dark->waitTime() <= 0.0)
-        engine::logError(path() + ": timerCutscene needs a positive wait; the knock-out lasts " +
-                         std::to_string(kDarknessSeconds) + " s");
-    for (const char* marker :
-         {"startposition1", "startposition2", "cutscenePos", "batposition", "debugposition"})
-        if (!getNode(std::string("positions/") + marker))
-            engine::logError(path() + ": the scene lacks the marker positions/" + marker);
 }
 
 }  // namespace game

@@ -6,6 +6,9 @@
 // walking stick as a lever: pulling it raises the gate of a secret passage, through which the hero flies
 // as a bat to the town's pub street and comes back the same way.
 
+#include <string>
+#include <vector>
+
 #include "game/rooms/room_frame.h"
 
 namespace game {
@@ -46,6 +49,10 @@ class CastleDungeon : public RoomFrame {
     void afterUseObject(int item) override;
     void _on_anim_animation_finished(const std::string& name) override;
 
+    // What the scene lacks of the players, animations, callbacks, timer and markers the script relies on;
+    // each is logged as an error when the room loads.
+    std::vector<std::string> sceneProblems() const;
+
   protected:
     void story() override;
     void prepare() override;
@@ -76,9 +83,8 @@ class CastleDungeon : public RoomFrame {
     engine::Vec2 pointInWalkSpace(const std::string& marker);
     CompanionBat* bat();
     void setMusicSilenced(bool silenced);
-    // The scene's players, their animations and the room callbacks their tracks call: a missing one is
-    // an error when the room loads; the animations' ends also end the steps they belong to.
-    void lintScene();
+    // The players whose ends close a step report them to the room, whether or not their tracks call.
+    void connectStepEnds();
 
     // The moments of the scene that are still to come: each runs once, from its track or, should the
     // track not call it, from its animation's end.

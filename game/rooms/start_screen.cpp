@@ -74,6 +74,7 @@ const ClassInfo& StartScreen::staticClassInfo() {
         c.bind("reloadScreenOffset", &StartScreen::reloadScreenOffset);
         c.bind("enableMainMenuButtons", &StartScreen::enableMainMenuButtons);
         c.bind("disableMainMenuButtons", &StartScreen::disableMainMenuButtons);
+        c.bind("fadeInMenu", &StartScreen::fadeInMenu);
         c.bind("brokenRule", &StartScreen::brokenRule);
         c.bind("_on_NewGame_released", &StartScreen::_on_NewGame_released);
         c.bind("_on_Settings_released", &StartScreen::_on_Settings_released);
@@ -200,7 +201,8 @@ void StartScreen::startIntroMusic() {
 
 void StartScreen::fadeInMenu() {
     if (const Node* splash = root().getNode(kSplashPath); splash && splash->isVisible()) {
-        if (auto* t = getNodeAs<engine::Timer>("timer")) t->start(kSplashSeconds);
+        // The splash's end fades the menu in; a wait already running is not started again.
+        if (auto* t = getNodeAs<engine::Timer>("timer"); t && t->isStopped()) t->start(kSplashSeconds);
         return;
     }
     anim("Animation").play("VisiblePlay");
@@ -208,10 +210,6 @@ void StartScreen::fadeInMenu() {
 
 void StartScreen::_on_timer_timeout() {
     root().removeSplash();
-    // Leaving the first language panel under the splash has faded the menu in already.
-    if (auto* fade = getNodeAs<engine::AnimationPlayer>("Animation");
-        fade && fade->currentAnimation() == "VisiblePlay")
-        return;
     anim("Animation").play("VisiblePlay");
 }
 

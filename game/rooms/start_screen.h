@@ -71,12 +71,13 @@ class StartScreen : public RoomFrame, public TextReceiver {
     // Leaving the start screen takes its splash along.
     void exitTree() override;
 
+    // The menu's fade-in: after the splash when it shows, else at once.
+    void fadeInMenu();
+
   private:
     bool mobile() const;
     bool quickNav() const;
     bool settingsOpen() const;
-    // The menu's fade-in: after the splash when it shows, else at once.
-    void fadeInMenu();
     void finishMenuFadeIn();
     void openCredits();
     void startNewGameSequence();

@@ -356,8 +356,8 @@ void SettingsNode::_on_BackSubtitlesButton_released() {
         closePanels("SettingsOUT_Reset");
         if (Node* screen = startScreen()) {
             if (auto* play = screen->getNodeAs<engine::Node2D>("Play")) play->setModulate({1, 1, 1, 0});
-            if (auto* fade = screen->getNodeAs<engine::AnimationPlayer>("Animation"))
-                fade->play("VisiblePlay");
+            // Under the splash the menu fades in when the splash ends.
+            screen->call("fadeInMenu");
         }
     } else {
         showPanel("MenuNode");
@@ -456,8 +456,7 @@ void SettingsNode::_on_Yes_released() {
     closePanels("SettingsOUT_Reset");
     // The menu that fades in says Play at once: there is no game left to continue.
     if (screen) screen->call("adjustTextsMainMenu");
-    if (screen)
-        if (auto* fade = screen->getNodeAs<engine::AnimationPlayer>("Animation")) fade->play("VisiblePlay");
+    if (screen) screen->call("fadeInMenu");
     save();
     engine::logInfo("the game was reset");
 }

@@ -5,6 +5,8 @@
 #include "room_kit.h"
 
 #include "engine/core/animation.h"
+#include "engine/core/timer.h"
+#include "game/rooms/castle_dungeon.h"
 #include "game/shell/state/game_state.h"
 
 namespace {
@@ -33,6 +35,18 @@ class CastleDungeonRoom : public roomkit::RoomKit {
         p->addAnimation(std::move(silent));
     }
 };
+
+TEST_F(CastleDungeonRoom, TheSceneHoldsWhatTheScriptReliesOnAndALintNamesWhatIsMissing) {
+    state().BG_CastleDungeon_start = 1;
+    auto& dungeon = static_cast<game::CastleDungeon&>(enter("Nav_CastleDungeon", "Nav_CastleHallway"));
+    EXPECT_TRUE(dungeon.sceneProblems().empty()) << dungeon.sceneProblems().front();
+    dropCalls("sprites/CultistRight/anim", "Club");
+    dungeon.getNodeAs<engine::Timer>("timerCutscene")->setWaitTime(0.0);
+    const std::vector<std::string> problems = dungeon.sceneProblems();
+    ASSERT_EQ(problems.size(), 2u);
+    EXPECT_EQ(problems[0], "sprites/CultistRight/anim Club never calls darkness");
+    EXPECT_NE(problems[1].find("timerCutscene needs a positive wait"), std::string::npos) << problems[1];
+}
 
 TEST_F(CastleDungeonRoom, ASaveWithNumbersTheStoryCannotReachPlaysOnFromTheNearestState) {
     struct Case {

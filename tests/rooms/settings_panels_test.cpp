@@ -9,6 +9,7 @@
 #include "engine/canvas/label.h"
 #include "engine/canvas/texture_button.h"
 #include "engine/core/animation.h"
+#include "engine/core/timer.h"
 #include "game/rooms/start_screen_settings.h"
 #include "game/shell/save/save_files.h"
 #include "game/text/translations.h"
@@ -183,6 +184,11 @@ TEST_F(SettingsPanels, TheFirstLaunchOpensTheLanguagePanelAloneAndTheLanguagePan
     EXPECT_EQ(playing("SettingsNode/SubtitlesNode/anim"), "InitialLocation");
     EXPECT_TRUE(screenNode("SettingsNode/SubtitlesNode")->isVisible());
     EXPECT_FALSE(screenNode("SettingsNode/MenuNode")->isVisible());
+    // The arrows' lockdown ends by a timer of its own, so its wait must be positive.
+    const auto* lockdown = root().getNodeAs<engine::Timer>(
+        std::string(kScreen) + "/SettingsNode/SubtitlesNode/LanguageSelector/lockdownTimer");
+    ASSERT_NE(lockdown, nullptr);
+    EXPECT_GT(lockdown->waitTime(), 0.0);
     // From the settings menu the panel slides in from inside it.
     press(kBackFirst);
     press(kSettings);
@@ -225,6 +231,37 @@ TEST_F(SettingsPanels, LabelsAreSetNeverAddedToWhenTheLanguagesAreBrowsedTwiceAn
     EXPECT_EQ(text("SubtitlesNode/LanguageSelector/Languages_0/LanguageText"), "[center]English[/center]");
     EXPECT_EQ(text("MenuNode/SoundsButton/Menu2"), "[center]" + std::string(english.menu[2]));
     EXPECT_EQ(text("ResetNode/Yes/Reset1"), "[center]" + std::string(english.reset[1]));
+}
+
+TEST_F(SettingsPanels, ABadSavedLanguageIsShownAndStepsFromTheClampedIndex) {
+    state().languageSelected = 42;
+    settings().activateLanguageNodes();
+    const auto* name = root().getNodeAs<engine::Label>(
+        std::string(kScreen) + "/SettingsNode/SubtitlesNode/LanguageSelector/Languages_0/LanguageText");
+    EXPECT_EQ(name->bbcode(), "[center]Polski[/center]");
+    press("SettingsNode/SubtitlesNode/Language_Right");
+    EXPECT_EQ(state().languageSelected, 0);
+    EXPECT_EQ(name->bbcode(), "[center]English[/center]");
+    clock().run(0.5);
+    state().languageSelected = -3;
+    press("SettingsNode/SubtitlesNode/Language_Left");
+    EXPECT_EQ(state().languageSelected, 6);
+}
+
+class SettingsPanelsUnderTheSplash : public roomkit::RoomKit {};
+
+TEST_F(SettingsPanelsUnderTheSplash, LeavingTheFirstPanelThereFadesTheMenuInOnlyWhenTheSplashEnds) {
+    const std::string screen = kScreen;
+    auto* back =
+        root().getNodeAs<engine::TextureButton>(screen + "/SettingsNode/SubtitlesNode/BackSubtitlesButton");
+    auto* play = root().getNodeAs<engine::BaseButton>(screen + "/Play/NewGame");
+    ASSERT_TRUE(back && play);
+    ASSERT_TRUE(root().getNode("GUI_Center/SplashExtention")->isVisible());
+    clock().tap(engine::canvasTransformOf(*back).apply(back->effectiveSize() * 0.5));
+    clock().run(2.0);
+    EXPECT_TRUE(play->isDisabled()) << "the menu came alive under the splash";
+    ASSERT_TRUE(clock().runUntil([&] { return !play->isDisabled(); }, 5.0));
+    EXPECT_FALSE(root().getNode("GUI_Center/SplashExtention")->isVisible());
 }
 
 }  // namespace
