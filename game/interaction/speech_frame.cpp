@@ -317,14 +317,14 @@ void SpeechFrame::keepOnScreen() {
     // pulled back inside the visible part of the canvas, whichever side it would run off.
     constexpr double kScreenMargin = 60.0;
     const engine::Transform2D toCanvas = engine::canvasTransformOf(*this);
-    const double unitsPerCanvas = toCanvas.xAxis.x;
-    if (unitsPerCanvas <= 0.0) return;
+    const double canvasPerUnit = toCanvas.xAxis.x;  // the camera's zoom and any scale above the frame
+    if (canvasPerUnit <= 0.0) return;
     const auto* label = label_.get() ? label_.get()->getNodeAs<Node2D>(".") : nullptr;
     const double labelX = label ? label->position().x : 0.0;
     const double left = toCanvas.apply({labelX, 0.0}).x;
-    const double width = labelWidth_ * unitsPerCanvas;
+    const double width = labelWidth_ * canvasPerUnit;
     const double kept = keepSpanInside(left, width, kScreenMargin, visibleCanvasWidth() - kScreenMargin);
-    if (kept != left) setGlobalPosition(globalPosition() + Vec2{(kept - left) / unitsPerCanvas, 0.0});
+    if (kept != left) setGlobalPosition(globalPosition() + Vec2{(kept - left) / canvasPerUnit, 0.0});
 }
 
 double SpeechFrame::visibleCanvasWidth() const {

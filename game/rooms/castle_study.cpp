@@ -269,6 +269,7 @@ void CastleStudy::settleUnfinishedKey() {
     if (stateOf("BG_CastleStudy_organ") != 2 || stateOf("BG_CastleStudy_cat") == kGone) return;
     for (const auto& [field, value] : kKeyTaken) setState(field, value);
     root().addInvObj(kSkeletonKey.value);
+    refresh("cat");
 }
 
 // --- the octopus and the wigs --------------------------------------------------------------------
@@ -455,6 +456,8 @@ void CastleStudy::moveToCat() {
         takeKey();
         return;
     }
+    // The walk runs only under the lock; the key sequence holds it, but the walk must not depend on that.
+    if (!lock().isVisible()) lock().showStop();
     cutsceneWalk("catPos", 0);
 }
 

@@ -169,6 +169,74 @@ TEST_F(InventoryTest, DraggingOffTheBarClosesItAndTheItemFollowsThePointerIntoTh
     EXPECT_EQ(items(), (std::vector<int>{56}));
 }
 
+// Where the bar ends for a dragged item, in the desktop and the mobile form (where the bar is drawn
+// larger): an item lifted below the bar's band is in the room, however many slots the bar shows, while
+// one carried from the farthest slot straight to the bat stays in the bar and is inspected.
+class InventoryInBothFormsTest : public InventoryTest, public ::testing::WithParamInterface<bool> {
+  protected:
+    void SetUp() override {
+        mobileForm = GetParam();
+        InventoryTest::SetUp();
+    }
+    // A point of the bar (its own units) on the canvas.
+    engine::Vec2 onCanvas(engine::Vec2 barPoint) { return engine::canvasTransformOf(bar()).apply(barPoint); }
+    // Presses the item's slot and moves it to `to` a frame at a time; whether the bar closed on the way.
+    bool dragClosesTheBar(int item, engine::Vec2 to) {
+        const engine::Vec2 from = engine::canvasTransformOf(*slotOf(item)).apply({0, 0});
+        clock().press(from);
+        clock().advanceOneStep();
+        for (int i = 1; i <= 12; ++i) {
+            clock().motion(from + (to - from) * (i / 12.0));
+            clock().advanceOneStep();
+        }
+        clock().advanceOneStep();
+        const bool closed = !bar().isVisible() && proxy().isVisible();
+        clock().release(to);
+        clock().advanceOneStep();
+        return closed;
+    }
+    void waitForTheScene() {
+        clock().runUntil([&] { return !lock().isVisible() && !root().getNode("nav")->isProcessing(); }, 30.0);
+    }
+};
+
+TEST_P(InventoryInBothFormsTest, AnItemBelowTheBarIsInTheRoomAndOneOnTheBatIsInspected) {
+    const std::vector<int> carried{57, 58, 59, 60, 61, 62, 63, 64, 65};
+    for (const int count : {1, 2, 5, 9}) {
+        SCOPED_TRACE(std::to_string(count) + " items");
+        items().assign(carried.begin(), carried.begin() + count);
+        ASSERT_FALSE(hands->open());
+        const auto* catcher = bar().getNodeAs<engine::Control>("CatchClick");
+        const auto* slotShape = slotOf(carried[0])->area().getNodeAs<engine::CollisionShape>("shape");
+        // Clear of the band that catches taps on the bar by a whole slot's height.
+        const double belowTheBar = catcher->position().y + catcher->size().y + slotShape->size().y;
+        for (const int index : {1, count}) {
+            const int item = carried[static_cast<std::size_t>(index - 1)];
+            SCOPED_TRACE("from slot " + std::to_string(index));
+            ASSERT_FALSE(hands->open());
+            EXPECT_TRUE(dragClosesTheBar(item, onCanvas({bar().slotHome(index).x, belowTheBar})));
+            waitForTheScene();
+            EXPECT_FALSE(bar().isVisible());
+        }
+        ASSERT_FALSE(hands->open());
+        const auto* bat = bar().getNodeAs<engine::Node2D>("InspectArea");
+        EXPECT_FALSE(
+            dragClosesTheBar(carried[static_cast<std::size_t>(count - 1)], onCanvas(bat->position())))
+            << "the way from the last slot to the bat stays in the bar";
+        const engine::Node* describing = root().getNode("nav/dialogframe_Inspect");
+        EXPECT_TRUE(describing->isVisible()) << "the bat describes the item";
+        clock().runUntil([&] { return !describing->isVisible(); }, 30.0);
+        // After a description the bag stays deaf; a tap into the room closes the bar.
+        clock().tap(engine::canvasTransformOf(*root().getNodeAs<engine::Node2D>("nav")).apply({2000, 1700}));
+        waitForTheScene();
+        EXPECT_FALSE(bar().isVisible());
+        EXPECT_EQ(items().size(), static_cast<std::size_t>(count)) << "nothing combined on the way";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(DesktopAndMobile, InventoryInBothFormsTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Mobile" : "Desktop"; });
+
 TEST_F(InventoryTest, APressWhileTheLockIsShownOpensNothing) {
     give({56});
     lock().showStop();

@@ -20,8 +20,9 @@ namespace apptest {
 
 class TestHallSession : public ::testing::Test {
   protected:
-    // Set by a test before SetUp runs, for the other window shapes.
+    // Set by a test before SetUp runs, for the other window shapes and the mobile form.
     engine::Vec2 windowSize{1600, 739};
+    bool mobileForm = false;
 
     void SetUp() override { startIn("Nav_Tutorial"); }
     void TearDown() override {
@@ -40,6 +41,7 @@ class TestHallSession : public ::testing::Test {
         options.dataDir = dataDir;
         options.storage = &storage;
         options.windowSize = windowSize;
+        options.mobile = mobileForm;
         session = std::make_unique<app::HeadlessSession>(options);
         std::string error;
         ASSERT_TRUE(session->start(error)) << error;

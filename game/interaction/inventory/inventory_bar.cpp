@@ -169,6 +169,8 @@ void InventoryBar::layOut(int items) {
     if (!dragOut) return;
     if (const auto* marker = getNodeAs<engine::Node2D>("InvButton"))
         dragOut->setPosition({marker->position().x, dragOut->position().y});
+    // Only the bar's band grows with the items; the area's second shape keeps the way down to the bat
+    // inside the bar, so an item lifted below the band is in the room, however many items there are.
     if (auto* shape = dragOut->getNodeAs<engine::CollisionShape>("shape"))
         shape->setSize({2.0 * layout.dragOutHalfWidth, shape->size().y});
 }
