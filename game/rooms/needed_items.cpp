@@ -100,22 +100,21 @@ const std::vector<NeededItem>& neededItems() {
         {81, "the castle bedroom, once the count lies in bed", "dyed in the study or cut in the theatre",
          [](const GameState& s) { return s.get("BG_CastleBedroom_wig").toInt() != 10; }, wigInAnotherForm},
         // The castle study: the bellows fill with dust; the bat brings the bird cage once the cat has
-        // gone (the boar head's line stands with the balcony's bowls); the organ's tune gives the skeleton
-        // key; the ink dyes a wig black.
+        // gone (the boar head's line stands with the balcony's bowls, the skeleton key's that the organ's
+        // tune gives with the grail door's keys); the ink dyes a wig black.
         {59, "the castle study, by the hearth", "the study's dust cloud",
          [](const GameState& s) { return s.get("BG_CastleStudy_bellows").toInt() != 10; },
          [](const GameState& s, const Inventory&) {
              return s.get("BG_CastleStudy_pickupDust").toInt() == 1;
          }},
-        {60, "the study's dust sucked into the bellows", "later in the castle",
-         [](const GameState& s) { return s.get("BG_CastleStudy_pickupDust").toInt() == 0; }, notYetUsed},
+        {60, "the study's dust sucked into the bellows", "the hallway's spotless armour",
+         [](const GameState& s) { return s.get("BG_CastleStudy_pickupDust").toInt() == 0; },
+         [](const GameState& s, const Inventory&) { return s.get("BG_CastleHallway_crown").toInt() != 0; }},
         {63, "the study, fetched by the bat once the cat has gone", "catching the bedroom's zombie rat",
          [](const GameState& s) { return s.get("BG_CastleStudy_cage").toInt() != 10; },
          [](const GameState& s, const Inventory&) {
              return s.get("BG_CastleBedroom_cheeseplate").toInt() == 10;
          }},
-        {73, "the study's cat, scared off her perch by the organ", "later in the castle",
-         [](const GameState& s) { return s.get("BG_CastleStudy_cat").toInt() != 10; }, notYetUsed},
         {95, "the wig dipped into the study's inked aquarium", "later in the story",
          [](const GameState& s) { return s.get("BG_CastleBedroom_wig").toInt() != 10; }, wigInAnotherForm},
         {96, "a fancy wig dipped into the study's inked aquarium, or the black wig cut", "later in the story",

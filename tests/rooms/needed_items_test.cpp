@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "game/rooms/needed_items.h"
 
 namespace {
@@ -40,6 +44,44 @@ TEST(NeededItems, TheGamesTableHoldsOnlyItemNumbers) {
     for (const auto& needed : game::neededItems()) {
         EXPECT_GE(needed.item, 54);
         EXPECT_TRUE(needed.stillObtainable && needed.usedUp) << needed.item;
+    }
+}
+
+// Items that one room hands over and another uses up: once used there, none is reported lost, and
+// while the hero still needs one, losing it is reported.
+TEST(NeededItems, ItemsCarriedBetweenCastleRoomsCountAsUsedWhereTheyAreUsed) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<const char*, int>> state;
+        int item;
+        bool lost;
+    } cases[] = {
+        {"the dust blown on the hallway's armour",
+         {{"BG_CastleStudy_bellows", 10}, {"BG_CastleStudy_pickupDust", 1}, {"BG_CastleHallway_crown", 1}},
+         60,
+         false},
+        {"the dust gone before the armour",
+         {{"BG_CastleStudy_bellows", 10}, {"BG_CastleStudy_pickupDust", 1}, {"BG_CastleHallway_crown", 0}},
+         60,
+         true},
+        {"the skeleton key turned in the grail door's gate",
+         {{"BG_CastleStudy_cat", 10}, {"BG_CastleGraalDoor_Key1", 1}},
+         73,
+         false},
+        {"the skeleton key gone before the gate",
+         {{"BG_CastleStudy_cat", 10}, {"BG_CastleGraalDoor_Key1", 10}},
+         73,
+         true},
+    };
+    for (const Case& c : cases) {
+        game::GameState state;
+        state.BGimgNR = "Nav_CastleHallway";
+        for (const auto& [name, value] : c.state) state.set(name, value);
+        const game::Inventory inventory;
+        bool itemLost = false;
+        for (const std::string& line : game::lostItems(game::neededItems(), state, inventory))
+            itemLost = itemLost || line.rfind("item " + std::to_string(c.item) + " ", 0) == 0;
+        EXPECT_EQ(itemLost, c.lost) << c.what;
     }
 }
 
