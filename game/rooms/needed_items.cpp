@@ -154,6 +154,11 @@ const std::vector<NeededItem>& neededItems() {
                     s.get("BG_CastleBalcony_fishbowl").toInt() == 0;
          },
          staffMended},
+        // The mended staff opens the hallway's statue and is not used up there: the dungeon's cultists
+        // take it from the hero at the knock-out. Until the statue has opened it may still be made.
+        {68, "mending the broken staff with glowing Zara", "the dungeon's knock-out",
+         [](const GameState& s) { return s.get("BG_CastleHallway_stonestatue").toInt() != 10; },
+         [](const GameState& s, const Inventory&) { return s.BG_CastleDungeon_start != 0; }},
         // The three ancient keys: each is still to be had where it is kept until the hero takes it, and
         // used up once it turns in its keyhole of the grail door's gate.
         {73, "the cat's collar in the castle study", "the grail door's gate",
