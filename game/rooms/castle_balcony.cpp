@@ -94,8 +94,8 @@ void CastleBalcony::story() {
     });
     // On arrival at the butler: the study's armour and dust wait for him to come in and clean.
     on(kButlerToldOff, [this] {
-        state().set("BG_CastleStudy_dustcloud", 0);
-        state().set("BG_CastleStudy_zombie1", 0);
+        state().BG_CastleStudy_dustcloud = 0;
+        state().BG_CastleStudy_zombie1 = 0;
     });
     on(kButlerGoesInside, [this] { sendButlerInside(); });
     on(kFeedZara, [this] { feedZara(); });
@@ -136,17 +136,15 @@ void CastleBalcony::setUpScene() {
             if (const engine::Animation* bow = knight.animation("GoDown")) knight.seek(bow->length, true);
         }
     // Zara stands where she was set down, fed or not, until she is taken.
-    const bool zaraHere = state().get("BG_CastleBalcony_fishbowl").toInt() == 0;
+    const bool zaraHere = state().BG_CastleBalcony_fishbowl == 0;
     showNode("FishNode", zaraHere);
     if (zaraHere) anim("FishNode/Fish/anim").play("Idle");
     // Fed, she glows.
     if (auto* glow = getNodeAs<engine::Node2D>("FishNode/glow"))
-        glow->setModulate(
-            {1.0, 1.0, 1.0, state().get("BG_CastleBalcony_fireflies").toInt() == kGone ? 1.0 : 0.0});
-    anim("Sprites/merlin/anim")
-        .play(state().get("BG_CastleBalcony_merlin").toInt() == kGone ? "Broken" : "Idle");
-    showNode("Sprites/staff", state().get("BG_CastleBalcony_merlin").toInt() != kGone);
-    if (state().get("BG_CastleBalcony_zombie").toInt() != kGone) anim("zombie/sprite/anim").play("Smoke");
+        glow->setModulate({1.0, 1.0, 1.0, state().BG_CastleBalcony_fireflies == kGone ? 1.0 : 0.0});
+    anim("Sprites/merlin/anim").play(state().BG_CastleBalcony_merlin == kGone ? "Broken" : "Idle");
+    showNode("Sprites/staff", state().BG_CastleBalcony_merlin != kGone);
+    if (state().BG_CastleBalcony_zombie != kGone) anim("zombie/sprite/anim").play("Smoke");
     for (const char* spot :
          {"knight1", "knight2", "knight3", "merlin", "fallenstaff", "zombie", "fireflies", "fishbowl"})
         refresh(spot);
@@ -251,12 +249,12 @@ void CastleBalcony::staffFalldown() {
 
 // The staff lies broken on the floor, the statue is rubble, and the hero did not expect that.
 void CastleBalcony::afterFalldown() {
-    if (state().get("BG_CastleBalcony_merlin").toInt() == kGone) return;
+    if (state().BG_CastleBalcony_merlin == kGone) return;
     playSFX("balcony_brokenGlass");
     showNode("Sprites/staff", false);
-    state().set("BG_CastleBalcony_fallenstaff", 0);
+    state().BG_CastleBalcony_fallenstaff = 0;
     refresh("fallenstaff");
-    state().set("BG_CastleBalcony_merlin", kGone);
+    state().BG_CastleBalcony_merlin = kGone;
     refresh("merlin");
     say(Row{kStaffBrokeLine});
 }
@@ -316,9 +314,9 @@ void CastleBalcony::doneFlipCig() {
 void CastleBalcony::doneWalkIn() {
     if (butler_.inside) return;
     butler_.inside = true;
-    state().set("BG_CastleBalcony_zombie", kGone);
-    state().set("BG_CastleStudy_cupboard", kGone);
-    state().set("BG_CastleStudy_dustcloud", 0);
+    state().BG_CastleBalcony_zombie = kGone;
+    state().BG_CastleStudy_cupboard = kGone;
+    state().BG_CastleStudy_dustcloud = 0;
     refresh("zombie");
     unlockGame();
 }
@@ -335,9 +333,9 @@ void CastleBalcony::feedZara() {
     feeding_ = Feeding{.running = true};
     hero().talkafterAnim = static_cast<int>(kZaraShinesLine);
     hero().useObject(kZara.value);
-    state().set("BG_CastleBalcony_fishbowl", 0);
+    state().BG_CastleBalcony_fishbowl = 0;
     refresh("fishbowl");
-    state().set("BG_CastleBalcony_fireflies", kGone);
+    state().BG_CastleBalcony_fireflies = kGone;
 }
 
 void CastleBalcony::eatFly() {
@@ -392,7 +390,7 @@ void CastleBalcony::takeGlowingZara() {
     root().addInvObj(kGlowingZara.value);
     hero().talkafterAnim = 0;
     hero().pickupObject("up", kGlowingZara.value);
-    state().set("BG_CastleBalcony_fishbowl", kGone);
+    state().BG_CastleBalcony_fishbowl = kGone;
     refresh("fishbowl");
     showNode("FishNode", false);
 }

@@ -34,7 +34,7 @@ void CastleBedroom::story() {
     on(kLeaveForHallway, [this] { leaveFor("Nav_CastleHallway"); });
     on(kTalkToFranco, [this] {
         showNode("DialogHelperFranco", false);
-        state().set("dialogInt_FrancoTalk", 0);
+        state().dialogInt_FrancoTalk = 0;
         anim("franco/Arm/anim").play("ArmIdle");
         openTopicMenu(kTalkToFranco);
     });
@@ -50,7 +50,7 @@ void CastleBedroom::story() {
     });
     on(kFrancoSaysFollowMe, [this] { francoSpeaks(Row{kFrancoFollowLine}); });
     on(kFollowFrancoToGrailDoor, [this] {
-        if (state().get("BG_CastleBedroom_start").toInt() == 0) state().set("BG_CastleBedroom_start", 1);
+        if (state().BG_CastleBedroom_start == 0) state().set("BG_CastleBedroom_start", 1);
         anim("FrancoContainer/Franco/anim").play("FrancoIdle");
         leaveFor("Nav_CastleGraalDoor");
     });
@@ -71,7 +71,7 @@ void CastleBedroom::story() {
     });
     on(kTalkToGrandfather, [this] { talkToGrandfather(); });
     on(kOctopusQuestionAsked, [this] {
-        if (state().get("BG_CastleBedroom_franco").toInt() == 1) state().set("BG_CastleBedroom_franco", 2);
+        if (state().BG_CastleBedroom_franco == 1) state().set("BG_CastleBedroom_franco", 2);
         unlockGame();
     });
     on(kOpeningEnds, [this] { endOpening(); });
@@ -96,23 +96,22 @@ void CastleBedroom::setUpScene() {
     playRoomMusic();
     lock().setRestartStuffFlag(true);
     restoreLook();
-    if (state().get("BG_CastleBedroom_GameStartCutscene").toInt() == 0)
+    if (state().BG_CastleBedroom_GameStartCutscene == 0)
         playOpening();
-    else if (state().get("BG_CastleBedroom_start").toInt() == 0)
+    else if (state().BG_CastleBedroom_start == 0)
         playArrival();
     else
         beginFreePlay();
     placeTheCount();
-    if (state().get("BG_CastleBedroom_GameStartCutscene").toInt() == 0)
-        state().set("BG_CastleBedroom_GameStartCutscene", 1);
+    if (state().BG_CastleBedroom_GameStartCutscene == 0) state().BG_CastleBedroom_GameStartCutscene = 1;
 }
 
 // The plate, the cage, the rat and the machine as the puzzle left them.
 void CastleBedroom::restoreLook() {
-    showNode("spriteCheese", state().get("BG_CastleBedroom_cheeseplate").toInt() != kDone);
+    showNode("spriteCheese", state().BG_CastleBedroom_cheeseplate != kDone);
     showNode("spriteCage", false);
-    if (state().get("BG_CastleBedroom_rat").toInt() == 0) anim("rat/anim").play("Idle");
-    const bool powered = state().get("BG_CastleBedroom_machine").toInt() != 0;
+    if (state().BG_CastleBedroom_rat == 0) anim("rat/anim").play("Idle");
+    const bool powered = state().BG_CastleBedroom_machine != 0;
     showNode("machine/vev", powered);
     showNode("machine/spriteRat", !powered);
     if (powered) anim("machine/vev/anim").play("turnVev");
@@ -145,15 +144,15 @@ void CastleBedroom::beginFreePlay() {
 
 // Where the count is, and Franco beside the bed once the count lies in it.
 void CastleBedroom::placeTheCount() {
-    if (state().get("BG_CastleBedroom_dracula1").toInt() == 0) {
+    if (state().BG_CastleBedroom_dracula1 == 0) {
         placeAt("dracula1", "Dracula1");
         anim("dracula1/head/anim").play(cutsceneDue() ? "Active" : "Idle");
     }
-    if (state().get("BG_CastleBedroom_dracula2").toInt() == 0) {
+    if (state().BG_CastleBedroom_dracula2 == 0) {
         placeAt("dracula2", "Dracula2");
         anim("dracula2/head/anim").play("Sit_Idle");
     }
-    if (state().get("BG_CastleBedroom_dracula3").toInt() == 0) {
+    if (state().BG_CastleBedroom_dracula3 == 0) {
         placeAt("dracula3", "Dracula3");
         anim("dracula3/head/anim").play("Sleep_Idle");
         placeAt("franco", "Franco3");
@@ -163,11 +162,10 @@ void CastleBedroom::placeTheCount() {
 void CastleBedroom::checkActivateDialogHelper() {
     auto* francoMarker = getNodeAs<engine::Node2D>("DialogHelperFranco");
     if (francoMarker)
-        francoMarker->setPosition(state().get("BG_CastleBedroom_dracula3").toInt() == 0
-                                      ? engine::Vec2{1485.0, 385.0}
-                                      : engine::Vec2{1186.0, 385.0});
+        francoMarker->setPosition(state().BG_CastleBedroom_dracula3 == 0 ? engine::Vec2{1485.0, 385.0}
+                                                                         : engine::Vec2{1186.0, 385.0});
     const bool cutscene = cutsceneDue();
-    showNode("DialogHelperFranco", !cutscene && state().get("dialogInt_FrancoTalk").toInt() != 0);
+    showNode("DialogHelperFranco", !cutscene && state().dialogInt_FrancoTalk != 0);
     for (int n = 1; n <= 3; ++n) {
         const std::string figure = "BG_CastleBedroom_dracula" + std::to_string(n);
         const std::string flag = "dialogInt_DraculaTalk" + std::to_string(n);
@@ -275,7 +273,7 @@ std::string CastleBedroom::speakerMarker(int speaker) const {
 
 // The crank is in: the machine hums, its lights flare, and the rat inside wakes.
 void CastleBedroom::powerTheMachine() {
-    state().set("BG_CastleBedroom_machine", 1);
+    state().BG_CastleBedroom_machine = 1;
     showNode("machine/vev", true);
     showNode("machine/spriteRat", false);
     anim("machine/vev/anim").play("turnVev");
@@ -291,8 +289,8 @@ void CastleBedroom::_on_anim_animation_finished(const std::string& name) {
         WakeUpRat();
     } else if (name == "RatRun") {
         anim("rat/anim").play("Idle");
-        state().set("BG_CastleBedroom_rat", 0);
-        state().set("BG_CastleBedroom_cheese", kDone);
+        state().BG_CastleBedroom_rat = 0;
+        state().BG_CastleBedroom_cheese = kDone;
         refresh("rat");
         refresh("cheese");
         unlockGame();
@@ -312,9 +310,9 @@ void CastleBedroom::afterUseObject(int item) {
 void CastleBedroom::catchTheRat() {
     hero().talkafterAnim = static_cast<int>(kRatCaughtLine);
     hero().pickupObject("down", kZombieRat.value);
-    state().set("BG_CastleBedroom_rat", kDone);
-    state().set("BG_CastleBedroom_cheeseplate", kDone);
-    state().set("BG_CastleBedroom_cheese", kDone);
+    state().BG_CastleBedroom_rat = kDone;
+    state().BG_CastleBedroom_cheeseplate = kDone;
+    state().BG_CastleBedroom_cheese = kDone;
     refresh("rat");
     refresh("cheese");
     showNode("spriteCage", false);
@@ -334,8 +332,7 @@ void CastleBedroom::endOpening() {
 // --- helpers -------------------------------------------------------------------------------------
 
 bool CastleBedroom::cutsceneDue() {
-    return state().get("BG_CastleBedroom_GameStartCutscene").toInt() == 0 ||
-           state().get("BG_CastleBedroom_start").toInt() == 0;
+    return state().BG_CastleBedroom_GameStartCutscene == 0 || state().BG_CastleBedroom_start == 0;
 }
 
 bool CastleBedroom::present(const char* figureState) {

@@ -70,7 +70,7 @@ void CastleHallway::story() {
     });
     on(kCrownFlightMaidGone, [this] {
         fetchWithBat("FlightChandelier2", false, kCrown, "crown", kCrownFeedbackSeconds);
-        state().set("BG_CastleHallway_statue", 0);
+        state().BG_CastleHallway_statue = 0;
         refresh("statue");
     });
     on(kDustOnArmour, [this] { blowDust(); });
@@ -99,15 +99,14 @@ void CastleHallway::setUpScene() {
     settleImpossibleStates();
     restoreAmbience();
     anim(kStatuePlayer)
-        .play(state().get("BG_CastleHallway_stonestatue").toInt() == kDone ? "DoorOpenIdle"
-                                                                           : "DoorClosedIdle");
+        .play(state().BG_CastleHallway_stonestatue == kDone ? "DoorOpenIdle" : "DoorClosedIdle");
     // The balcony's zombie can be sent down again and again: every entry but one while he is on his
     // way sets him back on the balcony and the study's dust back to be made.
-    if (state().get("BG_CastleBalcony_zombie").toInt() != 1) {
-        state().set("BG_CastleBalcony_zombie", 0);
-        state().set("BG_CastleStudy_zombie1", kDone);
-        state().set("BG_CastleStudy_cupboard", 0);
-        state().set("BG_CastleStudy_dustcloud", kDone);
+    if (state().BG_CastleBalcony_zombie != 1) {
+        state().BG_CastleBalcony_zombie = 0;
+        state().BG_CastleStudy_zombie1 = kDone;
+        state().BG_CastleStudy_cupboard = 0;
+        state().BG_CastleStudy_dustcloud = kDone;
     }
     restoreGrailDoor();
     restoreArmourAndMaid();
@@ -121,15 +120,15 @@ void CastleHallway::setUpScene() {
 void CastleHallway::settleImpossibleStates() {
     GameState& s = state();
     // An open statue always leaves the passage open.
-    if (s.get("BG_CastleHallway_stonestatue").toInt() == kDone) s.set("BG_CastleHallway_Entre1", 0);
-    const long long crown = s.get("BG_CastleHallway_crown").toInt();
-    const bool maidAtHerPlace = s.get("BG_CastleHallway_zombielady1").toInt() != kDone;
+    if (s.BG_CastleHallway_stonestatue == kDone) s.set("BG_CastleHallway_Entre1", 0);
+    const long long crown = s.BG_CastleHallway_crown;
+    const bool maidAtHerPlace = s.BG_CastleHallway_zombielady1 != kDone;
     if (crown == 0 && !maidAtHerPlace) s.set("BG_CastleHallway_crown", 1);
     if (crown == 1 && maidAtHerPlace) {
         // The dust has been blown: the maid is at the armour.
-        s.set("BG_CastleHallway_zombielady1", kDone);
-        s.set("BG_CastleHallway_zombielady2", 0);
-        s.set("BG_CastleHallway_shelf", kDone);
+        s.BG_CastleHallway_zombielady1 = kDone;
+        s.BG_CastleHallway_zombielady2 = 0;
+        s.BG_CastleHallway_shelf = kDone;
     }
     if (crown == kDone) s.set("BG_CastleHallway_statue", 0);
     // The hotspots read their states when the scene was built, before this.
@@ -148,10 +147,10 @@ void CastleHallway::restoreAmbience() {
             area->setSize(kAmbientReach);
         }
     }
-    const bool maidAtHerPlace = state().get("BG_CastleHallway_zombielady1").toInt() != kDone;
+    const bool maidAtHerPlace = state().BG_CastleHallway_zombielady1 != kDone;
     setAmbientActive("SFXMaid1", maidAtHerPlace);
     if (maidAtHerPlace) anim(kMaidArmPlayer).play("Idle");
-    const bool maidAtArmour = state().get("BG_CastleHallway_zombielady2").toInt() != kDone;
+    const bool maidAtArmour = state().BG_CastleHallway_zombielady2 != kDone;
     setAmbientActive("SFXMaid2", maidAtArmour);
     if (maidAtArmour) anim(kMaidHandPlayer).play("hand");
 }
@@ -159,19 +158,19 @@ void CastleHallway::restoreAmbience() {
 // The grail door as its own room left it: the security gate with the keys turned in it while the gate
 // is down, the stone door until the button puzzle is solved.
 void CastleHallway::restoreGrailDoor() {
-    const bool gateDown = state().get("BG_CastleGraalDoor_Security_Gate").toInt() == 0;
+    const bool gateDown = state().BG_CastleGraalDoor_Security_Gate == 0;
     showNode("EntreGraalDoor/securitydoor", gateDown);
     showNode("SpriteKeys", gateDown);
     // The key pictures are numbered one off from the keys they show: the first picture shows the
     // second key, the second the third, the third the first. Each picture sits in its key's keyhole.
-    showNode("SpriteKeys/Key1", state().get("BG_CastleGraalDoor_Key2").toInt() != kDone);
-    showNode("SpriteKeys/Key2", state().get("BG_CastleGraalDoor_Key3").toInt() != kDone);
-    showNode("SpriteKeys/Key3", state().get("BG_CastleGraalDoor_Key1").toInt() != kDone);
-    showNode("EntreGraalDoor/puzzledoor", state().get("BG_CastleGraalDoor_DoorPuzzle").toInt() == 0);
+    showNode("SpriteKeys/Key1", state().BG_CastleGraalDoor_Key2 != kDone);
+    showNode("SpriteKeys/Key2", state().BG_CastleGraalDoor_Key3 != kDone);
+    showNode("SpriteKeys/Key3", state().BG_CastleGraalDoor_Key1 != kDone);
+    showNode("EntreGraalDoor/puzzledoor", state().BG_CastleGraalDoor_DoorPuzzle == 0);
 }
 
 void CastleHallway::restoreArmourAndMaid() {
-    if (state().get("BG_CastleHallway_shelf").toInt() == 0) {
+    if (state().BG_CastleHallway_shelf == 0) {
         anim(kArmourPlayer).play("Glow");
     } else {
         anim(kArmourPlayer).play("Idle");
@@ -200,17 +199,16 @@ void CastleHallway::talkStatue() {
 // A refusal or the first description: the statue knows the hero now and turns back into its niche.
 void CastleHallway::statueFallsSilent() {
     hero().nextIdle = "IdleSideFront";
-    if (state().get("BG_CastleHallway_stonestatue").toInt() == 0)
-        state().set("BG_CastleHallway_stonestatue", 1);
+    if (state().BG_CastleHallway_stonestatue == 0) state().BG_CastleHallway_stonestatue = 1;
     refresh("stonestatue");
     playToEnd(kStatuePlayer, "TalkReturn", /*backwards*/ true, Ending::StatueReturns);
 }
 
 // The mended staff glows: the statue steps aside and the passage down opens.
 void CastleHallway::openStatue() {
-    state().set("BG_CastleHallway_stonestatue", kDone);
+    state().BG_CastleHallway_stonestatue = kDone;
     refresh("stonestatue");
-    state().set("BG_CastleHallway_Entre1", 0);
+    state().BG_CastleHallway_Entre1 = 0;
     refresh("Entre1");
     playToEnd(kStatuePlayer, "Open", /*backwards*/ false, Ending::StatueOpens);
 }
@@ -231,8 +229,8 @@ void CastleHallway::blowDust() {
     root().removeInvObj(kDustyBellows.value);
     hero().hideMe();
     showNode("DustVimble", true);
-    state().set("BG_CastleHallway_crown", 1);
-    state().set("BG_CastleHallway_shelf", 1);
+    state().BG_CastleHallway_crown = 1;
+    state().BG_CastleHallway_shelf = 1;
     playToEnd(kDustPlayer, "BlowOut", /*backwards*/ true, Ending::DustBlown);
 }
 
@@ -253,7 +251,7 @@ void CastleHallway::removeGlow() {
 
 // Told of the dirt, the maid leaves the chandelier for the armour.
 void CastleHallway::maidWalksOff() {
-    if (state().get("BG_CastleHallway_zombielady1").toInt() == kDone) {
+    if (state().BG_CastleHallway_zombielady1 == kDone) {
         unlockGame();  // she is at the armour already
         return;
     }
@@ -264,9 +262,9 @@ void CastleHallway::maidWalksOff() {
 void CastleHallway::doneWalkDown() {
     if (ending_ != Ending::MaidWalking) return;  // the walk's end runs once
     ending_ = Ending::None;
-    state().set("BG_CastleHallway_zombielady1", kDone);
-    state().set("BG_CastleHallway_zombielady2", 0);
-    state().set("BG_CastleHallway_shelf", kDone);
+    state().BG_CastleHallway_zombielady1 = kDone;
+    state().BG_CastleHallway_zombielady2 = 0;
+    state().BG_CastleHallway_shelf = kDone;
     refresh("zombielady1");
     refresh("shelf");
     refresh("zombielady2");

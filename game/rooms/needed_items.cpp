@@ -38,12 +38,12 @@ bool bowlHolds(const GameState& s, int item) {
 
 // Zara has eaten the balcony's fireflies: from then on she is glowing Zara.
 bool zaraHasFeasted(const GameState& s, const Inventory&) {
-    return s.get("BG_CastleBalcony_fireflies").toInt() == 10;
+    return s.BG_CastleBalcony_fireflies == 10;
 }
 
 // The broken staff and glowing Zara have become the mended staff, held or shown to the hallway's statue.
 bool staffMended(const GameState& s, const Inventory& inv) {
-    return inv.checkInvForObject(68) || s.get("BG_CastleHallway_stonestatue").toInt() == 10;
+    return inv.checkInvForObject(68) || s.BG_CastleHallway_stonestatue == 10;
 }
 }  // namespace
 
@@ -90,40 +90,35 @@ const std::vector<NeededItem>& neededItems() {
         // The castle bedroom: the zombie rat until the cage has caught it, the walking stick from the
         // moment the count sits until it is taken, the wig once he is too weak to guard it.
         {76, "the castle bedroom, caught in the bird cage", "later in the castle",
-         [](const GameState& s) { return s.get("BG_CastleBedroom_cheeseplate").toInt() != 10; }, notYetUsed},
+         [](const GameState& s) { return s.BG_CastleBedroom_cheeseplate != 10; }, notYetUsed},
         {90, "the castle bedroom, once the count sits", "the lever hole in the castle dungeon",
          [](const GameState& s) {
-             return s.get("BG_CastleBedroom_dracula1").toInt() != 10 ||
-                    s.get("BG_CastleBedroom_walking_stick").toInt() != 10;
+             return s.BG_CastleBedroom_dracula1 != 10 || s.BG_CastleBedroom_walking_stick != 10;
          },
          [](const GameState& s, const Inventory&) { return s.BG_CastleDungeon_lever != 0; }},
         {81, "the castle bedroom, once the count lies in bed", "dyed in the study or cut in the theatre",
-         [](const GameState& s) { return s.get("BG_CastleBedroom_wig").toInt() != 10; }, wigInAnotherForm},
+         [](const GameState& s) { return s.BG_CastleBedroom_wig != 10; }, wigInAnotherForm},
         // The castle study: the bellows fill with dust; the bat brings the bird cage once the cat has
         // gone (the boar head's line stands with the balcony's bowls, the skeleton key's that the organ's
         // tune gives with the grail door's keys); the ink dyes a wig black.
         {59, "the castle study, by the hearth", "the study's dust cloud",
-         [](const GameState& s) { return s.get("BG_CastleStudy_bellows").toInt() != 10; },
-         [](const GameState& s, const Inventory&) {
-             return s.get("BG_CastleStudy_pickupDust").toInt() == 1;
-         }},
+         [](const GameState& s) { return s.BG_CastleStudy_bellows != 10; },
+         [](const GameState& s, const Inventory&) { return s.BG_CastleStudy_pickupDust == 1; }},
         {60, "the study's dust sucked into the bellows", "the hallway's spotless armour",
-         [](const GameState& s) { return s.get("BG_CastleStudy_pickupDust").toInt() == 0; },
-         [](const GameState& s, const Inventory&) { return s.get("BG_CastleHallway_crown").toInt() != 0; }},
+         [](const GameState& s) { return s.BG_CastleStudy_pickupDust == 0; },
+         [](const GameState& s, const Inventory&) { return s.BG_CastleHallway_crown != 0; }},
         {63, "the study, fetched by the bat once the cat has gone", "catching the bedroom's zombie rat",
-         [](const GameState& s) { return s.get("BG_CastleStudy_cage").toInt() != 10; },
-         [](const GameState& s, const Inventory&) {
-             return s.get("BG_CastleBedroom_cheeseplate").toInt() == 10;
-         }},
+         [](const GameState& s) { return s.BG_CastleStudy_cage != 10; },
+         [](const GameState& s, const Inventory&) { return s.BG_CastleBedroom_cheeseplate == 10; }},
         {95, "the wig dipped into the study's inked aquarium", "later in the story",
-         [](const GameState& s) { return s.get("BG_CastleBedroom_wig").toInt() != 10; }, wigInAnotherForm},
+         [](const GameState& s) { return s.BG_CastleBedroom_wig != 10; }, wigInAnotherForm},
         {96, "a fancy wig dipped into the study's inked aquarium, or the black wig cut", "later in the story",
-         [](const GameState& s) { return s.get("BG_CastleBedroom_wig").toInt() != 10; }, wigInAnotherForm},
+         [](const GameState& s) { return s.BG_CastleBedroom_wig != 10; }, wigInAnotherForm},
         // The castle dungeon: the pierced roll in the iron maiden goes to the study's organ; the bone may
         // break in the lever hole, and the docks take it whole or broken.
         {80, "the iron maiden in the castle dungeon", "the organ in the castle study",
          [](const GameState& s) { return s.BG_CastleDungeon_ironLady != 2; },
-         [](const GameState& s, const Inventory&) { return s.get("BG_CastleStudy_organ").toInt() == 2; }},
+         [](const GameState& s, const Inventory&) { return s.BG_CastleStudy_organ == 2; }},
         {84, "the castle dungeon's floor", "the docks, whole or broken",
          [](const GameState& s) { return s.BG_CastleDungeon_bone != 10; },
          [](const GameState&, const Inventory& inv) { return inv.checkInvForObject(89); }},
@@ -134,30 +129,28 @@ const std::vector<NeededItem>& neededItems() {
         // (the hero can take each back) and for good once the puzzle is solved; the broken staff lies
         // there from the statue's fall, glowing Zara from the feast; the two make the mended staff.
         {64, "the hallway's chandelier", "the balcony's bowls",
-         [](const GameState& s) { return s.get("BG_CastleHallway_crown").toInt() != 10; },
+         [](const GameState& s) { return s.BG_CastleHallway_crown != 10; },
          [](const GameState& s, const Inventory&) { return bowlHolds(s, balcony::kCrown); }},
         {62, "the study's wall", "the balcony's bowls",
-         [](const GameState& s) { return s.get("BG_CastleStudy_head").toInt() != 10; },
+         [](const GameState& s) { return s.BG_CastleStudy_head != 10; },
          [](const GameState& s, const Inventory&) { return bowlHolds(s, balcony::kBoarHead); }},
         {65, "the hallway", "the balcony's bowls",
-         [](const GameState& s) { return s.get("BG_CastleHallway_tree").toInt() != 10; },
+         [](const GameState& s) { return s.BG_CastleHallway_tree != 10; },
          [](const GameState& s, const Inventory&) { return bowlHolds(s, balcony::kTree); }},
         {67, "the wizard's statue on the balcony", "mending it with glowing Zara",
          [](const GameState& s) {
-             return s.get("BG_CastleBalcony_merlin").toInt() != 10 ||
-                    s.get("BG_CastleBalcony_fallenstaff").toInt() == 0;
+             return s.BG_CastleBalcony_merlin != 10 || s.BG_CastleBalcony_fallenstaff == 0;
          },
          staffMended},
         {69, "Zara's feast on the balcony", "mending the broken staff",
          [](const GameState& s) {
-             return s.get("BG_CastleBalcony_fireflies").toInt() != 10 ||
-                    s.get("BG_CastleBalcony_fishbowl").toInt() == 0;
+             return s.BG_CastleBalcony_fireflies != 10 || s.BG_CastleBalcony_fishbowl == 0;
          },
          staffMended},
         // The mended staff opens the hallway's statue and is not used up there: the dungeon's cultists
         // take it from the hero at the knock-out. Until the statue has opened it may still be made.
         {68, "mending the broken staff with glowing Zara", "the dungeon's knock-out",
-         [](const GameState& s) { return s.get("BG_CastleHallway_stonestatue").toInt() != 10; },
+         [](const GameState& s) { return s.BG_CastleHallway_stonestatue != 10; },
          [](const GameState& s, const Inventory&) { return s.BG_CastleDungeon_start != 0; }},
         // The three ancient keys: each is still to be had where it is kept until the hero takes it, and
         // used up once it turns in its keyhole of the grail door's gate.
