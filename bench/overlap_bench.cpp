@@ -51,7 +51,8 @@ void BM_OverlapPhase(benchmark::State& state) {
     for (auto _ : state) {
         t += 1.0 / 60.0;
         areas[0]->setPosition({2048.0 + 2000.0 * std::sin(t * 0.7), 946.0 + 900.0 * std::cos(t * 1.3)});
-        for (std::size_t i = 1; i < areas.size(); i += 10) areas[i]->setPosition({0.0, 30.0 * std::sin(t + i)});
+        for (std::size_t i = 1; i < areas.size(); i += 10)
+            areas[i]->setPosition({0.0, 30.0 * std::sin(t + i)});
         Area::updateOverlaps(tree.root());
     }
     state.counters["events"] =

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "app/headless_session.h"
 #include "app/monkey.h"
@@ -16,7 +16,7 @@
 #include "engine/canvas/area.h"
 #include "engine/canvas/collision_shape.h"
 #include "engine/core/scene_tree.h"
-#include "game/shell/root/control_viewport.h"
+#include "game/shell/root/game_root.h"
 
 namespace {
 
@@ -68,7 +68,8 @@ class AllPairsOverlaps {
             auto& list = listOf(*a);
             std::erase_if(list, [&](const NodeRef<Area>& ref) {
                 const Area* b = ref.get();
-                return !b || !b->isInsideTree() || !b->isMonitorable() || !a->isMonitoring() || !freshOverlap(*a, *b);
+                return !b || !b->isInsideTree() || !b->isMonitorable() || !a->isMonitoring() ||
+                       !freshOverlap(*a, *b);
             });
             if (!a->isMonitoring()) continue;
             for (Area* b : areas) {
@@ -116,8 +117,8 @@ bool watches(const Area& a) {
 }
 
 TEST(OverlapPhase, AMonkeyRunInTheHallwaySeesTheOverlapsThatAllPairsSee) {
-    const auto dataDir = std::filesystem::temp_directory_path() /
-                         ("vimble-overlap-reference-" + std::to_string(::getpid()));
+    const auto dataDir =
+        std::filesystem::temp_directory_path() / ("vimble-overlap-reference-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dataDir);
     posix::PosixStorage storage;
     app::SessionOptions options;

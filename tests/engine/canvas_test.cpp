@@ -233,19 +233,34 @@ TEST(Node2D, KeptPlacementFollowsEveryChangeThatMovesTheNode) {
     };
     hand.setPosition({5, 0});
     const std::pair<const char*, std::function<void()>> steps[] = {
-        {"the hand moves", [&] { hand.setPosition({7, 3}); }},
-        {"the room moves", [&] { room.setPosition({100, 50}); }},
+        {"the hand moves",
+         [&] {
+             hand.setPosition({7, 3});
+         }},
+        {"the room moves",
+         [&] {
+             room.setPosition({100, 50});
+         }},
         {"the room turns", [&] { room.setRotationDegrees(90); }},
-        {"the figure mirrors", [&] { figure.setScale({-2, 1}); }},
+        {"the figure mirrors",
+         [&] {
+             figure.setScale({-2, 1});
+         }},
         {"the figure goes under the layer", [&] { layer.addChild(holder.removeChild(figure)); }},
-        {"the layer moves", [&] { layer.setOffset({0, 9}); }},
+        {"the layer moves",
+         [&] {
+             layer.setOffset({0, 9});
+         }},
         {"the figure comes back, looked at on the way",
          [&] {
              auto detached = layer.removeChild(figure);
              (void)hand.globalTransform();
              room.addChild(std::move(detached));
          }},
-        {"the hand is placed globally", [&] { hand.setGlobalPosition({40, 60}); }},
+        {"the hand is placed globally",
+         [&] {
+             hand.setGlobalPosition({40, 60});
+         }},
     };
     for (const auto& [what, change] : steps) {
         (void)hand.globalTransform();  // kept before the change
