@@ -8,9 +8,9 @@
 #include "engine/core/timer.h"
 #include "engine/media/audio_player.h"
 #include "game/interaction/inventory/inventory_button.h"
+#include "game/rooms/kit/room_script.h"
 #include "game/shell/hero/hero.h"
 #include "game/shell/root/room_calls.h"
-#include "game/shell/root/room_script.h"
 #include "game/shell/root/tree_paths.h"
 
 namespace game {
@@ -116,7 +116,7 @@ Hero* InspectFrame::hero() const {
 }
 
 Node* InspectFrame::inventoryBar() const {
-    const Node* root = findControlViewport(*this);
+    const Node* root = findGameRoot(*this);
     return root ? root->getNode(kInventoryBarPath) : nullptr;
 }
 
@@ -232,7 +232,7 @@ void InspectFrame::endLine() {
     if (Node* bar = inventoryBar())
         if (Node* picture = bar->findChild(kInspectSprite)) picture->hide();
     // The bat's picture of the item goes with the line, and the bag answers again.
-    if (const Node* root = findControlViewport(*this))
+    if (const Node* root = findGameRoot(*this))
         if (auto* button = root->getNodeAs<InventoryButton>(kInventoryButtonPath)) {
             button->stopInspectAnimation();
             button->resetInvButton();

@@ -9,7 +9,7 @@
 
 namespace game {
 
-class ControlViewport;
+class GameRoot;
 
 class InventoryButton : public engine::Node2D {
     ENGINE_CLASS(InventoryButton)
@@ -43,7 +43,7 @@ class InventoryButton : public engine::Node2D {
     void playBag(const std::string& animation);
     bool newObjectAnimating() const;
     void showHomeButton(bool shown);
-    ControlViewport* gameRoot() const;
+    GameRoot* gameRoot() const;
     void openIfAsked();
 
     bool open_ = false;
