@@ -55,6 +55,7 @@ const HotspotNameTable kHotspotLabelsFrench{{
     {"BG_CastleHallway_zombieman", "allez au majordome zombie"},
     {"BG_CastleHallway_shelf", "allez à l'armure"},
     {"BG_CastleHallway_paintingLeft", "allez au tableau"},
+    {"BG_CastleHallway_paintingRight", "allez au tableau"},
     // BG_CastleStudy
     {"BG_CastleStudy_cat", "allez à Faucheuse"},
     {"BG_CastleStudy_cage", "allez à la cage à oiseaux"},
