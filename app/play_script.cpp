@@ -22,7 +22,7 @@
 #include "game/interaction/hint_ladder.h"
 #include "game/rooms/needed_items.h"
 #include "game/rooms/start_screen.h"
-#include "game/shell/root/control_viewport.h"
+#include "game/shell/root/game_root.h"
 #include "game/shell/root/room_calls.h"
 #include "game/shell/root/room_script.h"
 #include "game/text/translations.h"
@@ -169,7 +169,7 @@ struct Runner {
     std::string storyFault;                     // a needed item lost at an unlock
 
     HeadlessSession& session() { return *current; }
-    game::ControlViewport& root() { return *current->root(); }
+    game::GameRoot& root() { return *current->root(); }
     headless::HeadlessRunner& clock() { return current->runner(); }
 
     // A fresh game from the save files on disk.

@@ -115,7 +115,7 @@ Hero* InspectFrame::hero() const {
 }
 
 Node* InspectFrame::inventoryBar() const {
-    const Node* root = findControlViewport(*this);
+    const Node* root = findGameRoot(*this);
     return root ? root->getNode(kInventoryBarPath) : nullptr;
 }
 

@@ -164,7 +164,7 @@ void SpeechFrame::ensureChildren() {
 }
 
 Node* SpeechFrame::gameRoot() const {
-    return findControlViewport(*this);
+    return findGameRoot(*this);
 }
 
 Hero* SpeechFrame::hero() const {

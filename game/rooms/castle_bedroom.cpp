@@ -5,8 +5,8 @@
 #include "game/interaction/topic_menu/topic_menu.h"
 #include "game/rooms/room_exceptions.h"
 #include "game/shell/hero/hero.h"
-#include "game/shell/root/control_viewport.h"
-#include "game/shell/root/cut_stop.h"
+#include "game/shell/root/game_root.h"
+#include "game/shell/root/input_lock.h"
 
 namespace game {
 

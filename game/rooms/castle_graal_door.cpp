@@ -7,8 +7,8 @@
 #include "engine/core/timer.h"
 #include "game/interaction/speech_frame.h"
 #include "game/shell/hero/hero.h"
-#include "game/shell/root/control_viewport.h"
-#include "game/shell/root/cut_stop.h"
+#include "game/shell/root/game_root.h"
+#include "game/shell/root/input_lock.h"
 #include "game/shell/state/game_state.h"
 
 namespace game {

@@ -4,7 +4,7 @@
 #include "game/interaction/speech_frame.h"
 #include "game/shell/hero/hero.h"
 #include "game/shell/music/ambient_area.h"
-#include "game/shell/root/control_viewport.h"
+#include "game/shell/root/game_root.h"
 
 namespace game {
 

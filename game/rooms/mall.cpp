@@ -2,8 +2,8 @@
 
 #include "engine/canvas/camera.h"
 #include "game/shell/hero/hero.h"
-#include "game/shell/root/control_viewport.h"
-#include "game/shell/root/cut_stop.h"
+#include "game/shell/root/game_root.h"
+#include "game/shell/root/input_lock.h"
 
 namespace game {
 

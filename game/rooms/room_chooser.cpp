@@ -1,6 +1,6 @@
 #include "game/rooms/room_chooser.h"
 
-#include "game/shell/root/control_viewport.h"
+#include "game/shell/root/game_root.h"
 
 namespace game {
 
@@ -40,7 +40,7 @@ int nextChoice(int index, int count) {
 
 namespace {
 
-void giveItems(ControlViewport& root, const RoomChoice& choice) {
+void giveItems(GameRoot& root, const RoomChoice& choice) {
     if (!choice.setsInventory) return;
     engine::VariantList items;
     for (const int item : choice.items) items.emplace_back(item);
@@ -49,14 +49,14 @@ void giveItems(ControlViewport& root, const RoomChoice& choice) {
 
 }  // namespace
 
-void prepareCastleChoice(ControlViewport& root, int roomVar) {
+void prepareCastleChoice(GameRoot& root, int roomVar) {
     const auto& choices = castleChoices();
     if (roomVar < 0 || roomVar >= int(choices.size())) return;
     if (roomVar == 9) root.state().BG_Tutorial_start = 1;
     giveItems(root, choices[std::size_t(roomVar)]);
 }
 
-void prepareCityChoice(ControlViewport& root, int streetVar) {
+void prepareCityChoice(GameRoot& root, int streetVar) {
     const auto& choices = cityChoices();
     if (streetVar < 0 || streetVar >= int(choices.size())) return;
     if (streetVar == 2) root.set("BG_CityPub_robeInventory", 2);
@@ -67,12 +67,12 @@ void prepareCityChoice(ControlViewport& root, int streetVar) {
     giveItems(root, choices[std::size_t(streetVar)]);
 }
 
-void prepareCastleEntry(ControlViewport& root, int roomVar) {
+void prepareCastleEntry(GameRoot& root, int roomVar) {
     prepareCastleChoice(root, roomVar);
     if (roomVar == 8) root.state().BG_EndingScene_started = 1;
 }
 
-void prepareCityEntry(ControlViewport& root, int streetVar) {
+void prepareCityEntry(GameRoot& root, int streetVar) {
     prepareCityChoice(root, streetVar);
     if (streetVar == 0) root.set("BG_CitySecret_start", 0);
 }

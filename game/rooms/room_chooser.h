@@ -9,7 +9,7 @@
 
 namespace game {
 
-class ControlViewport;
+class GameRoot;
 
 struct RoomChoice {
     std::string_view label;
@@ -28,11 +28,11 @@ const std::array<RoomChoice, 6>& cityChoices();
 int nextChoice(int index, int count);
 
 // What a choice prepares at once when it is picked: the inventory and its state numbers.
-void prepareCastleChoice(ControlViewport& root, int roomVar);
-void prepareCityChoice(ControlViewport& root, int streetVar);
+void prepareCastleChoice(GameRoot& root, int roomVar);
+void prepareCityChoice(GameRoot& root, int streetVar);
 // What entering adds to the preparation (the end scene marks the ending as started, the pub's secret
 // society starts afresh).
-void prepareCastleEntry(ControlViewport& root, int roomVar);
-void prepareCityEntry(ControlViewport& root, int streetVar);
+void prepareCastleEntry(GameRoot& root, int roomVar);
+void prepareCityEntry(GameRoot& root, int streetVar);
 
 }  // namespace game

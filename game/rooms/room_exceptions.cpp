@@ -32,7 +32,7 @@ int docksMailRow(const engine::Node& room, int row) {
 }
 
 void tutorialOpeningEndsOnDismissedMenu(engine::Node& room) {
-    engine::Node* root = findControlViewport(room);
+    engine::Node* root = findGameRoot(room);
     if (!root || rootState(room, "BG_Tutorial_start").toInt() == 1) return;
     root->set("BG_Tutorial_start", 1);
     root->call("unlockScene");

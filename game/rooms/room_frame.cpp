@@ -14,8 +14,8 @@
 #include "game/shell/hero/hero.h"
 #include "game/shell/hero/walk_controller.h"
 #include "game/shell/music/main_music.h"
-#include "game/shell/root/control_viewport.h"
-#include "game/shell/root/cut_stop.h"
+#include "game/shell/root/game_root.h"
+#include "game/shell/root/input_lock.h"
 #include "game/shell/root/tree_paths.h"
 #include "game/shell/screen/screen_fit_node.h"
 
@@ -137,7 +137,7 @@ void RoomFrame::ready() {
     vimble.localDiff = depthPerUnit(room);
 
     if (!near_.hasRoot()) return;
-    ControlViewport& game = root();
+    GameRoot& game = root();
     // The walkable area goes to the walk controller once the room stands whole in the tree.
     if (handsOverWalkableArea()) callDeferred([this] { setup_navserver(); });
     // From now on every component that looks for the current room finds this one.

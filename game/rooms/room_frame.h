@@ -130,12 +130,12 @@ class RoomFrame : public RoomScript {
     virtual bool setsSoundVolumeAtSetUp() const { return true; }
 
     // --- typed neighbours ---
-    ControlViewport& root() { return near_.root(); }
+    GameRoot& root() { return near_.root(); }
     GameState& state() { return near_.state(); }
     Hero& hero() { return near_.hero(); }
     WalkController& walker() { return near_.walker(); }
     SpeechFrame& speech() { return near_.speech(); }
-    CutStop& lock() { return near_.lock(); }
+    InputLock& lock() { return near_.lock(); }
     // A hotspot of this room by its node name, an animation player by its path under the room node.
     ItemTouch& hotspot(const std::string& name);
     // Opens the topic menu with this room's topics for `code`.

@@ -1,7 +1,7 @@
 #include "game/rooms/room_stand_in.h"
 
 #include "engine/core/log.h"
-#include "game/shell/root/control_viewport.h"
+#include "game/shell/root/game_root.h"
 
 namespace game {
 

@@ -14,8 +14,8 @@
 #include "game/rooms/start_screen_settings.h"
 #include "game/shell/hero/hero.h"
 #include "game/shell/music/main_music.h"
-#include "game/shell/root/control_viewport.h"
-#include "game/shell/root/cut_stop.h"
+#include "game/shell/root/game_root.h"
+#include "game/shell/root/input_lock.h"
 #include "game/shell/root/tree_paths.h"
 #include "game/shell/screen/screen_fit_node.h"
 #include "game/shell/state/room_names.h"
@@ -50,9 +50,9 @@ bool isGameRoom(const engine::Variant& room) {
 }
 
 // The game's root above a node, or null when the node stands outside the main tree.
-const ControlViewport* gameRootAbove(const Node& node) {
+const GameRoot* gameRootAbove(const Node& node) {
     for (const Node* n = node.parent(); n; n = n->parent())
-        if (const auto* game = dynamic_cast<const ControlViewport*>(n)) return game;
+        if (const auto* game = dynamic_cast<const GameRoot*>(n)) return game;
     return nullptr;
 }
 
@@ -122,7 +122,7 @@ std::string StartScreen::roomToContinue() const {
 // --- set-up --------------------------------------------------------------------------------------
 
 void StartScreen::setUpScene() {
-    ControlViewport& game = root();
+    GameRoot& game = root();
     // The room left last stays known while the start screen is current, so that a save written here
     // (leaving a settings panel) still lets Continue resume it.
     if (isGameRoom(game.get("BGimgNRprevious"))) game.set("lastGameRoom", game.get("BGimgNRprevious"));
@@ -185,7 +185,7 @@ void StartScreen::exitTree() {
     // The splash belongs to the start screen: a room entered straight away (a start in a room, a jump)
     // must not show it. A start screen that takes this one's place keeps it up for its own timer.
     for (Node* n = parent(); n; n = n->parent()) {
-        auto* game = dynamic_cast<ControlViewport*>(n);
+        auto* game = dynamic_cast<GameRoot*>(n);
         if (!game) continue;
         if (game->get("BGimgNR") != engine::Variant("Nav50")) game->removeSplash();
         return;
@@ -241,7 +241,7 @@ void StartScreen::adjustTextsMainMenu() {
         for (Node* text : tree()->groupMembers("textMainMenu"))
             if (isAncestorOf(*text)) text->call("clear");
     const InterfaceTexts& t = texts_.interfaceTexts();
-    ControlViewport& game = root();
+    GameRoot& game = root();
     if (auto* caption = game.getNodeAs<engine::Label>("GUI_Center/TextControl/Text5"))
         caption->setBbcode(std::string(t.introCaptions[0]));
     if (auto* caption = game.getNodeAs<engine::Label>("GUI_Center/TextControl/TextFade"))

@@ -8,7 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scene_tree.h"
 #include "engine/core/timer.h"
-#include "game/shell/root/control_viewport.h"
+#include "game/shell/root/game_root.h"
 #include "game/shell/root/tree_paths.h"
 #include "game/text/language.h"
 #include "game/text/translations.h"
@@ -88,7 +88,7 @@ std::string_view SettingsNode::groupOf(Family family) {
 
 Node* SettingsNode::gameRoot() const {
     for (Node* n = parent(); n; n = n->parent())
-        if (dynamic_cast<ControlViewport*>(n)) return n;
+        if (dynamic_cast<GameRoot*>(n)) return n;
     return nullptr;
 }
 

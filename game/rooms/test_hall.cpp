@@ -1,6 +1,6 @@
 #include "game/rooms/test_hall.h"
 
-#include "game/shell/root/control_viewport.h"
+#include "game/shell/root/game_root.h"
 
 namespace game {
 

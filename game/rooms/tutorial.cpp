@@ -8,8 +8,8 @@
 #include "game/rooms/room_exceptions.h"
 #include "game/shell/hero/hero.h"
 #include "game/shell/hero/walk_controller.h"
-#include "game/shell/root/control_viewport.h"
-#include "game/shell/root/cut_stop.h"
+#include "game/shell/root/game_root.h"
+#include "game/shell/root/input_lock.h"
 #include "game/shell/root/tree_paths.h"
 #include "game/shell/screen/screen_fit_node.h"
 #include "game/shell/state/game_state.h"
@@ -242,7 +242,7 @@ void Tutorial::putBackWhatIsMissing() {
     // Play never leaves a taken thing neither held nor used, but a save from elsewhere can: the thing
     // is back where it lay, so the way to Franco stays open.
     GameState& s = state();
-    const ControlViewport& game = root();
+    const GameRoot& game = root();
     const auto holds = [&game](ItemId item) { return game.checkInvForObject(item.value); };
     if (s.BG_Tutorial_coffin == 2) return;
     const bool loaded = holds(kLoadedCrossbow);
@@ -257,7 +257,7 @@ void Tutorial::putBackWhatIsMissing() {
 void Tutorial::exitTree() {
     // The place-and-time caption is the root's, shown for the opening: a room change during those
     // seconds (the home button, a jump) must not leave it over the next room.
-    const std::string caption = std::string(kControlViewportPath) + "/" + kCaptionPath + "/Text5";
+    const std::string caption = std::string(kGameRootPath) + "/" + kCaptionPath + "/Text5";
     if (Node* placeAndTime = getNode(caption)) placeAndTime->hide();
     RoomFrame::exitTree();
 }
@@ -340,7 +340,7 @@ void Tutorial::_on_anim_animation_finished(const std::string& name) {
 void Tutorial::showCrossbow() {
     // A save from before the end of the first talk can replay the opening after the crossbow was
     // taken: the one the hero holds (or has shot) is the only one.
-    const ControlViewport& game = root();
+    const GameRoot& game = root();
     const bool taken = game.checkInvForObject(kCrossbow.value) ||
                        game.checkInvForObject(kLoadedCrossbow.value) || state().BG_Tutorial_coffin == 2;
     if (taken) return;
@@ -457,7 +457,7 @@ void Tutorial::startTalking(bool haveFish) {
 }
 
 void Tutorial::bowlStep() {
-    ControlViewport& game = root();
+    GameRoot& game = root();
     const bool caught = state().BG_Tutorial_plate == 1;
     const bool heldWater = game.checkInvForObject(kWaterBowl.value);
     const bool heldEmpty = game.checkInvForObject(kEmptyBowl.value);

@@ -10,7 +10,7 @@
 #include "game/interaction/bat/bat_camera_limits.h"
 #include "game/shell/hero/hero.h"
 #include "game/shell/hero/walk_controller.h"
-#include "game/shell/root/control_viewport.h"
+#include "game/shell/root/game_root.h"
 #include "game/shell/root/room_script.h"
 #include "game/shell/root/screen_fader.h"
 #include "game/shell/root/tree_paths.h"

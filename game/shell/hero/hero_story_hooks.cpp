@@ -7,7 +7,7 @@
 #include "game/shell/hero/hero.h"
 #include "game/shell/hero/hero_parts.h"
 #include "game/shell/hero/walk_controller.h"
-#include "game/shell/root/control_viewport.h"
+#include "game/shell/root/game_root.h"
 #include "game/shell/root/room_script.h"
 #include "game/shell/root/tree_paths.h"
 #include "game/shell/screen/screen_fit_node.h"

@@ -8,13 +8,13 @@
 
 namespace game {
 
-class CutStop : public engine::Node2D {
-    ENGINE_CLASS(CutStop)
+class InputLock : public engine::Node2D {
+    ENGINE_CLASS(InputLock)
   public:
     // The release delay the lock uses when its scene gives it no timer of its own.
     static constexpr double kDefaultReleaseDelay = 1.0;
 
-    explicit CutStop(std::string name = "CutStop") : Node2D(std::move(name)) {}
+    explicit InputLock(std::string name = "CutStop") : Node2D(std::move(name)) {}
 
     bool isLocked() const { return isVisible(); }
 

@@ -10,7 +10,7 @@ namespace {
 using roottest::RootFixture;
 using roottest::TestRoomScript;
 
-class CutStopTest : public RootFixture {
+class InputLockTest : public RootFixture {
   protected:
     void SetUp() override {
         RootFixture::SetUp();
@@ -23,7 +23,7 @@ class CutStopTest : public RootFixture {
     TestRoomScript* script = nullptr;
 };
 
-TEST_F(CutStopTest, HideStopReleasesWhenTheTimerFires) {
+TEST_F(InputLockTest, HideStopReleasesWhenTheTimerFires) {
     lock->setRestartStuffFlag(true);
     lock->hideStop();
     tree.advance(0.5);
@@ -35,7 +35,7 @@ TEST_F(CutStopTest, HideStopReleasesWhenTheTimerFires) {
     EXPECT_EQ(script->restartStuffCalls, 1);
 }
 
-TEST_F(CutStopTest, ASecondHideStopRestartsTheDelay) {
+TEST_F(InputLockTest, ASecondHideStopRestartsTheDelay) {
     lock->hideStop();
     tree.advance(0.8);
     lock->hideStop();
@@ -45,7 +45,7 @@ TEST_F(CutStopTest, ASecondHideStopRestartsTheDelay) {
     EXPECT_FALSE(lock->isLocked());
 }
 
-TEST_F(CutStopTest, ShowStopCancelsAPendingRelease) {
+TEST_F(InputLockTest, ShowStopCancelsAPendingRelease) {
     // The end of one step must not unlock the next step that has already begun.
     lock->setRestartStuffFlag(true);
     lock->hideStop();
@@ -61,7 +61,7 @@ TEST_F(CutStopTest, ShowStopCancelsAPendingRelease) {
     EXPECT_FALSE(lock->isLocked());
 }
 
-TEST_F(CutStopTest, TheReleaseStepAndItsRestartStuffFlag) {
+TEST_F(InputLockTest, TheReleaseStepAndItsRestartStuffFlag) {
     struct Case {
         const char* how;
         bool restartStuff;
@@ -86,7 +86,7 @@ TEST_F(CutStopTest, TheReleaseStepAndItsRestartStuffFlag) {
     EXPECT_EQ(bar->calls, std::vector<std::string>{"killoff_actor"});
 }
 
-TEST_F(CutStopTest, InstantHideStopTakesThePlaceOfAPendingRelease) {
+TEST_F(InputLockTest, InstantHideStopTakesThePlaceOfAPendingRelease) {
     lock->setRestartStuffFlag(true);
     lock->hideStop();
     lock->instantHideStop();
@@ -94,7 +94,7 @@ TEST_F(CutStopTest, InstantHideStopTakesThePlaceOfAPendingRelease) {
     EXPECT_EQ(script->restartStuffCalls, 1);
 }
 
-TEST_F(CutStopTest, InitialUnlockOnlyHidesTheLock) {
+TEST_F(InputLockTest, InitialUnlockOnlyHidesTheLock) {
     lock->setRestartStuffFlag(true);
     lock->initialUnlock();
     EXPECT_FALSE(lock->isLocked());
@@ -102,7 +102,7 @@ TEST_F(CutStopTest, InitialUnlockOnlyHidesTheLock) {
     EXPECT_EQ(script->restartStuffCalls, 0);
 }
 
-TEST_F(CutStopTest, ARoomWithoutRestartStuffIsLeftAlone) {
+TEST_F(InputLockTest, ARoomWithoutRestartStuffIsLeftAlone) {
     root->set("BGimgNR", "Nav50");  // the start screen stand-in offers no restartStuff
     lock->setRestartStuffFlag(true);
     lock->instantHideStop();
@@ -110,12 +110,12 @@ TEST_F(CutStopTest, ARoomWithoutRestartStuffIsLeftAlone) {
     EXPECT_EQ(script->restartStuffCalls, 0);
 }
 
-TEST_F(CutStopTest, TheFlagIsWrittenByName) {
+TEST_F(InputLockTest, TheFlagIsWrittenByName) {
     EXPECT_TRUE(lock->set("_restartStuff", true));
     EXPECT_TRUE(lock->restartStuffFlag());
 }
 
-TEST_F(CutStopTest, TheInventoryBarOpensAndClosesThroughTheLock) {
+TEST_F(InputLockTest, TheInventoryBarOpensAndClosesThroughTheLock) {
     lock->showInv();
     lock->hideInv();
     EXPECT_EQ(bar->calls, (std::vector<std::string>{"rearrangeInv", "killoff_actor"}));
@@ -140,7 +140,7 @@ const engine::ClassInfo& PointerListener::staticClassInfo() {
     return info;
 }
 
-TEST_F(CutStopTest, PointerEventsPassThroughTheShownLock) {
+TEST_F(InputLockTest, PointerEventsPassThroughTheShownLock) {
     // Placed below the lock, so the lock stands above it in drawing order.
     auto& listener = nav->addChild<PointerListener>("Listener");
     nav->moveChild(listener, 0);

@@ -1,4 +1,4 @@
-#include "game/shell/root/cut_stop.h"
+#include "game/shell/root/input_lock.h"
 
 #include <memory>
 
@@ -7,23 +7,23 @@
 
 namespace game {
 
-const engine::ClassInfo& CutStop::staticClassInfo() {
+const engine::ClassInfo& InputLock::staticClassInfo() {
     static const engine::ClassInfo info =
-        engine::ClassInfo::make<CutStop, engine::Node2D>("CutStop", [](engine::ClassInfo& c) {
-            c.property("_restartStuff", &CutStop::restartStuffFlag, &CutStop::setRestartStuffFlag);
-            c.bind("showStop", &CutStop::showStop);
-            c.bind("hideStop", &CutStop::hideStop);
-            c.bind("instantHideStop", &CutStop::instantHideStop);
-            c.bind("initialUnlock", &CutStop::initialUnlock);
-            c.bind("showInv", &CutStop::showInv);
-            c.bind("hideInv", &CutStop::hideInv);
-            c.bind("hideInvAndUnlock", &CutStop::hideInvAndUnlock);
-            c.bind("_on_timer_timeout", &CutStop::_on_timer_timeout);
+        engine::ClassInfo::make<InputLock, engine::Node2D>("CutStop", [](engine::ClassInfo& c) {
+            c.property("_restartStuff", &InputLock::restartStuffFlag, &InputLock::setRestartStuffFlag);
+            c.bind("showStop", &InputLock::showStop);
+            c.bind("hideStop", &InputLock::hideStop);
+            c.bind("instantHideStop", &InputLock::instantHideStop);
+            c.bind("initialUnlock", &InputLock::initialUnlock);
+            c.bind("showInv", &InputLock::showInv);
+            c.bind("hideInv", &InputLock::hideInv);
+            c.bind("hideInvAndUnlock", &InputLock::hideInvAndUnlock);
+            c.bind("_on_timer_timeout", &InputLock::_on_timer_timeout);
         });
     return info;
 }
 
-void CutStop::ready() {
+void InputLock::ready() {
     // The scene sets the release delay on a timer child named "timer"; without one the lock makes its own.
     auto* timer = getNodeAs<engine::Timer>("timer");
     if (!timer) {
@@ -37,55 +37,55 @@ void CutStop::ready() {
     timer_ = engine::NodeRef<engine::Timer>(timer);
 }
 
-engine::Node* CutStop::controlViewport() const {
-    return findControlViewport(*this);
+engine::Node* InputLock::controlViewport() const {
+    return findGameRoot(*this);
 }
 
-void CutStop::showStop() {
+void InputLock::showStop() {
     cancelPendingRelease();
     show();
 }
 
-void CutStop::hideStop() {
+void InputLock::hideStop() {
     if (timer_)
         timer_->start();
     else
         releaseStep();  // not in a tree yet: nothing could fire the timer
 }
 
-void CutStop::instantHideStop() {
+void InputLock::instantHideStop() {
     cancelPendingRelease();
     releaseStep();
 }
 
-void CutStop::initialUnlock() {
+void InputLock::initialUnlock() {
     hide();
 }
 
-void CutStop::showInv() {
+void InputLock::showInv() {
     if (engine::Node* root = controlViewport())
         if (engine::Node* bar = root->getNode(kInventoryBarPath)) bar->call("rearrangeInv");
 }
 
-void CutStop::hideInv() {
+void InputLock::hideInv() {
     if (engine::Node* root = controlViewport())
         if (engine::Node* bar = root->getNode(kInventoryBarPath)) bar->call("killoff_actor");
 }
 
-void CutStop::hideInvAndUnlock() {
+void InputLock::hideInvAndUnlock() {
     hideInv();
     instantHideStop();
 }
 
-void CutStop::_on_timer_timeout() {
+void InputLock::_on_timer_timeout() {
     releaseStep();
 }
 
-void CutStop::cancelPendingRelease() {
+void InputLock::cancelPendingRelease() {
     if (timer_) timer_->stop();
 }
 
-void CutStop::releaseStep() {
+void InputLock::releaseStep() {
     // The walk controller hid the inventory button's touch frame when the hero arrived.
     if (engine::Node* root = controlViewport())
         if (engine::Node* frame = root->getNode(kInventoryTouchFramePath)) frame->show();

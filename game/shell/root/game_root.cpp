@@ -1,4 +1,4 @@
-#include "game/shell/root/control_viewport.h"
+#include "game/shell/root/game_root.h"
 
 #include "game/shell/save/inventory_backup.h"
 
@@ -11,7 +11,7 @@
 #include "engine/scene/scene_loader.h"
 #include "game/interaction/bat/companion_bat.h"
 #include "game/shell/hero/walk_controller.h"
-#include "game/shell/root/cut_stop.h"
+#include "game/shell/root/input_lock.h"
 #include "game/shell/root/item_argument.h"
 #include "game/shell/root/tree_paths.h"
 #include "game/shell/state/new_game.h"
@@ -37,62 +37,60 @@ constexpr std::array<std::string_view, 3> kEffectPlayers{"SFX1", "SFX2", "SFX3"}
 
 }  // namespace
 
-const engine::ClassInfo& ControlViewport::staticClassInfo() {
+const engine::ClassInfo& GameRoot::staticClassInfo() {
     static const engine::ClassInfo info =
-        engine::ClassInfo::make<ControlViewport, engine::Node2D>("ControlViewport", [](engine::ClassInfo& c) {
+        engine::ClassInfo::make<GameRoot, engine::Node2D>("ControlViewport", [](engine::ClassInfo& c) {
             bindStateFields(c);
-            c.property("inventoryArray", &ControlViewport::inventoryList, &ControlViewport::setInventoryList);
-            c.bind("roomArray", &ControlViewport::roomList);
+            c.property("inventoryArray", &GameRoot::inventoryList, &GameRoot::setInventoryList);
+            c.bind("roomArray", &GameRoot::roomList);
             c.property(
-                "roomArray", +[](const ControlViewport& root) { return engine::Variant(root.roomList()); },
-                +[](ControlViewport&, engine::Variant) {
-                    engine::logWarning("roomArray is fixed; not changed");
-                });
-            c.bind("save", &ControlViewport::save);
-            c.bind("resetGame", &ControlViewport::resetGame);
-            c.bind("secondarySaveSystem", &ControlViewport::secondarySaveSystem);
+                "roomArray", +[](const GameRoot& root) { return engine::Variant(root.roomList()); },
+                +[](GameRoot&, engine::Variant) { engine::logWarning("roomArray is fixed; not changed"); });
+            c.bind("save", &GameRoot::save);
+            c.bind("resetGame", &GameRoot::resetGame);
+            c.bind("secondarySaveSystem", &GameRoot::secondarySaveSystem);
 
-            c.bind("loadRoom", &ControlViewport::loadRoom);
-            c.bind("setup_navserver", &ControlViewport::setup_navserver);
-            c.bind("lockScene", &ControlViewport::lockScene);
-            c.bind("unlockScene", &ControlViewport::unlockScene);
-            c.bind("unlockSceneAfterSave", &ControlViewport::unlockSceneAfterSave);
+            c.bind("loadRoom", &GameRoot::loadRoom);
+            c.bind("setup_navserver", &GameRoot::setup_navserver);
+            c.bind("lockScene", &GameRoot::lockScene);
+            c.bind("unlockScene", &GameRoot::unlockScene);
+            c.bind("unlockSceneAfterSave", &GameRoot::unlockSceneAfterSave);
 
-            c.bind("playSFX", &ControlViewport::playSFX);
-            c.bind("updateSFXvolume", &ControlViewport::updateSFXvolume);
-            c.bind("preloadSFX", &ControlViewport::preloadSFX);
-            c.bind("playSFX_Intro", &ControlViewport::playSFX_Intro);
+            c.bind("playSFX", &GameRoot::playSFX);
+            c.bind("updateSFXvolume", &GameRoot::updateSFXvolume);
+            c.bind("preloadSFX", &GameRoot::preloadSFX);
+            c.bind("playSFX_Intro", &GameRoot::playSFX_Intro);
 
-            c.bind("fade", &ControlViewport::fade);
-            c.bind("openZoom", &ControlViewport::openZoom);
-            c.bind("removeSplash", &ControlViewport::removeSplash);
+            c.bind("fade", &GameRoot::fade);
+            c.bind("openZoom", &GameRoot::openZoom);
+            c.bind("removeSplash", &GameRoot::removeSplash);
 
-            c.bind("showNewObj", &ControlViewport::showNewObj);
-            c.bind("hideInvButton", &ControlViewport::hideInvButton);
-            c.bind("adjustInvSymbol", &ControlViewport::adjustInvSymbol);
-            c.bind("invButton", &ControlViewport::invButton);
+            c.bind("showNewObj", &GameRoot::showNewObj);
+            c.bind("hideInvButton", &GameRoot::hideInvButton);
+            c.bind("adjustInvSymbol", &GameRoot::adjustInvSymbol);
+            c.bind("invButton", &GameRoot::invButton);
 
             bindInventoryOperations(c);
 
-            c.bind("lookupItemUse", &ControlViewport::lookupItemUse);
-            c.bind("combineItems", &ControlViewport::combineItems);
+            c.bind("lookupItemUse", &GameRoot::lookupItemUse);
+            c.bind("combineItems", &GameRoot::combineItems);
         });
     return info;
 }
 
-void ControlViewport::bindInventoryOperations(engine::ClassInfo& c) {
-    c.bind("checkInvForObject", &ControlViewport::checkInvForObjectByName);
-    c.bind("addInvObj", &ControlViewport::addInvObjByName);
-    c.bind("removeInvObj", &ControlViewport::removeInvObjByName);
-    c.bind("changeOneObject", &ControlViewport::changeOneObjectByName);
-    c.bind("removeInvObjCombine", &ControlViewport::removeInvObjCombineByName);
-    c.bind("changeInvObjCombine", &ControlViewport::changeInvObjCombineByName);
-    c.bind("removeEmptySlot", &ControlViewport::removeEmptySlot);
+void GameRoot::bindInventoryOperations(engine::ClassInfo& c) {
+    c.bind("checkInvForObject", &GameRoot::checkInvForObjectByName);
+    c.bind("addInvObj", &GameRoot::addInvObjByName);
+    c.bind("removeInvObj", &GameRoot::removeInvObjByName);
+    c.bind("changeOneObject", &GameRoot::changeOneObjectByName);
+    c.bind("removeInvObjCombine", &GameRoot::removeInvObjCombineByName);
+    c.bind("changeInvObjCombine", &GameRoot::changeInvObjCombineByName);
+    c.bind("removeEmptySlot", &GameRoot::removeEmptySlot);
 }
 
-void ControlViewport::bindStateFields(engine::ClassInfo& c) {
+void GameRoot::bindStateFields(engine::ClassInfo& c) {
 #define VIMBLE_BIND_NAMED(kind, onReset, type, member, name, value) \
-    c.property(name, &ControlViewport::stateField<name>, &ControlViewport::setStateField<name>);
+    c.property(name, &GameRoot::stateField<name>, &GameRoot::setStateField<name>);
 #define VIMBLE_BIND(kind, onReset, type, member, value) \
     VIMBLE_BIND_NAMED(kind, onReset, type, member, #member, value)
     VIMBLE_GAME_STATE_FIELDS(VIMBLE_BIND, VIMBLE_BIND_NAMED)
@@ -100,58 +98,58 @@ void ControlViewport::bindStateFields(engine::ClassInfo& c) {
 #undef VIMBLE_BIND_NAMED
 }
 
-ControlViewport::ControlViewport(std::string name) : Node2D(std::move(name)) {
+GameRoot::GameRoot(std::string name) : Node2D(std::move(name)) {
     addToGroup("persistent");
 }
 
 // --- the record ----------------------------------------------------------------------------------
 
-engine::Variant ControlViewport::save() const {
+engine::Variant GameRoot::save() const {
     return state_.save();
 }
 
-void ControlViewport::resetGame() {
+void GameRoot::resetGame() {
     game::resetGame(state_, inventory_);
 }
 
-void ControlViewport::secondarySaveSystem() {
+void GameRoot::secondarySaveSystem() {
     // The backup check lives with the save files; items past the ninth slot are never dropped.
     game::secondarySaveSystem(state_, inventory_);
 }
 
-engine::VariantList ControlViewport::inventoryList() const {
+engine::VariantList GameRoot::inventoryList() const {
     engine::VariantList items;
     for (const int item : inventory_.inventoryArray) items.emplace_back(item);
     return items;
 }
 
-void ControlViewport::setInventoryList(const engine::VariantList& items) {
+void GameRoot::setInventoryList(const engine::VariantList& items) {
     inventory_.inventoryArray.clear();
     for (const auto& item : items)
         if (const auto n = itemArgument(item, "inventoryArray")) inventory_.addInvObj(*n);
 }
 
-engine::VariantList ControlViewport::roomList() const {
+engine::VariantList GameRoot::roomList() const {
     engine::VariantList rooms;
     for (const auto room : roomArray) rooms.emplace_back(room);
     return rooms;
 }
 
-void ControlViewport::ready() {
-    cutStop_ = engine::NodeRef<CutStop>(getNodeAs<CutStop>(kCutStopPath));
+void GameRoot::ready() {
+    cutStop_ = engine::NodeRef<InputLock>(getNodeAs<InputLock>(kInputLockPath));
     secondarySaveSystem();
     if (engine::Node* light = getNode(kRoomLightPath)) light->show();
 }
 
 // --- room and navigation -------------------------------------------------------------------------
 
-void ControlViewport::loadRoom(const std::string& name) {
+void GameRoot::loadRoom(const std::string& name) {
     // The tutorial is entered without the fade back from black.
     if (name != "Nav_Tutorial") callFader("fadeOUT");
     addRoom(name);
 }
 
-void ControlViewport::addRoom(const std::string& name) {
+void GameRoot::addRoom(const std::string& name) {
     const auto keepCurrentRoom = [&](const std::string& why) {
         engine::logError("loadRoom \"" + name + "\": " + why + "; the current room stays");
         // Whoever called for the room change holds the lock; without a new room nothing would release it.
@@ -189,17 +187,17 @@ void ControlViewport::addRoom(const std::string& name) {
     nav->addChild(std::move(scene.root));
 }
 
-void ControlViewport::setup_navserver(const engine::Variant& polygon) {
+void GameRoot::setup_navserver(const engine::Variant& polygon) {
     if (auto* nav = getNodeAs<WalkController>(kNavPath)) nav->setup_navserver(polygon);
 }
 
 // --- lock and unlock -----------------------------------------------------------------------------
 
-void ControlViewport::lockScene() {
-    if (auto* lock = getNodeAs<CutStop>(kCutStopPath)) lock->showStop();
+void GameRoot::lockScene() {
+    if (auto* lock = getNodeAs<InputLock>(kInputLockPath)) lock->showStop();
 }
 
-void ControlViewport::unlockScene() {
+void GameRoot::unlockScene() {
     if (engine::Node* hero = heroNode()) hero->set("talkafterAnim", 0);
     state_.is_saving = true;
     if ((state_.saveSwitch || state_._localSave) && state_.bossPuzzleStart == 0) saveGame();
@@ -207,10 +205,10 @@ void ControlViewport::unlockScene() {
     unlockSceneAfterSave();
 }
 
-void ControlViewport::unlockSceneAfterSave() {
+void GameRoot::unlockSceneAfterSave() {
     if (engine::Node* hero = heroNode()) hero->call("start_idle_timer");
     if (!cutStop_) {
-        if (auto* lock = getNodeAs<CutStop>(kCutStopPath)) lock->initialUnlock();
+        if (auto* lock = getNodeAs<InputLock>(kInputLockPath)) lock->initialUnlock();
     } else {
         cutStop_->hideStop();
         if (engine::Node* button = inventoryButtonNode(); button && !button->isVisible()) button->show();
@@ -218,7 +216,7 @@ void ControlViewport::unlockSceneAfterSave() {
     state_.is_saving = false;
 }
 
-void ControlViewport::saveGame() {
+void GameRoot::saveGame() {
     if (saveGame_) {
         saveGame_();
     } else if (engine::Node* save = getNode(kSavePath)) {
@@ -228,7 +226,7 @@ void ControlViewport::saveGame() {
 
 // --- sounds --------------------------------------------------------------------------------------
 
-void ControlViewport::playSFX(const std::string& path) {
+void GameRoot::playSFX(const std::string& path) {
     std::array<engine::AudioPlayer*, 3> players{};
     for (std::size_t i = 0; i < players.size(); ++i) {
         players[i] = getNodeAs<engine::AudioPlayer>(kEffectPlayers[i]);
@@ -244,17 +242,17 @@ void ControlViewport::playSFX(const std::string& path) {
     // All three busy: the sound is dropped, nothing is queued.
 }
 
-void ControlViewport::updateSFXvolume() {
+void GameRoot::updateSFXvolume() {
     if (!tree() || !state_.generalSounds) return;
     for (engine::Node* player : tree()->groupMembers("audioplayer"))
         player->set("volume_db", *state_.generalSounds);
 }
 
-void ControlViewport::preloadSFX(const std::string& name) {
+void GameRoot::preloadSFX(const std::string& name) {
     if (name == "Intro") introSound1_ = std::string(kIntroSoundPath);
 }
 
-void ControlViewport::playSFX_Intro() {
+void GameRoot::playSFX_Intro() {
     if (!state_.DialogAudio || introSound1_.empty()) return;
     auto* player = getNodeAs<engine::AudioPlayer>("SFX1");
     if (!player) return;
@@ -265,77 +263,76 @@ void ControlViewport::playSFX_Intro() {
 
 // --- screen --------------------------------------------------------------------------------------
 
-void ControlViewport::fade(const std::string& name) {
+void GameRoot::fade(const std::string& name) {
     for (const auto& [fadeName, operation] : kFadeOperations)
         if (fadeName == name) return callFader(operation);
 }
 
-void ControlViewport::callFader(std::string_view operation) {
+void GameRoot::callFader(std::string_view operation) {
     if (engine::Node* fader = getNode(kFadePath)) fader->call(operation);
 }
 
-void ControlViewport::openZoom(int n) {
+void GameRoot::openZoom(int n) {
     if (engine::Node* zoom = getNode(kZoomPath)) zoom->call("activate", {n});
 }
 
-void ControlViewport::removeSplash() {
+void GameRoot::removeSplash() {
     if (engine::Node* splash = getNode(kSplashPath)) splash->hide();
 }
 
 // --- inventory button ----------------------------------------------------------------------------
 
-engine::Node* ControlViewport::heroNode() const {
+engine::Node* GameRoot::heroNode() const {
     return getNode(kMainCharPath);
 }
 
-engine::Node* ControlViewport::inventoryButtonNode() const {
+engine::Node* GameRoot::inventoryButtonNode() const {
     return getNode(kInventoryButtonPath);
 }
 
-void ControlViewport::showNewObj(int item) {
+void GameRoot::showNewObj(int item) {
     if (engine::Node* button = inventoryButtonNode()) button->call("showNewObj", {item});
 }
 
-void ControlViewport::hideInvButton() {
+void GameRoot::hideInvButton() {
     if (engine::Node* button = inventoryButtonNode()) button->hide();
 }
 
-void ControlViewport::adjustInvSymbol(const engine::Variant& flag) {
+void GameRoot::adjustInvSymbol(const engine::Variant& flag) {
     if (flag.type() != engine::Variant::Type::Bool) return;
     if (engine::Node* button = inventoryButtonNode()) button->setVisible(flag.toBool());
 }
 
-void ControlViewport::invButton(const std::string& word) {
+void GameRoot::invButton(const std::string& word) {
     if (engine::Node* button = inventoryButtonNode()) button->setVisible(word == "show");
 }
 
 // --- inventory operations by name: an item may come as a number or as whole-number text -----------------
 
-bool ControlViewport::checkInvForObjectByName(const engine::Variant& item) const {
+bool GameRoot::checkInvForObjectByName(const engine::Variant& item) const {
     const auto n = itemArgument(item, "checkInvForObject");
     return n && checkInvForObject(*n);
 }
 
-void ControlViewport::addInvObjByName(const engine::Variant& item) {
+void GameRoot::addInvObjByName(const engine::Variant& item) {
     if (const auto n = itemArgument(item, "addInvObj")) addInvObj(*n);
 }
 
-void ControlViewport::removeInvObjByName(const engine::Variant& item) {
+void GameRoot::removeInvObjByName(const engine::Variant& item) {
     if (const auto n = itemArgument(item, "removeInvObj")) removeInvObj(*n);
 }
 
-void ControlViewport::changeOneObjectByName(const engine::Variant& oldItem, const engine::Variant& newItem) {
+void GameRoot::changeOneObjectByName(const engine::Variant& oldItem, const engine::Variant& newItem) {
     const auto from = itemArgument(oldItem, "changeOneObject");
     const auto to = itemArgument(newItem, "changeOneObject");
     if (from && to) changeOneObject(*from, *to);
 }
 
-void ControlViewport::removeInvObjCombineByName(const engine::Variant& item) {
+void GameRoot::removeInvObjCombineByName(const engine::Variant& item) {
     if (const auto n = itemArgument(item, "removeInvObjCombine")) removeInvObjCombine(*n);
 }
 
-void ControlViewport::changeInvObjCombineByName(const engine::Variant& oldItem,
-                                                const engine::Variant& newItem) {
+void GameRoot::changeInvObjCombineByName(const engine::Variant& oldItem, const engine::Variant& newItem) {
     const auto from = itemArgument(oldItem, "changeInvObjCombine");
     const auto to = itemArgument(newItem, "changeInvObjCombine");
     if (from && to) changeInvObjCombine(*from, *to);
@@ -343,13 +340,13 @@ void ControlViewport::changeInvObjCombineByName(const engine::Variant& oldItem,
 
 // --- item tables ---------------------------------------------------------------------------------
 
-engine::Variant ControlViewport::lookupItemUse(const engine::Variant& item, const engine::Variant& hotspotId,
-                                               const engine::Variant& hotspotState) const {
+engine::Variant GameRoot::lookupItemUse(const engine::Variant& item, const engine::Variant& hotspotId,
+                                        const engine::Variant& hotspotState) const {
     const auto row = itemUse_.lookup(item, hotspotId, hotspotState);
     return row ? engine::Variant(*row) : engine::Variant();
 }
 
-engine::Variant ControlViewport::combineItems(int dragged, int target) const {
+engine::Variant GameRoot::combineItems(int dragged, int target) const {
     const auto result = findCombination(dragged, target);
     return result ? engine::Variant(*result) : engine::Variant();
 }

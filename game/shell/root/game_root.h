@@ -25,7 +25,7 @@ class SceneLoader;
 
 namespace game {
 
-class CutStop;
+class InputLock;
 
 namespace detail {
 // A field name as a template argument, so each field gets its own property accessors.
@@ -37,13 +37,13 @@ struct FieldName {
 };
 }  // namespace detail
 
-class ControlViewport : public engine::Node2D {
-    ENGINE_CLASS(ControlViewport)
+class GameRoot : public engine::Node2D {
+    ENGINE_CLASS(GameRoot)
   public:
     // The intro voice that preloadSFX("Intro") readies.
     static constexpr std::string_view kIntroSoundPath = "Audio/IntroPowersGone.ogg";
 
-    explicit ControlViewport(std::string name = "ControlViewport");
+    explicit GameRoot(std::string name = "ControlViewport");
 
     // --- the record, the inventory and the item tables -------------------------------------------
     GameState& state() { return state_; }
@@ -170,7 +170,7 @@ class ControlViewport : public engine::Node2D {
     const engine::SceneLoader* scenes_ = nullptr;
     SaveGame saveGame_;
     // Taken when the root becomes ready; until then unlocking only hides the lock.
-    engine::NodeRef<CutStop> cutStop_;
+    engine::NodeRef<InputLock> cutStop_;
 };
 
 }  // namespace game
