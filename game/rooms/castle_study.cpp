@@ -8,6 +8,7 @@
 #include "game/interaction/speech_frame.h"
 #include "game/shell/hero/hero.h"
 #include "game/shell/hero/walk_controller.h"
+#include "game/shell/music/ambient_area.h"
 #include "game/shell/music/main_music.h"
 #include "game/shell/root/game_root.h"
 #include "game/shell/root/input_lock.h"
@@ -246,7 +247,10 @@ void CastleStudy::restoreZombie() {
         anim("zombie1/arm/anim").play("Clean");
     else
         anim("zombie1/arm/anim").stop();
-    if (engine::Node* sound = getNode("SFXzombie/SFXArea")) sound->set("_active", cleaning);
+    if (auto* sound = getNodeAs<SFXArea>("SFXzombie/SFXArea")) {
+        sound->loadSFX("study_zombieCleaning");
+        sound->setActive(cleaning);
+    }
 }
 
 void CastleStudy::placeOnEntry() {

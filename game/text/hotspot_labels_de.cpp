@@ -55,6 +55,7 @@ const HotspotNameTable kHotspotLabelsGerman{{
     {"BG_CastleHallway_zombieman", "Gehe zum Zombie-Butler"},
     {"BG_CastleHallway_shelf", "Gehe zur Rüstung"},
     {"BG_CastleHallway_paintingLeft", "Gehe zum Gemälde"},
+    {"BG_CastleHallway_paintingRight", "Gehe zum Gemälde"},
     // BG_CastleStudy
     {"BG_CastleStudy_cat", "Gehe zu Slayer"},
     {"BG_CastleStudy_cage", "Gehe zum Vogelkäfig"},

@@ -55,6 +55,7 @@ const HotspotNameTable kHotspotLabelsSpanish{{
     {"BG_CastleHallway_zombieman", "ir al mayordomo zombi"},
     {"BG_CastleHallway_shelf", "ir a la armadura"},
     {"BG_CastleHallway_paintingLeft", "ir al cuadro"},
+    {"BG_CastleHallway_paintingRight", "ir al cuadro"},
     // BG_CastleStudy
     {"BG_CastleStudy_cat", "ir a Slayer"},
     {"BG_CastleStudy_cage", "ir a la jaula"},

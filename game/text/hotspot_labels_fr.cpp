@@ -55,6 +55,7 @@ const HotspotNameTable kHotspotLabelsFrench{{
     {"BG_CastleHallway_zombieman", "aller au majordome zombie"},
     {"BG_CastleHallway_shelf", "aller à l’armure"},
     {"BG_CastleHallway_paintingLeft", "aller au tableau"},
+    {"BG_CastleHallway_paintingRight", "aller au tableau"},
     // BG_CastleStudy
     {"BG_CastleStudy_cat", "aller à Faucheuse"},
     {"BG_CastleStudy_cage", "aller à la cage à oiseaux"},

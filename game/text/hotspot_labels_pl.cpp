@@ -55,6 +55,7 @@ const HotspotNameTable kHotspotLabelsPolish{{
     {"BG_CastleHallway_zombieman", "idź do kamerdynera zombie"},
     {"BG_CastleHallway_shelf", "idź do zbroi"},
     {"BG_CastleHallway_paintingLeft", "idź do obrazu"},
+    {"BG_CastleHallway_paintingRight", "idź do obrazu"},
     // BG_CastleStudy
     {"BG_CastleStudy_cat", "idź do Slayera"},
     {"BG_CastleStudy_cage", "idź do klatki dla ptaków"},

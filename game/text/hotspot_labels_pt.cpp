@@ -55,6 +55,7 @@ const HotspotNameTable kHotspotLabelsPortuguese{{
     {"BG_CastleHallway_zombieman", "ir até o mordomo zumbi"},
     {"BG_CastleHallway_shelf", "ir até a armadura"},
     {"BG_CastleHallway_paintingLeft", "ir até o quadro"},
+    {"BG_CastleHallway_paintingRight", "ir até o quadro"},
     // BG_CastleStudy
     {"BG_CastleStudy_cat", "ir até Slayer"},
     {"BG_CastleStudy_cage", "ir até a gaiola"},

@@ -55,6 +55,7 @@ const HotspotNameTable kHotspotNamesGerman{{
     {"BG_CastleHallway_zombieman", "Zombie-Butler"},
     {"BG_CastleHallway_shelf", "Rüstung"},
     {"BG_CastleHallway_paintingLeft", "Gemälde"},
+    {"BG_CastleHallway_paintingRight", "Gemälde"},
     // BG_CastleStudy
     {"BG_CastleStudy_cat", "Slayer"},
     {"BG_CastleStudy_cage", "Vogelkäfig"},

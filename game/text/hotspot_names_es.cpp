@@ -55,6 +55,7 @@ const HotspotNameTable kHotspotNamesSpanish{{
     {"BG_CastleHallway_zombieman", "mayordomo zombi"},
     {"BG_CastleHallway_shelf", "armadura"},
     {"BG_CastleHallway_paintingLeft", "cuadro"},
+    {"BG_CastleHallway_paintingRight", "cuadro"},
     // BG_CastleStudy
     {"BG_CastleStudy_cat", "Slayer"},
     {"BG_CastleStudy_cage", "jaula"},

@@ -55,6 +55,7 @@ const HotspotNameTable kHotspotNamesFrench{{
     {"BG_CastleHallway_zombieman", "majordome zombie"},
     {"BG_CastleHallway_shelf", "armure"},
     {"BG_CastleHallway_paintingLeft", "tableau"},
+    {"BG_CastleHallway_paintingRight", "tableau"},
     // BG_CastleStudy
     {"BG_CastleStudy_cat", "Faucheuse"},
     {"BG_CastleStudy_cage", "cage à oiseaux"},

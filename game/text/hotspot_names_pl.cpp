@@ -55,6 +55,7 @@ const HotspotNameTable kHotspotNamesPolish{{
     {"BG_CastleHallway_zombieman", "kamerdyner zombie"},
     {"BG_CastleHallway_shelf", "zbroja"},
     {"BG_CastleHallway_paintingLeft", "obraz"},
+    {"BG_CastleHallway_paintingRight", "obraz"},
     // BG_CastleStudy
     {"BG_CastleStudy_cat", "Slayer"},
     {"BG_CastleStudy_cage", "klatka dla ptaków"},

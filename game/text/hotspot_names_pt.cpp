@@ -55,6 +55,7 @@ const HotspotNameTable kHotspotNamesPortuguese{{
     {"BG_CastleHallway_zombieman", "mordomo zumbi"},
     {"BG_CastleHallway_shelf", "armadura"},
     {"BG_CastleHallway_paintingLeft", "quadro"},
+    {"BG_CastleHallway_paintingRight", "quadro"},
     // BG_CastleStudy
     {"BG_CastleStudy_cat", "Slayer"},
     {"BG_CastleStudy_cage", "gaiola"},

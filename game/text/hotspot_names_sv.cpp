@@ -55,6 +55,7 @@ const HotspotNameTable kHotspotNamesSwedish{{
     {"BG_CastleHallway_zombieman", "zombiebutler"},
     {"BG_CastleHallway_shelf", "rustning"},
     {"BG_CastleHallway_paintingLeft", "målning"},
+    {"BG_CastleHallway_paintingRight", "målning"},
     // BG_CastleStudy
     {"BG_CastleStudy_cat", "Slayer"},
     {"BG_CastleStudy_cage", "fågelbur"},

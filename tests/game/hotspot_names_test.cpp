@@ -86,7 +86,7 @@ TEST(HotspotNameTables, EnglishNamesAreTheHotspotPartUnlessRenamed) {
         std::replace(part.begin(), part.end(), '_', ' ');
         if (part != name) ++renamed;
     }
-    EXPECT_EQ(renamed, 73);
+    EXPECT_EQ(renamed, 74);
     EXPECT_EQ(game::findHotspotName(game::kHotspotNamesEnglish, "BG_CityPub_hot_sauce"), "hot sauce");
     EXPECT_EQ(game::findHotspotName(game::kHotspotNamesEnglish, "BG_CastleHallway_statue"), "statue");
 }
