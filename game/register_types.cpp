@@ -1,7 +1,7 @@
 #include "game/register_types.h"
 
 #include "game/interaction/register_interaction_types.h"
-#include "game/rooms/register_room_types.h"
+#include "game/rooms/kit/register_room_types.h"
 #include "game/shell/register_shell_types.h"
 #include "game/stand_ins/register_stand_in_types.h"
 #include "game/text/register_text_types.h"
