@@ -239,6 +239,13 @@ void InspectFrame::endLine() {
         if (Node* bar = inventoryBar()) bar->call("removeInvText");
 }
 
+void InspectFrame::leaveRoom() {
+    if (engine::AudioPlayer* player = voicePlayer(); player && player->isPlaying()) player->stop();
+    if (phase_ == Phase::Idle) return;
+    nextStory = 0;
+    endLine();
+}
+
 void InspectFrame::clearInventoryDisplay() {
     if (Node* bar = inventoryBar()) {
         if (Node* picture = bar->findChild(kInspectSprite)) picture->hide();
