@@ -120,7 +120,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "vimble: %s\n", parsed.error.c_str());
         return 2;
     }
-    posix::PosixStorage storage;
+    // Play scripts and monkey runs play on the fixed clock for tests: their saves need not wait for the disk.
+    const bool testRun = !parsed.options.playScript.empty() || parsed.options.monkey.has_value();
+    posix::PosixStorage storage(testRun ? posix::PosixStorage::Durability::Cached
+                                        : posix::PosixStorage::Durability::Flushed);
     Run run{parsed.options, std::nullopt, &storage};
     const app::Options& options = run.options;
     if (options.help) {

@@ -98,7 +98,8 @@ void StagedFile::discard() {
     temporary_.clear();
 }
 
-std::optional<StagedFile> StagedFile::write(const std::filesystem::path& target, std::string_view contents) {
+std::optional<StagedFile> StagedFile::write(const std::filesystem::path& target, std::string_view contents,
+                                            bool flushToDisk) {
     const std::filesystem::path temporary = temporaryPathFor(target);
     // Whatever an earlier crash (or anyone else) left under the temporary name goes first: the new file
     // is created afresh, never opened through a symbolic link or into another file.
@@ -111,7 +112,7 @@ std::optional<StagedFile> StagedFile::write(const std::filesystem::path& target,
     }
     StagedFile staged(target, temporary);  // from here on, a failure removes the temporary file
     int error = writeAll(fd.get(), contents);
-    if (error == 0) error = syncDescriptor(fd.get());
+    if (error == 0 && flushToDisk) error = syncDescriptor(fd.get());
     // close() can report a failed delayed write (on network folders, say); it counts as a failed write.
     const int closeError = fd.close();
     if (error == 0) error = closeError;
@@ -201,13 +202,13 @@ ReadResult readFileUpTo(const std::filesystem::path& path, std::size_t maxBytes)
 
 std::unique_ptr<engine::StagedWrite> PosixStorage::stage(const std::filesystem::path& file,
                                                          std::string_view contents) {
-    std::optional<StagedFile> staged = StagedFile::write(file, contents);
+    std::optional<StagedFile> staged = StagedFile::write(file, contents, durability_ == Durability::Flushed);
     if (!staged) return nullptr;
     return std::make_unique<StagedFile>(std::move(*staged));
 }
 
 void PosixStorage::syncFolder(const std::filesystem::path& folder) {
-    posix::syncFolder(folder);
+    if (durability_ == Durability::Flushed) posix::syncFolder(folder);
 }
 
 ReadResult PosixStorage::readUpTo(const std::filesystem::path& file, std::size_t maxBytes) {

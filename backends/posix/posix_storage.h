@@ -21,9 +21,10 @@ using engine::ReadStatus;
 // Dropping it before commit() removes the temporary file and leaves the target untouched.
 class StagedFile final : public engine::StagedWrite {
   public:
-    // Writes `contents` to "<target>.tmp" and flushes it to disk. Nothing (the error logged with the
-    // system's reason) when the folder cannot take it.
-    static std::optional<StagedFile> write(const std::filesystem::path& target, std::string_view contents);
+    // Writes `contents` to "<target>.tmp" and (unless told not to) flushes it to disk. Nothing (the
+    // error logged with the system's reason) when the folder cannot take it.
+    static std::optional<StagedFile> write(const std::filesystem::path& target, std::string_view contents,
+                                           bool flushToDisk = true);
 
     StagedFile(StagedFile&& other) noexcept;
     StagedFile& operator=(StagedFile&& other) noexcept;
@@ -59,12 +60,22 @@ ReadResult readFileUpTo(const std::filesystem::path& path, std::size_t maxBytes)
 
 class PosixStorage final : public engine::Storage {
   public:
+    // Whether a save waits until the disk holds it. Runs on the fixed clock (play scripts and monkey
+    // runs) keep their files in the system's cache: they have no power cut to survive, and waiting
+    // for the disk at every save was most of a long run's time. The files are written and renamed
+    // the same way.
+    enum class Durability { Flushed, Cached };
+    explicit PosixStorage(Durability durability = Durability::Flushed) : durability_(durability) {}
+
     std::unique_ptr<engine::StagedWrite> stage(const std::filesystem::path& file,
                                                std::string_view contents) override;
     void syncFolder(const std::filesystem::path& folder) override;
     ReadResult readUpTo(const std::filesystem::path& file, std::size_t maxBytes) override;
     bool keepAside(const std::filesystem::path& file, const std::filesystem::path& aside,
                    std::string& error) override;
+
+  private:
+    Durability durability_;
 };
 
 }  // namespace posix

@@ -140,12 +140,15 @@ void AnimationPlayer::resolveTargets() {
 
 Node* AnimationPlayer::trackTarget(std::size_t trackIndex) {
     if (trackIndex >= targets_.size()) return nullptr;
-    if (Node* cached = targets_[trackIndex].get()) return cached;
+    TrackTarget& cached = targets_[trackIndex];
+    if (Node* node = cached.node.get()) return node;
     const Animation* anim = find(current_);
     Node* root = getNode(rootPath_);
     if (!anim || !root) return nullptr;
-    Node* target = root->getNode(anim->tracks[trackIndex].path);
-    targets_[trackIndex] = NodeRef<Node>(target);
+    const AnimationTrack& track = anim->tracks[trackIndex];
+    Node* target = root->getNode(track.path);
+    cached.node = NodeRef<Node>(target);
+    cached.property = target && !track.property.empty() ? target->classInfo().findProperty(track.property) : nullptr;
     return target;
 }
 
@@ -153,7 +156,13 @@ void AnimationPlayer::applyProperties(const Animation& anim, double time) {
     for (std::size_t i = 0; i < anim.tracks.size(); ++i) {
         const AnimationTrack& track = anim.tracks[i];
         if (track.kind != AnimationTrack::Kind::Property || track.keys.empty()) continue;
-        if (Node* target = trackTarget(i)) target->set(track.property, valueAt(track, time));
+        Node* target = trackTarget(i);
+        if (!target) continue;
+        // The property found once per target, not looked up by name at every frame.
+        if (const PropertyBinding* property = targets_[i].property)
+            property->set(*target, valueAt(track, time));
+        else
+            target->set(track.property, valueAt(track, time));
     }
 }
 

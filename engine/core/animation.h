@@ -84,7 +84,11 @@ class AnimationPlayer : public Node {
     void resolveTargets();
 
     std::vector<Animation> animations_;
-    std::vector<NodeRef<Node>> targets_;  // per track of the current animation
+    struct TrackTarget {
+        NodeRef<Node> node;
+        const PropertyBinding* property = nullptr;  // the track's property in the node's class, if it has it
+    };
+    std::vector<TrackTarget> targets_;  // per track of the current animation, found on first use
     std::string current_;
     std::string autoplay_;
     std::string rootPath_ = "..";
