@@ -72,26 +72,37 @@ VariantList Area::overlappingAreas() const {
 }
 
 bool Area::isOverlapping(const Area& other) const {
-    if (watching_)
-        return std::any_of(overlapping_.begin(), overlapping_.end(),
-                           [&](const auto& r) { return r.get() == &other; });
+    if (watching_) return listsOverlapping(other);
     return &other != this && isInsideTree() && monitoring_ && other.isInsideTree() && other.monitorable_ &&
            overlaps(other);
 }
 
-void Area::buildWorldShapes() {
-    worldShapeCount_ = 0;
-    bounds_ = {std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity(),
-               -std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(), true};
+bool Area::buildWorldShapes() {
+    bool changed = false;
+    std::size_t used = 0;
     forEachChild([&](const Node& child) {
         if (!child.classInfo().isA(CollisionShape::staticClassInfo())) return;
         const auto& shape = static_cast<const CollisionShape&>(child);
         if (shape.isDisabled()) return;
-        if (worldShapes_.size() <= worldShapeCount_) worldShapes_.emplace_back();
-        std::vector<Vec2>& points = worldShapes_[worldShapeCount_];
-        shape.pointsInto(shape.globalTransform(), points);
-        if (points.size() < 3) return;
-        ++worldShapeCount_;
+        const std::uint32_t placement = shape.placementVersion(), outline = shape.outlineVersion();
+        if (worldShapes_.size() == used) worldShapes_.emplace_back();
+        WorldShape& kept = worldShapes_[used++];
+        if (kept.shape.get() == &shape && kept.placement == placement && kept.outline == outline) return;
+        kept.shape = NodeRef<const CollisionShape>(&shape);
+        kept.placement = placement;
+        kept.outline = outline;
+        shape.pointsInto(shape.globalTransform(), kept.points);
+        changed = true;
+    });
+    if (used != worldShapeCount_) changed = true;
+    worldShapeCount_ = used;
+    if (!changed) return false;
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    bounds_ = {inf, inf, -inf, -inf, true, false};
+    for (std::size_t i = 0; i < worldShapeCount_; ++i) {
+        const std::vector<Vec2>& points = worldShapes_[i].points;
+        if (points.size() < 3) continue;
+        bounds_.any = true;
         for (const Vec2 p : points) {
             if (!std::isfinite(p.x) || !std::isfinite(p.y)) bounds_.finite = false;
             bounds_.minX = std::min(bounds_.minX, p.x);
@@ -99,14 +110,20 @@ void Area::buildWorldShapes() {
             bounds_.maxX = std::max(bounds_.maxX, p.x);
             bounds_.maxY = std::max(bounds_.maxY, p.y);
         }
-    });
+    }
+    return true;
 }
 
 bool Area::worldShapesOverlap(const Area& other) const {
     for (std::size_t i = 0; i < worldShapeCount_; ++i)
         for (std::size_t j = 0; j < other.worldShapeCount_; ++j)
-            if (polygonsOverlap(worldShapes_[i], other.worldShapes_[j])) return true;
+            if (polygonsOverlap(worldShapes_[i].points, other.worldShapes_[j].points)) return true;
     return false;
+}
+
+bool Area::listsOverlapping(const Area& other) const {
+    return std::any_of(overlapping_.begin(), overlapping_.end(),
+                       [&](const auto& r) { return r.get() == &other; });
 }
 
 void Area::inputEvent(InputEvent& event, Vec2 local) {
@@ -125,6 +142,7 @@ void Area::exitTree() {
     tree()->concernState<OverlapPhase>().remove(*this);
     // The others forget this area on their next check; it forgets them now.
     overlapping_.clear();
+    builtLastPhase_ = false;
 }
 
 void Area::updateOverlaps(Node& root) {

@@ -5,6 +5,7 @@
 // told as "area_entered" and "area_exited" with the other area's path; only monitorable areas
 // are seen, and only monitoring areas look.
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/canvas/node2d.h"
@@ -52,10 +53,20 @@ class Area : public Node2D {
     struct Bounds {
         double minX = 0, minY = 0, maxX = 0, maxY = 0;
         bool finite = true;
+        bool any = false;  // some outline has an area
     };
-    // The enabled shapes' outlines on the canvas and their bounds, rebuilt by the overlap phase.
-    void buildWorldShapes();
+    struct WorldShape {
+        NodeRef<const CollisionShape> shape;
+        std::uint32_t placement = 0;
+        std::uint32_t outline = 0;
+        std::vector<Vec2> points;
+    };
+    // The enabled shapes' outlines on the canvas and their bounds, rebuilt by the overlap phase for
+    // the shapes that moved or changed; true when any did.
+    bool buildWorldShapes();
     bool worldShapesOverlap(const Area& other) const;
+    bool hasOutline() const { return bounds_.any; }
+    bool listsOverlapping(const Area& other) const;
 
     bool monitorable_ = true;
     bool monitoring_ = true;
@@ -63,7 +74,13 @@ class Area : public Node2D {
     std::vector<NodeRef<Area>> overlapping_;
     // Kept by the overlap phase between its steps (storage reused).
     bool watching_ = false;
-    std::vector<std::vector<Vec2>> worldShapes_;
+    // Whether the outlines, the watching and the being seen are as at the last phase, which built
+    // them too: a pair of settled areas overlaps as it did then.
+    bool settled_ = false;
+    bool builtLastPhase_ = false;
+    bool wasWatching_ = false;
+    bool wasMonitorable_ = false;
+    std::vector<WorldShape> worldShapes_;
     std::size_t worldShapeCount_ = 0;
     Bounds bounds_;
     std::size_t treeIndex_ = 0;

@@ -21,12 +21,20 @@ VariantList CollisionShape::polygon() const {
 }
 void CollisionShape::setPolygon(VariantList points) {
     polygon_ = pointsFromList(points);
+    ++outlineVersion_;
     markDirty();
 }
 void CollisionShape::setSize(Vec2 s) {
     size_ = s;
+    ++outlineVersion_;
     markDirty();
 }
+void CollisionShape::setDisabled(bool v) {
+    if (v == disabled_) return;
+    disabled_ = v;
+    ++outlineVersion_;
+}
+
 void CollisionShape::setOutlineVisible(bool v) {
     outlineVisible_ = v;
     markDirty();

@@ -18,7 +18,7 @@ class CollisionShape : public Node2D {
     Vec2 size() const { return size_; }
     void setSize(Vec2 s);
     bool isDisabled() const { return disabled_; }
-    void setDisabled(bool v) { disabled_ = v; }
+    void setDisabled(bool v);
     bool outlineVisible() const { return outlineVisible_; }
     void setOutlineVisible(bool v);
     Color color() const { return color_; }
@@ -32,8 +32,11 @@ class CollisionShape : public Node2D {
     void pointsInto(const Transform2D& toSpace, std::vector<Vec2>& out) const;
 
     void draw(Painter& painter) const override;
+    // Changes whenever the outline changes (its points, size or switch).
+    std::uint32_t outlineVersion() const { return outlineVersion_; }
 
   private:
+    std::uint32_t outlineVersion_ = 0;
     std::vector<Vec2> polygon_;
     Vec2 size_;
     bool disabled_ = false;

@@ -83,6 +83,7 @@ Transform2D Node2D::globalTransform() const {
         const Node2D* p = placingParent();
         global_ = p ? p->globalTransform() * transform() : transform();
         globalStale_ = false;
+        ++placementCount_;
     }
     return global_;
 }

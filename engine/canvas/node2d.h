@@ -1,6 +1,8 @@
 #pragma once
 // A node with a place on the canvas: position, rotation, scale (negative x mirrors), draw order and tint.
 
+#include <cstdint>
+
 #include "engine/core/math.h"
 #include "engine/core/node.h"
 
@@ -47,6 +49,11 @@ class Node2D : public Node {
     virtual void draw(Painter& /*painter*/) const {}
 
     void placementChanged() override;
+    // Changes whenever the global transform was worked out anew (for caches built on it).
+    std::uint32_t placementVersion() const {
+        (void)globalTransform();
+        return placementCount_;
+    }
 
   private:
     // The nearest Node2D ancestor whose placement passes to this node (none below a layer boundary).
@@ -61,6 +68,7 @@ class Node2D : public Node {
     // A stale placement means every Node2D below it is stale too, so marking stops at a stale node.
     mutable Transform2D global_;
     mutable bool globalStale_ = true;
+    mutable std::uint32_t placementCount_ = 0;
 };
 
 }  // namespace engine

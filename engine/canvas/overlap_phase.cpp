@@ -44,7 +44,10 @@ void OverlapPhase::consider(Area& a, Area& b) {
     const bool bSeesA = b.watching_ && a.monitorable_;
     if (!aSeesB && !bSeesA) return;
     if (a.bounds_.maxY < b.bounds_.minY || b.bounds_.maxY < a.bounds_.minY) return;
-    if (!a.worldShapesOverlap(b)) return;
+    // Two areas that stayed as they were overlap as they did: the seeing one's list says how.
+    const bool overlap = a.settled_ && b.settled_ ? (aSeesB ? a.listsOverlapping(b) : b.listsOverlapping(a))
+                                                  : a.worldShapesOverlap(b);
+    if (!overlap) return;
     if (aSeesB) a.hits_.push_back(b.treeIndex_);
     if (bSeesA) b.hits_.push_back(a.treeIndex_);
 }
@@ -62,11 +65,18 @@ void OverlapPhase::run(SceneTree& tree) {
         a.watching_ = a.monitoring_ && (a.hasListeners("area_entered") || a.hasListeners("area_exited"));
         anyWatcher = anyWatcher || a.watching_;
     }
-    if (anyWatcher) {
+    if (!anyWatcher) {
+        for (Area* a : areas) a->builtLastPhase_ = false;
+    } else {
         for (Area* a : areas) {
-            if (!a->watching_ && !a->monitorable_) continue;
-            a->buildWorldShapes();
-            if (a->worldShapeCount_ == 0) continue;
+            const bool takesPart = a->watching_ || a->monitorable_;
+            const bool changed = takesPart && a->buildWorldShapes();
+            a->settled_ = takesPart && !changed && a->builtLastPhase_ && a->watching_ == a->wasWatching_ &&
+                          a->monitorable_ == a->wasMonitorable_;
+            a->builtLastPhase_ = takesPart;
+            a->wasWatching_ = a->watching_;
+            a->wasMonitorable_ = a->monitorable_;
+            if (!takesPart || !a->hasOutline()) continue;
             (a->bounds_.finite ? bounded_ : unbounded_).push_back(a);
         }
         // Sweep along x: an area meets only those still open when it starts.

@@ -148,7 +148,8 @@ Node* AnimationPlayer::trackTarget(std::size_t trackIndex) {
     const AnimationTrack& track = anim->tracks[trackIndex];
     Node* target = root->getNode(track.path);
     cached.node = NodeRef<Node>(target);
-    cached.property = target && !track.property.empty() ? target->classInfo().findProperty(track.property) : nullptr;
+    cached.property =
+        target && !track.property.empty() ? target->classInfo().findProperty(track.property) : nullptr;
     return target;
 }
 
