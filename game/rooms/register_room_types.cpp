@@ -7,6 +7,7 @@
 #include "game/rooms/castle_graal_door.h"
 #include "game/rooms/castle_hallway.h"
 #include "game/rooms/castle_study.h"
+#include "game/rooms/city_pub.h"
 #include "game/rooms/mall.h"
 #include "game/rooms/room_frame.h"
 #include "game/rooms/room_stand_in.h"
@@ -31,6 +32,7 @@ void registerRoomTypes(engine::TypeRegistry& registry) {
     registry.add<CastleGraalDoor>();
     registry.add<CastleBalcony>();
     registry.add<CastleStudy>();
+    registry.add<CityPub>();
 }
 
 }  // namespace game
