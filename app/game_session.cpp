@@ -5,7 +5,7 @@
 #include "engine/core/platform.h"
 #include "game/register_types.h"
 #include "game/shell/root/build_switches.h"
-#include "game/shell/root/control_viewport.h"
+#include "game/shell/root/game_root.h"
 #include "game/shell/root/global_services.h"
 #include "game/shell/root/main_tree.h"
 #include "game/shell/save/save_node.h"
@@ -21,6 +21,7 @@ GameSession::GameSession(SessionOptions options, SessionBegin beginning)
       beginning_(std::move(beginning)) {
     engine::registerEngineTypes(types_);
     game::registerGameTypes(types_);
+    if (options_.extraTypes) options_.extraTypes(types_);
     loader_ = std::make_unique<engine::SceneLoader>(types_, options_.assets);
     if (!options_.testAssets.empty()) {
         loader_->setOverlayRoot(options_.testAssets);
@@ -79,7 +80,7 @@ bool GameSession::start(std::string& error) {
     const game::SaveFolders folders{options_.assets,
                                     options_.dataDir.empty() ? defaultDataDir() : options_.dataDir};
     const std::string os = tree_.services().platform ? tree_.services().platform->osName() : "Linux";
-    root_ = game::addMainTree(tree_, *loader_, [&](game::ControlViewport& root) {
+    root_ = game::addMainTree(tree_, *loader_, [&](game::GameRoot& root) {
         game::applyBuildSwitches(root.state());
         for (const auto& [name, on] : options_.switches) root.set(name, on);
         if (options_.mobile) root.set("Mobile", true);

@@ -19,7 +19,7 @@
 #include "engine/storage/storage.h"
 
 namespace game {
-class ControlViewport;
+class GameRoot;
 }
 
 namespace app {
@@ -34,6 +34,8 @@ struct SessionOptions {
     std::map<std::string, bool> switches;  // development switches set over the build's own
     std::optional<int> language;           // the language to start in, over the saved one
     engine::Storage* storage = nullptr;    // where the save files are kept; must outlive the session
+    // Types a test adds to the game's own (a room that exists only for the tests, say).
+    std::function<void(engine::TypeRegistry&)> extraTypes;
 };
 
 class GameSession;
@@ -57,7 +59,7 @@ class GameSession : public engine::HostedGame {
     // What the window shows: the screen fitting's logical view when the game runs, else the whole
     // design canvas.
     engine::GameView view(engine::Vec2 windowPixels) const override;
-    game::ControlViewport* root() const { return root_; }
+    game::GameRoot* root() const { return root_; }
     // Where the session reads its scene files.
     const engine::SceneLoader& scenes() const { return *loader_; }
     const SessionOptions& options() const { return options_; }
@@ -70,7 +72,7 @@ class GameSession : public engine::HostedGame {
     std::unique_ptr<engine::SceneLoader> loader_;
     engine::InputRouter router_;
     SessionBegin beginning_;
-    game::ControlViewport* root_ = nullptr;
+    game::GameRoot* root_ = nullptr;
 };
 
 }  // namespace app

@@ -5,7 +5,7 @@
 #include "engine/canvas/node2d.h"
 #include "game/interaction/inventory/inventory_bar.h"
 #include "game/interaction/inventory/inventory_slot.h"
-#include "game/shell/root/control_viewport.h"
+#include "game/shell/root/game_root.h"
 #include "game/shell/root/tree_paths.h"
 
 namespace app {

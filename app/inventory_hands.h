@@ -12,15 +12,14 @@ class HeadlessRunner;
 }
 
 namespace game {
-class ControlViewport;
+class GameRoot;
 }
 
 namespace app {
 
 class InventoryHands {
   public:
-    InventoryHands(headless::HeadlessRunner& clock, game::ControlViewport& root)
-        : clock_(clock), root_(root) {}
+    InventoryHands(headless::HeadlessRunner& clock, game::GameRoot& root) : clock_(clock), root_(root) {}
 
     // Each returns what went wrong, or nothing.
     std::optional<std::string> open();
@@ -38,7 +37,7 @@ class InventoryHands {
     void drag(engine::Vec2 from, engine::Vec2 to);
 
     headless::HeadlessRunner& clock_;
-    game::ControlViewport& root_;
+    game::GameRoot& root_;
 };
 
 }  // namespace app

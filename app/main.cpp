@@ -17,7 +17,7 @@
 #include "backends/sdl/sdl_paths.h"
 #include "backends/sdl/window_run.h"
 #include "engine/resources/asset_path.h"
-#include "game/shell/root/control_viewport.h"
+#include "game/shell/root/game_root.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include "engine/canvas/draw_list.h"
 #include "engine/canvas/texture_button.h"
 #include "engine/nav/navigation_map.h"
-#include "game/rooms/needed_items.h"
+#include "game/rooms/kit/needed_items.h"
 #include "game/shell/hero/walk_controller.h"
-#include "game/shell/root/control_viewport.h"
+#include "game/shell/root/game_root.h"
 #include "game/shell/root/room_calls.h"
 #include "game/shell/state/room_names.h"
 
@@ -29,7 +29,7 @@ struct Monkey {
     std::mt19937_64 rng;
     engine::Variant startRoom;
 
-    game::ControlViewport& root() { return *session.root(); }
+    game::GameRoot& root() { return *session.root(); }
     Node* nav() { return root().findChild("nav"); }
     double unit() { return std::uniform_real_distribution<double>(0.0, 1.0)(rng); }
 

@@ -6,7 +6,7 @@
 
 #include "app/headless_session.h"
 #include "backends/posix/posix_storage.h"
-#include "game/shell/root/control_viewport.h"
+#include "game/shell/root/game_root.h"
 
 namespace {
 

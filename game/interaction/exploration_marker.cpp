@@ -139,7 +139,7 @@ void ExplorationMarker::ready() {
 
 int ExplorationMarker::currentLanguage() const {
     // The language the language switch applied last; without it in the tree, the root's saved choice.
-    const engine::Node* root = findControlViewport(*this);
+    const engine::Node* root = findGameRoot(*this);
     if (const auto* texts = root ? root->getNodeAs<Translations>("Translations") : nullptr)
         return texts->language();
     return languageIndexFrom(rootState(*this, "languageSelected"));

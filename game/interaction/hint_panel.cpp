@@ -5,7 +5,7 @@
 #include "engine/core/animation.h"
 #include "engine/core/log.h"
 #include "game/interaction/hint_ladder.h"
-#include "game/shell/root/control_viewport.h"
+#include "game/shell/root/game_root.h"
 #include "game/shell/root/tree_paths.h"
 
 namespace game {
@@ -71,7 +71,7 @@ void HintPanel::readyFromTranslation() {
 
 void HintPanel::adjustTexts() {
     if (!hintTextDict_) return;
-    const auto* root = getNodeAs<ControlViewport>(std::string(kControlViewportPath));
+    const auto* root = getNodeAs<GameRoot>(std::string(kGameRootPath));
     if (!root) return;
     const HintChoice choice = chooseHint(root->state(), root->inventory());
     // The ladder and the tables are checked against each other when they are compiled; the lookup is

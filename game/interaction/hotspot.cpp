@@ -12,10 +12,10 @@
 #include "game/interaction/exploration_marker.h"
 #include "game/interaction/reveal_marker.h"
 #include "game/interaction/topic_menu/topic_menu.h"
+#include "game/rooms/kit/room_script.h"
 #include "game/shell/hero/walk_controller.h"
-#include "game/shell/root/cut_stop.h"
+#include "game/shell/root/input_lock.h"
 #include "game/shell/root/room_calls.h"
-#include "game/shell/root/room_script.h"
 
 namespace game {
 
@@ -139,7 +139,7 @@ void HotspotBase::setPictureAt(Vec2 at) {
 }
 
 Node* HotspotBase::gameRoot() const {
-    return findControlViewport(*this);
+    return findGameRoot(*this);
 }
 
 WalkController* HotspotBase::walkController() const {
@@ -152,9 +152,9 @@ Node* HotspotBase::speechFrame() const {
     return nav ? nav->findChild("dialogframe") : nullptr;
 }
 
-CutStop* HotspotBase::inputLock() const {
+InputLock* HotspotBase::inputLock() const {
     const Node* nav = walkController();
-    return nav ? nav->getNodeAs<CutStop>("CutStop") : nullptr;
+    return nav ? nav->getNodeAs<InputLock>("CutStop") : nullptr;
 }
 
 Node* HotspotBase::dragProxy() const {
@@ -403,7 +403,7 @@ void ItemTouch::areaPointer(InputEvent& event) {
     }
     if (nav->specialUnlock) {
         if (isExit()) {
-            if (CutStop* lock = inputLock()) lock->hideStop();
+            if (InputLock* lock = inputLock()) lock->hideStop();
             activeClicker = false;
             return;
         }

@@ -16,7 +16,7 @@
 
 namespace game {
 
-class CutStop;
+class InputLock;
 class ExplorationMarker;
 class WalkController;
 
@@ -63,7 +63,7 @@ class HotspotBase : public engine::Node2D {
     engine::Node* gameRoot() const;
     WalkController* walkController() const;
     engine::Node* speechFrame() const;
-    CutStop* inputLock() const;
+    InputLock* inputLock() const;
     engine::Node* dragProxy() const;
     ExplorationMarker* label() const;
     bool lockShown() const;

@@ -99,7 +99,7 @@ std::string InventoryCaption::itemName(long long item) const {
 }
 
 std::string InventoryCaption::hotspotName(const std::string& key) const {
-    const Node* root = findControlViewport(*this);
+    const Node* root = findGameRoot(*this);
     const auto* texts = root ? root->getNodeAs<Translations>("Translations") : nullptr;
     return texts ? texts->hotspotCaptionName(key) : std::string("mysterious object");
 }

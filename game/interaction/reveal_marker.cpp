@@ -100,7 +100,7 @@ bool RevealMarker::tapButtonAllows() const {
 }
 
 bool RevealMarker::longPressLasts() const {
-    const engine::Node* root = findControlViewport(*this);
+    const engine::Node* root = findGameRoot(*this);
     const engine::Node* nav = root ? root->getNode(kNavPath) : nullptr;
     return nav && nav->get("TapActive").toBool();
 }

@@ -1,7 +1,7 @@
 #include "game/interaction/room_button.h"
 
 #include "game/shell/hero/walk_controller.h"
-#include "game/shell/root/cut_stop.h"
+#include "game/shell/root/input_lock.h"
 #include "game/shell/root/room_calls.h"
 #include "game/shell/root/tree_paths.h"
 
@@ -14,8 +14,8 @@ const engine::ClassInfo& RoomButton::staticClassInfo() {
 }
 
 void RoomButton::guiInput(engine::InputEvent& event, engine::Vec2 local) {
-    const engine::Node* root = findControlViewport(*this);
-    const auto* lock = root ? root->getNodeAs<CutStop>(kCutStopPath) : nullptr;
+    const engine::Node* root = findGameRoot(*this);
+    const auto* lock = root ? root->getNodeAs<InputLock>(kInputLockPath) : nullptr;
     if (lock && lock->isLocked() && event.isPointer()) {
         if (auto* nav = root->getNodeAs<WalkController>(kNavPath)) nav->pointerInput(event);
         return;

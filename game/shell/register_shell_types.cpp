@@ -6,9 +6,10 @@
 #include "game/shell/music/ambient_area.h"
 #include "game/shell/music/main_music.h"
 #include "game/shell/music/volume_slider.h"
-#include "game/shell/root/control_viewport.h"
-#include "game/shell/root/cut_stop.h"
+#include "game/shell/root/game_root.h"
 #include "game/shell/root/hint_button.h"
+#include "game/shell/root/home_button.h"
+#include "game/shell/root/input_lock.h"
 #include "game/shell/root/screen_fader.h"
 #include "game/shell/root/unlock_checker.h"
 #include "game/shell/save/save_node.h"
@@ -18,9 +19,10 @@
 namespace game {
 
 void registerShellTypes(engine::TypeRegistry& registry) {
-    registry.add<ControlViewport>();
-    registry.add<CutStop>();
+    registry.add<GameRoot>();
+    registry.add<InputLock>();
     registry.add<HintButton>();
+    registry.add<HomeButton>();
     registry.add<ScreenFader>();
     registry.add<UnlockChecker>();
     registry.add<WalkController>();

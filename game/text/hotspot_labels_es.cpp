@@ -25,7 +25,7 @@ const HotspotNameTable kHotspotLabelsSpanish{{
     {"BG_CastleBalcony_knight2", "ir al cuenco"},
     {"BG_CastleBalcony_knight3", "ir al cuenco"},
     {"BG_CastleBalcony_merlin", "ir a la estatua"},
-    {"BG_CastleBalcony_fallenstaff", "ir al bastón roto"},
+    {"BG_CastleBalcony_fallenstaff", "ir al báculo roto"},
     {"BG_CastleBalcony_zombie", "ir al mayordomo zombi"},
     {"BG_CastleBalcony_fireflies", "ir a los insectos brillantes"},
     {"BG_CastleBalcony_fishbowl", "ir a la pecera"},
@@ -55,6 +55,7 @@ const HotspotNameTable kHotspotLabelsSpanish{{
     {"BG_CastleHallway_zombieman", "ir al mayordomo zombi"},
     {"BG_CastleHallway_shelf", "ir a la armadura"},
     {"BG_CastleHallway_paintingLeft", "ir al cuadro"},
+    {"BG_CastleHallway_paintingRight", "ir al cuadro"},
     // BG_CastleStudy
     {"BG_CastleStudy_cat", "ir a Slayer"},
     {"BG_CastleStudy_cage", "ir a la jaula"},

@@ -7,7 +7,7 @@ const HotspotNameTable kHotspotLabelsPolish{{
     // BG_Tutorial
     {"BG_Tutorial_mirror", "idź do lustra"},
     {"BG_Tutorial_coffin", "idź do trumny"},
-    {"BG_Tutorial_fishbowl", "idź do kulistego akwarium"},
+    {"BG_Tutorial_fishbowl", "idź do kuli dla rybki"},
     {"BG_Tutorial_plate", "idź do talerza"},
     {"BG_Tutorial_aquarium", "idź do akwarium"},
     {"BG_Tutorial_bag", "idź do torby"},
@@ -28,7 +28,7 @@ const HotspotNameTable kHotspotLabelsPolish{{
     {"BG_CastleBalcony_fallenstaff", "idź do złamanego kostura"},
     {"BG_CastleBalcony_zombie", "idź do kamerdynera zombie"},
     {"BG_CastleBalcony_fireflies", "idź do świecących owadów"},
-    {"BG_CastleBalcony_fishbowl", "idź do kulistego akwarium"},
+    {"BG_CastleBalcony_fishbowl", "idź do kuli dla rybki"},
     // BG_CastleBedroom
     {"BG_CastleBedroom_dracula1", "porozmawiaj z Draculą"},
     {"BG_CastleBedroom_dracula2", "porozmawiaj z Draculą"},
@@ -55,6 +55,7 @@ const HotspotNameTable kHotspotLabelsPolish{{
     {"BG_CastleHallway_zombieman", "idź do kamerdynera zombie"},
     {"BG_CastleHallway_shelf", "idź do zbroi"},
     {"BG_CastleHallway_paintingLeft", "idź do obrazu"},
+    {"BG_CastleHallway_paintingRight", "idź do obrazu"},
     // BG_CastleStudy
     {"BG_CastleStudy_cat", "idź do Slayera"},
     {"BG_CastleStudy_cage", "idź do klatki dla ptaków"},
@@ -81,7 +82,7 @@ const HotspotNameTable kHotspotLabelsPolish{{
     {"BG_CityMuseum_intendent", "porozmawiaj z George'em"},
     {"BG_CityMuseum_old_key", "idź do klucza"},
     {"BG_CityMuseum_sarkofag", "idź do sarkofagu"},
-    {"BG_CityMuseum_cogwheel", "idź do anchu"},
+    {"BG_CityMuseum_cogwheel", "idź do symbolu ankh"},
     {"BG_CityMuseum_necklace", "idź do naszyjnika"},
     {"BG_CityMuseum_coupon", "idź do kuponu"},
     {"BG_CityMuseum_painting", "idź do obrazu"},
@@ -102,7 +103,7 @@ const HotspotNameTable kHotspotLabelsPolish{{
     {"BG_CitySecret_lockbox", "idź do szkatułki"},
     {"BG_CitySecret_bosslady", "porozmawiaj z sekciarzami"},
     {"BG_CitySecret_andrew", "porozmawiaj z Andrew"},
-    {"BG_CitySecret_spiked_mace", "idź do buzdygana z kolcami"},
+    {"BG_CitySecret_spiked_mace", "idź do maczugi z kolcami"},
     {"BG_CitySecret_fishing_rod", "idź do wędki"},
     {"BG_CitySecret_painting", "idź do obrazu"},
     {"BG_CitySecret_zara", "idź do Zary"},

@@ -17,7 +17,7 @@ struct HotspotName {
     std::string_view text;  // plain text, never empty
 };
 
-inline constexpr std::size_t kHotspotNameCount = 113;
+inline constexpr std::size_t kHotspotNameCount = 114;
 using HotspotNameTable = std::array<HotspotName, kHotspotNameCount>;
 
 // Bare names (`changeNameDict0` to `changeNameDict6`).

@@ -57,6 +57,7 @@ const HotspotNameTable kHotspotNamesEnglish{{
     {"BG_CastleHallway_zombieman", "zombie butler"},
     {"BG_CastleHallway_shelf", "armour"},
     {"BG_CastleHallway_paintingLeft", "painting"},
+    {"BG_CastleHallway_paintingRight", "painting"},
     // BG_CastleStudy
     {"BG_CastleStudy_cat", "Slayer"},
     {"BG_CastleStudy_cage", "bird cage"},

@@ -7,7 +7,7 @@ const HotspotNameTable kHotspotNamesPolish{{
     // BG_Tutorial
     {"BG_Tutorial_mirror", "lustro"},
     {"BG_Tutorial_coffin", "trumna"},
-    {"BG_Tutorial_fishbowl", "kuliste akwarium"},
+    {"BG_Tutorial_fishbowl", "kula dla rybki"},
     {"BG_Tutorial_plate", "talerz"},
     {"BG_Tutorial_aquarium", "akwarium"},
     {"BG_Tutorial_bag", "torba"},
@@ -28,7 +28,7 @@ const HotspotNameTable kHotspotNamesPolish{{
     {"BG_CastleBalcony_fallenstaff", "złamany kostur"},
     {"BG_CastleBalcony_zombie", "kamerdyner zombie"},
     {"BG_CastleBalcony_fireflies", "świecące owady"},
-    {"BG_CastleBalcony_fishbowl", "kuliste akwarium"},
+    {"BG_CastleBalcony_fishbowl", "kula dla rybki"},
     // BG_CastleBedroom
     {"BG_CastleBedroom_dracula1", "Dracula"},
     {"BG_CastleBedroom_dracula2", "Dracula"},
@@ -55,6 +55,7 @@ const HotspotNameTable kHotspotNamesPolish{{
     {"BG_CastleHallway_zombieman", "kamerdyner zombie"},
     {"BG_CastleHallway_shelf", "zbroja"},
     {"BG_CastleHallway_paintingLeft", "obraz"},
+    {"BG_CastleHallway_paintingRight", "obraz"},
     // BG_CastleStudy
     {"BG_CastleStudy_cat", "Slayer"},
     {"BG_CastleStudy_cage", "klatka dla ptaków"},
@@ -81,7 +82,7 @@ const HotspotNameTable kHotspotNamesPolish{{
     {"BG_CityMuseum_intendent", "George"},
     {"BG_CityMuseum_old_key", "klucz"},
     {"BG_CityMuseum_sarkofag", "sarkofag"},
-    {"BG_CityMuseum_cogwheel", "anch"},
+    {"BG_CityMuseum_cogwheel", "ankh"},
     {"BG_CityMuseum_necklace", "naszyjnik"},
     {"BG_CityMuseum_coupon", "kupon"},
     {"BG_CityMuseum_painting", "obraz"},
@@ -102,7 +103,7 @@ const HotspotNameTable kHotspotNamesPolish{{
     {"BG_CitySecret_lockbox", "szkatułka"},
     {"BG_CitySecret_bosslady", "sekciarze"},
     {"BG_CitySecret_andrew", "Andrew"},
-    {"BG_CitySecret_spiked_mace", "buzdygan z kolcami"},
+    {"BG_CitySecret_spiked_mace", "maczuga z kolcami"},
     {"BG_CitySecret_fishing_rod", "wędka"},
     {"BG_CitySecret_painting", "obraz"},
     {"BG_CitySecret_zara", "Zara"},

@@ -8,7 +8,7 @@ namespace game {
 
 HotspotStateOf hotspotStatesOf(const engine::Node& anyNode) {
     return [&anyNode](std::string_view key) -> std::optional<long long> {
-        const engine::Node* root = findControlViewport(anyNode);
+        const engine::Node* root = findGameRoot(anyNode);
         if (!root || !root->hasProperty(key)) return std::nullopt;
         const engine::Variant state = root->get(key);
         if (!state.isNumber()) return std::nullopt;

@@ -325,6 +325,15 @@ fx_hallway_maidPolishing() {
     piece q 2.0 sine 2600 synth square amod 1.0 5 -- vol 0.05
     mixdown "$1" r q
 }
+fx_study_zombieCleaning() {
+    # a loop: the zombie's rag slapping the armour, a dull tap of steel at each stroke and dust puffing off
+    piece w 2.4 pinknoise synth square amod 1.25 70 -- bandpass 2400 1600 vol 0.6
+    metal m 420 0.5; later m2 0.8 m; later m3 1.6 m
+    piece p 2.4 brownnoise synth sine amod 0.4167 90 -- lowpass 700 vol 0.3
+    sox -q "$WORK/m.wav" "$WORK/m1.wav" vol 0.3; sox -q "$WORK/m2.wav" "$WORK/m2q.wav" vol 0.3; sox -q "$WORK/m3.wav" "$WORK/m3q.wav" vol 0.3
+    sox -q -m "$WORK/w.wav" "$WORK/m1.wav" "$WORK/m2q.wav" "$WORK/m3q.wav" "$WORK/p.wav" "$WORK/mix.wav"
+    sox -q "$WORK/mix.wav" "$1" trim 0 2.4
+}
 fx_hallway_statueArms() {
     piece g 0.9 brownnoise -- bandpass 500 300 tremolo 19 60 fade q 0.05 0.9 0.3
     knock k 70; later kd 0.85 k

@@ -16,7 +16,7 @@
 #include "game/interaction/inventory/inventory_bar.h"
 #include "game/interaction/inventory/inventory_button.h"
 #include "game/interaction/inventory/inventory_slot.h"
-#include "game/shell/root/control_viewport.h"
+#include "game/shell/root/game_root.h"
 #include "game/shell/state/item_tables.h"
 #include "test_hall_session.h"
 

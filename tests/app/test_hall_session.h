@@ -13,8 +13,8 @@
 #include "backends/headless/headless_runner.h"
 #include "backends/headless/recording_audio.h"
 #include "backends/posix/posix_storage.h"
-#include "game/shell/root/control_viewport.h"
-#include "game/shell/root/cut_stop.h"
+#include "game/shell/root/game_root.h"
+#include "game/shell/root/input_lock.h"
 
 namespace apptest {
 
@@ -49,9 +49,9 @@ class TestHallSession : public ::testing::Test {
         root().loadRoom(room);
         clock().runUntil([&] { return !lock().isVisible(); }, 5.0);
     }
-    game::ControlViewport& root() { return *session->root(); }
+    game::GameRoot& root() { return *session->root(); }
     headless::HeadlessRunner& clock() { return session->runner(); }
-    game::CutStop& lock() { return *root().getNodeAs<game::CutStop>("nav/CutStop"); }
+    game::InputLock& lock() { return *root().getNodeAs<game::InputLock>("nav/CutStop"); }
     bool played(const std::string& path) const {
         for (const auto& p : sounds.plays())
             if (p.path == path) return true;

@@ -84,7 +84,7 @@ TEST_F(CloseUpViewTest, OpeningNothingNewShowsTheLastPictureAndItsButtonClosesWi
     const int savesBefore = save->saveCount();
     zoom->getNode("CloseButton")->emitSignal("pressed");
     EXPECT_FALSE(zoom->isVisible());
-    tree.advance(game::CutStop::kDefaultReleaseDelay + 0.01);
+    tree.advance(game::InputLock::kDefaultReleaseDelay + 0.01);
     EXPECT_FALSE(lock->isVisible());
     EXPECT_EQ(save->saveCount(), savesBefore);
 }

@@ -13,8 +13,8 @@
 #include "engine/core/animation.h"
 #include "game/interaction/bat/bat_camera_limits.h"
 #include "game/interaction/bat/companion_bat.h"
+#include "game/rooms/kit/room_script.h"
 #include "game/shell/hero/hero.h"
-#include "game/shell/root/room_script.h"
 #include "game/shell/screen/screen_fit_node.h"
 #include "game/shell/state/game_state.h"
 #include "root_test_support.h"
@@ -217,7 +217,7 @@ TEST_F(CompanionBatTest, EveryFlightEndsTheWayItsStoryNeeds) {
             EXPECT_FALSE(smoke().isVisible());
             EXPECT_NEAR(heroAlpha(), 1.0, 1e-6) << "the hero is back in sight";
             EXPECT_FALSE(wingsHeard());
-            run(game::CutStop::kDefaultReleaseDelay + 0.1);
+            run(game::InputLock::kDefaultReleaseDelay + 0.1);
             EXPECT_FALSE(root->getNode("nav/CutStop")->isVisible()) << "the turn back ends the step";
         } else {
             run(2.0);
@@ -241,7 +241,7 @@ TEST_F(CompanionBatTest, WhatTheHeroDoesWhenBackFollowsTalkafterAnim) {
         root->lockScene();
         realHero->talkafterAnim = c.talkafterAnim;
         realHero->turnToBat("FlightCage", true);
-        run(1.8 + flightLength("FlightCage") + 2.0 + game::CutStop::kDefaultReleaseDelay);
+        run(1.8 + flightLength("FlightCage") + 2.0 + game::InputLock::kDefaultReleaseDelay);
         EXPECT_EQ(root->getNode("nav/CutStop")->isVisible(), c.lockedAfter);
         EXPECT_EQ(realHero->talkafterAnim, 0) << "a one-shot instruction";
         root->unlockScene();
@@ -271,7 +271,7 @@ TEST_F(CompanionBatTest, AFlightTheSceneLacksTurnsTheHeroBackAtOnce) {
     realHero->turnToBat("FlightNowhere", false);
     run(1.8 + 0.1);
     EXPECT_TRUE(bat->_turnBack);
-    run(2.0 + game::CutStop::kDefaultReleaseDelay);
+    run(2.0 + game::InputLock::kDefaultReleaseDelay);
     EXPECT_EQ(room->placings, 1);
     EXPECT_FALSE(root->getNode("nav/CutStop")->isVisible()) << "no hero left a bat for good";
 }
@@ -368,7 +368,7 @@ TEST_F(CompanionBatTest, TheIntroFlightGlidesTheViewOntoTheHeroBeforeTheTurnBack
     EXPECT_TRUE(heroCamera()->isCurrent()) << "the hero has the view back";
     EXPECT_FALSE(sprite->isVisible()) << "and the bat turns back there";
     EXPECT_TRUE(smoke().isVisible());
-    run(2.0 + game::CutStop::kDefaultReleaseDelay);
+    run(2.0 + game::InputLock::kDefaultReleaseDelay);
     EXPECT_EQ(room->placings, 1);
     EXPECT_FALSE(root->getNode("nav/CutStop")->isVisible());
 }

@@ -15,11 +15,11 @@
 #include "game/interaction/speech_frame.h"
 #include "game/interaction/topic_menu/topic_menu.h"
 #include "game/register_types.h"
-#include "game/rooms/topic_menus.h"
+#include "game/rooms/kit/topic_menus.h"
 #include "game/shell/hero/walk_controller.h"
-#include "game/shell/root/control_viewport.h"
-#include "game/shell/root/cut_stop.h"
+#include "game/shell/root/game_root.h"
 #include "game/shell/root/global_services.h"
+#include "game/shell/root/input_lock.h"
 #include "game/shell/root/main_tree.h"
 #include "game/shell/root/room_calls.h"
 #include "save_stand_in.h"
@@ -33,7 +33,7 @@ class RecordingRoom : public game::RoomScript {
   public:
     using RoomScript::RoomScript;
     std::optional<game::TopicMenuChoice> topicMenu(long long code) override {
-        const auto* root = dynamic_cast<game::ControlViewport*>(game::findControlViewport(*this));
+        const auto* root = dynamic_cast<game::GameRoot*>(game::findGameRoot(*this));
         return root ? game::topicMenuFor(name(), code, root->state()) : std::nullopt;
     }
     void Touch1(const std::string& garg) { calls.push_back("Touch1 " + garg); }
@@ -67,7 +67,7 @@ class MenuZoomFixture : public ::testing::Test {
         root = game::addMainTree(tree, assets);
         ASSERT_NE(root, nullptr);
         nav = root->getNodeAs<game::WalkController>("nav");
-        lock = root->getNodeAs<game::CutStop>("nav/CutStop");
+        lock = root->getNodeAs<game::InputLock>("nav/CutStop");
         menu = root->getNodeAs<game::TopicMenu>("nav/dialogInterface");
         zoom = root->getNodeAs<game::CloseUpView>("GUI_Center/ZoomBG");
         speech = root->getNodeAs<game::SpeechFrame>("nav/dialogframe");
@@ -97,9 +97,9 @@ class MenuZoomFixture : public ::testing::Test {
     engine::TypeRegistry types;
     engine::SceneLoader assets{types, VIMBLE_ASSETS};
     engine::SceneTree tree;
-    game::ControlViewport* root = nullptr;
+    game::GameRoot* root = nullptr;
     game::WalkController* nav = nullptr;
-    game::CutStop* lock = nullptr;
+    game::InputLock* lock = nullptr;
     game::TopicMenu* menu = nullptr;
     game::CloseUpView* zoom = nullptr;
     game::SpeechFrame* speech = nullptr;

@@ -16,13 +16,13 @@
 #include "engine/scene/type_registry.h"
 #include "game/register_types.h"
 #include "game/shell/hero/walk_controller.h"
-#include "game/shell/root/control_viewport.h"
-#include "game/shell/root/cut_stop.h"
+#include "game/shell/root/game_root.h"
 #include "game/shell/root/global_services.h"
+#include "game/shell/root/input_lock.h"
 #include "game/shell/root/main_tree.h"
 #include "game/shell/root/room_calls.h"
 #include "game/shell/state/room_names.h"
-#include "game/stand_ins/fade_stand_in.h"
+#include "recording_fader.h"
 #include "save_stand_in.h"
 
 namespace roottest {
@@ -70,7 +70,7 @@ class TestRoomScript : public engine::Node2D {
   protected:
     void ready() override {
         ++readyCalls;
-        engine::Node* root = game::findControlViewport(*this);
+        engine::Node* root = game::findGameRoot(*this);
         if (!root) return;
         root->set("BGimgNRprevious", root->get("BGimgNR"));
         root->set("BGimgNR", parent()->name());
@@ -150,11 +150,11 @@ class RootFixture : public ::testing::Test {
         ASSERT_NE(root, nullptr);
         root->setSceneLoader(&rooms);
         nav = root->getNodeAs<game::WalkController>("nav");
-        lock = root->getNodeAs<game::CutStop>("nav/CutStop");
+        lock = root->getNodeAs<game::InputLock>("nav/CutStop");
         // A fader that writes down the fades asked of it takes the real one's place.
         if (engine::Node* realFader = root->getNode("GUI_Buttons")->findChild("Fade"))
             keptFader = root->getNode("GUI_Buttons")->removeChild(*realFader);
-        fader = &root->getNode("GUI_Buttons")->addChild<game::FadeStandIn>("Fade");
+        fader = &root->getNode("GUI_Buttons")->addChild<gametest::RecordingFader>("Fade");
         ASSERT_TRUE(nav && lock && fader);
         // A test hero that writes down what the root asks of it takes the scene's hero's place.
         if (engine::Node* sceneHero = nav->findChild("MainChar")) keptHero = nav->removeChild(*sceneHero);
@@ -189,17 +189,17 @@ class RootFixture : public ::testing::Test {
 
     void endFrame() { tree.advance(0.0); }
     // Long enough for the lock's release timer.
-    void waitForRelease() { tree.advance(game::CutStop::kDefaultReleaseDelay + 0.01); }
+    void waitForRelease() { tree.advance(game::InputLock::kDefaultReleaseDelay + 0.01); }
 
     engine::TypeRegistry types;
     FakeAudioDevice audio;
     engine::SceneLoader assets{types, VIMBLE_ASSETS};
     engine::SceneLoader rooms{types, VIMBLE_TEST_DATA "/root_rooms"};
     engine::SceneTree tree;
-    game::ControlViewport* root = nullptr;
+    game::GameRoot* root = nullptr;
     game::WalkController* nav = nullptr;
-    game::CutStop* lock = nullptr;
-    game::FadeStandIn* fader = nullptr;
+    game::InputLock* lock = nullptr;
+    gametest::RecordingFader* fader = nullptr;
     // The scene's own fader and hero, kept aside for the tests that put them back.
     std::unique_ptr<engine::Node> keptFader;
     std::unique_ptr<engine::Node> keptHero;

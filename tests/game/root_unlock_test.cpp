@@ -52,7 +52,7 @@ TEST_F(RootUnlockTest, UnlockSavesUnlessBothSwitchesAreOffOrTheBossFightRuns) {
         EXPECT_TRUE(button->isVisible());
         // The lock goes only after its delay, and once.
         EXPECT_TRUE(lock->isLocked());
-        tree.advance(game::CutStop::kDefaultReleaseDelay - 0.1);
+        tree.advance(game::InputLock::kDefaultReleaseDelay - 0.1);
         EXPECT_TRUE(lock->isLocked());
         tree.advance(0.2);
         EXPECT_FALSE(lock->isLocked());
@@ -90,7 +90,7 @@ class UnlockingRoomScript : public engine::Node2D {
     int restartStuffCalls = 0;
 
   protected:
-    void ready() override { game::findControlViewport(*this)->call("unlockScene"); }
+    void ready() override { game::findGameRoot(*this)->call("unlockScene"); }
 };
 
 const engine::ClassInfo& UnlockingRoomScript::staticClassInfo() {
@@ -102,10 +102,10 @@ const engine::ClassInfo& UnlockingRoomScript::staticClassInfo() {
 
 TEST(RootUnlockBeforeReady, UnlockingBeforeTheRootIsReadyOnlyHidesTheLock) {
     engine::SceneTree tree;
-    auto rootOwner = std::make_unique<game::ControlViewport>();
-    game::ControlViewport& root = *rootOwner;
+    auto rootOwner = std::make_unique<game::GameRoot>();
+    game::GameRoot& root = *rootOwner;
     auto& nav = root.addChild<game::WalkController>("nav");
-    auto& lock = nav.addChild<game::CutStop>("CutStop");
+    auto& lock = nav.addChild<game::InputLock>("CutStop");
     lock.setRestartStuffFlag(true);
     auto& script = nav.addChild<engine::Node2D>("Nav_Tutorial").addChild<UnlockingRoomScript>("BG_Tutorial");
     auto& button = root.addChild<engine::Node2D>("GUI_Buttons").addChild<engine::Node2D>("InventoryButton");

@@ -14,7 +14,7 @@
 #include "engine/input/input_event.h"
 #include "fake_platform.h"
 #include "game/interaction/close_up/close_up_view.h"
-#include "game/shell/root/control_viewport.h"
+#include "game/shell/root/game_root.h"
 #include "save_test_support.h"
 
 namespace {
@@ -28,19 +28,19 @@ struct SaveWorld {
     gametest::FakePlatform platform;
     posix::PosixStorage storage;
     game::SaveNode* save = nullptr;
-    game::ControlViewport* root = nullptr;
+    game::GameRoot* root = nullptr;
     game::CloseUpView* zoom = nullptr;
 
     explicit SaveWorld(const std::string& os = "Linux") {
         tree.services().platform = &platform;
         save = &tree.root().addChild<game::SaveNode>("Save");
-        auto made = std::make_unique<game::ControlViewport>();
+        auto made = std::make_unique<game::GameRoot>();
         auto& centre = made->addChild<engine::Node2D>("GUI_Center");
         zoom = &centre.addChild<game::CloseUpView>("ZoomBG");
         zoom->learnCounter = 3;  // how-to-play steps left from an earlier run, forgotten by a new game
         made->state()._localSave = false;  // the per-user folder
         save->attach(*made, {resources.path(), userData.path()}, os, storage);
-        root = &static_cast<game::ControlViewport&>(tree.root().addChild(std::move(made)));
+        root = &static_cast<game::GameRoot&>(tree.root().addChild(std::move(made)));
     }
     fs::path stateFile() const { return userData.path() / "saveFile.save"; }
 };
@@ -113,7 +113,7 @@ TEST(SaveNode, TheFailedSaveNoticeSpeaksTheChosenLanguage) {
         tree.services().platform = &platform;
         posix::PosixStorage storage;
         auto& save = tree.root().addChild<game::SaveNode>("Save");
-        auto root = std::make_unique<game::ControlViewport>();
+        auto root = std::make_unique<game::GameRoot>();
         auto& notice = root->addChild<engine::Node2D>("GUI_Center").addChild<engine::Label>("SaveNotice");
         notice.hide();
         root->state()._localSave = false;

@@ -22,11 +22,11 @@
 #include "engine/core/timer.h"
 #include "engine/media/audio_device.h"
 #include "game/interaction/speech_frame.h"
-#include "game/rooms/room_exceptions.h"
+#include "game/rooms/kit/room_exceptions.h"
+#include "game/rooms/kit/room_script.h"
 #include "game/shell/hero/hero.h"
 #include "game/shell/hero/walk_controller.h"
-#include "game/shell/root/cut_stop.h"
-#include "game/shell/root/room_script.h"
+#include "game/shell/root/input_lock.h"
 
 namespace speechtest {
 
@@ -83,10 +83,10 @@ class StubRoot : public gametest::StateRootStub {
 };
 
 // The input lock without its delay: shown and hidden at once.
-class StubLock : public game::CutStop {
+class StubLock : public game::InputLock {
     ENGINE_CLASS(StubLock)
   public:
-    StubLock() : CutStop("CutStop") { hide(); }
+    StubLock() : InputLock("CutStop") { hide(); }
     void showStop() override { show(); }
     void hideStop() override { hide(); }
 
@@ -171,7 +171,7 @@ inline const ClassInfo& StubRoot::staticClassInfo() {
     return info;
 }
 inline const ClassInfo& StubLock::staticClassInfo() {
-    static const ClassInfo info = ClassInfo::make<StubLock, game::CutStop>("StubLock", [](ClassInfo&) {});
+    static const ClassInfo info = ClassInfo::make<StubLock, game::InputLock>("StubLock", [](ClassInfo&) {});
     return info;
 }
 inline const ClassInfo& StubHero::staticClassInfo() {

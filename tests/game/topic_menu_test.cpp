@@ -151,7 +151,7 @@ TEST_F(TopicMenuTest, ARoomWithoutTopicsForTheStoryReleasesTheLock) {
     lock->showStop();
     menu->activate(room, 4012);
     EXPECT_FALSE(menu->isVisible());
-    tree.advance(game::CutStop::kDefaultReleaseDelay + 0.01);
+    tree.advance(game::InputLock::kDefaultReleaseDelay + 0.01);
     EXPECT_FALSE(lock->isVisible());
 }
 

@@ -14,11 +14,11 @@
 #include "engine/core/scene_tree.h"
 #include "engine/core/timer.h"
 #include "engine/nav/nav_polygon.h"
-#include "game/rooms/room_exceptions.h"
+#include "game/rooms/kit/room_exceptions.h"
+#include "game/rooms/kit/room_script.h"
 #include "game/shell/hero/hero.h"
 #include "game/shell/hero/walk_controller.h"
-#include "game/shell/root/cut_stop.h"
-#include "game/shell/root/room_script.h"
+#include "game/shell/root/input_lock.h"
 #include "game/shell/state/item_tables.h"
 
 namespace walktest {
@@ -49,10 +49,10 @@ class StubRoot : public gametest::StateRootStub {
 
 // Shown is locked; hideStop releases after a short delay and showStop cancels a pending release, as the
 // real lock does. It writes down each of the lock's steps it is asked for.
-class StubLock : public game::CutStop {
+class StubLock : public game::InputLock {
     ENGINE_CLASS(StubLock)
   public:
-    StubLock() : CutStop("CutStop") { hide(); }
+    StubLock() : InputLock("CutStop") { hide(); }
     std::vector<std::string> calls;
     void showStop() override {
         calls.push_back("showStop");
@@ -128,7 +128,7 @@ inline const ClassInfo& StubRoot::staticClassInfo() {
     return info;
 }
 inline const ClassInfo& StubLock::staticClassInfo() {
-    static const ClassInfo info = ClassInfo::make<StubLock, game::CutStop>(
+    static const ClassInfo info = ClassInfo::make<StubLock, game::InputLock>(
         "StubLock", [](ClassInfo& c) { c.bind("_on_timer_timeout", &StubLock::_on_timer_timeout); });
     return info;
 }

@@ -14,11 +14,12 @@
 #include "engine/canvas/draw_list.h"
 #include "game/interaction/hotspot.h"
 #include "game/interaction/speech_frame.h"
-#include "game/rooms/room_frame.h"
+#include "game/rooms/kit/room_frame.h"
 #include "game/shell/hero/hero.h"
-#include "game/shell/root/control_viewport.h"
-#include "game/shell/root/cut_stop.h"
+#include "game/shell/root/game_root.h"
+#include "game/shell/root/input_lock.h"
 #include "game/shell/state/room_names.h"
+#include "mall.h"
 
 namespace roomkit {
 
@@ -44,16 +45,17 @@ class RoomKit : public ::testing::Test {
                      "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(o.dataDir);
         o.windowSize = window;
+        o.extraTypes = [](engine::TypeRegistry& types) { types.add<roomkit::Mall>(); };
         return o;
     }
 
     app::HeadlessSession& session() { return session_; }
-    game::ControlViewport& root() { return *session_.root(); }
+    game::GameRoot& root() { return *session_.root(); }
     game::GameState& state() { return root().state(); }
     headless::HeadlessRunner& clock() { return session_.runner(); }
     game::Hero& hero() { return *root().getNodeAs<game::Hero>("nav/MainChar"); }
     game::SpeechFrame& speech() { return *root().getNodeAs<game::SpeechFrame>("nav/dialogframe"); }
-    game::CutStop& lock() { return *root().getNodeAs<game::CutStop>("nav/CutStop"); }
+    game::InputLock& lock() { return *root().getNodeAs<game::InputLock>("nav/CutStop"); }
 
     // Enters `room` as if the hero came from `from`. A room of the eighteen loads as a room change does;
     // any other scene of Scenes/BGimg (the mall) takes the current room's place directly, since no room

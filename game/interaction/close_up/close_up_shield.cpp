@@ -15,7 +15,7 @@ const engine::ClassInfo& CloseUpShield::staticClassInfo() {
 void CloseUpShield::guiInput(engine::InputEvent& event, engine::Vec2 local) {
     Control::guiInput(event, local);
     if (!event.isPointer()) return;
-    const engine::Node* root = findControlViewport(*this);
+    const engine::Node* root = findGameRoot(*this);
     if (auto* nav = root ? root->getNodeAs<WalkController>(kNavPath) : nullptr) nav->pointerInput(event);
 }
 

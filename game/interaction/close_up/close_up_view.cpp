@@ -10,8 +10,8 @@
 #include "engine/scene/scene_loader.h"
 #include "game/interaction/close_up/close_up_table.h"
 #include "game/shell/hero/walk_controller.h"
-#include "game/shell/root/control_viewport.h"
-#include "game/shell/root/cut_stop.h"
+#include "game/shell/root/game_root.h"
+#include "game/shell/root/input_lock.h"
 #include "game/shell/root/room_calls.h"
 
 namespace game {

@@ -9,7 +9,7 @@
 #include "game/interaction/hotspot.h"
 #include "game/interaction/inventory/inventory_button.h"
 #include "game/interaction/inventory_caption.h"
-#include "game/shell/root/control_viewport.h"
+#include "game/shell/root/game_root.h"
 #include "game/shell/root/room_calls.h"
 #include "game/shell/root/tree_paths.h"
 
@@ -71,7 +71,7 @@ InventoryDragProxy::InventoryDragProxy(std::string name) : engine::Area(std::mov
 
 void InventoryDragProxy::ready() {
     rest();
-    const auto* root = getNodeAs<ControlViewport>(kControlViewportPath);
+    const auto* root = getNodeAs<GameRoot>(kGameRootPath);
     if (!root || !root->state()._is_mobile.value_or(false)) setScale({1, 1});
 }
 
@@ -86,7 +86,7 @@ Node* InventoryDragProxy::roomScript() const {
 }
 
 InventoryCaption* InventoryDragProxy::caption() const {
-    const auto* root = getNodeAs<ControlViewport>(kControlViewportPath);
+    const auto* root = getNodeAs<GameRoot>(kGameRootPath);
     return root ? root->getNodeAs<InventoryCaption>(kCaptionPath) : nullptr;
 }
 
@@ -167,7 +167,7 @@ void InventoryDragProxy::insideAreaSendData(const std::string& name, const std::
     Node* room = roomScript();
     if (auto* hotspot = dynamic_cast<HotspotBase*>(room ? room->findChild(name) : nullptr))
         hotspot->_pickUpInfoFromDrag(static_cast<int>(item.toInt()));
-    const auto* root = getNodeAs<ControlViewport>(kControlViewportPath);
+    const auto* root = getNodeAs<GameRoot>(kGameRootPath);
     if (auto* button = root ? root->getNodeAs<InventoryButton>(kInventoryButtonPath) : nullptr)
         button->debugInvObjFunction(item);
 }

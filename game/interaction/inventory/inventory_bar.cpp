@@ -13,7 +13,7 @@
 #include "game/interaction/inventory/inventory_button.h"
 #include "game/interaction/inventory/inventory_slot.h"
 #include "game/interaction/inventory_caption.h"
-#include "game/shell/root/control_viewport.h"
+#include "game/shell/root/game_root.h"
 #include "game/shell/root/tree_paths.h"
 
 namespace game {
@@ -78,22 +78,22 @@ const engine::ClassInfo& InventoryBar::staticClassInfo() {
     return info;
 }
 
-ControlViewport* InventoryBar::gameRoot() const {
-    return getNodeAs<ControlViewport>(kControlViewportPath);
+GameRoot* InventoryBar::gameRoot() const {
+    return getNodeAs<GameRoot>(kGameRootPath);
 }
 
 InventoryCaption* InventoryBar::caption() const {
-    const ControlViewport* root = gameRoot();
+    const GameRoot* root = gameRoot();
     return root ? root->getNodeAs<InventoryCaption>(kCaptionPath) : nullptr;
 }
 
 Node* InventoryBar::inventoryButton() const {
-    const ControlViewport* root = gameRoot();
+    const GameRoot* root = gameRoot();
     return root ? root->getNode(kInventoryButtonPath) : nullptr;
 }
 
 void InventoryBar::ready() {
-    const ControlViewport* root = gameRoot();
+    const GameRoot* root = gameRoot();
     const bool mobile = root && root->state()._is_mobile.value_or(false);
     if (mobile) {
         setPosition(kMobilePlace);
@@ -125,7 +125,7 @@ InventorySlot* InventoryBar::slotAt(int index) const {
 }
 
 void InventoryBar::rearrangeInv() {
-    const ControlViewport* root = gameRoot();
+    const GameRoot* root = gameRoot();
     if (!root) return;
     const std::vector<int>& items = root->inventory().inventoryArray;
     invSize_ = static_cast<int>(items.size());
@@ -177,7 +177,7 @@ void InventoryBar::layOut(int items) {
 
 void InventoryBar::dragOutAreaLeft(const Variant&) {
     if (invKilled_ || !objDragged_) return;
-    const ControlViewport* root = gameRoot();
+    const GameRoot* root = gameRoot();
     if (auto* proxy = root ? root->getNodeAs<InventoryDragProxy>(kDragProxyPath) : nullptr) proxy->activate();
     objDragged_ = false;
     killoff_actor();
@@ -185,7 +185,7 @@ void InventoryBar::dragOutAreaLeft(const Variant&) {
 }
 
 void InventoryBar::killoff_actor() {
-    if (ControlViewport* root = gameRoot()) {
+    if (GameRoot* root = gameRoot()) {
         if (auto* inspect = root->getNodeAs<InspectFrame>(kInspectFramePath); inspect && inspect->isVisible())
             inspect->hideMe();
     }
@@ -233,7 +233,7 @@ void InventoryBar::reTouchInvButton() {
 }
 
 void InventoryBar::playCombineSound() {
-    if (ControlViewport* root = gameRoot()) root->updateSFXvolume();
+    if (GameRoot* root = gameRoot()) root->updateSFXvolume();
     if (auto* sound = getNodeAs<engine::AudioPlayer>("SFX")) {
         sound->setStream(std::string(kCombineSound));
         sound->play();

@@ -9,7 +9,7 @@
 
 namespace game {
 
-class ControlViewport;
+class GameRoot;
 class InventoryCaption;
 class InventorySlot;
 
@@ -59,7 +59,7 @@ class InventoryBar : public engine::Node2D {
     void addBackdrop(int index);
     void layOut(int items);
     void dragOutAreaLeft(const engine::Variant& otherPath);
-    ControlViewport* gameRoot() const;
+    GameRoot* gameRoot() const;
     InventoryCaption* caption() const;
     engine::Node* inventoryButton() const;
 

@@ -9,8 +9,9 @@
 #include "game/interaction/inventory_caption.h"
 #include "game/shell/hero/hero.h"
 #include "game/shell/hero/walk_controller.h"
-#include "game/shell/root/control_viewport.h"
-#include "game/shell/root/cut_stop.h"
+#include "game/shell/root/game_root.h"
+#include "game/shell/root/home_button.h"
+#include "game/shell/root/input_lock.h"
 #include "game/shell/root/tree_paths.h"
 #include "game/shell/state/inventory.h"
 
@@ -55,12 +56,12 @@ const engine::ClassInfo& InventoryButton::staticClassInfo() {
     return info;
 }
 
-ControlViewport* InventoryButton::gameRoot() const {
-    return getNodeAs<ControlViewport>(kControlViewportPath);
+GameRoot* InventoryButton::gameRoot() const {
+    return getNodeAs<GameRoot>(kGameRootPath);
 }
 
 void InventoryButton::ready() {
-    const ControlViewport* root = gameRoot();
+    const GameRoot* root = gameRoot();
     const bool debug = root && root->state().DEBUG_MODE;
     setVisible(debug);
     if (Node* debugLabel = getNode("DebugTextLabel")) debugLabel->setVisible(debug);
@@ -85,20 +86,24 @@ bool InventoryButton::newObjectAnimating() const {
 }
 
 void InventoryButton::showHomeButton(bool shown) {
-    ControlViewport* root = gameRoot();
-    Node* home = root ? root->getNode(kHomeButtonPath) : nullptr;
-    if (home) home->call(shown ? "showSelf" : "hideSelf");
+    GameRoot* root = gameRoot();
+    auto* home = root ? root->getNodeAs<HomeButton>(kHomeButtonPath) : nullptr;
+    if (!home) return;
+    if (shown)
+        home->showSelf();
+    else
+        home->hideSelf();
 }
 
 void InventoryButton::pressed() {
-    ControlViewport* root = gameRoot();
+    GameRoot* root = gameRoot();
     if (!root) return;
     if (auto* label = root->getNodeAs<ExplorationMarker>(labelPath_))
         label->removeFromSystem("OpenInventory");
     auto* nav = root->getNodeAs<WalkController>(kNavPath);
     if (nav) nav->removeZoomExtraSecurityLayer();
     if (activeInspect_) return;
-    auto* lock = root->getNodeAs<CutStop>(kCutStopPath);
+    auto* lock = root->getNodeAs<InputLock>(kInputLockPath);
     const Node* bar = root->getNode(kInventoryBarPath);
     if (!lock) return;
     if (bar && bar->isVisible()) {
@@ -115,14 +120,14 @@ void InventoryButton::pressed() {
 }
 
 void InventoryButton::openInventory(bool withTip) {
-    ControlViewport* root = gameRoot();
+    GameRoot* root = gameRoot();
     if (!root) return;
     playBag("Open");
     showHomeButton(true);
     if (auto* hero = root->getNodeAs<Hero>(kMainCharPath)) hero->arrived();
     auto* nav = root->getNodeAs<WalkController>(kNavPath);
     if (nav) nav->setProcess(false);
-    if (auto* lock = root->getNodeAs<CutStop>(kCutStopPath)) {
+    if (auto* lock = root->getNodeAs<InputLock>(kInputLockPath)) {
         lock->showStop();
         lock->showInv();
     }
@@ -145,7 +150,7 @@ void InventoryButton::openAfterTimer() {
 
 void InventoryButton::close() {
     activeInspect_ = false;
-    if (ControlViewport* root = gameRoot())
+    if (GameRoot* root = gameRoot())
         while (root->checkInvForObject(kEmptySlotPlaceholder)) root->removeEmptySlot();
     playBag("Closed");
     open_ = false;
@@ -187,14 +192,14 @@ void InventoryButton::resetInvButton() {
 }
 
 void InventoryButton::pickupObj() {
-    const ControlViewport* root = gameRoot();
+    const GameRoot* root = gameRoot();
     const Node* bar = root ? root->getNode(kInventoryBarPath) : nullptr;
     playBag(bar && bar->isVisible() ? "OpenInspect" : "OpenNewInv");
 }
 
 void InventoryButton::debugInvObjFunction(const Variant& item) {
     auto* label = getNodeAs<engine::Label>("DebugTextLabel");
-    const ControlViewport* root = gameRoot();
+    const GameRoot* root = gameRoot();
     const auto* caption = root ? root->getNodeAs<InventoryCaption>(kCaptionPath) : nullptr;
     if (!label || !caption) return;
     const auto& names = caption->tables().itemNames();

@@ -9,7 +9,7 @@
 
 namespace game {
 
-class ControlViewport;
+class GameRoot;
 
 class InventoryButton : public engine::Node2D {
     ENGINE_CLASS(InventoryButton)
@@ -41,7 +41,7 @@ class InventoryButton : public engine::Node2D {
     void playBag(const std::string& animation);
     bool newObjectAnimating() const;
     void showHomeButton(bool shown);
-    ControlViewport* gameRoot() const;
+    GameRoot* gameRoot() const;
 
     bool open_ = false;
     bool activeInspect_ = false;

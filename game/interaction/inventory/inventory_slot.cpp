@@ -13,7 +13,7 @@
 #include "game/interaction/inventory/inventory_bar.h"
 #include "game/interaction/inventory/inventory_button.h"
 #include "game/shell/hero/hero.h"
-#include "game/shell/root/control_viewport.h"
+#include "game/shell/root/game_root.h"
 #include "game/shell/root/tree_paths.h"
 #include "game/shell/state/item_tables.h"
 
@@ -96,8 +96,8 @@ InventoryBar* InventorySlot::bar() const {
     return dynamic_cast<InventoryBar*>(parent());
 }
 
-ControlViewport* InventorySlot::gameRoot() const {
-    return getNodeAs<ControlViewport>(kControlViewportPath);
+GameRoot* InventorySlot::gameRoot() const {
+    return getNodeAs<GameRoot>(kGameRootPath);
 }
 
 void InventorySlot::ready() {
@@ -108,7 +108,7 @@ void InventorySlot::ready() {
         owner->connect("inventory_is_closed", *this, "killoff");
     }
     setPosition(home_);
-    if (const ControlViewport* root = gameRoot()) {
+    if (const GameRoot* root = gameRoot()) {
         const auto& items = root->inventory().inventoryArray;
         if (index_ >= 1 && static_cast<std::size_t>(index_) <= items.size())
             item_ = items[static_cast<std::size_t>(index_ - 1)];
@@ -136,7 +136,7 @@ void InventorySlot::startDrag() {
     entered_ = false;
     owner->setDragging(true);
     owner->setDraggedItem(std::to_string(item_));
-    if (const ControlViewport* root = gameRoot()) {
+    if (const GameRoot* root = gameRoot()) {
         if (Node* proxy = root->getNode(std::string("nav/") + std::string(kDragProxyName))) {
             proxy->set("indexNR", index_);
             proxy->set("textureValue", std::to_string(item_));
@@ -241,7 +241,7 @@ void InventorySlot::tryCombination() {
         return goback();
     }
     InventoryBar* owner = bar();
-    ControlViewport* root = gameRoot();
+    GameRoot* root = gameRoot();
     if (!owner || !root) return;
     root->removeInvObjCombine(item_);
     root->changeInvObjCombine(partner->item(), *result);
@@ -255,7 +255,7 @@ void InventorySlot::tryCombination() {
 }
 
 void InventorySlot::inspect() {
-    ControlViewport* root = gameRoot();
+    GameRoot* root = gameRoot();
     if (root) root->state().firstInspect = false;
     if (InventoryBar* owner = bar())
         owner->sendToInvText(item_, static_cast<int>(CaptionMode::Inspect), Variant());
@@ -305,7 +305,7 @@ void InventorySlot::addGlow() {
 }
 
 void InventorySlot::playwrong() {
-    if (ControlViewport* root = gameRoot()) root->updateSFXvolume();
+    if (GameRoot* root = gameRoot()) root->updateSFXvolume();
     wrongSound_->play();
 }
 

@@ -16,7 +16,7 @@ class Tween;
 
 namespace game {
 
-class ControlViewport;
+class GameRoot;
 class InventoryBar;
 
 class InventorySlot : public engine::Node2D {
@@ -60,7 +60,7 @@ class InventorySlot : public engine::Node2D {
     // The slot this one lies over now, the one that came over last; null when it lies over none.
     InventorySlot* partnerNow() const;
     InventoryBar* bar() const;
-    ControlViewport* gameRoot() const;
+    GameRoot* gameRoot() const;
     void homeReached();
 
     int index_ = 0;

@@ -10,11 +10,11 @@
 #include "game/interaction/bat/companion_bat.h"
 #include "game/interaction/inspect_frame.h"
 #include "game/interaction/speech_frame.h"
+#include "game/rooms/kit/room_script.h"
 #include "game/shell/hero/walk_controller.h"
-#include "game/shell/root/control_viewport.h"
-#include "game/shell/root/cut_stop.h"
+#include "game/shell/root/game_root.h"
+#include "game/shell/root/input_lock.h"
 #include "game/shell/root/room_calls.h"
-#include "game/shell/root/room_script.h"
 #include "game/shell/root/screen_fader.h"
 #include "game/shell/root/tree_paths.h"
 
@@ -126,7 +126,7 @@ AnimationPlayer* Hero::rightArmPlayer() const {
 }
 
 Node* Hero::gameRoot() const {
-    return findControlViewport(*this);
+    return findGameRoot(*this);
 }
 
 bool Hero::lockShown() const {
@@ -467,7 +467,7 @@ void Hero::playGesture(const std::string& name, double speed) {
 }
 
 void Hero::newItemFeedback(const Variant& item) {
-    ControlViewport& root = near_.root();
+    GameRoot& root = near_.root();
     if (item.isNumber()) root.showNewObj(static_cast<int>(item.toInt()));
     root.playSFX(kPickupSound);
 }
@@ -511,7 +511,7 @@ void Hero::useObject(int item) {
     } else {
         playGesture("UseObj", kGestureSpeed);
     }
-    ControlViewport& root = near_.root();
+    GameRoot& root = near_.root();
     root.playSFX(kUseSound);
     if (item != 10 && item != 11) root.removeInvObj(item);
     nextIdle = robed ? "IdleSideFrontRobe" : "IdleSideFront";

@@ -11,10 +11,10 @@
 #include "game/interaction/inventory/inventory_bar.h"
 #include "game/interaction/reveal_marker.h"
 #include "game/interaction/topic_menu/topic_menu.h"
+#include "game/rooms/kit/room_script.h"
 #include "game/shell/hero/hero.h"
-#include "game/shell/root/cut_stop.h"
+#include "game/shell/root/input_lock.h"
 #include "game/shell/root/room_calls.h"
-#include "game/shell/root/room_script.h"
 #include "game/shell/root/tree_paths.h"
 
 namespace game {
@@ -92,7 +92,7 @@ Hero* WalkController::hero() const {
     return getNodeAs<Hero>("MainChar");
 }
 Node* WalkController::gameRoot() const {
-    return findControlViewport(*this);
+    return findGameRoot(*this);
 }
 
 Node* WalkController::rootNode(const char* path) const {
@@ -105,8 +105,8 @@ InventoryBar* WalkController::inventoryBar() const {
     return root ? root->getNodeAs<InventoryBar>(kInventoryBarPath) : nullptr;
 }
 
-CutStop* WalkController::lock() const {
-    return getNodeAs<CutStop>("CutStop");
+InputLock* WalkController::lock() const {
+    return getNodeAs<InputLock>("CutStop");
 }
 
 bool WalkController::lockShown() const {
@@ -218,7 +218,7 @@ void WalkController::dismissWhileLocked(InputEvent* event) {
         if (room.dismissedMenuReleasesLock()) {
             if (Node* root = gameRoot())
                 root->call("unlockScene");
-            else if (CutStop* l = lock())
+            else if (InputLock* l = lock())
                 l->hideStop();
         }
     }
@@ -231,7 +231,7 @@ void WalkController::dismissWhileLocked(InputEvent* event) {
                 zoom->call("onButtonRelease");  // the page step, as a release on its page button
             else if (kind == 10) {
                 if (Node* s = currentRoomScript(*this)) s->call("startAfterZoom", {10});
-            } else if (CutStop* l = lock()) {
+            } else if (InputLock* l = lock()) {
                 l->hideStop();
             }
         }
@@ -240,9 +240,9 @@ void WalkController::dismissWhileLocked(InputEvent* event) {
     Node* inspect = findChild("dialogframe_Inspect");
     if (!inspect || !inspect->isVisible()) {
         if (Node* bar = rootNode("GUI_Buttons/InvBG"); bar && bar->isVisible()) {
-            if (CutStop* l = lock()) l->hideInv();
+            if (InputLock* l = lock()) l->hideInv();
             if (Node* drag = findChild("InvSlotDrag")) drag->call("deactivate");
-            if (CutStop* l = lock()) {
+            if (InputLock* l = lock()) {
                 if (arrivedAtLocation)
                     l->instantHideStop();
                 else
@@ -261,7 +261,7 @@ void WalkController::dismissWhileLocked(InputEvent* event) {
 
     if (Node* drag = findChild("InvSlotDrag"); drag && drag->isVisible()) {
         if (event) event->accept();  // the dragged item's release goes to no hotspot as a tap
-        if (CutStop* l = lock()) l->hideInvAndUnlock();
+        if (InputLock* l = lock()) l->hideInvAndUnlock();
         drag->call("deactivate");
     }
 }
@@ -352,7 +352,7 @@ void WalkController::arrived() {
     arrivedAtLocation = true;
     // Shown or not, the lock is shown afresh: a release still pending (from closing the inventory on the
     // way here) must not free input in the middle of this step.
-    if (CutStop* l = lock()) l->showStop();
+    if (InputLock* l = lock()) l->showStop();
     const auto* talkpos = h->getNodeAs<engine::Node2D>("talkpos");
     const Vec2 textPoint = talkpos ? talkpos->globalPosition() : h->globalPosition();
     Node* speech = findChild("dialogframe");

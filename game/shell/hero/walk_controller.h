@@ -13,7 +13,7 @@
 
 namespace game {
 
-class CutStop;
+class InputLock;
 class ExplorationMarker;
 class Hero;
 class InventoryBar;
@@ -81,7 +81,7 @@ class WalkController : public engine::Node2D {
     engine::Node* gameRoot() const;
     engine::Node* rootNode(const char* path) const;
     InventoryBar* inventoryBar() const;
-    CutStop* lock() const;
+    InputLock* lock() const;
     bool lockShown() const;
     void requestPath(engine::Vec2 goal);
     void updateDirection(engine::Vec2 from, engine::Vec2 to);

@@ -8,7 +8,7 @@
 #include "engine/core/timer.h"
 #include "engine/media/audio_player.h"
 #include "game/shell/music/music_tables.h"
-#include "game/shell/root/control_viewport.h"
+#include "game/shell/root/game_root.h"
 #include "game/shell/root/tree_paths.h"
 
 namespace game {
@@ -76,7 +76,7 @@ void SFXArea::ready() {
     engine::Area::ready();
     centre_ = globalPosition();
     loop_->setVolumeDb(kSilentDb);
-    const auto* root = getNodeAs<ControlViewport>(kControlViewportPath);
+    const auto* root = getNodeAs<GameRoot>(kGameRootPath);
     if (root && root->state().HideArea)
         if (auto* visual = getNodeAs<engine::Node2D>("area")) visual->setModulate({1, 1, 1, 0});
 }
@@ -105,7 +105,7 @@ void SFXArea::heroLeft(const engine::Variant& otherPath) {
 
 void SFXArea::update() {
     if (!active_) return stopPlaying();
-    const auto* root = getNodeAs<ControlViewport>(kControlViewportPath);
+    const auto* root = getNodeAs<GameRoot>(kGameRootPath);
     const auto* hero = root ? root->getNodeAs<engine::Node2D>(kHeroAreaPath) : nullptr;
     if (!root || !hero) return;
     const double sounds = root->state().generalSounds.value_or(0.0);

@@ -6,7 +6,7 @@
 #include "engine/core/tween.h"
 #include "engine/resources/asset_path.h"
 #include "game/shell/music/music_tables.h"
-#include "game/shell/root/control_viewport.h"
+#include "game/shell/root/game_root.h"
 #include "game/shell/root/tree_paths.h"
 
 namespace game {
@@ -50,7 +50,7 @@ MainMusic::MainMusic(std::string name) : engine::AudioPlayer(std::move(name)) {
 }
 
 const GameState* MainMusic::state() const {
-    const auto* root = getNodeAs<ControlViewport>(kControlViewportPath);
+    const auto* root = getNodeAs<GameRoot>(kGameRootPath);
     return root ? &root->state() : nullptr;
 }
 

@@ -7,7 +7,7 @@
 #include "engine/core/scene_tree.h"
 #include "engine/media/audio_player.h"
 #include "game/shell/music/music_tables.h"
-#include "game/shell/root/control_viewport.h"
+#include "game/shell/root/game_root.h"
 #include "game/shell/root/tree_paths.h"
 
 namespace game {
@@ -52,7 +52,7 @@ VolumeChannel VolumeSlider::channel() const {
 }
 
 GameState* VolumeSlider::state() const {
-    auto* root = getNodeAs<ControlViewport>(kControlViewportPath);
+    auto* root = getNodeAs<GameRoot>(kGameRootPath);
     return root ? &root->state() : nullptr;
 }
 
@@ -127,7 +127,7 @@ void VolumeSlider::follow() {
 
 void VolumeSlider::compute() {
     volumeDb_ = volumeForKnob(channel(), knob());
-    auto* root = getNodeAs<ControlViewport>(kControlViewportPath);
+    auto* root = getNodeAs<GameRoot>(kGameRootPath);
     switch (channel()) {
         case VolumeChannel::Music:
             if (!root) break;
@@ -148,7 +148,7 @@ void VolumeSlider::compute() {
 void VolumeSlider::record() {
     GameState* s = state();
     if (!s) return;
-    auto* root = getNodeAs<ControlViewport>(kControlViewportPath);
+    auto* root = getNodeAs<GameRoot>(kGameRootPath);
     switch (channel()) {
         case VolumeChannel::Music:
             s->generalMusicPos = knob();

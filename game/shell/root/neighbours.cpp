@@ -4,8 +4,8 @@
 #include "game/interaction/speech_frame.h"
 #include "game/shell/hero/hero.h"
 #include "game/shell/hero/walk_controller.h"
-#include "game/shell/root/control_viewport.h"
-#include "game/shell/root/cut_stop.h"
+#include "game/shell/root/game_root.h"
+#include "game/shell/root/input_lock.h"
 #include "game/shell/root/tree_paths.h"
 
 namespace game {
@@ -37,12 +37,12 @@ T& Neighbours::resolve(Slot<T>& slot, std::string_view path, const char* what) {
 
 namespace {
 std::string belowRoot(std::string_view path) {
-    return std::string(kControlViewportPath) + "/" + std::string(path);
+    return std::string(kGameRootPath) + "/" + std::string(path);
 }
 }  // namespace
 
-ControlViewport& Neighbours::root() {
-    return resolve(root_, kControlViewportPath, "game root");
+GameRoot& Neighbours::root() {
+    return resolve(root_, kGameRootPath, "game root");
 }
 GameState& Neighbours::state() {
     return root().state();
@@ -56,8 +56,8 @@ WalkController& Neighbours::walker() {
 SpeechFrame& Neighbours::speech() {
     return resolve(speech_, belowRoot(kSpeechFramePath), "speech frame");
 }
-CutStop& Neighbours::lock() {
-    return resolve(lock_, belowRoot(kCutStopPath), "input lock");
+InputLock& Neighbours::lock() {
+    return resolve(lock_, belowRoot(kInputLockPath), "input lock");
 }
 
 bool Neighbours::hasRoot() {

@@ -18,8 +18,8 @@ class AnimationPlayer;
 
 namespace game {
 
-class ControlViewport;
-class CutStop;
+class GameRoot;
+class InputLock;
 class Hero;
 class SpeechFrame;
 class WalkController;
@@ -33,12 +33,12 @@ class Neighbours {
     Neighbours(const Neighbours&) = delete;
     Neighbours& operator=(const Neighbours&) = delete;
 
-    ControlViewport& root();
+    GameRoot& root();
     GameState& state();
     Hero& hero();
     WalkController& walker();
     SpeechFrame& speech();
-    CutStop& lock();
+    InputLock& lock();
 
     // Whether the real node was found (stand-ins answer false).
     bool hasRoot();
@@ -54,11 +54,11 @@ class Neighbours {
     T& resolve(Slot<T>& slot, std::string_view path, const char* what);
 
     const engine::Node& owner_;
-    Slot<ControlViewport> root_;
+    Slot<GameRoot> root_;
     Slot<Hero> hero_;
     Slot<WalkController> walker_;
     Slot<SpeechFrame> speech_;
-    Slot<CutStop> lock_;
+    Slot<InputLock> lock_;
 };
 
 // A node below `from` by its path and class, or an inert stand-in (logged once by `where`): the room

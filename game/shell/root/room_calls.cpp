@@ -7,12 +7,12 @@
 
 namespace game {
 
-engine::Node* findControlViewport(const engine::Node& anyNode) {
-    return anyNode.isInsideTree() ? anyNode.getNode(kControlViewportPath) : nullptr;
+engine::Node* findGameRoot(const engine::Node& anyNode) {
+    return anyNode.isInsideTree() ? anyNode.getNode(kGameRootPath) : nullptr;
 }
 
 engine::Variant rootState(const engine::Node& anyNode, std::string_view field) {
-    const engine::Node* root = findControlViewport(anyNode);
+    const engine::Node* root = findGameRoot(anyNode);
     return root ? root->get(field) : engine::Variant();
 }
 
@@ -21,7 +21,7 @@ bool isMobileForm(const engine::Node& anyNode) {
 }
 
 engine::Node* currentRoomNode(const engine::Node& anyNode) {
-    const engine::Node* root = findControlViewport(anyNode);
+    const engine::Node* root = findGameRoot(anyNode);
     if (!root) return nullptr;
     const engine::Variant current = root->get("BGimgNR");
     const std::string* roomName = current.stringIf();

@@ -10,7 +10,7 @@
 namespace game {
 
 // The root of the main tree, found by its fixed path from any node in the tree; null outside it.
-engine::Node* findControlViewport(const engine::Node& anyNode);
+engine::Node* findGameRoot(const engine::Node& anyNode);
 
 // A field of the game state record on the root, read by name; null outside the main tree.
 engine::Variant rootState(const engine::Node& anyNode, std::string_view field);

@@ -2,10 +2,10 @@
 
 #include "engine/core/animation.h"
 #include "engine/core/log.h"
+#include "game/rooms/kit/room_script.h"
 #include "game/shell/hero/hero.h"
-#include "game/shell/root/control_viewport.h"
+#include "game/shell/root/game_root.h"
 #include "game/shell/root/room_calls.h"
-#include "game/shell/root/room_script.h"
 #include "game/shell/root/tree_paths.h"
 
 namespace game {
@@ -62,7 +62,7 @@ void ScreenFader::fadeIN(const std::string& room) {
 }
 
 void ScreenFader::fadeMiddle() {
-    auto* root = getNodeAs<ControlViewport>(kControlViewportPath);
+    auto* root = getNodeAs<GameRoot>(kGameRootPath);
     if (!root) return;
     if (auto* hero = root->getNodeAs<Hero>(kMainCharPath))
         hero->enterRoomAtMidFade(nextroom);
@@ -88,12 +88,12 @@ void ScreenFader::quickFadeLongChanges() {
 }
 
 void ScreenFader::quickFadeHomeButtonChanges() {
-    const auto* root = getNodeAs<ControlViewport>(kControlViewportPath);
+    const auto* root = getNodeAs<GameRoot>(kGameRootPath);
     if (engine::Node* home = root ? root->getNode(kHomeButtonPath) : nullptr) home->call("homeButtonChanges");
 }
 
 engine::Node* ScreenFader::interludeLabel() const {
-    const auto* root = getNodeAs<ControlViewport>(kControlViewportPath);
+    const auto* root = getNodeAs<GameRoot>(kGameRootPath);
     return root ? root->getNode(kInterludeTextPath) : nullptr;
 }
 
@@ -103,7 +103,7 @@ void ScreenFader::fadeTutorialMiddle() {
 
 void ScreenFader::removeTextLabelTutorial() {
     if (engine::Node* label = interludeLabel()) label->hide();
-    auto* root = getNodeAs<ControlViewport>(kControlViewportPath);
+    auto* root = getNodeAs<GameRoot>(kGameRootPath);
     if (!root) return;
     auto* hero = root->getNodeAs<Hero>(kMainCharPath);
     if (hero) hero->readyPlayerOne();

@@ -9,11 +9,11 @@ namespace game {
 inline constexpr std::string_view kSavePath = "/root/Save";
 inline constexpr std::string_view kScreenFitPath = "/root/controlViewport";
 // The root of the main tree, which holds the game state and the services.
-inline constexpr std::string_view kControlViewportPath = "/root/ControlViewport";
+inline constexpr std::string_view kGameRootPath = "/root/ControlViewport";
 
 // Below the root.
 inline constexpr std::string_view kNavPath = "nav";
-inline constexpr std::string_view kCutStopPath = "nav/CutStop";
+inline constexpr std::string_view kInputLockPath = "nav/CutStop";
 inline constexpr std::string_view kMainCharPath = "nav/MainChar";
 inline constexpr std::string_view kSpeechFramePath = "nav/dialogframe";
 inline constexpr std::string_view kInventoryButtonPath = "GUI_Buttons/InventoryButton";

@@ -6,7 +6,7 @@
 #include "engine/core/scene_tree.h"
 #include "engine/input/input_event.h"
 #include "game/interaction/close_up/close_up_view.h"
-#include "game/shell/root/control_viewport.h"
+#include "game/shell/root/game_root.h"
 #include "game/shell/root/tree_paths.h"
 #include "game/text/interface_texts.h"
 #include "game/text/language.h"
@@ -28,9 +28,9 @@ const ClassInfo& SaveNode::staticClassInfo() {
 
 SaveNode::~SaveNode() = default;
 
-void SaveNode::attach(ControlViewport& root, SaveFolders folders, const std::string& osName,
+void SaveNode::attach(GameRoot& root, SaveFolders folders, const std::string& osName,
                       engine::Storage& storage) {
-    root_ = engine::NodeRef<ControlViewport>(&root);
+    root_ = engine::NodeRef<GameRoot>(&root);
     SaveHost& host = *this;
     service_ =
         std::make_unique<SaveService>(root.state(), root.inventory(), host, std::move(folders), storage);
@@ -47,7 +47,7 @@ void SaveNode::reset_game() {
 }
 
 bool SaveNode::isMobile() const {
-    const ControlViewport* root = root_.get();
+    const GameRoot* root = root_.get();
     return root && root->get("_is_mobile").toBool();
 }
 
@@ -57,11 +57,11 @@ void SaveNode::unhandledInput(engine::InputEvent& event) {
 }
 
 void SaveNode::unlockSceneAfterSave() {
-    if (ControlViewport* root = root_.get()) root->unlockSceneAfterSave();
+    if (GameRoot* root = root_.get()) root->unlockSceneAfterSave();
 }
 
 void SaveNode::resetCloseUpView() {
-    if (ControlViewport* root = root_.get()) {
+    if (GameRoot* root = root_.get()) {
         if (auto* zoom = root->getNodeAs<CloseUpView>(kZoomPath)) zoom->resetGame();
     }
 }
@@ -72,7 +72,7 @@ void SaveNode::toggleFullscreen() {
 }
 
 void SaveNode::showSavingFailed() {
-    ControlViewport* root = root_.get();
+    GameRoot* root = root_.get();
     auto* notice = root ? root->getNodeAs<engine::Label>(kSavingFailedNoticePath) : nullptr;
     if (!notice) {
         engine::logWarning("the main tree has no " + std::string(kSavingFailedNoticePath) +

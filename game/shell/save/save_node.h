@@ -12,7 +12,7 @@
 
 namespace game {
 
-class ControlViewport;
+class GameRoot;
 
 class SaveNode : public engine::Node, private SaveHost {
     ENGINE_CLASS(SaveNode)
@@ -22,8 +22,7 @@ class SaveNode : public engine::Node, private SaveHost {
 
     // Binds the service to the root's record and runs its start-up (load or fresh files).
     // Runs before any node of the main tree is ready.
-    void attach(ControlViewport& root, SaveFolders folders, const std::string& osName,
-                engine::Storage& storage);
+    void attach(GameRoot& root, SaveFolders folders, const std::string& osName, engine::Storage& storage);
 
     void save_game();
     void reset_game();
@@ -45,7 +44,7 @@ class SaveNode : public engine::Node, private SaveHost {
     void toggleFullscreen() override;
     void showSavingFailed() override;
 
-    engine::NodeRef<ControlViewport> root_;
+    engine::NodeRef<GameRoot> root_;
     std::unique_ptr<SaveService> service_;
     double noticeLeft_ = 0.0;  // seconds the saving notice stays on the screen
 };
