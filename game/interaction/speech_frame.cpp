@@ -231,6 +231,7 @@ void SpeechFrame::displayDialog(Vec2, Vec2) {
 
     labelWidth_ = speechLabelWidth(codePointLength(displaytext), mobile_);
     if (charTalking == kHero) placeOverHero();
+    centreLabelOnMarker();
     keepOnScreen();
     setLabelText();
 
@@ -310,6 +311,15 @@ bool SpeechFrame::placeAtMarker(const Node* room, const std::string& marker) {
     }
     setGlobalPosition(point->globalPosition());
     return true;
+}
+
+void SpeechFrame::centreLabelOnMarker() {
+    // A character's marker stands over that character's head: the line is centred on it, as the hero's
+    // line is centred on him by the frame's own position.
+    const double x = charTalking == kHero ? 0.0 : -labelWidth_ / 2.0;
+    auto* label = label_.get() ? label_.get()->getNodeAs<Node2D>(".") : nullptr;
+    for (Node2D* part : {label, getNodeAs<Node2D>(kPicture)})
+        if (part) part->setPosition({x, part->position().y});
 }
 
 void SpeechFrame::keepOnScreen() {

@@ -105,6 +105,7 @@ class SpeechFrame : public engine::Node2D {
     void placeCharacter(engine::Node* room);
     void placeOverHero();
     bool placeAtMarker(const engine::Node* room, const std::string& marker);
+    void centreLabelOnMarker();
     void keepOnScreen();
     double visibleCanvasWidth() const;
     void setLabelText();
