@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -11,6 +12,7 @@
 
 #include "app/headless_session.h"
 #include "app/inventory_hands.h"
+#include "app/script_item_names.h"
 #include "backends/sdl/screenshot_run.h"
 #include "backends/sdl/sdl_session.h"
 #include "engine/canvas/base_button.h"
@@ -20,11 +22,11 @@
 #include "engine/canvas/texture_button.h"
 #include "engine/resources/asset_path.h"
 #include "game/interaction/hint_ladder.h"
-#include "game/rooms/needed_items.h"
-#include "game/rooms/start_screen.h"
+#include "game/rooms/kit/needed_items.h"
+#include "game/rooms/kit/room_script.h"
+#include "game/rooms/start_screen/start_screen.h"
 #include "game/shell/root/game_root.h"
 #include "game/shell/root/room_calls.h"
-#include "game/shell/root/room_script.h"
 #include "game/text/translations.h"
 
 namespace app {
@@ -386,6 +388,15 @@ struct Runner {
         return false;
     }
 
+    // The item a script word names (a number, a key or an English name); nothing, the line failed, when
+    // it names none.
+    std::optional<int> itemArg(const std::string& word) {
+        std::string problem;
+        const auto item = itemNamedInScript(word, problem);
+        if (!item) fail(problem);
+        return item;
+    }
+
     // Seconds of a wait, from 0 up to kLongestWait; -1 when the word is none.
     double secondsArg(const PlayLine& line, std::size_t index, double fallback) {
         double s = fallback;
@@ -425,10 +436,9 @@ struct Runner {
             return true;
         }
         if (cmd == "give") {
-            long long item = 0;
-            if (!need(1) || !toWhole(w[1], item) || item < 0 || item > 9999)
-                return fail("wants an item number");
-            root().addInvObj(static_cast<int>(item));
+            const auto item = itemArg(w[1]);
+            if (!item) return false;
+            root().addInvObj(*item);
             return true;
         }
         if (cmd == "open-inventory" || cmd == "close-inventory") {
@@ -438,21 +448,24 @@ struct Runner {
             return !problem || fail(*problem);
         }
         if (cmd == "combine" || cmd == "inspect" || cmd == "use") {
-            double item = 0, other = 0;
-            if (!need(1) || !toNumber(w[1], item)) return fail("wants an item number");
+            if (!need(1)) return fail("wants an item number or name");
+            const auto item = itemArg(w[1]);
+            if (!item) return false;
             InventoryHands hands(clock(), root());
             beginAction();
             std::optional<std::string> problem;
             if (cmd == "combine") {
-                if (!need(2) || !toNumber(w[2], other)) return fail("wants two item numbers");
-                problem = hands.combine(static_cast<int>(item), static_cast<int>(other));
+                if (!need(2)) return fail("wants two items");
+                const auto other = itemArg(w[2]);
+                if (!other) return false;
+                problem = hands.combine(*item, *other);
             } else if (cmd == "inspect") {
-                problem = hands.inspect(static_cast<int>(item));
+                problem = hands.inspect(*item);
             } else {
                 if (!need(3) || w[2] != "on") return fail("wants ITEM on HOTSPOT");
                 const auto at = tapPoint(w[3]);
                 if (!at) return fail("no hotspot '" + w[3] + "' in the current room");
-                problem = hands.useAt(static_cast<int>(item), *at);
+                problem = hands.useAt(*item, *at);
             }
             return !problem || fail(*problem);
         }
@@ -528,10 +541,9 @@ struct Runner {
             return room == Variant(w[1]) || fail("the room is " + room.toString());
         }
         if (cmd == "expect-item" || cmd == "expect-no-item") {
-            long long item = 0;
-            if (!need(1) || !toWhole(w[1], item) || item < 0 || item > 9999)
-                return fail("wants an item number");
-            const bool has = root().checkInvForObject(static_cast<int>(item));
+            const auto item = itemArg(w[1]);
+            if (!item) return false;
+            const bool has = root().checkInvForObject(*item);
             if (cmd == "expect-item") return has || fail("the inventory does not hold " + w[1]);
             return !has || fail("the inventory holds " + w[1]);
         }
@@ -667,6 +679,7 @@ struct Runner {
             if (!need(1)) return fail("wants a text");
             return clock().showsText(w[1]) || fail("no shown text contains \"" + w[1] + "\"");
         }
+        if (cmd == "include") return fail("include is read with the script file, not run from a text");
         return fail("unknown command");
     }
 };
@@ -684,20 +697,65 @@ std::vector<PlayLine> parsePlayScript(const std::string& text) {
         const auto first = raw.find_first_not_of(" \t");
         if (first == std::string::npos || raw[first] == '#') continue;
         bool unbalanced = false;
-        PlayLine line{number, raw.substr(first), splitWords(raw, unbalanced), {}};
+        PlayLine line{number, raw.substr(first), splitWords(raw, unbalanced), {}, {}};
         if (unbalanced) line.problem = "a quote is not closed";
         lines.push_back(std::move(line));
     }
     return lines;
 }
 
-std::optional<std::vector<PlayLine>> readPlayScript(const std::string& path, std::string& error) {
-    const auto text = engine::readTextFile(path);
+namespace {
+
+// Reads the script at `path` into `lines`, each `include FILE` replaced by the lines of FILE (a path
+// relative to the including script's folder). `reading` holds the scripts being read, so that a script
+// that includes itself, however indirectly, is refused instead of read for ever.
+bool appendScript(const std::filesystem::path& path, std::vector<std::filesystem::path>& reading,
+                  std::vector<PlayLine>& lines, std::string& error) {
+    const auto text = engine::readTextFile(path.string());
     if (!text) {
-        error = "cannot read the play script '" + path + "' (a missing file, a folder or no regular file)";
-        return std::nullopt;
+        error = "cannot read the play script '" + path.string() +
+                "' (a missing file, a folder or no regular file)";
+        return false;
     }
-    std::vector<PlayLine> lines = parsePlayScript(*text);
+    std::error_code ignored;
+    const std::filesystem::path identity = std::filesystem::weakly_canonical(path, ignored);
+    if (std::find(reading.begin(), reading.end(), identity) != reading.end()) {
+        error = "the play script '" + path.string() + "' includes itself";
+        return false;
+    }
+    reading.push_back(identity);
+    const std::string label = reading.size() == 1 ? std::string() : path.string();
+    for (PlayLine& line : parsePlayScript(*text)) {
+        line.file = label;
+        if (line.words.empty() || line.words[0] != "include") {
+            lines.push_back(std::move(line));
+            continue;
+        }
+        const std::string where = (label.empty() ? path.string() : label) + ":" + std::to_string(line.number);
+        if (line.words.size() != 2 || !line.problem.empty()) {
+            error = where + ": include wants one file name";
+            return false;
+        }
+        const std::filesystem::path included(line.words[1]);
+        if (included.is_absolute()) {
+            error = where + ": include wants a path relative to the script, not " + line.words[1];
+            return false;
+        }
+        if (!appendScript(path.parent_path() / included, reading, lines, error)) {
+            error = where + ": " + error;
+            return false;
+        }
+    }
+    reading.pop_back();
+    return true;
+}
+
+}  // namespace
+
+std::optional<std::vector<PlayLine>> readPlayScript(const std::string& path, std::string& error) {
+    std::vector<PlayLine> lines;
+    std::vector<std::filesystem::path> reading;
+    if (!appendScript(path, reading, lines, error)) return std::nullopt;
     if (lines.empty()) {
         error = "the play script '" + path + "' holds no command";
         return std::nullopt;
@@ -717,8 +775,8 @@ PlayResult runPlayScript(const SessionOptions& options, const std::vector<PlayLi
     for (const PlayLine& line : lines) {
         if (!runner.run(line) || !runner.strictFault()) {
             result.ok = false;
-            result.failure =
-                fileLabel + ":" + std::to_string(line.number) + ": " + line.text + ": " + runner.why;
+            result.failure = (line.file.empty() ? fileLabel : line.file) + ":" + std::to_string(line.number) +
+                             ": " + line.text + ": " + runner.why;
             return result;
         }
         ++result.linesRun;

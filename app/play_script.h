@@ -15,6 +15,7 @@ struct PlayLine {
     std::string text;
     std::vector<std::string> words;
     std::string problem;  // why the line cannot be read as a command (an unclosed quote); empty if it can
+    std::string file;     // the included script the line comes from; empty for the script itself
 };
 
 // The longest wait a script line may ask for, in seconds of game time: the runner's fixed clock takes
@@ -31,8 +32,9 @@ struct PlayResult {
 // Quoted words ("two words") stay one word.
 std::vector<PlayLine> parsePlayScript(const std::string& text);
 
-// The command lines of the script file at `path`; nothing, with `error` set to one line, when the file
-// cannot be read (a folder, a FIFO, missing) or holds no command.
+// The command lines of the script file at `path`, each `include FILE` replaced by the lines of FILE (relative
+// to the including script); nothing, with `error` set to one line, when a file cannot be read (a folder, a
+// FIFO, missing), includes itself, or the whole holds no command.
 std::optional<std::vector<PlayLine>> readPlayScript(const std::string& path, std::string& error);
 
 // Starts the game (from the save files in options.dataDir) and runs the lines against it.

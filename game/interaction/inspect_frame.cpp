@@ -7,9 +7,9 @@
 #include "engine/core/scene_tree.h"
 #include "engine/core/timer.h"
 #include "engine/media/audio_player.h"
+#include "game/rooms/kit/room_script.h"
 #include "game/shell/hero/hero.h"
 #include "game/shell/root/room_calls.h"
-#include "game/shell/root/room_script.h"
 #include "game/shell/root/tree_paths.h"
 
 namespace game {
@@ -237,6 +237,13 @@ void InspectFrame::endLine() {
     const Node* drag = nav ? nav->findChild(kDragProxy) : nullptr;
     if (!(drag && drag->isProcessing()))
         if (Node* bar = inventoryBar()) bar->call("removeInvText");
+}
+
+void InspectFrame::leaveRoom() {
+    if (engine::AudioPlayer* player = voicePlayer(); player && player->isPlaying()) player->stop();
+    if (phase_ == Phase::Idle) return;
+    nextStory = 0;
+    endLine();
 }
 
 void InspectFrame::clearInventoryDisplay() {

@@ -10,10 +10,10 @@
 #include "engine/core/timer.h"
 #include "engine/media/audio_player.h"
 #include "game/dialogue/dialogue_row_properties.h"
+#include "game/rooms/kit/room_script.h"
 #include "game/shell/hero/hero.h"
 #include "game/shell/hero/walk_controller.h"
 #include "game/shell/root/room_calls.h"
-#include "game/shell/root/room_script.h"
 #include "game/shell/root/tree_paths.h"
 #include "game/shell/screen/screen_fit_node.h"
 
@@ -508,6 +508,14 @@ void SpeechFrame::disableSubtitles() {
 }
 
 void SpeechFrame::removeTextrutaNoUnlock() {
+    hide();
+}
+
+void SpeechFrame::leaveRoom() {
+    if (engine::AudioPlayer* player = voicePlayer(); player && player->isPlaying()) player->stop();
+    stopPendingWork();
+    if (phase_ == Phase::Waiting || phase_ == Phase::Speaking) stopSpeakerTalking();
+    phase_ = Phase::Idle;
     hide();
 }
 

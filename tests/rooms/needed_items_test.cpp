@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/rooms/needed_items.h"
+#include "game/rooms/kit/needed_items.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "game/shell/hero/hero.h"
 #include "game/shell/hero/walk_controller.h"
 #include "game/shell/root/game_root.h"
+#include "game/shell/root/home_button.h"
 #include "game/shell/root/input_lock.h"
 #include "game/shell/root/tree_paths.h"
 #include "game/shell/state/inventory.h"
@@ -86,8 +87,12 @@ bool InventoryButton::newObjectAnimating() const {
 
 void InventoryButton::showHomeButton(bool shown) {
     GameRoot* root = gameRoot();
-    Node* home = root ? root->getNode(kHomeButtonPath) : nullptr;
-    if (home) home->call(shown ? "showSelf" : "hideSelf");
+    auto* home = root ? root->getNodeAs<HomeButton>(kHomeButtonPath) : nullptr;
+    if (!home) return;
+    if (shown)
+        home->showSelf();
+    else
+        home->hideSelf();
 }
 
 void InventoryButton::pressed() {
