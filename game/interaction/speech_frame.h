@@ -110,7 +110,6 @@ class SpeechFrame : public engine::Node2D {
     bool placeAtMarker(const engine::Node* room, const std::string& marker);
     void centreLabelOnMarker();
     void keepOnScreen();
-    double visibleCanvasWidth() const;
     void setLabelText();
     void runRowEffects(engine::Node* room);
     void showLine();
