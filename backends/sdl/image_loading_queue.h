@@ -1,45 +1,28 @@
 #pragma once
-// One worker thread that rasterises images ahead of their first draw. The main thread asks for a
-// finished image by key and, if it is still being worked on, waits for that one. Joined on exit.
+// Pictures rasterised ahead of their first draw, on the game's one loading worker. The main thread
+// asks for a finished picture by key and, if it is still being worked on, waits for that one.
 
-#include <condition_variable>
-#include <deque>
 #include <functional>
-#include <map>
-#include <mutex>
 #include <optional>
-#include <set>
 #include <string>
-#include <thread>
 
 #include "backends/sdl/sdl_handles.h"
+#include "engine/resources/resource_queue.h"
 
 namespace sdl {
 
 class ImageLoadingQueue {
   public:
-    ImageLoadingQueue();
-    ~ImageLoadingQueue();
-    ImageLoadingQueue(const ImageLoadingQueue&) = delete;
-    ImageLoadingQueue& operator=(const ImageLoadingQueue&) = delete;
+    explicit ImageLoadingQueue(engine::ResourceQueue& worker) : worker_(worker) {}
 
     // Queues work for `key` unless it is queued or finished already.
     void submit(const std::string& key, std::function<SurfacePtr()> work);
-    bool isKnown(const std::string& key) const;
+    bool isKnown(const std::string& key) const { return worker_.progress(key) >= 0.0; }
     // The finished pixels of `key` (waiting while they are being made); nothing if never submitted.
     std::optional<SurfacePtr> take(const std::string& key);
 
   private:
-    void run();
-
-    mutable std::mutex mutex_;
-    std::condition_variable wake_;
-    std::condition_variable done_;
-    std::deque<std::pair<std::string, std::function<SurfacePtr()>>> queue_;
-    std::set<std::string> working_;  // queued or in progress
-    std::map<std::string, SurfacePtr> finished_;
-    bool stopping_ = false;
-    std::thread worker_;
+    engine::ResourceQueue& worker_;
 };
 
 }  // namespace sdl

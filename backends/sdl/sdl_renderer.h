@@ -21,6 +21,9 @@ class SdlRenderer final : public engine::Renderer {
                 std::filesystem::path cacheDir);
     ~SdlRenderer() override;
 
+    // The game's one loading worker, for the tree's services.
+    engine::ResourceQueue& loadingQueue() { return loading_; }
+
     engine::Vec2 outputSize() const override;
     void setRasterScale(double pixelsPerUnit) override;
     void beginFrame() override;
@@ -97,7 +100,10 @@ class SdlRenderer final : public engine::Renderer {
     const engine::ImageLibrary& images_;
     FontSet& fonts_;
     ImageRaster raster_;
-    ImageLoadingQueue queue_;
+    // The game's one loading worker: pictures ahead of their first draw, and whatever the game
+    // queues (the next room). Declared after what its work uses, so it stops first.
+    engine::ResourceQueue loading_{engine::ResourceQueue::LoaderFactory{}};
+    ImageLoadingQueue queue_{loading_};
     double rasterScale_ = 1.0;
     bool presents_ = true;
     bool software_ = false;  // SDL's software renderer

@@ -86,6 +86,12 @@ int runWindowed(const WindowOptions& o, const engine::HostedGameMaker& makeGame)
     engine::FramePainter painter;
     sdl::SdlInput input(engine::InputActions::defaults());
     useFacilities(tree, fonts, audio, video, platform);
+    tree.services().loading = &renderer.loadingQueue();
+    // The renderer (and its worker) goes before the game: the tree must not reach it meanwhile.
+    struct LoadingHandBack {
+        engine::SceneTree& tree;
+        ~LoadingHandBack() { tree.services().loading = nullptr; }
+    } loadingHandBack{tree};
     if (std::string error; !game->begin(error)) {
         std::fprintf(stderr, "vimble: %s\n", error.c_str());
         return 1;

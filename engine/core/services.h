@@ -11,14 +11,16 @@ class ImageLibrary;
 class TextMeasurer;
 class VideoSystem;
 class Platform;
+class ResourceQueue;
 
 struct EngineServices {
-    AudioDevice* audio = nullptr;     // null: every sound ends at once
-    ImageLibrary* images = nullptr;   // null: images have no known size and draw as placeholders
-    TextMeasurer* text = nullptr;     // null: a fixed advance per character (headless layout)
-    VideoSystem* video = nullptr;     // null: every video ends at once
-    Platform* platform = nullptr;     // null: no window (fullscreen, URLs and quitting do nothing)
-    std::filesystem::path assetRoot;  // the game's resource folder
+    AudioDevice* audio = nullptr;      // null: every sound ends at once
+    ImageLibrary* images = nullptr;    // null: images have no known size and draw as placeholders
+    TextMeasurer* text = nullptr;      // null: a fixed advance per character (headless layout)
+    VideoSystem* video = nullptr;      // null: every video ends at once
+    Platform* platform = nullptr;      // null: no window (fullscreen, URLs and quitting do nothing)
+    ResourceQueue* loading = nullptr;  // null: nothing is loaded ahead (everything when first needed)
+    std::filesystem::path assetRoot;   // the game's resource folder
 };
 
 }  // namespace engine
