@@ -1,5 +1,7 @@
 #include "game/stand_ins/home_button_stand_in.h"
 
+#include "game/shell/root/hint_button.h"
+
 namespace game {
 
 const engine::ClassInfo& HomeButtonStandIn::staticClassInfo() {
@@ -13,12 +15,12 @@ const engine::ClassInfo& HomeButtonStandIn::staticClassInfo() {
 
 void HomeButtonStandIn::showSelf() {
     show();
-    if (Node* hints = getNode("../HowToPlayButton")) hints->call("showYourself");
+    if (auto* hints = getNodeAs<HintButton>("../HowToPlayButton")) hints->showYourself();
 }
 
 void HomeButtonStandIn::hideSelf() {
     hide();
-    if (Node* hints = getNode("../HowToPlayButton")) hints->call("hideYourself");
+    if (auto* hints = getNodeAs<HintButton>("../HowToPlayButton")) hints->hideYourself();
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "game/rooms/kit/room_script.h"
 #include "game/shell/root/room_calls.h"
 #include "game/shell/root/tree_paths.h"
 
@@ -90,7 +91,8 @@ void InputLock::releaseStep() {
     if (engine::Node* root = controlViewport())
         if (engine::Node* frame = root->getNode(kInventoryTouchFramePath)) frame->show();
     hide();
-    if (restartStuff_) callRoomScript(*this, "restartStuff");
+    if (restartStuff_)
+        if (RoomScript* room = currentRoom(*this)) room->restartStuff();
 }
 
 }  // namespace game
