@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "game/interaction/inventory/inventory_button.h"
 #include "game/rooms/kit/room_script.h"
 #include "game/shell/root/room_calls.h"
 #include "game/shell/root/tree_paths.h"
@@ -93,6 +94,9 @@ void InputLock::releaseStep() {
     hide();
     if (restartStuff_)
         if (RoomScript* room = currentRoom(*this)) room->restartStuff();
+    // A press on the bag during the step may have asked for the bar.
+    if (engine::Node* root = controlViewport())
+        if (auto* button = root->getNodeAs<InventoryButton>(kInventoryButtonPath)) button->lockReleased();
 }
 
 }  // namespace game
