@@ -7,6 +7,8 @@
 #include "game/shell/music/main_music.h"
 #include "game/shell/music/volume_slider.h"
 #include "game/shell/root/demo_ending_screen.h"
+#include "game/shell/video/intro_video.h"
+#include "game/shell/video/video_node.h"
 #include "game/shell/root/game_root.h"
 #include "game/shell/root/hint_button.h"
 #include "game/shell/root/home_button.h"
@@ -25,6 +27,8 @@ void registerShellTypes(engine::TypeRegistry& registry) {
     registry.add<HintButton>();
     registry.add<HomeButton>();
     registry.add<DemoEndingScreen>();
+    registry.add<IntroVideo>();
+    registry.add<VideoNode>();
     registry.add<ScreenFader>();
     registry.add<UnlockChecker>();
     registry.add<WalkController>();
