@@ -7,8 +7,6 @@
 #include "game/shell/music/main_music.h"
 #include "game/shell/music/volume_slider.h"
 #include "game/shell/root/demo_ending_screen.h"
-#include "game/shell/video/intro_video.h"
-#include "game/shell/video/video_node.h"
 #include "game/shell/root/game_root.h"
 #include "game/shell/root/hint_button.h"
 #include "game/shell/root/home_button.h"
@@ -18,6 +16,8 @@
 #include "game/shell/save/save_node.h"
 #include "game/shell/screen/gui_center.h"
 #include "game/shell/screen/screen_fit_node.h"
+#include "game/shell/video/intro_video.h"
+#include "game/shell/video/video_node.h"
 
 namespace game {
 
