@@ -180,7 +180,8 @@ struct Monkey {
 
     std::string brokenInvariant() {
         if (!lostAtUnlock.empty()) return lostAtUnlock;
-        if (session.options().testAssets.empty() && !game::tutorialAheadOrDone(root().state(), root().inventory()))
+        if (session.options().testAssets.empty() &&
+            !game::tutorialAheadOrDone(root().state(), root().inventory()))
             return "the tutorial is neither still ahead nor done";
         // Strict mode: a call by name that finds no method is a fault of the game.
         if (const auto& missing = session.tree().missingMethods(); !missing.empty())
