@@ -43,6 +43,8 @@ class RoomScript : public engine::Node2D {
     virtual void animationWaveAway() {}
     // A companion bat's flight ends the story here: the credits roll.
     virtual void RollCredits() {}
+    // The cut-scene video node's clip `video` has ended and the node is hidden again.
+    virtual void cutsceneDone(const std::string& /*video*/) {}
 
     // --- hooks: the ordinary room's answers ---
     // A rule of the room's own that is broken now, for the monkey runs; empty: none is.
