@@ -222,6 +222,10 @@ void InspectFrame::hideMe() {
     endLine();
 }
 
+void InspectFrame::leaveRoom() {
+    if (phase_ != Phase::Idle) hideMe();
+}
+
 void InspectFrame::endLine() {
     if (phase_ == Phase::Idle) return;  // a line ends once
     phase_ = Phase::Idle;

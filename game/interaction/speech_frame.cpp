@@ -485,6 +485,18 @@ void SpeechFrame::endRun() {
     if (root && endsWithDrumSting(static_cast<int>(lastRow))) root->call("playSFX", {kDrumStingSound});
 }
 
+void SpeechFrame::leaveRoom() {
+    if (engine::AudioPlayer* player = voicePlayer(); player && player->isPlaying()) player->stop();
+    if (phase_ == Phase::Idle) return;
+    const bool speaking = phase_ == Phase::Waiting || phase_ == Phase::Speaking;
+    stopPendingWork();
+    phase_ = Phase::Idle;
+    hide();
+    // The hero goes with the player into the next room: he must not go on moving his mouth there.
+    if (speaking && charTalking == kHero)
+        if (Hero* h = hero()) h->stopTalking();
+}
+
 // --- subtitles and the label's pointer events ---------------------------------------------
 
 void SpeechFrame::enableSubtitles() {

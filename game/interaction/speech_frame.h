@@ -14,7 +14,7 @@
 //   timer2           the skip permission: delay + 1 s
 //   timer3           the 0.5 s pause between two lines of a run
 //   timerTalk01      from the showing of a hero line to the start of his mouth animation
-//   timerSilentLine  stands in for the natural end of a voice whose recording is missing
+//   timerSilentLine  stands in for the natural end of a voice whose recording is missing or unreadable
 
 #include <string>
 
@@ -64,6 +64,9 @@ class SpeechFrame : public engine::Node2D {
     void hideMe();
     // Ends the line at once as the natural end of its voice would; the voice goes on.
     void CheckremoveTextruta();
+    // The room is being left: its voice stops at once and the line under way, with the rest of its run,
+    // is dropped: it belonged to the room that goes, and the next room's set-up ends the step.
+    void leaveRoom();
     void enableSubtitles();
     void disableSubtitles();
     void removeTextrutaNoUnlock();
