@@ -21,6 +21,7 @@ GameSession::GameSession(SessionOptions options, SessionBegin beginning)
       beginning_(std::move(beginning)) {
     engine::registerEngineTypes(types_);
     game::registerGameTypes(types_);
+    if (options_.extraTypes) options_.extraTypes(types_);
     loader_ = std::make_unique<engine::SceneLoader>(types_, options_.assets);
     if (!options_.testAssets.empty()) {
         loader_->setOverlayRoot(options_.testAssets);

@@ -34,6 +34,8 @@ struct SessionOptions {
     std::map<std::string, bool> switches;  // development switches set over the build's own
     std::optional<int> language;           // the language to start in, over the saved one
     engine::Storage* storage = nullptr;    // where the save files are kept; must outlive the session
+    // Types a test adds to the game's own (a room that exists only for the tests, say).
+    std::function<void(engine::TypeRegistry&)> extraTypes;
 };
 
 class GameSession;

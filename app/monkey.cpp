@@ -9,7 +9,7 @@
 #include "engine/canvas/draw_list.h"
 #include "engine/canvas/texture_button.h"
 #include "engine/nav/navigation_map.h"
-#include "game/rooms/needed_items.h"
+#include "game/rooms/kit/needed_items.h"
 #include "game/shell/hero/walk_controller.h"
 #include "game/shell/root/game_root.h"
 #include "game/shell/root/room_calls.h"

@@ -25,11 +25,11 @@
 #include "engine/resources/asset_path.h"
 #include "game/interaction/hint_ladder.h"
 #include "game/interaction/speech_line_rules.h"
-#include "game/rooms/needed_items.h"
-#include "game/rooms/start_screen.h"
+#include "game/rooms/kit/needed_items.h"
+#include "game/rooms/kit/room_script.h"
+#include "game/rooms/start_screen/start_screen.h"
 #include "game/shell/root/game_root.h"
 #include "game/shell/root/room_calls.h"
-#include "game/shell/root/room_script.h"
 #include "game/text/translations.h"
 
 namespace app {

@@ -12,10 +12,10 @@
 #include "game/interaction/exploration_marker.h"
 #include "game/interaction/reveal_marker.h"
 #include "game/interaction/topic_menu/topic_menu.h"
+#include "game/rooms/kit/room_script.h"
 #include "game/shell/hero/walk_controller.h"
 #include "game/shell/root/input_lock.h"
 #include "game/shell/root/room_calls.h"
-#include "game/shell/root/room_script.h"
 
 namespace game {
 

@@ -10,10 +10,10 @@
 #include "engine/core/timer.h"
 #include "engine/media/audio_player.h"
 #include "game/dialogue/dialogue_row_properties.h"
+#include "game/rooms/kit/room_script.h"
 #include "game/shell/hero/hero.h"
 #include "game/shell/hero/walk_controller.h"
 #include "game/shell/root/room_calls.h"
-#include "game/shell/root/room_script.h"
 #include "game/shell/root/tree_paths.h"
 #include "game/shell/screen/screen_fit_node.h"
 
@@ -485,18 +485,6 @@ void SpeechFrame::endRun() {
     if (root && endsWithDrumSting(static_cast<int>(lastRow))) root->call("playSFX", {kDrumStingSound});
 }
 
-void SpeechFrame::leaveRoom() {
-    if (engine::AudioPlayer* player = voicePlayer(); player && player->isPlaying()) player->stop();
-    if (phase_ == Phase::Idle) return;
-    const bool speaking = phase_ == Phase::Waiting || phase_ == Phase::Speaking;
-    stopPendingWork();
-    phase_ = Phase::Idle;
-    hide();
-    // The hero goes with the player into the next room: he must not go on moving his mouth there.
-    if (speaking && charTalking == kHero)
-        if (Hero* h = hero()) h->stopTalking();
-}
-
 // --- subtitles and the label's pointer events ---------------------------------------------
 
 void SpeechFrame::enableSubtitles() {
@@ -510,6 +498,14 @@ void SpeechFrame::disableSubtitles() {
 }
 
 void SpeechFrame::removeTextrutaNoUnlock() {
+    hide();
+}
+
+void SpeechFrame::leaveRoom() {
+    if (engine::AudioPlayer* player = voicePlayer(); player && player->isPlaying()) player->stop();
+    stopPendingWork();
+    if (phase_ == Phase::Waiting || phase_ == Phase::Speaking) stopSpeakerTalking();
+    phase_ = Phase::Idle;
     hide();
 }
 

@@ -64,12 +64,12 @@ class SpeechFrame : public engine::Node2D {
     void hideMe();
     // Ends the line at once as the natural end of its voice would; the voice goes on.
     void CheckremoveTextruta();
-    // The room is being left: its voice stops at once and the line under way, with the rest of its run,
-    // is dropped: it belonged to the room that goes, and the next room's set-up ends the step.
-    void leaveRoom();
     void enableSubtitles();
     void disableSubtitles();
     void removeTextrutaNoUnlock();
+    // The room is being left (the home button): the line, its voice and the rest of its run end here,
+    // with no next action and no unlock, so nothing of the old room acts in the next one.
+    void leaveRoom();
     // Pointer events caught by the subtitle label: handed to the walk controller as taps on the room.
     void labelPointerEvent(engine::InputEvent& event);
 

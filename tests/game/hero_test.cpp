@@ -13,7 +13,7 @@
 #include "engine/core/animation.h"
 #include "engine/core/tween.h"
 #include "game/interaction/bat/companion_bat.h"
-#include "game/rooms/room_frame.h"
+#include "game/rooms/kit/room_frame.h"
 #include "walk_fixture.h"
 
 using engine::Vec2;

@@ -15,7 +15,7 @@
 #include "game/interaction/speech_frame.h"
 #include "game/interaction/topic_menu/topic_menu.h"
 #include "game/register_types.h"
-#include "game/rooms/topic_menus.h"
+#include "game/rooms/kit/topic_menus.h"
 #include "game/shell/hero/walk_controller.h"
 #include "game/shell/root/game_root.h"
 #include "game/shell/root/global_services.h"

@@ -22,7 +22,7 @@
 #include "game/shell/root/main_tree.h"
 #include "game/shell/root/room_calls.h"
 #include "game/shell/state/room_names.h"
-#include "game/stand_ins/fade_stand_in.h"
+#include "recording_fader.h"
 #include "save_stand_in.h"
 
 namespace roottest {
@@ -154,7 +154,7 @@ class RootFixture : public ::testing::Test {
         // A fader that writes down the fades asked of it takes the real one's place.
         if (engine::Node* realFader = root->getNode("GUI_Buttons")->findChild("Fade"))
             keptFader = root->getNode("GUI_Buttons")->removeChild(*realFader);
-        fader = &root->getNode("GUI_Buttons")->addChild<game::FadeStandIn>("Fade");
+        fader = &root->getNode("GUI_Buttons")->addChild<gametest::RecordingFader>("Fade");
         ASSERT_TRUE(nav && lock && fader);
         // A test hero that writes down what the root asks of it takes the scene's hero's place.
         if (engine::Node* sceneHero = nav->findChild("MainChar")) keptHero = nav->removeChild(*sceneHero);
@@ -199,7 +199,7 @@ class RootFixture : public ::testing::Test {
     game::GameRoot* root = nullptr;
     game::WalkController* nav = nullptr;
     game::InputLock* lock = nullptr;
-    game::FadeStandIn* fader = nullptr;
+    gametest::RecordingFader* fader = nullptr;
     // The scene's own fader and hero, kept aside for the tests that put them back.
     std::unique_ptr<engine::Node> keptFader;
     std::unique_ptr<engine::Node> keptHero;

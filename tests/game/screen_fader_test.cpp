@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "game/rooms/room_exceptions.h"
+#include "game/rooms/kit/room_exceptions.h"
+#include "game/rooms/kit/room_script.h"
 #include "game/shell/hero/hero.h"
-#include "game/shell/root/room_script.h"
 #include "game/shell/root/screen_fader.h"
 #include "root_test_support.h"
 

@@ -22,11 +22,11 @@
 #include "engine/core/timer.h"
 #include "engine/media/audio_device.h"
 #include "game/interaction/speech_frame.h"
-#include "game/rooms/room_exceptions.h"
+#include "game/rooms/kit/room_exceptions.h"
+#include "game/rooms/kit/room_script.h"
 #include "game/shell/hero/hero.h"
 #include "game/shell/hero/walk_controller.h"
 #include "game/shell/root/input_lock.h"
-#include "game/shell/root/room_script.h"
 
 namespace speechtest {
 

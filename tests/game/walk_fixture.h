@@ -14,11 +14,11 @@
 #include "engine/core/scene_tree.h"
 #include "engine/core/timer.h"
 #include "engine/nav/nav_polygon.h"
-#include "game/rooms/room_exceptions.h"
+#include "game/rooms/kit/room_exceptions.h"
+#include "game/rooms/kit/room_script.h"
 #include "game/shell/hero/hero.h"
 #include "game/shell/hero/walk_controller.h"
 #include "game/shell/root/input_lock.h"
-#include "game/shell/root/room_script.h"
 #include "game/shell/state/item_tables.h"
 
 namespace walktest {

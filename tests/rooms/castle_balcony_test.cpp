@@ -6,7 +6,7 @@
 #include <array>
 
 #include "engine/core/animation.h"
-#include "game/rooms/castle_balcony.h"
+#include "game/rooms/castle/castle_balcony.h"
 #include "room_kit.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "engine/core/animation.h"
 #include "engine/core/timer.h"
-#include "game/rooms/castle_dungeon.h"
+#include "game/rooms/castle/castle_dungeon.h"
 #include "game/shell/state/game_state.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <array>
 
 #include "engine/canvas/base_button.h"
-#include "game/rooms/castle_graal_door.h"
+#include "game/rooms/castle/castle_graal_door.h"
 #include "room_kit.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "room_kit.h"
 
-#include "game/rooms/castle_hallway.h"
+#include "game/rooms/castle/castle_hallway.h"
 #include "game/shell/state/game_state.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // cat is picked up when the hero reaches her however far he walked, a fetch hides what it fetched
 // whatever was picked up meanwhile, and a save that says the study never started still plays.
 
-#include "game/rooms/castle_study.h"
+#include "game/rooms/castle/castle_study.h"
 #include "engine/core/animation.h"
 #include "room_kit.h"
 

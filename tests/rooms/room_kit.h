@@ -14,11 +14,12 @@
 #include "engine/canvas/draw_list.h"
 #include "game/interaction/hotspot.h"
 #include "game/interaction/speech_frame.h"
-#include "game/rooms/room_frame.h"
+#include "game/rooms/kit/room_frame.h"
 #include "game/shell/hero/hero.h"
 #include "game/shell/root/game_root.h"
 #include "game/shell/root/input_lock.h"
 #include "game/shell/state/room_names.h"
+#include "mall.h"
 
 namespace roomkit {
 
@@ -44,6 +45,7 @@ class RoomKit : public ::testing::Test {
                      "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(o.dataDir);
         o.windowSize = window;
+        o.extraTypes = [](engine::TypeRegistry& types) { types.add<roomkit::Mall>(); };
         return o;
     }
 

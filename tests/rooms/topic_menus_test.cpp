@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/rooms/topic_menus.h"
+#include "game/rooms/kit/topic_menus.h"
 
 namespace {
 

@@ -11,12 +11,12 @@
 #include "engine/scene/scene_loader.h"
 #include "game/interaction/speech_frame.h"
 #include "game/interaction/topic_menu/topic_layout.h"
+#include "game/rooms/kit/room_script.h"
 #include "game/shell/hero/hero.h"
 #include "game/shell/hero/walk_controller.h"
 #include "game/shell/root/game_root.h"
 #include "game/shell/root/input_lock.h"
 #include "game/shell/root/room_calls.h"
-#include "game/shell/root/room_script.h"
 
 namespace game {
 

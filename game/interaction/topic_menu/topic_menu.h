@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "engine/canvas/node2d.h"
+#include "game/rooms/kit/room_script.h"
 #include "game/shell/root/neighbours.h"
-#include "game/shell/root/room_script.h"
 #include "game/shell/root/topic_menu_choice.h"
 #include "game/text/language_tables.h"
 

@@ -10,11 +10,11 @@
 #include "game/interaction/bat/companion_bat.h"
 #include "game/interaction/inspect_frame.h"
 #include "game/interaction/speech_frame.h"
+#include "game/rooms/kit/room_script.h"
 #include "game/shell/hero/walk_controller.h"
 #include "game/shell/root/game_root.h"
 #include "game/shell/root/input_lock.h"
 #include "game/shell/root/room_calls.h"
-#include "game/shell/root/room_script.h"
 #include "game/shell/root/screen_fader.h"
 #include "game/shell/root/tree_paths.h"
 

@@ -4,11 +4,11 @@
 #include "engine/core/scene_tree.h"
 #include "game/interaction/bat/companion_bat.h"
 #include "game/interaction/speech_frame.h"
+#include "game/rooms/kit/room_script.h"
 #include "game/shell/hero/hero.h"
 #include "game/shell/hero/hero_parts.h"
 #include "game/shell/hero/walk_controller.h"
 #include "game/shell/root/game_root.h"
-#include "game/shell/root/room_script.h"
 #include "game/shell/root/tree_paths.h"
 #include "game/shell/screen/screen_fit_node.h"
 

@@ -11,10 +11,10 @@
 #include "game/interaction/inventory/inventory_bar.h"
 #include "game/interaction/reveal_marker.h"
 #include "game/interaction/topic_menu/topic_menu.h"
+#include "game/rooms/kit/room_script.h"
 #include "game/shell/hero/hero.h"
 #include "game/shell/root/input_lock.h"
 #include "game/shell/root/room_calls.h"
-#include "game/shell/root/room_script.h"
 #include "game/shell/root/tree_paths.h"
 
 namespace game {

@@ -2,10 +2,10 @@
 
 #include "engine/core/animation.h"
 #include "engine/core/log.h"
+#include "game/rooms/kit/room_script.h"
 #include "game/shell/hero/hero.h"
 #include "game/shell/root/game_root.h"
 #include "game/shell/root/room_calls.h"
-#include "game/shell/root/room_script.h"
 #include "game/shell/root/tree_paths.h"
 
 namespace game {

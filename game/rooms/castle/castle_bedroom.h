@@ -1,0 +1,76 @@
+#pragma once
+// The count's bedroom in the castle, where the story begins and keeps returning. The opening shows
+// Franco and the ailing count choosing the banished grandson and sends Franco off (on to the
+// tutorial); the arrival has the grandson learn of the poison and leave with Franco for the grail door.
+// Afterwards Franco reads by the bed, the count stands, sits or lies in bed as he weakens, both talk
+// through topic menus, and a toy re-animator with an old cheese yields a zombie rat.
+
+#include "game/rooms/kit/room_frame.h"
+
+namespace game {
+
+class CastleBedroom : public RoomFrame {
+    ENGINE_CLASS(CastleBedroom)
+  public:
+    explicit CastleBedroom(std::string name = "BG_CastleBedroom") : RoomFrame(std::move(name)) {}
+
+    enum Code : long long {
+        kLeaveForHallway = 4001,
+        kTalkToFranco = 4002,
+        kFrancoTellsOfPoison = 4003,
+        kGrandfatherAsksForGrail = 4004,
+        kCrankOnReanimator = 4005,
+        kCageOnRat = 4006,
+        kTakeWig = 4008,
+        kFrancoSaysFollowMe = 4009,
+        kLookAtPainting = 4010,
+        kFollowFrancoToGrailDoor = 4011,
+        kTalkToGrandfather = 4012,
+        kOctopusQuestionAsked = 4013,
+        kOpeningEnds = 4014,
+        kTakeWalkingStick = 4015
+    };
+    static constexpr ItemId kBirdCage{63}, kZombieRat{76}, kCrank{78}, kWig{81}, kWalkingStick{90};
+    static constexpr long long kArrivalFirstLine = 139, kFrancoPoisonLine = 140, kGrandfatherGrailLine = 141,
+                               kFrancoFollowLine = 142, kOpeningFirstLine = 184, kRatCaughtLine = 18;
+    static constexpr int kPaintingCloseUp = 4;
+
+    // --- what the speech frame and the scene call ---
+    void characterTalking(int speaker) override;
+    void characterStopTalking();
+    void restartStuff() override;
+    void afterUseObject(int item) override;
+    // The new-topic markers over Franco and the count, by their flags and the story.
+    void checkActivateDialogHelper();
+    void _on_anim_animation_finished(const std::string& name) override;
+    // The scene may start the rat's run itself.
+    void WakeUpRat();
+    // The count's lines are shown where he stands, sits or lies.
+    std::string speakerMarker(int speaker) const override;
+
+  protected:
+    void story() override;
+    void prepare() override;
+    void setUpScene() override;
+
+  private:
+    bool cutsceneDue();
+    bool present(const char* figureState);
+    void showNode(const std::string& path, bool shown);
+    void playIfPresent(const std::string& player, const std::string& animation);
+    void placeAt(const std::string& nodePath, const std::string& marker);
+    void restoreLook();
+    void placeTheCount();
+    void playOpening();
+    void playArrival();
+    void beginFreePlay();
+    void francoSpeaks(Row row);
+    void grandfatherSpeaks(Row row);
+    void powerTheMachine();
+    void catchTheRat();
+    void talkToGrandfather();
+    void endOpening();
+    void requireScenePlayers();
+};
+
+}  // namespace game

@@ -1,0 +1,513 @@
+#include "game/rooms/castle/castle_graal_door.h"
+
+#include <algorithm>
+
+#include "engine/canvas/base_button.h"
+#include "engine/core/log.h"
+#include "engine/core/timer.h"
+#include "game/interaction/speech_frame.h"
+#include "game/shell/hero/hero.h"
+#include "game/shell/root/game_root.h"
+#include "game/shell/root/input_lock.h"
+#include "game/shell/state/game_state.h"
+
+namespace game {
+
+using engine::ClassInfo;
+
+namespace {
+constexpr int kDone = 10;
+constexpr int kFranco = 1;
+constexpr const char* kGatePlayer = "Security_Gate/anim";
+constexpr const char* kLeverPlayer = "Security_Gate/Door/CogContainer/lever/anim";
+constexpr const char* kCogsPlayer = "Security_Gate/Door/CogContainer/CogsContainer/anim";
+constexpr const char* kDoorPlayer = "Door/anim";
+constexpr const char* kArmPlayer = "ExtraArm/anim";
+constexpr const char* kFrancoPlayer = "FrancoContainer/Franco/anim";
+constexpr const char* kPanel = "Door/HexContain";
+constexpr const char* kPuzzleTimer = "Door/TimerPuzzel";
+constexpr const char* kFirstVisitTimer = "Timer1";
+// Should the scene lack the first visit's timer, the gate's line still follows after this long.
+constexpr double kFirstVisitFallbackWait = 2.0;
+constexpr const char* kSounds = "Sounds/GameSFX/";
+// Where the hero's shoulder is, from his feet, at his full size.
+constexpr engine::Vec2 kShoulder{-20.0, -500.0};
+
+std::string sound(const char* name) {
+    return std::string(kSounds) + name + ".ogg";
+}
+
+std::string numbered(const char* stem, int n) {
+    return stem + std::to_string(n);
+}
+}  // namespace
+
+const ClassInfo& CastleGraalDoor::staticClassInfo() {
+    static const ClassInfo info =
+        ClassInfo::make<CastleGraalDoor, RoomFrame>("CastleGraalDoor", [](ClassInfo& c) {
+            c.field("justClicked", &CastleGraalDoor::justClicked);
+            c.field("solveClick", &CastleGraalDoor::solveClick);
+            c.bind("characterStopTalking", &CastleGraalDoor::characterStopTalking);
+            c.bind("activateSecurity", &CastleGraalDoor::activateSecurity);
+            c.bind("lockGate", &CastleGraalDoor::lockGate);
+            c.bind("unlockGate", &CastleGraalDoor::unlockGate);
+            c.bind("playSpin", &CastleGraalDoor::playSpin);
+            c.bind("failedUnlock1", &CastleGraalDoor::failedUnlock1);
+            c.bind("failedUnlock2", &CastleGraalDoor::failedUnlock2);
+            c.bind("unlockFinalDone", &CastleGraalDoor::unlockFinalDone);
+            c.bind("activateDoorPuzzle", &CastleGraalDoor::activateDoorPuzzle);
+            c.bind("playSFX_SecurityDoor", &CastleGraalDoor::playSFX_SecurityDoor);
+            c.bind("playSFXcogwheel", &CastleGraalDoor::playSFXcogwheel);
+            c.bind("playSFXdoorUp", &CastleGraalDoor::playSFXdoorUp);
+            c.bind("changeRoom", &CastleGraalDoor::changeRoom);
+            c.bind("_on_Timer1_timeout", &CastleGraalDoor::_on_Timer1_timeout);
+            c.bind("_on_TimerPuzzel_timeout", &CastleGraalDoor::_on_TimerPuzzel_timeout);
+            c.bind("_on_HexButton1_button_up", &CastleGraalDoor::_on_HexButton1_button_up);
+            c.bind("_on_HexButton2_button_up", &CastleGraalDoor::_on_HexButton2_button_up);
+            c.bind("_on_HexButton3_button_up", &CastleGraalDoor::_on_HexButton3_button_up);
+            c.bind("_on_HexButton4_button_up", &CastleGraalDoor::_on_HexButton4_button_up);
+            c.bind("_on_HexButton5_button_up", &CastleGraalDoor::_on_HexButton5_button_up);
+        });
+    return info;
+}
+
+// The grail door's story: the way out, the first visit's two runs, the three keys and the closed gate.
+void CastleGraalDoor::story() {
+    exitTo("Entre1", "Nav_CastleHallway");
+    on(kLeaveForHallway, [this] { leaveFor("Nav_CastleHallway"); });
+    on(kTryTheButtons, [this] { pressTheButtons(); });
+    on(kFrancoGoesToRead, [this] { leaveFor("Nav_CastleHallway"); });
+    on(kSkeletonKeyInGate, [this] { turnKey(kSkeletonKey, "BG_CastleGraalDoor_Key1"); });
+    on(kMoonKeyInGate, [this] { turnKey(kMoonKey, "BG_CastleGraalDoor_Key2"); });
+    on(kSunKeyInGate, [this] { turnKey(kSunKey, "BG_CastleGraalDoor_Key3"); });
+    on(kGateNeedsKeys, [this] { say(Row{kNeedAllKeysLine}); });
+    // The rest of the room's range and a few rows that may reach it need nothing here.
+    admit(kLastAdmittedCode);
+    for (long long row : {79, 1020, 1021}) admit(row);
+}
+
+// --- set-up --------------------------------------------------------------------------------------
+
+void CastleGraalDoor::prepare() {
+    connectScene();
+    for (const std::string& problem : sceneProblems()) engine::logError(path() + ": " + problem);
+}
+
+void CastleGraalDoor::setUpScene() {
+    hero().calculatelocalBG();
+    playRoomMusic();
+    lock().setRestartStuffFlag(true);
+    settleSavedState();
+    showKeysAndLever();
+    showGateAndPanel();
+    showNode("OrderSprite", state().QuickNav);
+    showNode("Door", state().BG_CastleGraalDoor_DoorPuzzle != 1);
+    showNode("FrancoContainer", state().BG_CastleGraalDoor_start == 0);
+    showNode("ExtraArm", false);
+    enterAt("startposition1", /*lookRight*/ false);
+    if (state().BG_CastleGraalDoor_start == 0)
+        playFirstVisit();
+    else
+        unlockGame();
+}
+
+// A save holds only what play can write; anything else is read as the nearest state play can reach,
+// so that no hostile file can hide a button or a keyhole for good.
+void CastleGraalDoor::settleSavedState() {
+    GameState& s = state();
+    for (int* key : {&s.BG_CastleGraalDoor_Key1, &s.BG_CastleGraalDoor_Key2, &s.BG_CastleGraalDoor_Key3})
+        if (*key != kDone) *key = 1;
+    // Nothing in the game changes the pieces: any other value would hide its hexagon for good.
+    for (int* piece :
+         {&s.BG_CastleGraalDoor_Piece1, &s.BG_CastleGraalDoor_Piece2, &s.BG_CastleGraalDoor_Piece3,
+          &s.BG_CastleGraalDoor_Piece4, &s.BG_CastleGraalDoor_Piece5})
+        *piece = 0;
+    const int keys = keysInGate();
+    if (s.BG_CastleGraalDoor_DoorPuzzle != 0) s.BG_CastleGraalDoor_DoorPuzzle = 1;
+    const bool sceneHasRun = s.BG_CastleGraalDoor_start != 0 || keys > 0 ||
+                             s.BG_CastleGraalDoor_Security_Gate == 0 || s.BG_CastleGraalDoor_DoorPuzzle == 1;
+    s.BG_CastleGraalDoor_start = sceneHasRun ? 1 : 0;
+    // The gate is up before the first visit's scene, after the third key and once the door is open.
+    const bool gateUp = !sceneHasRun || keys == 3 || s.BG_CastleGraalDoor_DoorPuzzle == 1;
+    s.BG_CastleGraalDoor_Security_Gate = gateUp ? 1 : 0;
+    s.BG_CastleGraalDoor_Keyprogression = std::min(keys, 2);
+}
+
+int CastleGraalDoor::keysInGate() {
+    const GameState& s = state();
+    return (s.BG_CastleGraalDoor_Key1 != kDone) + (s.BG_CastleGraalDoor_Key2 != kDone) +
+           (s.BG_CastleGraalDoor_Key3 != kDone);
+}
+
+// Each keyhole shows the key turned in it; the lever rests where the keys turned it.
+void CastleGraalDoor::showKeysAndLever() {
+    const GameState& s = state();
+    const int keys[] = {s.BG_CastleGraalDoor_Key1, s.BG_CastleGraalDoor_Key2, s.BG_CastleGraalDoor_Key3};
+    for (int n = 1; n <= 3; ++n)
+        showNode(numbered("Security_Gate/Door/LockContainer/Lock", n), keys[n - 1] != kDone);
+}
+
+void CastleGraalDoor::showGateAndPanel() {
+    const GameState& s = state();
+    const int turned = keysInGate();
+    anim(kLeverPlayer).play(turned == 0 ? "Start" : turned == 1 ? "Move2Pos" : "Move1Pos");
+    const bool gateUp = s.BG_CastleGraalDoor_Security_Gate == 1;
+    anim(kGatePlayer).play(gateUp ? "GateOpen" : "GateLocked");
+    showNode(kPanel, gateUp);
+    for (int n = 1; n <= kButtons; ++n) showNode(numbered("Door/HexContain/Hex", n), gateUp);
+    // The panel is live whenever the gate is up over an unsolved door, on every visit, not only after
+    // the third key or a failed attempt re-armed it.
+    armPanel(gateUp && s.BG_CastleGraalDoor_DoorPuzzle == 0);
+}
+
+// --- the first visit -----------------------------------------------------------------------------
+
+void CastleGraalDoor::playFirstVisit() {
+    // The scene plays under the lock, whichever way the room was entered.
+    root().lockScene();
+    root().adjustInvSymbol(false);
+    anim(kFrancoPlayer).play("FrancoIdle");
+    say(Row{kFirstVisitLine});
+}
+
+// "Just try all the combinations": the hero turns to the panel and presses away until the gate falls.
+void CastleGraalDoor::pressTheButtons() {
+    heroFaces("IdleSideBack", "IdleBack");
+    // The pointing arm grows from the hero's shoulder, at his size, wherever he stands.
+    if (auto* arm = getNodeAs<engine::Node2D>("ExtraArm")) {
+        const Hero& vimble = hero();
+        const double size = vimble.scale().y;
+        arm->setGlobalPosition(vimble.globalPosition() +
+                               engine::Vec2{kShoulder.x * size, kShoulder.y * size});
+        arm->setScale({size, size});
+    }
+    anim(kDoorPlayer).play("PressButtons");
+    anim(kArmPlayer).play("Point");
+}
+
+// The gate comes down: its state is set here, in code, and only now does the first visit's timer
+// start, so the gate's line can never come before the gate.
+void CastleGraalDoor::activateSecurity() {
+    if (securityDone_) return;
+    securityDone_ = true;
+    root().playSFX(sound("GraalDoor_close"));
+    state().BG_CastleGraalDoor_start = 1;
+    state().BG_CastleGraalDoor_Security_Gate = 0;
+    anim(kGatePlayer).play("GateClose");
+    refresh("Security_Gate");
+    if (engine::Timer* wait = roomTimer(kFirstVisitTimer); wait && wait->waitTime() > 0.0)
+        wait->start();
+    else
+        after(kFirstVisitFallbackWait, [this] { _on_Timer1_timeout(); });
+}
+
+void CastleGraalDoor::_on_Timer1_timeout() {
+    activateSecurity();  // a scene that never brought the gate down still has it down before the line
+    heroFaces("IdleSideFront", "IdleFront");
+    say(Row{kGateShutLine});
+}
+
+void CastleGraalDoor::lockGate() {
+    anim(kLeverPlayer).play("StartAnimation");
+}
+
+// --- the keys ------------------------------------------------------------------------------------
+
+void CastleGraalDoor::turnKey(ItemId key, const char* keyState) {
+    useItem(key, 0, /*keepStep*/ true);
+    state().set(keyState, 1);
+}
+
+// The key is in: the lever turns one step, and with the third key all the way, which raises the gate.
+void CastleGraalDoor::afterUseObject(int item) {
+    if (item != kSkeletonKey.value && item != kMoonKey.value && item != kSunKey.value) return;
+    showKeysAndLever();
+    root().playSFX(sound("DeadBoltLockKey"));
+    const int turned = keysInGate();
+    state().BG_CastleGraalDoor_Keyprogression = std::min(turned, 2);
+    if (turned >= 3) {
+        keyTurn_ = KeyTurn::Final;
+        anim(kLeverPlayer).play("Move_Full");
+    } else {
+        keyTurn_ = KeyTurn::Partial;
+        anim(kLeverPlayer).play(turned == 1 ? "Move_2" : "Move_1");
+    }
+}
+
+// The first and second keys' lever move is over: the step ends.
+void CastleGraalDoor::endKeyTurn() {
+    if (keyTurn_ != KeyTurn::Partial) return;
+    keyTurn_ = KeyTurn::None;
+    root().unlockScene();
+}
+
+void CastleGraalDoor::unlockGate() {
+    anim(kLeverPlayer).play("Move_Full");
+}
+
+void CastleGraalDoor::playSpin() {
+    anim(kCogsPlayer).play("Spin");
+}
+
+// The gate is up again over the door: the panel is shown whole and live.
+void CastleGraalDoor::activateDoorPuzzle() {
+    root().playSFX(sound("MetalGateOpenClose"));
+    state().BG_CastleGraalDoor_Security_Gate = 1;
+    refresh("Security_Gate");
+    showNode(kPanel, true);
+    for (int n = 1; n <= kButtons; ++n) showNode(numbered("Door/HexContain/Hex", n), true);
+    armPanel(true);
+}
+
+// The third key's opening is over: the hero says what comes now, and that line ends the step.
+void CastleGraalDoor::unlockFinalDone() {
+    if (keyTurn_ != KeyTurn::Final) return;
+    keyTurn_ = KeyTurn::None;
+    say(Row{kButtonsNowLine});
+}
+
+// --- the panel -----------------------------------------------------------------------------------
+
+void CastleGraalDoor::pressButton(int button) {
+    if (state().BG_CastleGraalDoor_start == 0 || lock().isLocked()) return;
+    // A line on screen: the press only ends it.
+    if (speech().isVisible()) {
+        speech().CheckremoveTextruta();
+        return;
+    }
+    if (!hexagonShown(button)) return;
+    if (state().BG_CastleGraalDoor_Security_Gate == 1) checkPress(button);
+    root().playSFX(sound("pressButtonSingle"));
+    showNode(numbered("Door/HexContain/Hex", button), false);
+}
+
+// The order is checked press by press, but a wrong press only shows after the fifth.
+void CastleGraalDoor::checkPress(int button) {
+    justClicked = numbered("Hex", button);
+    if (!solvePage) {
+        // A new attempt starts clean: a failure recorded on an earlier visit does not count against it.
+        solvePage = 0;
+        state().BG_CastleGraalDoor_PuzzleFailed = 0;
+    } else {
+        ++*solvePage;
+    }
+    solveClick = kSolveArray[*solvePage];
+    if (justClicked != solveClick) state().BG_CastleGraalDoor_PuzzleFailed = 1;
+    if (*solvePage < kButtons - 1) return;
+    if (solveClick == "Hex1" && state().BG_CastleGraalDoor_PuzzleFailed == 0)
+        solveDoor();
+    else
+        failAttempt();
+}
+
+void CastleGraalDoor::failAttempt() {
+    state().BG_CastleGraalDoor_PuzzleFailed = 0;
+    root().lockScene();
+    say(Row{kWrongOrderLine});
+    armPanel(false);
+    if (engine::Timer* rearm = roomTimer(kPuzzleTimer); rearm && rearm->waitTime() > 0.0)
+        rearm->start();
+    else
+        after(1.0, [this] { _on_TimerPuzzel_timeout(); });
+    solvePage.reset();
+}
+
+void CastleGraalDoor::_on_TimerPuzzel_timeout() {
+    if (state().BG_CastleGraalDoor_Security_Gate != 1 || state().BG_CastleGraalDoor_DoorPuzzle != 0) return;
+    for (int n = 1; n <= kButtons; ++n) showNode(numbered("Door/HexContain/Hex", n), true);
+    armPanel(true);
+}
+
+// The vault opens: the castle and the city move on, and the hero goes back to the hallway.
+void CastleGraalDoor::solveDoor() {
+    root().lockScene();
+    armPanel(false);
+    GameState& s = state();
+    s.BG_CastleHallway_EntreGraalDoor = 1;
+    s.BG_CastleGraalDoor_Security_Gate = 1;
+    s.BG_CastleGraalDoor_DoorPuzzle = 1;
+    s.BG_CastleBedroom_franco = 1;
+    s.BG_CastleBedroom_wig = 2;
+    s.BG_CastleBedroom_dracula2 = kDone;
+    s.BG_CastleBedroom_dracula3 = 0;
+    s.BG_CastleBedroom_paintingCenter = kDone;
+    s.BG_CityPub_start = 2;
+    anim(kDoorPlayer).play("DoorUp");
+}
+
+void CastleGraalDoor::changeRoom() {
+    if (leaving_) return;
+    leaving_ = true;
+    leaveFor("Nav_CastleHallway");
+}
+
+void CastleGraalDoor::armPanel(bool live) {
+    for (int n = 1; n <= kButtons; ++n)
+        if (auto* button = getNodeAs<engine::BaseButton>(numbered("Door/HexContain/HexButton", n)))
+            button->setDisabled(!live);
+}
+
+bool CastleGraalDoor::hexagonShown(int button) {
+    const auto* hexagon = getNodeAs<engine::Node2D>(numbered("Door/HexContain/Hex", button));
+    return hexagon && hexagon->isVisible();
+}
+
+// --- the ends of the scene's animations ----------------------------------------------------------
+
+// Each step that waits on a track also ends when its animation does, so a track that never called
+// back cannot leave the room locked.
+void CastleGraalDoor::_on_anim_animation_finished(const std::string& name) {
+    if (name == "PressButtons") {
+        activateSecurity();
+    } else if (name == "Move_2" || name == "Move_1") {
+        endKeyTurn();
+    } else if (name == "Move_Full") {
+        if (state().BG_CastleGraalDoor_Security_Gate != 1) activateDoorPuzzle();
+        unlockFinalDone();
+    } else if (name == "DoorUp") {
+        changeRoom();
+    }
+}
+
+// --- talk and sounds -----------------------------------------------------------------------------
+
+void CastleGraalDoor::characterTalking(int speaker) {
+    whoIsTalking = speaker;
+    if (speaker == kFranco) anim(kFrancoPlayer).play("FrancoTalk");
+}
+
+void CastleGraalDoor::characterStopTalking() {
+    if (whoIsTalking == kFranco) anim(kFrancoPlayer).play("FrancoIdle");
+}
+
+void CastleGraalDoor::playSFX_SecurityDoor() {
+    root().playSFX(sound("MetalGateOpenClose"));
+}
+
+void CastleGraalDoor::playSFXcogwheel() {
+    root().playSFX(sound("GearsTurning"));
+}
+
+void CastleGraalDoor::playSFXdoorUp() {
+    root().playSFX(sound("SlidingStoneDoor"));
+}
+
+// --- helpers -------------------------------------------------------------------------------------
+
+void CastleGraalDoor::heroFaces(const char* bodyIdle, const char* face) {
+    Hero& vimble = hero();
+    vimble.nextIdle = bodyIdle;
+    vimble.currentAnimation = bodyIdle;
+    if (engine::AnimationPlayer* body = vimble.bodyPlayer(); body && body->hasAnimation(bodyIdle))
+        body->play(bodyIdle);
+    if (engine::AnimationPlayer* faces = vimble.facePlayer(); faces && faces->hasAnimation(face))
+        faces->play(face);
+}
+
+// The timers, the buttons and the players whose ends the story waits on are wired here, whether or
+// not the scene wires them too.
+void CastleGraalDoor::connectScene() {
+    const auto wire = [this](engine::Node* from, const char* signal, const std::string& handler) {
+        if (from && !from->isConnected(signal, *this, handler)) from->connect(signal, *this, handler);
+    };
+    wire(roomTimer(kFirstVisitTimer), "timeout", "_on_Timer1_timeout");
+    wire(roomTimer(kPuzzleTimer), "timeout", "_on_TimerPuzzel_timeout");
+    for (int n = 1; n <= kButtons; ++n) {
+        const std::string button = numbered("HexButton", n);
+        wire(getNode(std::string("Door/HexContain/") + button), "button_up",
+             handlerName(button, "button_up"));
+    }
+    for (const char* player : {kLeverPlayer, kDoorPlayer})
+        wire(getNode(player), "animation_finished", "_on_anim_animation_finished");
+    for (const char* timerPath : {kFirstVisitTimer, kPuzzleTimer})
+        if (engine::Timer* t = roomTimer(timerPath)) t->setOneShot(true);
+}
+
+std::vector<std::string> CastleGraalDoor::sceneProblems() const {
+    std::vector<std::string> problems;
+    // Each animation the story plays, and the callbacks some of them must make.
+    struct Needed {
+        const char* player;
+        const char* animation;
+        std::vector<const char*> calls;
+    };
+    const Needed needed[] = {
+        {kDoorPlayer, "PressButtons", {"activateSecurity"}},
+        {kDoorPlayer, "DoorUp", {"playSFXdoorUp", "changeRoom"}},
+        {kArmPlayer, "Point", {}},
+        {kGatePlayer, "GateOpen", {}},
+        {kGatePlayer, "GateLocked", {}},
+        {kGatePlayer, "GateClose", {}},
+        {kLeverPlayer, "Start", {}},
+        {kLeverPlayer, "Move2Pos", {}},
+        {kLeverPlayer, "Move1Pos", {}},
+        {kLeverPlayer, "Move_2", {"failedUnlock1"}},
+        {kLeverPlayer, "Move_1", {"failedUnlock2"}},
+        {kLeverPlayer, "Move_Full", {"activateDoorPuzzle", "unlockFinalDone"}},
+        {kLeverPlayer, "StartAnimation", {}},
+        {kCogsPlayer, "Spin", {}},
+        {kFrancoPlayer, "FrancoTalk", {}},
+        {kFrancoPlayer, "FrancoIdle", {}},
+    };
+    for (const Needed& n : needed) {
+        const auto* player = getNodeAs<engine::AnimationPlayer>(n.player);
+        const engine::Animation* animation = player ? player->animation(n.animation) : nullptr;
+        if (!animation) {
+            problems.push_back(std::string("the scene lacks ") + n.player + " " + n.animation);
+            continue;
+        }
+        for (const char* call : n.calls) {
+            const bool made =
+                std::any_of(animation->tracks.begin(), animation->tracks.end(), [&](const auto& track) {
+                    return std::any_of(track.calls.begin(), track.calls.end(),
+                                       [&](const engine::MethodKey& key) { return key.method == call; });
+                });
+            if (!made) problems.push_back(std::string(n.animation) + " never calls " + call);
+        }
+    }
+    for (const char* timerPath : {kFirstVisitTimer, kPuzzleTimer}) {
+        const auto* t = getNodeAs<engine::Timer>(timerPath);
+        if (!t || t->waitTime() <= 0.0)
+            problems.push_back(std::string("the scene lacks the timer ") + timerPath +
+                               " with a positive wait");
+    }
+    for (int n = 1; n <= kButtons; ++n) {
+        if (!getNodeAs<engine::BaseButton>(numbered("Door/HexContain/HexButton", n)))
+            problems.push_back(numbered("the scene lacks the button Door/HexContain/HexButton", n));
+        if (!getNodeAs<engine::Node2D>(numbered("Door/HexContain/Hex", n)))
+            problems.push_back(numbered("the scene lacks the hexagon Door/HexContain/Hex", n));
+    }
+    // The exit is the only way out, since the floor does not walk: every one of its steps must leave.
+    const auto* exit = getNodeAs<HotspotBase>("Entre1");
+    if (!exit) {
+        problems.push_back("the scene lacks its exit Entre1");
+    } else {
+        for (int step = 1; step <= 5; ++step)
+            if (exit->get(numbered("Story_", step)).toInt() != kLeaveForHallway)
+                problems.push_back(numbered("the exit Entre1 does not leave in its step Story_", step));
+    }
+    const auto* gate = getNodeAs<HotspotBase>("Security_Gate");
+    if (!gate || gate->get("Story_1").toInt() != kGateNeedsKeys)
+        problems.push_back("the gate Security_Gate does not say it needs the keys in its first step");
+    for (int n = 1; n <= 3; ++n)
+        if (!getNodeAs<engine::Node2D>(numbered("Security_Gate/Door/LockContainer/Lock", n)))
+            problems.push_back(
+                numbered("the scene lacks the keyhole Security_Gate/Door/LockContainer/Lock", n));
+    if (!getNode("positions/startposition1")) problems.push_back("the scene lacks positions/startposition1");
+    if (!getNode("positions/poschar1"))
+        problems.push_back("the scene lacks Franco's marker positions/poschar1");
+    return problems;
+}
+
+void CastleGraalDoor::showNode(const std::string& nodePath, bool shown) {
+    if (auto* node = getNodeAs<engine::Node2D>(nodePath))
+        node->setVisible(shown);
+    else
+        engine::logWarning(path() + ": no node " + nodePath);
+}
+
+engine::Timer* CastleGraalDoor::roomTimer(const std::string& timerPath) {
+    return getNodeAs<engine::Timer>(timerPath);
+}
+
+}  // namespace game

@@ -1,0 +1,112 @@
+#pragma once
+// Grandpa's study in the castle, between the hallway and the balcony. The bellows lie by the hearth;
+// the bat fetches the boar head from the wall and, once the cat has gone, the bird cage; a knock on
+// the aquarium makes the octopus ink the water black, which dyes a wig; the zombie sent in from the
+// balcony raises the dust that the bellows suck in; and the pierced piano roll makes the organ play a
+// tune that scares the cat off her perch, so that the hero can take the skeleton key from her collar.
+
+#include <string>
+#include <vector>
+
+#include "game/rooms/kit/room_frame.h"
+
+namespace game {
+
+class CastleStudy : public RoomFrame {
+    ENGINE_CLASS(CastleStudy)
+  public:
+    explicit CastleStudy(std::string name = "BG_CastleStudy") : RoomFrame(std::move(name)) {}
+
+    enum Code : long long {
+        kLeaveForHallway = 4001,
+        kLeaveForBalcony = 4002,
+        kTakeBellows = 4003,
+        kFetchCage = 4005,
+        kFetchBoarHead = 4007,
+        kKnockOnAquarium = 4008,
+        kKeyIntoInventory = 4009,
+        kLookAtHolidayPainting = 4010,
+        kBellowsOnDust = 4011,
+        kPiercedRollIntoOrgan = 4014,
+        kPlainRollIntoOrgan = 4015,
+        kLookAtTemplarsPainting = 4016,
+        kDipFancyWig = 4017,
+        kDipWig = 4018,
+        kPlayEmptyOrgan = 4019,
+        kCallTheCat = 4020,
+        kSeeTheKey = 4021
+    };
+    static constexpr ItemId kBellows{59}, kDustyBellows{60}, kBoarHead{62}, kBirdCage{63}, kSkeletonKey{73},
+        kFancyWig{77}, kPianoRoll{79}, kPiercedRoll{80}, kWig{81}, kBlackWig{95}, kBlackFancyWig{96};
+    static constexpr long long kOrganNeedsRoll = 28, kBellowsLine = 71, kCatHasKey = 72, kCannotGetClose = 73,
+                               kBoarHeadLine = 74, kInkedLine = 78, kGreetOctopus = 79, kWigBlackLine = 80,
+                               kCageLine = 112, kKeyLine = 113, kCallCatLine = 209;
+    static constexpr int kHolidayCloseUp = 5, kTemplarsCloseUp = 6;
+
+    // One problem per callback that a sequence waits on and the scene does not call, or calls out of
+    // the sequence's order; empty when the scene holds every chain whole.
+    std::vector<std::string> sceneProblems() const;
+
+    // --- what the scene's animations and timers call ---
+    void playInkAnimation();
+    void afterInk();
+    void afterTap();
+    void run_scaredAnim();
+    void playBubbles();
+    void stopBubbles();
+    void suckInDone();
+    void removeCloud();
+    void playBellowsIn();
+    void playBellowsoOut();
+    void afterPianoImpact();
+    void catIdle();
+    void catMjao();
+    void catjumpdown();
+    void moveToCat();
+    void takeKey();
+    void afterTakeKey();
+    void specialDialogKey();
+    void playSFX(const std::string& sound);
+    void _on_timer_timeout() override;
+    void _on_anim_animation_finished(const std::string& name) override;
+
+    // --- what the shared components call ---
+    void clickControl(long long code) override;
+    void animationWaveAway() override;
+
+  protected:
+    void story() override;
+    void prepare() override;
+    void setUpScene() override;
+
+  private:
+    // The organ's tune that the scene's timer starts, chosen by the roll that was put in.
+    enum class Tune { None, PiercedRoll, PlainRoll };
+
+    int stateOf(const char* field);
+    void setState(const char* field, int value);
+    void showNode(const std::string& nodePath, bool shown);
+    void restoreInk();
+    void restoreOrgan();
+    void restoreZombie();
+    void placeOnEntry();
+    void settleUnfinishedKey();
+    void knockOnTheGlass();
+    void dyeWig(ItemId wig, ItemId blackWig);
+    void suckInTheDust();
+    void putPiercedRollIn();
+    void putPlainRollIn();
+    void fetchTheCage();
+    void placeInHeroPose(const std::string& figure);
+    void holdUpKey(bool shown);
+    void connectScenePlayers();
+
+    Tune pendingTune_ = Tune::None;
+    // The arrival at the cat's spot starts the pick-up, however long the walk there took.
+    bool walkingToCat_ = false;
+    // Each sequence's callbacks run once, whether a track or the end of its animation calls them.
+    bool inkDone_ = false, tapDone_ = false, dustDone_ = false, catDown_ = false, keyTaken_ = false,
+         catHeld_ = false, impactDone_ = false;
+};
+
+}  // namespace game

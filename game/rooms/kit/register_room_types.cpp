@@ -1,0 +1,34 @@
+#include "game/rooms/kit/register_room_types.h"
+
+#include "engine/scene/type_registry.h"
+#include "game/rooms/castle/castle_balcony.h"
+#include "game/rooms/castle/castle_bedroom.h"
+#include "game/rooms/castle/castle_dungeon.h"
+#include "game/rooms/castle/castle_graal_door.h"
+#include "game/rooms/castle/castle_hallway.h"
+#include "game/rooms/castle/castle_study.h"
+#include "game/rooms/castle/tutorial.h"
+#include "game/rooms/kit/room_frame.h"
+#include "game/rooms/kit/room_stand_in.h"
+#include "game/rooms/kit/test_hall.h"
+#include "game/rooms/start_screen/start_screen.h"
+#include "game/rooms/start_screen/start_screen_settings.h"
+
+namespace game {
+
+void registerRoomTypes(engine::TypeRegistry& registry) {
+    registry.add<RoomFrame>();
+    registry.add<TestHall>();
+    registry.add<Tutorial>();
+    registry.add<StartScreen>();
+    registry.add<SettingsNode>();
+    registry.add<RoomStandIn>();
+    registry.add<CastleBedroom>();
+    registry.add<CastleHallway>();
+    registry.add<CastleDungeon>();
+    registry.add<CastleGraalDoor>();
+    registry.add<CastleBalcony>();
+    registry.add<CastleStudy>();
+}
+
+}  // namespace game

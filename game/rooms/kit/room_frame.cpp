@@ -1,0 +1,351 @@
+#include "game/rooms/kit/room_frame.h"
+
+#include <cmath>
+#include <sstream>
+
+#include "engine/canvas/camera.h"
+#include "engine/core/log.h"
+#include "engine/core/scene_tree.h"
+#include "engine/core/timer.h"
+#include "game/interaction/speech_frame.h"
+#include "game/interaction/topic_menu/topic_menu.h"
+#include "game/rooms/kit/room_exceptions.h"
+#include "game/rooms/kit/topic_menus.h"
+#include "game/shell/hero/hero.h"
+#include "game/shell/hero/walk_controller.h"
+#include "game/shell/music/main_music.h"
+#include "game/shell/root/game_root.h"
+#include "game/shell/root/input_lock.h"
+#include "game/shell/root/tree_paths.h"
+#include "game/shell/screen/screen_fit_node.h"
+
+namespace game {
+
+using engine::ClassInfo;
+using engine::Node;
+using engine::Vec2;
+
+namespace {
+
+// The standard timers every room has, with the waits a scene that gives none gets.
+struct StandardTimer {
+    const char* name;
+    double seconds;
+};
+constexpr std::array<StandardTimer, 3> kStandardTimers{
+    {{"timer", 0.5}, {"timerremove", 4.0}, {"timerCutscene", 1.0}}};
+
+const char* pickupWord(Gesture gesture) {
+    switch (gesture) {
+        case Gesture::Up:
+            return "up";
+        case Gesture::Down:
+            return "down";
+        case Gesture::Try:
+            return "try";
+        case Gesture::FeedbackOnly:
+            break;
+    }
+    return "no";
+}
+
+}  // namespace
+
+const ClassInfo& RoomFrame::staticClassInfo() {
+    static const ClassInfo info = ClassInfo::make<RoomFrame, RoomScript>("RoomFrame", [](ClassInfo& c) {
+        c.field("minDepth", &RoomFrame::minDepth);
+        c.field("maxDepth", &RoomFrame::maxDepth);
+        c.field("minY", &RoomFrame::minY);
+        c.field("maxY", &RoomFrame::maxY);
+        c.field("widthMultiplier", &RoomFrame::widthMultiplier);
+        c.field("lightMask", &RoomFrame::lightMask);
+        c.field("musicKey", &RoomFrame::musicKey);
+        c.field("passON", &RoomFrame::passON);
+        c.field("invObj", &RoomFrame::invObj);
+        c.field("NodeName", &RoomFrame::nodeName);
+        c.field("whoIsTalking", &RoomFrame::whoIsTalking);
+        c.bind("clickControl", &RoomFrame::clickControl);
+        c.bind("afterUseObject", &RoomFrame::afterUseObject);
+        c.bind("characterTalking", &RoomFrame::characterTalking);
+        c.bind("restartStuff", &RoomFrame::restartStuff);
+        c.bind("unlockGame", &RoomFrame::unlockGame);
+        c.bind("setup_navserver", &RoomFrame::setup_navserver);
+        c.bind("_on_timer_timeout", &RoomFrame::_on_timer_timeout);
+        c.bind("_on_timerremove_timeout", &RoomFrame::_on_timerremove_timeout);
+        c.bind("_on_timerCutscene_timeout", &RoomFrame::_on_timerCutscene_timeout);
+        c.bind("_on_anim_animation_finished", &RoomFrame::_on_anim_animation_finished);
+    });
+    return info;
+}
+
+// --- the story table and the gate -------------------------------------------------------------------
+
+void RoomFrame::on(long long code, std::function<void()> beat) {
+    if (beats_.count(code)) engine::logWarning(path() + ": code " + std::to_string(code) + " is bound twice");
+    beats_[code] = std::move(beat);
+}
+
+void RoomFrame::admit(long long code) {
+    interactDict["a" + std::to_string(code)] = code;
+}
+
+void RoomFrame::clickControl(long long code) {
+    passON = code;
+    if (!admits(code)) return;
+    if (const auto beat = beats_.find(code); beat != beats_.end()) {
+        beat->second();
+        return;
+    }
+    // An action code the room does not act on must not leave the scene locked. A dialogue row is
+    // different: it reaches the room while its line is shown, and the line's run ends the step.
+    if (code >= kAnyRoomCode && code <= kLastActionCode) unlockGame();
+}
+
+void RoomFrame::afterUseObject(int) {}
+
+bool RoomFrame::clearsRestartFlagLeavingFor(const std::string& destination) const {
+    return entersWithRestartFlagCleared(destination);
+}
+
+void RoomFrame::unlockGame() {
+    root().unlockScene();
+}
+
+// --- set-up --------------------------------------------------------------------------------------
+
+void RoomFrame::ready() {
+    story();
+    // The admitted codes: 4000, the room's action codes from 4001 up to its last without gaps, and the
+    // dialogue rows the story acts on.
+    admit(kAnyRoomCode);
+    long long lastAction = kAnyRoomCode;
+    for (const auto& [code, beat] : beats_) {
+        if (code > kAnyRoomCode && code <= kLastActionCode) lastAction = std::max(lastAction, code);
+        admit(code);
+    }
+    for (long long code = kAnyRoomCode + 1; code <= lastAction; ++code) admit(code);
+    makeStandardTimers();
+    connectStandardPlayers();
+
+    const std::string room = parent() ? parent()->name() : std::string();
+    // The hero's depth scaling in this room.
+    Hero& vimble = hero();
+    vimble.minDepth = minDepth;
+    vimble.minY = minY;
+    vimble.maxDepth = maxDepth;
+    vimble.maxY = maxY;
+    vimble.localDiff = depthPerUnit(room);
+
+    if (!near_.hasRoot()) return;
+    GameRoot& game = root();
+    // The walkable area goes to the walk controller once the room stands whole in the tree.
+    if (handsOverWalkableArea()) callDeferred([this] { setup_navserver(); });
+    // From now on every component that looks for the current room finds this one.
+    if (recordsPreviousRoom()) game.set("BGimgNRprevious", game.get("BGimgNR"));
+    game.set("BGimgNR", room);
+    // The inventory button waits for the first unlock.
+    game.hideInvButton();
+    setCameraLimits();
+    // The room's light mask, in the middle of the room.
+    if (Node* light = game.getNode(kRoomLightPath)) {
+        if (!lightMask.empty()) light->set("texture", lightMask);
+        light->set("position", Vec2{2048.0 * widthMultiplier, 946.0});
+    }
+    prepare();
+    if (setsSoundVolumeAtSetUp()) game.updateSFXvolume();
+    setUpScene();
+}
+
+double RoomFrame::depthPerUnit(const std::string& room) const {
+    const double diff = (maxDepth - minDepth) / (maxY - minY);
+    if (std::isfinite(diff)) return diff;
+    // minY equal to maxY defines no depth range.
+    const auto text = [](double v) {
+        std::ostringstream out;
+        out << v;
+        return out.str();
+    };
+    engine::logError("room " + room + ": its depth range is empty (minY " + text(minY) + ", maxY " +
+                     text(maxY) + "); the hero keeps one size");
+    return 0.0;
+}
+
+void RoomFrame::setCameraLimits() {
+    const auto* fit = isInsideTree() ? getNodeAs<ScreenFitNode>(kScreenFitPath) : nullptr;
+    const double x = fit ? fit->offsetXY().x : 0.0;
+    auto* camera = hero().getNodeAs<engine::Camera>("Camera");
+    if (!camera) return;
+    const double width = 4096.0 * widthMultiplier;
+    // A window wider than the canvas (x below 0) shows more than the room's width: the view may
+    // start left of it by twice the bar.
+    camera->setLimitRight(static_cast<int>(x >= 0.0 ? width - x : width));
+    camera->setLimitLeft(static_cast<int>(x >= 0.0 ? -x : 2.0 * x));
+}
+
+void RoomFrame::setup_navserver() {
+    if (const Node* room = parent()) root().setup_navserver(std::string(kNavPath) + "/" + room->name());
+}
+
+void RoomFrame::playRoomMusic() {
+    if (musicKey.empty()) return;
+    if (auto* music = root().getNodeAs<MainMusic>("MainMusic")) music->playMusic(musicKey);
+}
+
+void RoomFrame::setUpScene() {
+    hero().calculatelocalBG();
+    playRoomMusic();
+    lock().setRestartStuffFlag(true);
+    enterAt("startposition");
+    unlockGame();
+}
+
+void RoomFrame::makeStandardTimers() {
+    for (const auto& standard : kStandardTimers) {
+        auto* t = getNodeAs<engine::Timer>(standard.name);
+        if (!t) {
+            t = &addChild<engine::Timer>(standard.name);
+            t->setWaitTime(standard.seconds);
+        }
+        t->setOneShot(true);
+        const std::string handler = handlerName(standard.name, "timeout");
+        if (!t->isConnected("timeout", *this, handler)) t->connect("timeout", *this, handler);
+    }
+}
+
+void RoomFrame::connectStandardPlayers() {
+    auto* player = getNodeAs<engine::AnimationPlayer>("anim");
+    if (player && !player->isConnected("animation_finished", *this, "_on_anim_animation_finished"))
+        player->connect("animation_finished", *this, "_on_anim_animation_finished");
+}
+
+engine::Timer* RoomFrame::timer(int which) const {
+    return getNodeAs<engine::Timer>(kStandardTimers[static_cast<std::size_t>(which)].name);
+}
+
+void RoomFrame::startTimer(int which, double seconds, std::function<void()> action) {
+    pending_[static_cast<std::size_t>(which)] = std::move(action);
+    if (engine::Timer* t = timer(which)) t->start(seconds);
+}
+
+void RoomFrame::timerFired(int which) {
+    // The action belongs to the move that started the timer, whatever passON holds by now.
+    std::function<void()> action = std::move(pending_[static_cast<std::size_t>(which)]);
+    pending_[static_cast<std::size_t>(which)] = nullptr;
+    if (action) action();
+}
+
+// --- neighbours of the room ----------------------------------------------------------------------
+
+ItemTouch& RoomFrame::hotspot(const std::string& name) {
+    return hotspots_.find(*this, name, path());
+}
+
+engine::AnimationPlayer& RoomFrame::anim(const std::string& playerPath) {
+    return players_.find(*this, playerPath, path());
+}
+
+// --- the recurring moves -------------------------------------------------------------------------
+
+void RoomFrame::placeHeroAt(const std::string& marker) {
+    const auto* at = getNodeAs<engine::Node2D>("positions/" + marker);
+    if (!at) {
+        engine::logWarning(path() + ": no entry marker positions/" + marker);
+        return;
+    }
+    WalkController& nav = walker();
+    const Vec2 global = at->globalPosition();
+    hero().setPosition(nav.isInsideTree() ? nav.globalTransform().inverse().apply(global) : global);
+}
+
+void RoomFrame::enterAt(const std::string& marker, bool lookRight) {
+    placeHeroAt(marker);
+    Hero& vimble = hero();
+    vimble.lookRight = lookRight;
+    vimble.showMe();
+    vimble.playIdleAnim();
+}
+
+void RoomFrame::pickUp(ItemId item, const std::string& hotspotName, Gesture gesture, long long thenRow) {
+    invObj = item.value;
+    root().addInvObj(item.value);
+    hero().talkafterAnim = static_cast<int>(thenRow);
+    hero().pickupObject(pickupWord(gesture), item.value);
+    ItemTouch& spot = hotspot(hotspotName);
+    if (!spot.uniqueName.empty()) state().set(spot.uniqueName, 10);
+    nodeName = hotspotName;
+    startTimer(kPickupTimer, -1.0, [this, hotspotName] { refresh(hotspotName); });
+}
+
+void RoomFrame::fetchWithBat(const std::string& flight, bool batFacesLeft, ItemId item,
+                             const std::string& hotspotName, double seconds, long long thenRow) {
+    hero().talkafterAnim = static_cast<int>(thenRow);
+    hero().turnToBat(flight, batFacesLeft);
+    invObj = item.value;
+    root().addInvObj(item.value);
+    ItemTouch& spot = hotspot(hotspotName);
+    if (!spot.uniqueName.empty()) state().set(spot.uniqueName, 10);
+    nodeName = hotspotName;
+    startTimer(kBatTimer, seconds, [this, hotspotName, item] {
+        refresh(hotspotName);
+        hero().pickupObject(pickupWord(Gesture::FeedbackOnly), item.value);
+    });
+}
+
+void RoomFrame::useItem(ItemId item, long long thenRow, bool keepStep) {
+    hero().talkafterAnim = keepStep ? 1 : static_cast<int>(thenRow);
+    hero().useObject(item.value);
+}
+
+void RoomFrame::cutsceneWalk(const std::string& marker, long long thenCode) {
+    speech().row = thenCode;
+    const auto* at = getNodeAs<engine::Node2D>("positions/" + marker);
+    if (!at) {
+        engine::logWarning(path() + ": no walk marker positions/" + marker + "; the step ends");
+        unlockGame();
+        return;
+    }
+    WalkController& nav = walker();
+    const Vec2 local = nav.isInsideTree() ? nav.globalTransform().inverse().apply(at->globalPosition())
+                                          : at->globalPosition();
+    nav.moveCharacterCutscene(local + nav.position());
+}
+
+void RoomFrame::after(double seconds, std::function<void()> step) {
+    startTimer(kCutsceneTimer, seconds, std::move(step));
+}
+
+void RoomFrame::say(Row row) {
+    hero().startDialog(row.value);
+}
+
+void RoomFrame::leaveFor(const std::string& room) {
+    hero().useEntre(room);
+}
+
+void RoomFrame::quickFade(QuickFade length) {
+    switch (length) {
+        case QuickFade::Short:
+            return root().fade("quick");
+        case QuickFade::Medium:
+            return root().fade("quickMedium");
+        case QuickFade::Long:
+            return root().fade("quickLong");
+    }
+}
+
+void RoomFrame::refresh(const std::string& hotspotName) {
+    hotspot(hotspotName).loadState();
+}
+
+std::optional<TopicMenuChoice> RoomFrame::topicMenu(long long code) {
+    return topicMenuFor(name(), code, state());
+}
+
+void RoomFrame::openTopicMenu(long long code) {
+    if (auto* menu = root().getNodeAs<TopicMenu>("nav/dialogInterface"))
+        menu->activate(*this, code);
+    else
+        engine::logWarning(name() + ": no topic menu at nav/dialogInterface");
+}
+
+}  // namespace game

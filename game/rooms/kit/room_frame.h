@@ -1,0 +1,196 @@
+#pragma once
+// The room frame: what every room script shares. It sets the room up once its nodes are ready, keeps
+// the room's story table (each action code bound to a named story beat), runs the gate through which
+// every code enters, and offers the story's recurring moves as one call each: giving an item that lies
+// in the room, fetching one with the bat, using one, walking the hero in a cut-scene, timed steps,
+// leaving the room and quick fades. A room adds only its own story; see game/rooms/README.md.
+
+#include <array>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "engine/core/animation.h"
+#include "game/interaction/hotspot.h"
+#include "game/rooms/kit/room_script.h"
+#include "game/shell/root/neighbours.h"
+
+namespace engine {
+class Timer;
+}
+
+namespace game {
+
+// An item number of the story (54 up).
+struct ItemId {
+    int value = 0;
+    constexpr explicit ItemId(int v) : value(v) {}
+    constexpr bool operator==(const ItemId&) const = default;
+};
+
+// A dialogue row of the story (below 4000).
+struct Row {
+    long long value = 0;
+    constexpr explicit Row(long long v) : value(v) {}
+};
+
+// How the hero takes an item up: the two pickup gestures, the failing grab, or only the new-item
+// feedback (when the bat brought it, say).
+enum class Gesture { Up, Down, Try, FeedbackOnly };
+
+// The three lengths of the fader's quick fade; its black middle calls quickFadeChanges.
+enum class QuickFade { Short, Medium, Long };
+
+class RoomFrame : public RoomScript {
+    ENGINE_CLASS(RoomFrame)
+  public:
+    explicit RoomFrame(std::string name = "BG_Room") : RoomScript(std::move(name)) {}
+
+    // The first admitted code, and the range of the room's own action codes.
+    static constexpr long long kAnyRoomCode = 4000;
+    static constexpr long long kLastActionCode = 5999;
+
+    // --- room settings (scene values) ---
+    double minDepth = 0.6;
+    double maxDepth = 1.6;
+    double minY = 1130.0;
+    double maxY = 1860.0;
+    double widthMultiplier = 1.0;
+    std::string lightMask;
+    std::string musicKey;
+
+    // --- work variables ---
+    // The admitted codes, derived from the story table: key "a<code>".
+    std::map<std::string, long long, std::less<>> interactDict;
+    long long passON = 0;  // the code the gate received last
+    int invObj = 0;        // the item being given
+    std::string nodeName;  // NodeName: the node the pickup's timer hides
+    int whoIsTalking = 0;
+
+    // --- the operations the shell calls ---
+    // The gate: passON takes the code; an admitted code runs its story beat. An admitted action code
+    // (4000-5999) without a beat ends its step; a dialogue row without one leaves the step to its run.
+    void clickControl(long long code) override;
+    void afterUseObject(int item) override;
+    void characterTalking(int speaker) override { whoIsTalking = speaker; }
+    void restartStuff() override {}
+    // The rooms that set the lock's restartStuff flag again when they are set up are entered with it
+    // cleared, so the old room's restartStuff never runs during the change.
+    bool clearsRestartFlagLeavingFor(const std::string& destination) const override;
+    // The room's topic menus, from the table of every room's menus.
+    std::optional<TopicMenuChoice> topicMenu(long long code) override;
+    // Ends the step: the root's unlock, which also saves the game.
+    void unlockGame();
+    // Hands the room's walkable area (its room node) on to the walk controller.
+    void setup_navserver();
+    // The start screen ends its splash on this timer instead.
+    virtual void _on_timer_timeout() { timerFired(kPickupTimer); }
+    void _on_timerremove_timeout() { timerFired(kBatTimer); }
+    void _on_timerCutscene_timeout() { timerFired(kCutsceneTimer); }
+    virtual void _on_anim_animation_finished(const std::string& /*name*/) {}
+
+    bool admits(long long code) const { return interactDict.count("a" + std::to_string(code)) > 0; }
+    bool handles(long long code) const { return beats_.count(code) > 0; }
+
+  protected:
+    void ready() override;
+
+    // --- the story table ---
+    // The room binds its codes here, one line per story beat.
+    virtual void story() {}
+    // Binds an action code (4001 up) or a dialogue row that reaches the room to its beat.
+    void on(long long code, std::function<void()> beat);
+    // Admits a code that needs no beat of its own (a code in a gap still ends its step).
+    void admit(long long code);
+    // Names the room that the exit hotspot leads to (what a player's "go there" taps).
+    void exitTo(const std::string& hotspotName, const std::string& room) { exits_[room] = hotspotName; }
+
+  public:
+    std::string exitLeadingTo(const std::string& room) const override {
+        const auto exit = exits_.find(room);
+        return exit == exits_.end() ? std::string() : exit->second;
+    }
+
+  protected:
+    // --- the set-up, in the frame's order ---
+    // The room's own preparation, before the sound volume and the room's own set-up.
+    virtual void prepare() {}
+    // The room's own set-up; by default the hero enters at positions/startposition and plays freely.
+    virtual void setUpScene();
+    // Whether the set-up records the room the hero came from (the tutorial keeps the old one).
+    virtual bool recordsPreviousRoom() const { return true; }
+    // The camera's limits from the room's width and the screen offset.
+    virtual void setCameraLimits();
+    // The hero's change of scale per unit of height; 0, with an error naming the room, when the range
+    // is empty.
+    double depthPerUnit(const std::string& room) const;
+    // What the start screen's set-up leaves out.
+    virtual bool handsOverWalkableArea() const { return true; }
+    virtual bool setsSoundVolumeAtSetUp() const { return true; }
+
+    // --- typed neighbours ---
+    GameRoot& root() { return near_.root(); }
+    GameState& state() { return near_.state(); }
+    Hero& hero() { return near_.hero(); }
+    WalkController& walker() { return near_.walker(); }
+    SpeechFrame& speech() { return near_.speech(); }
+    InputLock& lock() { return near_.lock(); }
+    // A hotspot of this room by its node name, an animation player by its path under the room node.
+    ItemTouch& hotspot(const std::string& name);
+    // Opens the topic menu with this room's topics for `code`.
+    void openTopicMenu(long long code);
+    engine::AnimationPlayer& anim(const std::string& path);
+
+    // --- the story's recurring moves ---
+    // The hero enters at positions/<marker>, facing right or left, shown and idle.
+    void enterAt(const std::string& marker, bool lookRight = false);
+    // The room's song (its musicKey); a song that already plays goes on.
+    void playRoomMusic();
+    // Puts the hero at positions/<marker> without showing him.
+    void placeHeroAt(const std::string& marker);
+    // Gives the item lying at the hotspot: into the inventory, the gesture, the hotspot gone for good
+    // (hidden by the pickup timer). The gesture's end ends the step, or says `thenRow`.
+    void pickUp(ItemId item, const std::string& hotspotName, Gesture gesture = Gesture::Up,
+                long long thenRow = 0);
+    // The hero turns into the bat, which flies `flight` and brings the item from the hotspot; after
+    // `seconds` the hotspot hides and the new-item feedback shows. The hero says `thenRow` when back.
+    void fetchWithBat(const std::string& flight, bool batFacesLeft, ItemId item,
+                      const std::string& hotspotName, double seconds, long long thenRow = 0);
+    // The use gesture with the item (ItemId{10}: a gesture without one). Its end runs afterUseObject,
+    // then ends the step, says `thenRow`, or (keepStep) leaves the step to the room.
+    void useItem(ItemId item, long long thenRow = 0, bool keepStep = false);
+    // Walks the hero to positions/<marker> under the lock; on arrival `thenCode` runs like a hotspot's
+    // step (0: nothing).
+    void cutsceneWalk(const std::string& marker, long long thenCode = 0);
+    // A timed cut-scene step: `step` runs after `seconds`, for the step that asked for it.
+    void after(double seconds, std::function<void()> step);
+    // Starts a dialogue run at the hero; its end ends the step or hands its next action to the gate.
+    void say(Row row);
+    // Leaves for another room through the fade to black.
+    void leaveFor(const std::string& room);
+    // A quick fade; the room swaps its look in quickFadeChanges at the black middle.
+    void quickFade(QuickFade length);
+    // Asks a hotspot to re-read its state number after the room changed it.
+    void refresh(const std::string& hotspotName);
+
+  private:
+    static constexpr int kPickupTimer = 0;
+    static constexpr int kBatTimer = 1;
+    static constexpr int kCutsceneTimer = 2;
+
+    void makeStandardTimers();
+    void connectStandardPlayers();
+    void startTimer(int which, double seconds, std::function<void()> action);
+    void timerFired(int which);
+    engine::Timer* timer(int which) const;
+
+    Neighbours near_{*this};
+    NamedNodes<ItemTouch> hotspots_;
+    NamedNodes<engine::AnimationPlayer> players_;
+    std::map<long long, std::function<void()>> beats_;
+    std::map<std::string, std::string, std::less<>> exits_;  // room -> exit hotspot
+    // What each standard timer does when it fires, set by the move that started it.
+    std::array<std::function<void()>, 3> pending_;
+};
+
+}  // namespace game
