@@ -6,6 +6,7 @@
 #include "game/shell/music/ambient_area.h"
 #include "game/shell/music/main_music.h"
 #include "game/shell/music/volume_slider.h"
+#include "game/shell/root/demo_ending_screen.h"
 #include "game/shell/root/game_root.h"
 #include "game/shell/root/hint_button.h"
 #include "game/shell/root/home_button.h"
@@ -23,6 +24,7 @@ void registerShellTypes(engine::TypeRegistry& registry) {
     registry.add<InputLock>();
     registry.add<HintButton>();
     registry.add<HomeButton>();
+    registry.add<DemoEndingScreen>();
     registry.add<ScreenFader>();
     registry.add<UnlockChecker>();
     registry.add<WalkController>();
