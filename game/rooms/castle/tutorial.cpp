@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scene_tree.h"
 #include "engine/core/timer.h"
+#include "game/interaction/bat/companion_bat.h"
 #include "game/interaction/speech_frame.h"
 #include "game/rooms/kit/room_exceptions.h"
 #include "game/shell/hero/hero.h"
@@ -13,6 +14,7 @@
 #include "game/shell/root/tree_paths.h"
 #include "game/shell/screen/screen_fit_node.h"
 #include "game/shell/state/game_state.h"
+#include "game/shell/video/intro_video.h"
 
 namespace game {
 
@@ -189,6 +191,8 @@ void Tutorial::setUpOpening() {
     lock().showStop();
     root().adjustInvSymbol(false);
     showNode("IntroNode", true);
+    // With the black bars comes the clip of Paris by night, under the place-and-time caption.
+    if (auto* clip = root().getNodeAs<IntroVideo>(kIntroVideoPath)) clip->startMovie();
     startIntroFlight();
     TextTimerVariation = 0;
     _on_textTimer_timeout();
@@ -285,7 +289,7 @@ void Tutorial::_on_textTimer_timeout() {
 
 void Tutorial::startIntroFlight() {
     placeBatAt("BatIntroIntro");
-    if (Node* companion = bat()) companion->call("flyIntro");
+    if (auto* companion = dynamic_cast<CompanionBat*>(bat())) companion->flyIntro();
     if (engine::Timer* intro = roomTimer("IntroNode/introTimer")) intro->start(kIntroFlight);
 }
 
@@ -293,8 +297,8 @@ void Tutorial::_on_Timer_timeout() {
     // The bat flies into the room and turns back into the hero, who then says row 19.
     showNode("IntroNode", false);
     placeBatAt("BatPos");
-    if (Node* companion = bat())
-        companion->call("flyIn");
+    if (auto* companion = dynamic_cast<CompanionBat*>(bat()))
+        companion->flyIn();
     else
         say(Row{19});
 }
