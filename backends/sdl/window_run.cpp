@@ -87,10 +87,14 @@ int runWindowed(const WindowOptions& o, const engine::HostedGameMaker& makeGame)
     sdl::SdlInput input(engine::InputActions::defaults());
     useFacilities(tree, fonts, audio, video, platform);
     tree.services().loading = &renderer.loadingQueue();
+    tree.services().prepareImage = [&renderer](const std::string& path) { renderer.prepareImage(path); };
     // The renderer (and its worker) goes before the game: the tree must not reach it meanwhile.
     struct LoadingHandBack {
         engine::SceneTree& tree;
-        ~LoadingHandBack() { tree.services().loading = nullptr; }
+        ~LoadingHandBack() {
+            tree.services().loading = nullptr;
+            tree.services().prepareImage = nullptr;
+        }
     } loadingHandBack{tree};
     if (std::string error; !game->begin(error)) {
         std::fprintf(stderr, "vimble: %s\n", error.c_str());

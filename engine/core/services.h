@@ -3,6 +3,8 @@
 // Pointers are non-owning: the app keeps the backend alive longer than the tree.
 
 #include <filesystem>
+#include <functional>
+#include <string>
 
 namespace engine {
 
@@ -19,8 +21,10 @@ struct EngineServices {
     TextMeasurer* text = nullptr;      // null: a fixed advance per character (headless layout)
     VideoSystem* video = nullptr;      // null: every video ends at once
     Platform* platform = nullptr;      // null: no window (fullscreen, URLs and quitting do nothing)
-    ResourceQueue* loading = nullptr;  // null: nothing is loaded ahead (everything when first needed)
-    std::filesystem::path assetRoot;   // the game's resource folder
+    ResourceQueue* loading = nullptr;  // the loading worker; null: nothing is loaded ahead
+    // Rasterises a picture ahead of its first draw, on the loading worker; null: at first draw.
+    std::function<void(const std::string&)> prepareImage;
+    std::filesystem::path assetRoot;  // the game's resource folder
 };
 
 }  // namespace engine

@@ -304,14 +304,8 @@ SceneLoadResult SceneLoader::loadFile(const std::string& relativePath,
     if (std::find(stack.begin(), stack.end(), relativePath) != stack.end())
         return {nullptr, relativePath + ": instances itself"};
     if (stack.size() >= kMaxInstanceDepth) return {nullptr, relativePath + ": instances nest too deep"};
-    auto file = resolveAssetPath(assetRoot_, relativePath);
+    const auto file = sceneFile(relativePath);
     if (!file) return {nullptr, relativePath + ": not a path inside the game's resources"};
-    if (!overlay_.empty()) {
-        std::error_code ec;
-        if (auto over = resolveAssetPath(overlay_, relativePath);
-            over && std::filesystem::is_regular_file(*over, ec))
-            file = over;
-    }
     const auto text = readTextFile(*file);
     if (!text) return {nullptr, relativePath + ": cannot be read"};
     if (const std::string problem = nestingProblem(*text); !problem.empty())
@@ -327,6 +321,69 @@ SceneLoadResult SceneLoader::loadFile(const std::string& relativePath,
     SceneLoadResult result = build(doc, relativePath, stack);
     stack.pop_back();
     return result;
+}
+
+std::optional<std::filesystem::path> SceneLoader::sceneFile(const std::string& relativePath) const {
+    auto file = resolveAssetPath(assetRoot_, relativePath);
+    if (!file) return std::nullopt;
+    if (!overlay_.empty()) {
+        std::error_code ec;
+        if (auto over = resolveAssetPath(overlay_, relativePath);
+            over && std::filesystem::is_regular_file(*over, ec))
+            file = over;
+    }
+    return file;
+}
+
+namespace {
+
+bool namesPicture(const std::string& text) {
+    return text.ends_with(".png") || text.ends_with(".svg");
+}
+
+void picturesIn(const json& value, std::vector<std::string>& out, std::vector<std::string>& instances) {
+    if (value.is_object()) {
+        for (const auto& [key, inner] : value.items()) {
+            if (key == "instance" && inner.is_string())
+                instances.push_back(inner.get<std::string>());
+            else
+                picturesIn(inner, out, instances);
+        }
+    } else if (value.is_array()) {
+        for (const auto& inner : value) picturesIn(inner, out, instances);
+    } else if (value.is_string() && namesPicture(value.get_ref<const std::string&>())) {
+        out.push_back(value.get<std::string>());
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> SceneLoader::picturesOf(const std::string& relativePath) const {
+    std::vector<std::string> stack, out;
+    collectPictures(relativePath, stack, out);
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    return out;
+}
+
+void SceneLoader::collectPictures(const std::string& relativePath, std::vector<std::string>& stack,
+                                  std::vector<std::string>& out) const {
+    if (std::find(stack.begin(), stack.end(), relativePath) != stack.end()) return;
+    if (stack.size() >= kMaxInstanceDepth) return;
+    const auto file = sceneFile(relativePath);
+    const auto text = file ? readTextFile(*file) : std::nullopt;
+    if (!text || !nestingProblem(*text).empty()) return;
+    json doc;
+    try {
+        doc = json::parse(*text);
+    } catch (const json::exception&) {
+        return;  // the load itself reports it
+    }
+    std::vector<std::string> instances;
+    picturesIn(doc, out, instances);
+    stack.push_back(relativePath);
+    for (const std::string& inner : instances) collectPictures(inner, stack, out);
+    stack.pop_back();
 }
 
 SceneLoadResult SceneLoader::build(const json& doc, const std::string& file,

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,12 +33,18 @@ class SceneLoader {
     SceneLoadResult loadFromString(const std::string& text, const std::string& fileLabel) const;
 
     const std::filesystem::path& assetRoot() const { return assetRoot_; }
+    // The pictures a scene file names (through its instances too), for drawing them ahead; a file
+    // that cannot be read names none.
+    std::vector<std::string> picturesOf(const std::string& relativePath) const;
     // A second root whose scene files win over the asset root's (the test assets).
     void setOverlayRoot(std::filesystem::path overlay) { overlay_ = std::move(overlay); }
 
   private:
     struct Context;
     SceneLoadResult loadFile(const std::string& relativePath, std::vector<std::string>& stack) const;
+    std::optional<std::filesystem::path> sceneFile(const std::string& relativePath) const;
+    void collectPictures(const std::string& relativePath, std::vector<std::string>& stack,
+                         std::vector<std::string>& out) const;
     SceneLoadResult build(const nlohmann::json& doc, const std::string& file,
                           std::vector<std::string>& stack) const;
 

@@ -152,6 +152,13 @@ void GameRoot::loadRoom(const std::string& name) {
     addRoom(name);
 }
 
+void GameRoot::prepareRoom(const std::string& name) const {
+    const auto& prepare = tree() ? tree()->services().prepareImage : nullptr;
+    if (!prepare || !scenes_ || !isRoomName(name)) return;
+    for (const std::string& picture : scenes_->picturesOf(std::string(kRoomSceneFolder) + name + ".json"))
+        prepare(picture);
+}
+
 void GameRoot::addRoom(const std::string& name) {
     const auto keepCurrentRoom = [&](const std::string& why) {
         engine::logError("loadRoom \"" + name + "\": " + why + "; the current room stays");

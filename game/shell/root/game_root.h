@@ -83,6 +83,9 @@ class GameRoot : public engine::Node2D {
     // a missing or broken scene, or no room under nav: logged, the current room stays, and the lock is
     // released so that play goes on.
     void loadRoom(const std::string& name);
+    // Has the room's pictures drawn ahead on the loading worker (while the fade to it plays), so that
+    // its first frame waits only for what is not ready; nothing when there is no such worker.
+    void prepareRoom(const std::string& name) const;
     // Hands the room's walkable area on to nav unchanged.
     void setup_navserver(const engine::Variant& polygon);
 

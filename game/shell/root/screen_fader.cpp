@@ -60,6 +60,8 @@ std::string ScreenFader::playing() const {
 void ScreenFader::fadeIN(const std::string& room) {
     nextroom = room;
     play("fadeIn");
+    // The next room's pictures are drawn on the worker while the screen goes black.
+    if (const auto* root = getNodeAs<GameRoot>(kGameRootPath)) root->prepareRoom(room);
 }
 
 void ScreenFader::fadeMiddle() {
