@@ -43,7 +43,7 @@ DevConfigResult parseDevConfig(const std::string& text, const std::string& label
             r.error = label + ": " + shownKey(key) +
                       " is not a switch (the switches: _Save, _localSave, _Load, DEBUG_MODE, "
                       "QuickNav, Music, SFX, DialogAudio, HideArea, Translations, Fullscreen, "
-                      "Mobile; and \"room\")";
+                      "Mobile, DemoBuild; and \"room\")";
             return r;
         }
         if (!value.is_boolean()) {

@@ -3,7 +3,6 @@
 #include "game/interaction/register_interaction_types.h"
 #include "game/rooms/kit/register_room_types.h"
 #include "game/shell/register_shell_types.h"
-#include "game/stand_ins/register_stand_in_types.h"
 #include "game/text/register_text_types.h"
 
 namespace game {
@@ -14,7 +13,6 @@ void registerGameTypes(engine::TypeRegistry& registry) {
     registerInteractionTypes(registry);
     registerTextTypes(registry);
     registerRoomTypes(registry);
-    registerStandInTypes(registry);
 }
 
 }  // namespace game

@@ -1,9 +1,12 @@
 #include "engine/canvas/area.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "engine/canvas/collision_shape.h"
 #include "engine/canvas/control.h"
+#include "engine/canvas/overlap_phase.h"
 #include "engine/canvas/touch_area.h"
 #include "engine/core/scene_tree.h"
 
@@ -57,14 +60,53 @@ bool Area::overlaps(const Area& other) const {
 
 VariantList Area::overlappingAreas() const {
     VariantList paths;
-    for (const auto& ref : overlapping_)
-        if (ref) paths.emplace_back(ref->path());
+    if (watching_) {
+        for (const auto& ref : overlapping_)
+            if (ref) paths.emplace_back(ref->path());
+        return paths;
+    }
+    if (!isInsideTree() || !monitoring_) return paths;
+    for (const Area* other : tree()->concernState<OverlapPhase>().areas(*tree()))
+        if (other != this && other->monitorable_ && overlaps(*other)) paths.emplace_back(other->path());
     return paths;
 }
 
 bool Area::isOverlapping(const Area& other) const {
-    return std::any_of(overlapping_.begin(), overlapping_.end(),
-                       [&](const auto& r) { return r.get() == &other; });
+    if (watching_)
+        return std::any_of(overlapping_.begin(), overlapping_.end(),
+                           [&](const auto& r) { return r.get() == &other; });
+    return &other != this && isInsideTree() && monitoring_ && other.isInsideTree() && other.monitorable_ &&
+           overlaps(other);
+}
+
+void Area::buildWorldShapes() {
+    worldShapeCount_ = 0;
+    bounds_ = {std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity(),
+               -std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(), true};
+    forEachChild([&](const Node& child) {
+        if (!child.classInfo().isA(CollisionShape::staticClassInfo())) return;
+        const auto& shape = static_cast<const CollisionShape&>(child);
+        if (shape.isDisabled()) return;
+        if (worldShapes_.size() <= worldShapeCount_) worldShapes_.emplace_back();
+        std::vector<Vec2>& points = worldShapes_[worldShapeCount_];
+        shape.pointsInto(shape.globalTransform(), points);
+        if (points.size() < 3) return;
+        ++worldShapeCount_;
+        for (const Vec2 p : points) {
+            if (!std::isfinite(p.x) || !std::isfinite(p.y)) bounds_.finite = false;
+            bounds_.minX = std::min(bounds_.minX, p.x);
+            bounds_.minY = std::min(bounds_.minY, p.y);
+            bounds_.maxX = std::max(bounds_.maxX, p.x);
+            bounds_.maxY = std::max(bounds_.maxY, p.y);
+        }
+    });
+}
+
+bool Area::worldShapesOverlap(const Area& other) const {
+    for (std::size_t i = 0; i < worldShapeCount_; ++i)
+        for (std::size_t j = 0; j < other.worldShapeCount_; ++j)
+            if (polygonsOverlap(worldShapes_[i], other.worldShapes_[j])) return true;
+    return false;
 }
 
 void Area::inputEvent(InputEvent& event, Vec2 local) {
@@ -72,6 +114,7 @@ void Area::inputEvent(InputEvent& event, Vec2 local) {
 }
 
 void Area::enterTree() {
+    tree()->concernState<OverlapPhase>().add(*this);
     // One overlap check for the whole tree, run only in frames that run anyway.
     Node& root = tree()->root();
     tree()->addTicker(
@@ -79,52 +122,13 @@ void Area::enterTree() {
 }
 
 void Area::exitTree() {
+    tree()->concernState<OverlapPhase>().remove(*this);
     // The others forget this area on their next check; it forgets them now.
     overlapping_.clear();
 }
 
-namespace {
-
-void collectAreas(Node& node, std::vector<Area*>& out) {
-    if (node.classInfo().isA(Area::staticClassInfo())) out.push_back(static_cast<Area*>(&node));
-    for (std::size_t i = 0; i < node.childCount(); ++i) collectAreas(*node.child(i), out);
-}
-
-}  // namespace
-
 void Area::updateOverlaps(Node& root) {
-    std::vector<Area*> areas;
-    collectAreas(root, areas);
-    struct Change {
-        NodeRef<Area> watcher;
-        NodeRef<Area> other;
-        std::string otherPath;
-        bool entered;
-    };
-    std::vector<Change> changes;
-    for (Area* a : areas) {
-        // Freed or no longer seen areas leave first.
-        for (auto& ref : a->overlapping_) {
-            Area* b = ref.get();
-            if (!b || !b->isInsideTree() || !b->monitorable_ || !a->monitoring_ || !a->overlaps(*b)) {
-                changes.push_back({NodeRef<Area>(a), NodeRef<Area>(b), b ? b->path() : std::string(), false});
-                ref.reset();
-            }
-        }
-        std::erase_if(a->overlapping_, [](const auto& r) { return !r; });
-        if (!a->monitoring_) continue;
-        for (Area* b : areas) {
-            if (b == a || !b->monitorable_ || a->isOverlapping(*b)) continue;
-            if (!a->overlaps(*b)) continue;
-            a->overlapping_.emplace_back(b);
-            changes.push_back({NodeRef<Area>(a), NodeRef<Area>(b), b->path(), true});
-        }
-    }
-    for (const Change& c : changes) {
-        Area* watcher = c.watcher.get();
-        if (!watcher || !watcher->isInsideTree()) continue;
-        watcher->emitSignal(c.entered ? "area_entered" : "area_exited", {c.otherPath});
-    }
+    if (SceneTree* tree = root.tree()) tree->concernState<OverlapPhase>().run(*tree);
 }
 
 }  // namespace engine

@@ -30,7 +30,8 @@ class Area : public Node2D {
     std::vector<std::vector<Vec2>> shapesIn(const Transform2D& base) const;
     bool containsPoint(Vec2 point, const Transform2D& base) const;
     bool overlaps(const Area& other) const;
-    // Paths of the areas that overlap this one now.
+    // Paths of the areas that overlap this one: as of the last overlap phase for a watching area,
+    // measured now for one that does not watch.
     VariantList overlappingAreas() const;
     bool isOverlapping(const Area& other) const;
 
@@ -47,10 +48,26 @@ class Area : public Node2D {
     void exitTree() override;
 
   private:
+    friend class OverlapPhase;
+    struct Bounds {
+        double minX = 0, minY = 0, maxX = 0, maxY = 0;
+        bool finite = true;
+    };
+    // The enabled shapes' outlines on the canvas and their bounds, rebuilt by the overlap phase.
+    void buildWorldShapes();
+    bool worldShapesOverlap(const Area& other) const;
+
     bool monitorable_ = true;
     bool monitoring_ = true;
     bool pickable_ = true;
     std::vector<NodeRef<Area>> overlapping_;
+    // Kept by the overlap phase between its steps (storage reused).
+    bool watching_ = false;
+    std::vector<std::vector<Vec2>> worldShapes_;
+    std::size_t worldShapeCount_ = 0;
+    Bounds bounds_;
+    std::size_t treeIndex_ = 0;
+    std::vector<std::size_t> hits_;
 };
 
 }  // namespace engine

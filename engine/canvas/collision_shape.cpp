@@ -49,6 +49,18 @@ std::vector<Vec2> CollisionShape::pointsIn(const Transform2D& toSpace) const {
     return pts;
 }
 
+void CollisionShape::pointsInto(const Transform2D& toSpace, std::vector<Vec2>& out) const {
+    out.clear();
+    if (polygon_.size() >= 3) {
+        for (const Vec2 p : polygon_) out.push_back(toSpace.apply(p));
+        return;
+    }
+    if (size_.x <= 0 || size_.y <= 0) return;
+    const Vec2 h = size_ / 2.0;
+    for (const Vec2 p : {Vec2{-h.x, -h.y}, Vec2{h.x, -h.y}, Vec2{h.x, h.y}, Vec2{-h.x, h.y}})
+        out.push_back(toSpace.apply(p));
+}
+
 void CollisionShape::draw(Painter& painter) const {
     if (!outlineVisible_ || color_.a <= 0.0) return;
     const auto pts = localPoints();

@@ -28,6 +28,8 @@ class CollisionShape : public Node2D {
     std::vector<Vec2> localPoints() const;
     // The outline through `toSpace` (e.g. the shape's global transform).
     std::vector<Vec2> pointsIn(const Transform2D& toSpace) const;
+    // The same into `out`, reusing its storage.
+    void pointsInto(const Transform2D& toSpace, std::vector<Vec2>& out) const;
 
     void draw(Painter& painter) const override;
 

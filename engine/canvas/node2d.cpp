@@ -21,12 +21,14 @@ const ClassInfo& Node2D::staticClassInfo() {
 void Node2D::setPosition(Vec2 p) {
     if (p == position_) return;
     position_ = p;
+    placementChanged();
     markDirty();
 }
 
 void Node2D::setRotation(double radians) {
     if (radians == rotation_) return;
     rotation_ = radians;
+    placementChanged();
     markDirty();
 }
 
@@ -40,6 +42,7 @@ void Node2D::setRotationDegrees(double degrees) {
 void Node2D::setScale(Vec2 s) {
     if (s == scale_) return;
     scale_ = s;
+    placementChanged();
     markDirty();
 }
 
@@ -66,20 +69,33 @@ const Node2D* asNode2D(const Node* n) {
 }
 }  // namespace
 
-Transform2D Node2D::globalTransform() const {
-    Transform2D t = transform();
+const Node2D* Node2D::placingParent() const {
     for (const Node* n = parent(); n; n = n->parent()) {
         const Node2D* p = asNode2D(n);
         if (!p) continue;
-        if (p->isLayerBoundary()) break;
-        t = p->transform() * t;
+        return p->isLayerBoundary() ? nullptr : p;
     }
-    return t;
+    return nullptr;
+}
+
+Transform2D Node2D::globalTransform() const {
+    if (globalStale_) {
+        const Node2D* p = placingParent();
+        global_ = p ? p->globalTransform() * transform() : transform();
+        globalStale_ = false;
+    }
+    return global_;
+}
+
+void Node2D::placementChanged() {
+    if (globalStale_) return;
+    globalStale_ = true;
+    Node::placementChanged();
 }
 
 void Node2D::setGlobalPosition(Vec2 p) {
-    const Transform2D parentGlobal = globalTransform() * transform().inverse();
-    setPosition(parentGlobal.inverse().apply(p));
+    const Node2D* parent = placingParent();
+    setPosition(parent ? parent->globalTransform().inverse().apply(p) : p);
 }
 
 int Node2D::effectiveZIndex() const {

@@ -29,7 +29,8 @@ class Node2D : public Node {
     void setModulate(Color c);
 
     Transform2D transform() const { return Transform2D::make(position_, rotation_, scale_); }
-    // Through every Node2D ancestor up to the nearest layer boundary.
+    // Through every Node2D ancestor up to the nearest layer boundary; kept until something that
+    // places the node changes.
     Transform2D globalTransform() const;
     Vec2 globalPosition() const { return globalTransform().origin; }
     void setGlobalPosition(Vec2 p);
@@ -45,13 +46,21 @@ class Node2D : public Node {
     // in drawing order with the painter set to this node's transform and tint.
     virtual void draw(Painter& /*painter*/) const {}
 
+    void placementChanged() override;
+
   private:
+    // The nearest Node2D ancestor whose placement passes to this node (none below a layer boundary).
+    const Node2D* placingParent() const;
+
     Vec2 position_;
     double rotation_ = 0.0;
     Vec2 scale_{1.0, 1.0};
     int zIndex_ = 0;
     bool zRelative_ = true;
     Color modulate_;
+    // A stale placement means every Node2D below it is stale too, so marking stops at a stale node.
+    mutable Transform2D global_;
+    mutable bool globalStale_ = true;
 };
 
 }  // namespace engine

@@ -58,6 +58,7 @@ Node& Node::addChild(std::unique_ptr<Node> child) {
     added.parent_ = this;
     childrenByName_.emplace(added.name_, &added);
     children_.push_back(std::move(child));
+    added.placementChanged();
     if (tree_) {
         added.propagateEnter(tree_);
         added.propagateReady();
@@ -82,6 +83,7 @@ std::unique_ptr<Node> Node::removeChild(Node& child) {
     children_.erase(it);
     childrenByName_.erase(owned->name_);
     owned->parent_ = nullptr;
+    owned->placementChanged();
     return owned;
 }
 
@@ -94,6 +96,7 @@ void Node::moveChild(Node& child, std::size_t toIndex) {
     toIndex = std::min(toIndex, children_.size());
     children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(toIndex), std::move(owned));
     if (tree_) {
+        tree_->noteChildrenReordered();
         tree_->markProcessListDirty();
         tree_->requestRedraw();
     }
@@ -252,6 +255,11 @@ bool Node::isConnected(std::string_view signal, const Node& target, std::string_
     return std::any_of(connections_.begin(), connections_.end(), [&](const Connection& c) {
         return c.signal == signal && c.target.get() == &target && c.method == method;
     });
+}
+
+bool Node::hasListeners(std::string_view signal) const {
+    return std::any_of(connections_.begin(), connections_.end(),
+                       [&](const Connection& c) { return c.signal == signal && c.target; });
 }
 
 void Node::emitSignal(std::string_view signal, const VariantList& args) {

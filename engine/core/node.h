@@ -128,6 +128,8 @@ class Node {
                  bool oneShot = false);
     void disconnect(std::string_view signal, const Node& target, std::string_view method);
     bool isConnected(std::string_view signal, const Node& target, std::string_view method) const;
+    // Whether a live handler listens to the event.
+    bool hasListeners(std::string_view signal) const;
     void emitSignal(std::string_view signal, const VariantList& args = {});
     // The conventional handler name: _on_<Node>_<event>.
     static std::string handlerName(std::string_view nodeName, std::string_view signal);
@@ -136,6 +138,12 @@ class Node {
 
     // Drawing changed: the frame loop redraws on the next frame.
     void markDirty() const;
+
+    // What places this node changed (it moved in the tree, or it or an ancestor moved on the
+    // canvas): placements cached below it are stale. Nodes without a place pass it on.
+    virtual void placementChanged() {
+        for (const auto& c : children_) c->placementChanged();
+    }
 
   protected:
     // Overridable notifications.

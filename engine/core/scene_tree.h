@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/node.h"
@@ -81,6 +83,18 @@ class SceneTree {
 
     // Called by nodes when the set of processing nodes may have changed.
     void markProcessListDirty() { processListDirty_ = true; }
+    // Counts the times children were reordered among their siblings (lists kept in tree order re-sort).
+    void noteChildrenReordered() { ++reorders_; }
+    std::uint64_t reorderCount() const { return reorders_; }
+
+    // State that one engine concern keeps for the whole tree (e.g. the overlap phase's list of
+    // areas), made on first use and kept until the tree ends.
+    template <typename T>
+    T& concernState() {
+        auto& slot = concernStates_[std::type_index(typeid(T))];
+        if (!slot) slot = std::make_shared<T>();
+        return *static_cast<T*>(slot.get());
+    }
 
   private:
     struct Ticker {
@@ -117,6 +131,8 @@ class SceneTree {
     double currentStep_ = 0.0;
     std::uint64_t frame_ = 0;
     bool redrawRequested_ = true;
+    std::uint64_t reorders_ = 0;
+    std::unordered_map<std::type_index, std::shared_ptr<void>> concernStates_;
 };
 
 }  // namespace engine

@@ -429,7 +429,7 @@ constexpr auto kRows = std::to_array<std::string_view>({
     "Todavía no. Correos debe de ir lento. Desde hace tres años.",                                          // 394
     "¿Por qué no paras de mirarte en ese espejo?",                                                          // 395
     "Ensayo mi cara de galán. Pero mi pelo... Necesito una peluca elegante antes de que me vea.",           // 396
-    "¡He abierto la reja de seguridad, Abuelo!",                                                            // 397
+    "¡He abierto la reja de seguridad, abuelo!",                                                            // 397
     "¡Espléndido! Ahora los botones, en el orden correcto. ¿Qué orden? Soy viejo, no una libreta.",         // 398
     "La reliquia sagrada. ¡Cuic!",                                                                          // 399
     "¡Mira lo que tengo, Poppy! ¡Ve a por él!",                                                             // 400
@@ -481,7 +481,7 @@ constexpr auto kRows = std::to_array<std::string_view>({
     "Grrrblblbl!",                                                                                          // 446
     "¡El Grial! ¡Por fin es mío!",                                                                          // 447
     "¡Nadie aletea más rápido que Vimble!",                                                                 // 448
-    "Aguanta, Abuelo. ¡Vuelvo a casa!",                                                                     // 449
+    "Aguanta, abuelo. ¡Vuelvo a casa!",                                                                     // 449
     "¡Abuelo! ¡Tengo el Grial!",                                                                            // 450
     "¡Bien hecho, señorito Vimble! Justo a tiempo.",                                                        // 451
     "¿Eh? ¿Quién anda ahí? ¿Ya amanece? Dile al sol que espere.",                                           // 452

@@ -18,7 +18,7 @@
 //   apimentado), fishing rod vara de pescar (com anzol), hook anzol, the Grail o Graal.
 //   castle castelo, bedroom quarto, hallway corredor, study escritório, balcony sacada,
 //   dungeon masmorra, vault cofre, security gate portão de segurança, coffin caixão,
-//   aquarium aquário, organ órgão, re-animator reanimador, iron maiden dama de ferro,
+//   aquarium aquário, organ órgão, re-animator reanimador, iron maiden donzela de ferro,
 //   pub taverna (the Golden Garlic: O Alho Dourado), hideout door porta do esconderijo,
 //   tailor costureira, sausage seller vendedor de salsichas, museum museu, theatre teatro
 //   (o Teatro Real), docks cais, post office correio, secret society sociedade secreta,
@@ -146,7 +146,7 @@ constexpr auto kRows = std::to_array<std::string_view>({
     "Uma gaiola. Vazia, se não contar o cheiro.",                                                                   // 112
     "A chave de que o Franco falou!",                                                                               // 113
     "Um osso. Espero que não fosse de ninguém que eu conhecia.",                                                    // 114
-    "Uma dama de ferro. O vovô chama de máquina de abraços.",                                                       // 115
+    "Uma donzela de ferro. O vovô chama de máquina de abraços.",                                                    // 115
     "Um rolo de pianola cheio de furos extras. Deve dar uma música interessante.",                                  // 116
     "Opa. O osso quebrou.",                                                                                         // 117
     "A bengala do vovô. Longa e firme.",                                                                            // 118

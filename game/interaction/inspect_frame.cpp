@@ -7,6 +7,7 @@
 #include "engine/core/scene_tree.h"
 #include "engine/core/timer.h"
 #include "engine/media/audio_player.h"
+#include "game/interaction/inventory/inventory_button.h"
 #include "game/rooms/kit/room_script.h"
 #include "game/shell/hero/hero.h"
 #include "game/shell/root/room_calls.h"
@@ -230,6 +231,12 @@ void InspectFrame::endLine() {
     hide();
     if (Node* bar = inventoryBar())
         if (Node* picture = bar->findChild(kInspectSprite)) picture->hide();
+    // The bat's picture of the item goes with the line, and the bag answers again.
+    if (const Node* root = findGameRoot(*this))
+        if (auto* button = root->getNodeAs<InventoryButton>(kInventoryButtonPath)) {
+            button->stopInspectAnimation();
+            button->resetInvButton();
+        }
     if (nextStory != 0)
         if (RoomScript* room = room_.get()) room->clickControl(nextStory);
     // While the player drags an item the caption belongs to the drag.
@@ -237,6 +244,13 @@ void InspectFrame::endLine() {
     const Node* drag = nav ? nav->findChild(kDragProxy) : nullptr;
     if (!(drag && drag->isProcessing()))
         if (Node* bar = inventoryBar()) bar->call("removeInvText");
+}
+
+void InspectFrame::leaveRoom() {
+    if (engine::AudioPlayer* player = voicePlayer(); player && player->isPlaying()) player->stop();
+    if (phase_ == Phase::Idle) return;
+    nextStory = 0;
+    endLine();
 }
 
 void InspectFrame::clearInventoryDisplay() {

@@ -62,6 +62,8 @@ class InspectFrame : public engine::Node2D, public TextReceiver {
     void displayDialog(engine::Vec2 standPoint, engine::Vec2 textPoint);
     // Stops the recording if it plays, then ends the line.
     void hideMe();
+    // The room is being left (the home button): the description ends here without its next action.
+    void leaveRoom();
     // The hero calls it after each request; the frame shows no picture of its own.
     void showSprite(int item) { (void)item; }
 

@@ -501,6 +501,14 @@ void SpeechFrame::removeTextrutaNoUnlock() {
     hide();
 }
 
+void SpeechFrame::leaveRoom() {
+    if (engine::AudioPlayer* player = voicePlayer(); player && player->isPlaying()) player->stop();
+    stopPendingWork();
+    if (phase_ == Phase::Waiting || phase_ == Phase::Speaking) stopSpeakerTalking();
+    phase_ = Phase::Idle;
+    hide();
+}
+
 void SpeechFrame::labelPointerEvent(engine::InputEvent& event) {
     if (!event.isPointer()) return;
     if (Node* controller = walkController()) {

@@ -67,6 +67,9 @@ class SpeechFrame : public engine::Node2D {
     void enableSubtitles();
     void disableSubtitles();
     void removeTextrutaNoUnlock();
+    // The room is being left (the home button): the line, its voice and the rest of its run end here,
+    // with no next action and no unlock, so nothing of the old room acts in the next one.
+    void leaveRoom();
     // Pointer events caught by the subtitle label: handed to the walk controller as taps on the room.
     void labelPointerEvent(engine::InputEvent& event);
 

@@ -6,8 +6,10 @@
 #include "game/shell/music/ambient_area.h"
 #include "game/shell/music/main_music.h"
 #include "game/shell/music/volume_slider.h"
+#include "game/shell/root/demo_ending_screen.h"
 #include "game/shell/root/game_root.h"
 #include "game/shell/root/hint_button.h"
+#include "game/shell/root/home_button.h"
 #include "game/shell/root/input_lock.h"
 #include "game/shell/root/screen_fader.h"
 #include "game/shell/root/unlock_checker.h"
@@ -21,6 +23,8 @@ void registerShellTypes(engine::TypeRegistry& registry) {
     registry.add<GameRoot>();
     registry.add<InputLock>();
     registry.add<HintButton>();
+    registry.add<HomeButton>();
+    registry.add<DemoEndingScreen>();
     registry.add<ScreenFader>();
     registry.add<UnlockChecker>();
     registry.add<WalkController>();

@@ -19,8 +19,9 @@ constexpr HintStep kObjective0[] = {
      "Durchsuche die Imbisstüte und nimm das Stück Fleisch heraus."},
 };
 constexpr HintStep kObjective1[] = {
-    {"Die sprechende Statue im Flur lässt nur den Herrn des Schlosses vorbei. Ist sie offen, geh hinunter.",
-     "Zeig der Statue im Flur den reparierten Stab und nimm dann den offenen Gang dahinter hinunter ins "
+    {"Die sprechende Statue in der Halle lässt nur den Herrn des Schlosses vorbei. Ist sie offen, geh "
+     "hinunter.",
+     "Zeig der Statue in der Halle den reparierten Stab und nimm dann den offenen Gang dahinter hinunter ins "
      "Verlies."},
     {"Der Stab des Zauberers ist zerbrochen und hat sein Leuchten verloren.",
      "Heb den zerbrochenen Stab auf und kombiniere ihn mit der leuchtenden Zara im Fischglas."},
@@ -31,8 +32,10 @@ constexpr HintStep kObjective1[] = {
      "gehört.",
      "Leg die Krone in die Schale des linken Ritters, den Keilerkopf in die mittlere und den Miniaturbaum in "
      "die rechte."},
-    {"Das Zombiemädchen verscheucht die Fledermaus von der Krone am Kronleuchter. Gib ihr etwas zu putzen.",
-     "Benutze den Blasebalg voller Staub mit der Rüstung im Flur. Wenn das Mädchen geht, hol die Krone als "
+    {"Das Zombie-Dienstmädchen verscheucht die Fledermaus von der Krone am Kronleuchter. Gib ihr etwas zu "
+     "putzen.",
+     "Benutze den Blasebalg voller Staub mit der Rüstung in der Halle. Wenn das Dienstmädchen geht, hol die "
+     "Krone als "
      "Fledermaus."},
     {"Das Schloss ist viel zu sauber für Vimbles Pläne. Ein fauler Zombie auf dem Balkon könnte das ändern.",
      "Nimm den Blasebalg im Arbeitszimmer, schick den Butler auf dem Balkon an die Arbeit und benutze den "
@@ -41,7 +44,7 @@ constexpr HintStep kObjective1[] = {
 constexpr HintStep kObjective2[] = {
     {"Die Katze im Arbeitszimmer trägt einen Schlüssel. Eine Melodie der Orgel könnte sie verscheuchen.",
      "Benutze die durchlöcherte Notenrolle mit der Orgel im Arbeitszimmer. Springt die Katze herunter, heb "
-     "sie auf und nimm den Schlüssel."},
+     "sie auf und nimm den Skelettschlüssel."},
     {"Der Orgel im Arbeitszimmer fehlt eine Rolle. Im Verlies ist etwas voller Löcher.",
      "Öffne die eiserne Jungfrau im Verlies und nimm die durchlöcherte Notenrolle heraus."},
 };
@@ -52,7 +55,7 @@ constexpr HintStep kObjective3[] = {
      "Hol den Spazierstock aus dem Schlafzimmer, steck ihn in das Loch im Verlies und zieh den neuen Hebel."},
 };
 constexpr HintStep kObjective4[] = {
-    {"Der Türsteher lässt nur Mitglieder in Kutten durch die Tür.",
+    {"Die Pförtnerin lässt nur Mitglieder in Kutten durch die Tür.",
      "Benutze die Kutte mit der Tür des Verstecks in der Kneipenstraße; Vimble zieht sie an und wird "
      "eingelassen."},
     {"Die Schneiderin in der Ladenstraße könnte eine Kutte nähen, wenn sie Stoff hätte.",
@@ -60,20 +63,22 @@ constexpr HintStep kObjective4[] = {
     {"Mit dem scharfen Messer ließe sich am Hafen etwas Großes losschneiden.",
      "Benutze das scharfe Messer mit dem Segel am Hafen und nimm das Segeltuch."},
     {"Mitglieder tragen Kutten. Dafür braucht es Stoff, und das alte Messer ist zu stumpf.",
-     "Nimm das alte Messer in der Kneipenstraße und lass es vom Würstchenverkäufer in der Ladenstraße "
+     "Nimm das alte Messer in der Kneipenstraße und lass es vom Wurstverkäufer in der Ladenstraße "
      "schärfen."},
-    {"Vimble kennt jetzt das ganze Passwort. Versuch es noch einmal an der Tür des Verstecks.",
-     "Klopf an die Tür des Verstecks in der Kneipenstraße und beende das Passwort mit dem Satz des "
+    {"Vimble kennt jetzt die ganze Parole. Versuch es noch einmal an der Tür des Verstecks.",
+     "Klopf an die Tür des Verstecks in der Kneipenstraße und beende die Parole mit dem Satz des "
      "Kultisten."},
-    {"Mit dem Schild am Haken sieht die Lagertür wie die Tür des Verstecks aus. Vielleicht klopft dort "
+    {"Mit dem Schild am Kleiderbügel sieht die Lagertür wie die Tür des Verstecks aus. Vielleicht klopft "
+     "dort "
      "jemand.",
-     "Tippe auf die Lagertür in der Ladenstraße und hör dem Kultisten zu, der das Passwort sagt."},
+     "Tippe auf die Lagertür in der Ladenstraße und hör dem Kultisten zu, der die Parole sagt."},
     {"An der Tür des Verstecks steht eine 8. Eine zweite 8 könnte einen Kultisten täuschen.",
-     "Nimm das Schild mit der Nummer 8 in der Kneipenstraße und häng es an den Haken in der Ladenstraße."},
+     "Nimm das Schild mit der Nummer 8 in der Kneipenstraße und häng es an den Kleiderbügel in der "
+     "Ladenstraße."},
 };
 constexpr HintStep kObjective5[] = {
-    {"Die Schatulle im Versteck enthält einen Schlüssel, aber die Anführerin beobachtet Vimble genau.",
-     "Tu so, als würdest du den Bauplan verbessern, um die Anführerin abzulenken. Öffne dann die Schatulle "
+    {"Die Kassette im Versteck enthält einen Schlüssel, aber die Anführerin beobachtet Vimble genau.",
+     "Tu so, als würdest du den Bauplan verbessern, um die Anführerin abzulenken. Öffne dann die Kassette "
      "mit wenigen Zügen."},
 };
 constexpr HintStep kObjective6[] = {
@@ -94,20 +99,22 @@ constexpr HintStep kObjective6[] = {
     {"Der Rabe stiehlt jedes Würstchen. Etwas Klebriges könnte ihn aufhalten.",
      "Nimm die Kelle in der Kneipenstraße und benutze sie mit dem Teerfass am Hafen."},
     {"George bewacht den Sonnenschlüssel im Museum. Ein Gratiswürstchen ist ein guter Anfang.",
-     "Nimm den Gutschein im Museum und gib ihn dem Würstchenverkäufer in der Ladenstraße."},
+     "Nimm den Gutschein im Museum und gib ihn dem Wurstverkäufer in der Ladenstraße."},
 };
 constexpr HintStep kObjective7[] = {
-    {"Die fünf Knöpfe der Steintür wirken nur in der richtigen Reihenfolge. Dann wartet der Tresor.",
-     "Drück die Knöpfe von links gezählt: fünften, dritten, vierten, zweiten, ersten. Geh dann vom Flur in "
-     "den Tresor."},
-    {"Das Sicherheitsgitter vor dem Tresor hat drei Schlüssellöcher, und Vimble hat drei uralte Schlüssel.",
+    {"Die fünf Knöpfe der Steintür wirken nur in der richtigen Reihenfolge. Dann wartet die Schatzkammer.",
+     "Drück die Knöpfe von links gezählt: fünften, dritten, vierten, zweiten, ersten. Geh dann von der Halle "
+     "in "
+     "die Schatzkammer."},
+    {"Das Sicherheitsgitter vor der Schatzkammer hat drei Schlüssellöcher, und Vimble hat drei uralte "
+     "Schlüssel.",
      "Benutze den Skelettschlüssel, den Mondschlüssel und den Sonnenschlüssel mit dem Sicherheitsgitter, in "
      "beliebiger Reihenfolge."},
 };
 constexpr HintStep kObjective8[] = {
     {"Andrew ist auf Brautschau, also kann Vimble die heilige Reliquie im Versteck nehmen. Poppy spielt so "
      "gern.",
-     "Nimm das Kauspielzeug im Versteck und benutze es mit Poppy im Tresor."},
+     "Nimm das Kauspielzeug im Versteck und benutze es mit Poppy in der Schatzkammer."},
     {"Ein Liebesbrief wirkt besser, wenn er gut duftet.",
      "Kombiniere den Liebesbrief mit dem Parfüm und gib Andrew im Versteck den parfümierten Liebesbrief."},
     {"Miss Barbette kann Ratten nicht ausstehen. Lass eine im Theater frei.",
@@ -161,7 +168,7 @@ constexpr HintTable HintText1{{
     {"Komm in das Versteck hinein.", kObjective4},
     {"Finde den Mondschlüssel.", kObjective5},
     {"Finde den Sonnenschlüssel.", kObjective6},
-    {"Öffne die Tresortür.", kObjective7},
+    {"Öffne die Tür der Schatzkammer.", kObjective7},
     {"Finde einen Weg, mit dem Riesenkraken fertigzuwerden.", kObjective8},
     {"Hol dir den heiligen Gral von Poppy.", kObjective9},
 }};

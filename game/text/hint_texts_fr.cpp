@@ -21,15 +21,15 @@ constexpr HintStep kObjective0[] = {
 constexpr HintStep kObjective1[] = {
     {"La statue parlante du couloir ne laisse passer que le maître du château. Une fois ouverte, descends.",
      "Montre le bâton réparé à la statue du couloir, puis prends le passage ouvert derrière elle jusqu’au "
-     "donjon."},
-    {"Le bâton du sorcier est cassé et a perdu son éclat.",
-     "Ramasse le bâton cassé et combine-le avec Zara lumineuse dans son bocal."},
+     "cachot."},
+    {"Le bâton du magicien est brisé et a perdu son éclat.",
+     "Ramasse le bâton brisé et combine-le avec Zara lumineuse dans son bocal."},
     {"Zara a de nouveau faim, et les lucioles du balcon brillent si joliment.",
      "Pose Zara dans son bocal près des lucioles du balcon, laisse-la les manger et reprends Zara "
      "lumineuse."},
-    {"Les trois chevaliers du balcon tendent des coupes vides. Un tableau du bureau montre ce qui va où.",
-     "Mets la couronne dans la coupe du chevalier de gauche, la hure dans celle du milieu et l’arbre dans "
-     "celle de droite."},
+    {"Les trois chevaliers du balcon tendent des bols vides. Un tableau du bureau montre ce qui va où.",
+     "Mets la couronne dans le bol du chevalier de gauche, la tête de sanglier dans celui du milieu et "
+     "l’arbre miniature dans celui de droite."},
     {"La servante zombie chasse la chauve-souris loin de la couronne du lustre. Donne-lui de quoi nettoyer.",
      "Utilise le soufflet plein de poussière sur l’armure du couloir. Quand la servante s’en va, prends la "
      "couronne en chauve-souris."},
@@ -42,15 +42,15 @@ constexpr HintStep kObjective2[] = {
     {"Le chat du bureau porte une clé. Un air d’orgue pourrait le faire descendre.",
      "Utilise le rouleau perforé sur l’orgue du bureau. Quand le chat saute, ramasse-le et prends la clé "
      "squelette."},
-    {"Il manque un rouleau à l’orgue du bureau. Au donjon, quelque chose est plein de trous.",
-     "Ouvre la vierge de fer du donjon et sors-en le rouleau perforé."},
+    {"Il manque un rouleau à l’orgue du bureau. Au cachot, quelque chose est plein de trous.",
+     "Ouvre la vierge de fer du cachot et sors-en le rouleau perforé."},
 };
 constexpr HintStep kObjective3[] = {
     {"La grille du passage secret est ouverte. La ville est au-delà.",
-     "Touche la grille ouverte du donjon ; Vimble traverse le passage secret en chauve-souris jusqu’à la "
+     "Touche la grille ouverte du cachot ; Vimble traverse le passage secret en chauve-souris jusqu’à la "
      "ville."},
-    {"Il manque un levier dans le trou du mur du donjon. Un os ne tiendra pas.",
-     "Prends la canne dans la chambre, mets-la dans le trou du donjon et tire le nouveau levier."},
+    {"Il manque un levier dans le trou du mur du cachot. Un os ne tiendra pas.",
+     "Prends la canne dans la chambre, mets-la dans le trou du cachot et tire le nouveau levier."},
 };
 constexpr HintStep kObjective4[] = {
     {"Le portier ne laisse entrer que les membres en robe.",
@@ -64,12 +64,12 @@ constexpr HintStep kObjective4[] = {
     {"Vimble connaît maintenant tout le mot de passe. Retente ta chance à la porte du repaire.",
      "Frappe à la porte du repaire dans la rue du pub et termine le mot de passe avec la phrase du "
      "cultiste."},
-    {"Avec le panneau sur le crochet, la porte de l’entrepôt ressemble à celle du repaire. Quelqu’un "
+    {"Avec le panneau sur le cintre, la porte de l’entrepôt ressemble à celle du repaire. Quelqu’un "
      "pourrait y frapper.",
      "Touche la porte de l’entrepôt dans la rue des boutiques et écoute le cultiste qui vient dire le mot de "
      "passe."},
     {"La porte du repaire porte un 8. Un autre 8 pourrait tromper un cultiste.",
-     "Prends le panneau numéro 8 dans la rue du pub et accroche-le au crochet de la rue des boutiques."},
+     "Prends le panneau numéro 8 dans la rue du pub et accroche-le au cintre de la rue des boutiques."},
 };
 constexpr HintStep kObjective5[] = {
     {"Le coffret du repaire contient une clé, mais la cheffe surveille Vimble de près.",
@@ -85,7 +85,7 @@ constexpr HintStep kObjective6[] = {
     {"Sadie est occupée, plus personne ne garde le courrier.",
      "Prends la lettre de réclamation de George dans le courrier du port."},
     {"La chienne Sadie grogne sur quiconque approche du courrier. Les chiens adorent les os.",
-     "Donne l’os du donjon à Sadie au port. L’os cassé fait tout aussi bien l’affaire."},
+     "Donne l’os du cachot à Sadie au port. L’os cassé fait tout aussi bien l’affaire."},
     {"Le postier du port garde le courrier. Il a l’air d’aimer les plats épicés.",
      "Combine le hot-dog avec la sauce piquante de la rue du pub et donne-le au postier."},
     {"Le corbeau aime se poser sur les enseignes. Rends l’une d’elles collante.",
@@ -99,8 +99,8 @@ constexpr HintStep kObjective6[] = {
 constexpr HintStep kObjective7[] = {
     {"Les cinq boutons de la porte de pierre ne marchent que dans le bon ordre. Ensuite, la chambre forte "
      "t’attend.",
-     "Appuie sur les boutons comptés depuis la gauche : cinquième, troisième, quatrième, deuxième, premier. "
-     "Puis entre par le couloir."},
+     "Appuie sur les boutons depuis la gauche : cinquième, troisième, quatrième, deuxième, premier. "
+     "Puis entre dans la chambre forte par le couloir."},
     {"La grille de sécurité devant la chambre forte a trois serrures, et Vimble a trois clés anciennes.",
      "Utilise la clé squelette, la clé de la lune et la clé du soleil sur la grille de sécurité, dans "
      "n’importe quel ordre."},
@@ -134,8 +134,8 @@ constexpr HintStep kObjective8[] = {
      "Sors le collier du sarcophage et donne-le à Victoria au théâtre."},
     {"Derrière la trappe attendent neuf interrupteurs. Seuls les quatre bons ouvrent le sarcophage.",
      "Allume les interrupteurs 1, 3, 5 et 7, comptés rangée par rangée depuis le haut à gauche."},
-    {"L’ankh de l’urne va avec quelque chose de très ancien au musée.",
-     "Ramasse l’ankh et utilise-le sur la trappe du sarcophage au musée."},
+    {"L’ânkh de l’urne va avec quelque chose de très ancien au musée.",
+     "Ramasse l’ânkh et utilise-le sur la trappe du sarcophage au musée."},
     {"Poppy garde le Graal. Au musée, George est toujours coincé dans l’urne. Un objet lourd pourrait aider.",
      "Prends la masse à pointes dans le repaire et utilise-la sur l’urne du musée."},
 };
@@ -157,7 +157,7 @@ constexpr HintStep kObjective9[] = {
 
 constexpr HintTable HintText4{{
     {"Aide Franco à sortir du cercueil.", kObjective0},
-    {"Trouve un chemin vers le donjon.", kObjective1},
+    {"Trouve un chemin vers le cachot.", kObjective1},
     {"Récupère la clé squelette.", kObjective2},
     {"Visite la ville.", kObjective3},
     {"Entre dans le repaire.", kObjective4},

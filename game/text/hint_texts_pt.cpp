@@ -11,10 +11,10 @@ constexpr HintStep kObjective0[] = {
     {"Os cultistas deixaram a besta para trás. Só falta algo para disparar.",
      "Pegue a besta e combine-a com a estaca de madeira no inventário."},
     {"Uma estaca de madeira está presa no aquário, mas a Zara está no caminho.",
-     "Use o aquário de vidro no aquário para pegar a Zara enquanto ela olha a carne, depois pegue a estaca "
+     "Use o aquário de viagem no aquário para pegar a Zara enquanto ela olha a carne, depois pegue a estaca "
      "de madeira."},
     {"A Zara está com fome. Dê a ela algo para olhar antes de tentar pegá-la.",
-     "Use o pedaço de carne no prato e pegue o aquário de vidro vazio."},
+     "Use o pedaço de carne no prato e pegue o aquário de viagem vazio."},
     {"Alguém está trancado no caixão do Vimble. Procure algo útil pelo quarto.",
      "Revire a sacola de comida para viagem e tire o pedaço de carne."},
 };
@@ -23,9 +23,9 @@ constexpr HintStep kObjective1[] = {
      "Mostre o cajado consertado à estátua do corredor e depois desça pela passagem aberta atrás dela até a "
      "masmorra."},
     {"O cajado do mago está quebrado e perdeu o brilho.",
-     "Pegue o cajado quebrado e combine-o com a Zara brilhante no aquário de vidro."},
+     "Pegue o cajado quebrado e combine-o com a Zara brilhante no aquário de viagem."},
     {"A Zara está com fome de novo, e os vaga-lumes da sacada brilham tão bonito.",
-     "Deixe a Zara no aquário de vidro perto dos vaga-lumes da sacada, deixe-a comê-los e pegue a Zara "
+     "Deixe a Zara no aquário de viagem perto dos vaga-lumes da sacada, deixe-a comê-los e pegue a Zara "
      "brilhante de volta."},
     {"Os três cavaleiros da sacada seguram tigelas vazias. Um quadro no escritório mostra o que vai em cada "
      "uma.",
@@ -39,9 +39,9 @@ constexpr HintStep kObjective1[] = {
      "poeira."},
 };
 constexpr HintStep kObjective2[] = {
-    {"O gato do escritório usa uma chave. Uma música do órgão pode assustá-lo.",
-     "Use o rolo de pianola furado no órgão do escritório. Quando o gato pular, pegue-o e tire a "
-     "chave-esqueleto."},
+    {"A gata do escritório usa uma chave. Uma música do órgão pode assustá-la.",
+     "Use o rolo de pianola furado no órgão do escritório. Quando a gata pular, pegue-a e tire a "
+     "chave-caveira."},
     {"Falta um rolo no órgão do escritório. Na masmorra há algo cheio de furos.",
      "Abra a donzela de ferro na masmorra e tire dela o rolo de pianola furado."},
 };
@@ -53,19 +53,19 @@ constexpr HintStep kObjective3[] = {
 };
 constexpr HintStep kObjective4[] = {
     {"O porteiro só deixa entrar membros de manto.",
-     "Use o manto na porta do esconderijo na rua do bar; o Vimble o veste e pode entrar."},
+     "Use o manto na porta do esconderijo na rua da taverna; o Vimble o veste e pode entrar."},
     {"A costureira da rua das lojas poderia fazer um manto se tivesse pano.",
      "Dê a lona à costureira da rua das lojas; ela faz um manto com o tecido."},
     {"A faca afiada poderia cortar algo grande no cais.",
      "Use a faca afiada na vela do cais e pegue a lona."},
     {"Os membros usam mantos. É preciso pano, e a faca velha está cega demais.",
-     "Pegue a faca velha na rua do bar e dê ao vendedor de salsichas da rua das lojas para afiar."},
+     "Pegue a faca velha na rua da taverna e dê ao vendedor de salsichas da rua das lojas para afiar."},
     {"Agora o Vimble conhece a senha inteira. Tente de novo a porta do esconderijo.",
-     "Bata na porta do esconderijo na rua do bar e complete a senha com a frase do cultista."},
-    {"Com a placa no gancho, a porta do depósito parece a do esconderijo. Alguém pode vir bater.",
+     "Bata na porta do esconderijo na rua da taverna e complete a senha com a frase do cultista."},
+    {"Com a placa no cabide, a porta do depósito parece a do esconderijo. Alguém pode vir bater.",
      "Toque na porta do depósito na rua das lojas e ouça o cultista que vem dizer a senha."},
     {"A porta do esconderijo tem um 8. Outro 8 poderia enganar um cultista.",
-     "Pegue a placa com o número 8 na rua do bar e pendure-a no gancho da rua das lojas."},
+     "Pegue a placa com o número 8 na rua da taverna e pendure-a no cabide da rua das lojas."},
 };
 constexpr HintStep kObjective5[] = {
     {"A caixa trancada do esconderijo guarda uma chave, mas a líder vigia o Vimble de perto.",
@@ -75,20 +75,20 @@ constexpr HintStep kObjective5[] = {
 constexpr HintStep kObjective6[] = {
     {"Depois do ataque, o George não tem como vigiar a chave.",
      "No museu, ofereça-se para cuidar da chave do sol enquanto o George está preso na urna, e pegue-a."},
-    {"A Lucy, chefe dos entregadores na rua do bar, deveria ler o que o George escreveu sobre a empresa "
+    {"A Lucy, chefe dos entregadores na rua da taverna, deveria ler o que o George escreveu sobre a empresa "
      "dela.",
-     "Dê a carta de reclamação à Lucy na rua do bar e siga a equipe dela até o museu."},
+     "Dê a carta de reclamação à Lucy na rua da taverna e siga a equipe dela até o museu."},
     {"Com a Sadie ocupada, ninguém mais vigia o correio.",
      "Pegue a carta de reclamação do George no correio do cais."},
     {"A cadela Sadie rosna para quem chega perto do correio. Cachorros adoram ossos.",
      "Dê o osso da masmorra à Sadie no cais. O osso quebrado também serve."},
     {"O carteiro do cais vigia o correio. Ele parece gostar de comida apimentada.",
-     "Combine o cachorro-quente com o molho picante da rua do bar e dê ao carteiro."},
+     "Combine o cachorro-quente com o molho picante da rua da taverna e dê ao carteiro."},
     {"O corvo gosta de pousar nas placas das lojas. Deixe uma delas grudenta.",
      "Passe o piche na placa da costureira e peça outra salsicha. O corvo fica grudado e solta o "
      "cachorro-quente."},
     {"O corvo rouba todas as salsichas. Algo grudento poderia detê-lo.",
-     "Pegue a concha na rua do bar e use-a no barril de piche do cais."},
+     "Pegue a concha na rua da taverna e use-a no barril de piche do cais."},
     {"O George vigia a chave do sol no museu. Uma salsicha grátis é um bom começo.",
      "Pegue o cupom no museu e dê ao vendedor de salsichas da rua das lojas."},
 };
@@ -97,7 +97,7 @@ constexpr HintStep kObjective7[] = {
      "Aperte os botões contando da esquerda: quinto, terceiro, quarto, segundo, primeiro. Depois entre no "
      "cofre pelo corredor."},
     {"A grade de segurança na frente do cofre tem três fechaduras, e o Vimble tem três chaves antigas.",
-     "Use a chave-esqueleto, a chave da lua e a chave do sol na grade de segurança, em qualquer ordem."},
+     "Use a chave-caveira, a chave da lua e a chave do sol na grade de segurança, em qualquer ordem."},
 };
 constexpr HintStep kObjective8[] = {
     {"O Andrew saiu para namorar, então o Vimble pode pegar a relíquia sagrada do esconderijo. O Poppy adora "
@@ -146,7 +146,7 @@ constexpr HintStep kObjective9[] = {
 constexpr HintTable HintText5{{
     {"Ajude o Franco a sair do caixão.", kObjective0},
     {"Encontre um caminho até a masmorra.", kObjective1},
-    {"Pegue a chave-esqueleto.", kObjective2},
+    {"Pegue a chave-caveira.", kObjective2},
     {"Visite a cidade.", kObjective3},
     {"Entre no esconderijo.", kObjective4},
     {"Encontre a chave da lua.", kObjective5},

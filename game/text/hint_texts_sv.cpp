@@ -18,8 +18,8 @@ constexpr HintStep kObjective0[] = {
      "Rota i hämtmatspåsen och ta fram köttbiten."},
 };
 constexpr HintStep kObjective1[] = {
-    {"Den talande statyn i korridoren släpper bara förbi slottets herre. När den öppnas, gå ner.",
-     "Visa den lagade staven för statyn i korridoren och ta sedan den öppna gången bakom den ner till "
+    {"Den talande statyn i hallen släpper bara förbi slottets herre. När den öppnas, gå ner.",
+     "Visa den lagade staven för statyn i hallen och ta sedan den öppna gången bakom den ner till "
      "fängelsehålan."},
     {"Trollkarlens stav är trasig och har förlorat sitt sken.",
      "Ta den trasiga staven och kombinera den med den lysande Zara i fiskskålen."},
@@ -28,9 +28,10 @@ constexpr HintStep kObjective1[] = {
      "lysande Zara."},
     {"De tre riddarna på balkongen håller fram tomma skålar. En målning i arbetsrummet visar vad som hör "
      "var.",
-     "Lägg kronan i vänstra riddarens skål, galthuvudet i den mittersta och miniatyrträdet i den högra."},
+     "Lägg kronan i vänstra riddarens skål, vildsvinshuvudet i den mittersta och miniatyrträdet i den "
+     "högra."},
     {"Zombiepigan viftar bort fladdermusen från kronan i ljuskronan. Ge henne något att städa.",
-     "Använd den dammfyllda blåsbälgen på rustningen i korridoren. När pigan går, hämta kronan som "
+     "Använd den dammfyllda blåsbälgen på rustningen i hallen. När pigan går, hämta kronan som "
      "fladdermus."},
     {"Slottet är alldeles för rent för Vimbles planer. En lat zombie på balkongen kan ändra på det.",
      "Ta blåsbälgen i arbetsrummet, skicka butlern på balkongen tillbaka till jobbet och använd blåsbälgen "
@@ -52,19 +53,19 @@ constexpr HintStep kObjective3[] = {
 };
 constexpr HintStep kObjective4[] = {
     {"Dörrvakten släpper bara in medlemmar i kåpor.",
-     "Använd kåpan på gömställets dörr på krogens gata; Vimble tar på sig den och blir insläppt."},
+     "Använd kåpan på gömställets dörr på gatan vid puben; Vimble tar på sig den och blir insläppt."},
     {"Skräddaren på affärsgatan kunde sy en kåpa om hon hade tyg.",
      "Ge segelduken till skräddaren på affärsgatan; hon syr en kåpa av den."},
     {"Den vassa kniven kan skära loss något stort i hamnen.",
      "Använd den vassa kniven på seglet i hamnen och ta segelduken."},
     {"Medlemmar bär kåpor. En kåpa kräver tyg, och den gamla kniven är för slö.",
-     "Ta den gamla kniven på krogens gata och låt korvförsäljaren på affärsgatan slipa den."},
+     "Ta den gamla kniven på gatan vid puben och låt korvförsäljaren på affärsgatan slipa den."},
     {"Vimble har hört hela lösenordet nu. Försök igen vid gömställets dörr.",
-     "Knacka på gömställets dörr på krogens gata och avsluta lösenordet med kultistens fras."},
-    {"Med skylten på kroken ser lagerdörren ut som gömställets dörr. Någon kanske kommer och knackar.",
+     "Knacka på gömställets dörr på gatan vid puben och avsluta lösenordet med kultistens fras."},
+    {"Med skylten på galgen ser lagerdörren ut som gömställets dörr. Någon kanske kommer och knackar.",
      "Tryck på lagerdörren på affärsgatan och lyssna på kultisten som kommer och säger lösenordet."},
     {"Gömställets dörr har en 8:a på sig. En till 8:a kan lura en kultist.",
-     "Ta skylten med nummer 8 på krogens gata och häng den på kroken på affärsgatan."},
+     "Ta skylten med nummer 8 på gatan vid puben och häng den på galgen på affärsgatan."},
 };
 constexpr HintStep kObjective5[] = {
     {"Skrinet i gömstället rymmer en nyckel, men ledaren håller noga ögonen på Vimble.",
@@ -74,24 +75,24 @@ constexpr HintStep kObjective5[] = {
 constexpr HintStep kObjective6[] = {
     {"Efter plundringen kan George inte vakta nyckeln längre.",
      "Erbjud dig på museet att ta hand om solnyckeln medan George sitter fast i urnan, och ta den."},
-    {"Lucy, budchefen på krogens gata, borde läsa vad George skrev om hennes firma.",
-     "Ge klagobrevet till Lucy på krogens gata och följ hennes gäng till museet."},
+    {"Lucy, budchefen på gatan vid puben, borde läsa vad George skrev om hennes firma.",
+     "Ge klagobrevet till Lucy på gatan vid puben och följ hennes gäng till museet."},
     {"Sadie är upptagen, så ingen vaktar posten längre.", "Ta Georges klagobrev från posten i hamnen."},
     {"Hunden Sadie morrar åt alla som närmar sig posten. Hundar älskar ben.",
      "Ge benet från fängelsehålan till Sadie i hamnen. Det brutna benet duger lika bra."},
     {"Postmästaren i hamnen vaktar posten. Han ser ut att gilla stark mat.",
-     "Kombinera varmkorven med den starka såsen från krogens gata och ge den till postmästaren."},
+     "Kombinera varmkorven med den starka såsen från gatan vid puben och ge den till postmästaren."},
     {"Korpen sätter sig gärna på butiksskyltarna. Gör en av dem klibbig.",
      "Stryk tjäran på skräddarens skylt och be om en korv till. Korpen fastnar och släpper varmkorven."},
     {"Korpen stjäl varenda korv. Något klibbigt kan stoppa den.",
-     "Ta sleven på krogens gata och använd den på tjärtunnan i hamnen."},
+     "Ta sleven på gatan vid puben och använd den på tjärtunnan i hamnen."},
     {"George vaktar solnyckeln på museet. En gratis korv är en bra början.",
      "Ta kupongen på museet och ge den till korvförsäljaren på affärsgatan."},
 };
 constexpr HintStep kObjective7[] = {
     {"Stendörrens fem knappar fungerar bara i rätt ordning. Sedan väntar valvet.",
      "Tryck på knapparna räknat från vänster: femte, tredje, fjärde, andra, första. Gå sedan in i valvet "
-     "från korridoren."},
+     "från hallen."},
     {"Säkerhetsgallret framför valvet har tre nyckelhål, och Vimble har tre uråldriga nycklar.",
      "Använd skelettnyckeln, månnyckeln och solnyckeln på säkerhetsgallret, i vilken ordning som helst."},
 };
@@ -123,17 +124,17 @@ constexpr HintStep kObjective8[] = {
      "Slå på brytarna 1, 3, 5 och 7, räknat rad för rad uppifrån vänster."},
     {"Ankhet från urnan passar till något mycket gammalt på museet.",
      "Ta ankhet och använd det på sarkofagens lucka på museet."},
-    {"Poppy vaktar gralen. På museet sitter George fortfarande fast i urnan. Något tungt kunde hjälpa.",
+    {"Poppy vaktar Graalen. På museet sitter George fortfarande fast i urnan. Något tungt kunde hjälpa.",
      "Ta spikklubban i gömstället och använd den på urnan på museet."},
 };
 constexpr HintStep kObjective9[] = {
-    {"Poppy har bara tuggleksaken kvar före gralen.",
+    {"Poppy har bara tuggleksaken kvar före Graalen.",
      "När Poppy håller tuggleksaken, flyg fladdermusen till spjutgargoylen och landa där som fladdermus."},
     {"Nu yxan. Den här gången måste Vimble sitta på en gargoyle i sin egen skepnad.",
      "När Poppy håller yxan, landa på sköldgargoylen som Vimble, inte som fladdermus."},
     {"Poppy slår efter allt som sitter på en gargoyle. Få honom att tappa svärdet i stenen.",
      "När Poppy håller svärdet, flyg fladdermusen till den bedjande gargoylen och landa där som fladdermus."},
-    {"Poppy flydde med gralen. Följ slemspåret tills Vimble står öga mot öga med honom.",
+    {"Poppy flydde med Graalen. Följ slemspåret tills Vimble står öga mot öga med honom.",
      "Ta gången märkt med Poppys slem i varje mystiskt rum och gå sedan vidare genom utgången till höger."},
 };
 
@@ -149,7 +150,7 @@ constexpr HintTable HintText3{{
     {"Hitta solnyckeln.", kObjective6},
     {"Öppna valvdörren.", kObjective7},
     {"Hitta ett sätt att klara av jättebläckfisken.", kObjective8},
-    {"Ta den heliga gralen från Poppy.", kObjective9},
+    {"Ta den heliga Graalen från Poppy.", kObjective9},
 }};
 static_assert(hasHintShape(HintText3));
 

@@ -17,28 +17,28 @@ struct StateNames {
     std::string_view lever;       // the stick stands in the hole
 };
 
-// As the label shows them. German, Spanish and Portuguese hold phrases with a verb, like their label
-// tables; French and Polish hold bare names although their labels are phrases.
+// As the label shows them: a bare name where the label puts a verb before it (English, Swedish), a
+// phrase with its verb where the label table holds phrases.
 constexpr std::array<StateNames, kLanguageCount> kLabelStateNames{{
     {"iron maiden", "piano roll", "mysterious hole", "lever"},
-    {"Geh zur eisernen Dame", "Gehe zur Pianorolle", "Gehe zum mysteriösen Loch", "Gehe zum Hebel"},
-    {"Ve a la doncella de hierro", "Ir al rollo de piano", "Ve al agujero misterioso", "Ir a la palanca"},
+    {"Gehe zur eisernen Jungfrau", "Gehe zur Notenrolle", "Gehe zum mysteriösen Loch", "Gehe zum Hebel"},
+    {"ir a la doncella de hierro", "ir al rollo de piano", "ir al agujero misterioso", "ir a la palanca"},
     {"järnjungfru", "pianorulle", "mystiskt hålrum", "spak"},
-    {"le vierge de fer", "un rouleau de piano pneumatique", "le trou mystérieux.", "le levier"},
-    {"ir para a donzela de ferropio", "ir para a pianola", "vá para o buraco misterioso.",
-     "vá para a alavanca"},
-    {"żelazna dziewica", "rolka pianina", "tajemnicza dziura", "dźwigni"},
+    {"aller à la vierge de fer", "aller au rouleau de piano", "aller au trou mystérieux", "aller au levier"},
+    {"ir até a donzela de ferro", "ir até o rolo de pianola", "ir até o buraco misterioso",
+     "ir até a alavanca"},
+    {"idź do żelaznej dziewicy", "idź do rolki do pianoli", "idź do tajemniczej dziury", "idź do dźwigni"},
 }};
 
 // As the caption shows them, after its joining word: bare names in every language.
 constexpr std::array<StateNames, kLanguageCount> kCaptionStateNames{{
     kLabelStateNames[0],
-    {"eiserne Jungfrau", "Pianorolle", "mysteriöses Loch", "Hebel"},
+    {"eiserne Jungfrau", "Notenrolle", "mysteriöses Loch", "Hebel"},
     {"doncella de hierro", "rollo de piano", "agujero misterioso", "palanca"},
     kLabelStateNames[3],
-    kLabelStateNames[4],
-    {"donzela de ferro", "pianola", "buraco misterioso", "alavanca"},
-    kLabelStateNames[6],
+    {"vierge de fer", "rouleau de piano", "trou mystérieux", "levier"},
+    {"donzela de ferro", "rolo de pianola", "buraco misterioso", "alavanca"},
+    {"żelazna dziewica", "rolka do pianoli", "tajemnicza dziura", "dźwignia"},
 }};
 
 constexpr std::array<std::string_view, 4> kVerbsEnglish{"Go to ", "Talk to ", "Look at ", "Fly to "};

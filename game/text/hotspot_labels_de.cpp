@@ -7,7 +7,7 @@ const HotspotNameTable kHotspotLabelsGerman{{
     // BG_Tutorial
     {"BG_Tutorial_mirror", "Gehe zum Spiegel"},
     {"BG_Tutorial_coffin", "Gehe zum Sarg"},
-    {"BG_Tutorial_fishbowl", "Gehe zum Goldfischglas"},
+    {"BG_Tutorial_fishbowl", "Gehe zum Fischglas"},
     {"BG_Tutorial_plate", "Gehe zum Teller"},
     {"BG_Tutorial_aquarium", "Gehe zum Aquarium"},
     {"BG_Tutorial_bag", "Gehe zur Tasche"},
@@ -28,7 +28,7 @@ const HotspotNameTable kHotspotLabelsGerman{{
     {"BG_CastleBalcony_fallenstaff", "Gehe zum zerbrochenen Stab"},
     {"BG_CastleBalcony_zombie", "Gehe zum Zombie-Butler"},
     {"BG_CastleBalcony_fireflies", "Gehe zu den leuchtenden Insekten"},
-    {"BG_CastleBalcony_fishbowl", "Gehe zum Goldfischglas"},
+    {"BG_CastleBalcony_fishbowl", "Gehe zum Fischglas"},
     // BG_CastleBedroom
     {"BG_CastleBedroom_dracula1", "Sprich mit Dracula"},
     {"BG_CastleBedroom_dracula2", "Sprich mit Dracula"},

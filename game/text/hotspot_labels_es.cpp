@@ -25,7 +25,7 @@ const HotspotNameTable kHotspotLabelsSpanish{{
     {"BG_CastleBalcony_knight2", "ir al cuenco"},
     {"BG_CastleBalcony_knight3", "ir al cuenco"},
     {"BG_CastleBalcony_merlin", "ir a la estatua"},
-    {"BG_CastleBalcony_fallenstaff", "ir al bastón roto"},
+    {"BG_CastleBalcony_fallenstaff", "ir al báculo roto"},
     {"BG_CastleBalcony_zombie", "ir al mayordomo zombi"},
     {"BG_CastleBalcony_fireflies", "ir a los insectos brillantes"},
     {"BG_CastleBalcony_fishbowl", "ir a la pecera"},

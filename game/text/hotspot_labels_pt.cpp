@@ -7,11 +7,11 @@ const HotspotNameTable kHotspotLabelsPortuguese{{
     // BG_Tutorial
     {"BG_Tutorial_mirror", "ir até o espelho"},
     {"BG_Tutorial_coffin", "ir até o caixão"},
-    {"BG_Tutorial_fishbowl", "ir até o aquário redondo"},
+    {"BG_Tutorial_fishbowl", "ir até o aquário de viagem"},
     {"BG_Tutorial_plate", "ir até o prato"},
     {"BG_Tutorial_aquarium", "ir até o aquário"},
     {"BG_Tutorial_bag", "ir até a bolsa"},
-    {"BG_Tutorial_balcony", "ir até a varanda"},
+    {"BG_Tutorial_balcony", "ir até a sacada"},
     {"BG_Tutorial_crossbow", "ir até a besta"},
     // BG_CastleDungeon
     {"BG_CastleDungeon_prisoner", "ir até o prisioneiro"},
@@ -28,7 +28,7 @@ const HotspotNameTable kHotspotLabelsPortuguese{{
     {"BG_CastleBalcony_fallenstaff", "ir até o cajado quebrado"},
     {"BG_CastleBalcony_zombie", "ir até o mordomo zumbi"},
     {"BG_CastleBalcony_fireflies", "ir até os insetos brilhantes"},
-    {"BG_CastleBalcony_fishbowl", "ir até o aquário redondo"},
+    {"BG_CastleBalcony_fishbowl", "ir até o aquário de viagem"},
     // BG_CastleBedroom
     {"BG_CastleBedroom_dracula1", "falar com Dracula"},
     {"BG_CastleBedroom_dracula2", "falar com Dracula"},
@@ -93,7 +93,7 @@ const HotspotNameTable kHotspotLabelsPortuguese{{
     {"BG_CityPub_knife", "ir até a faca"},
     {"BG_CityPub_ladle", "ir até a concha"},
     {"BG_CityPub_hot_sauce", "ir até o molho picante"},
-    {"BG_CityPub_the_pub", "ir até o bar"},
+    {"BG_CityPub_the_pub", "ir até a taverna"},
     {"BG_CityPub_the_garlic", "ir até a placa"},
     {"BG_CityPub_the_theater", "ir até a placa"},
     {"BG_CityPub_poster", "ir até o cartaz"},
@@ -117,7 +117,7 @@ const HotspotNameTable kHotspotLabelsPortuguese{{
     {"BG_CityShop_hotdogsign", "ir até a placa"},
     // BG_CityTheater
     {"BG_CityTheater_vev", "ir até a manivela"},
-    {"BG_CityTheater_hook", "ir até o gancho"},
+    {"BG_CityTheater_hook", "ir até o anzol"},
     {"BG_CityTheater_barbette", "falar com Barbette"},
     {"BG_CityTheater_victoria", "falar com Victoria"},
     {"BG_CityTheater_cheese", "ir até o queijo"},

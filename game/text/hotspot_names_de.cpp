@@ -7,7 +7,7 @@ const HotspotNameTable kHotspotNamesGerman{{
     // BG_Tutorial
     {"BG_Tutorial_mirror", "Spiegel"},
     {"BG_Tutorial_coffin", "Sarg"},
-    {"BG_Tutorial_fishbowl", "Goldfischglas"},
+    {"BG_Tutorial_fishbowl", "Fischglas"},
     {"BG_Tutorial_plate", "Teller"},
     {"BG_Tutorial_aquarium", "Aquarium"},
     {"BG_Tutorial_bag", "Tasche"},
@@ -28,7 +28,7 @@ const HotspotNameTable kHotspotNamesGerman{{
     {"BG_CastleBalcony_fallenstaff", "zerbrochener Stab"},
     {"BG_CastleBalcony_zombie", "Zombie-Butler"},
     {"BG_CastleBalcony_fireflies", "leuchtende Insekten"},
-    {"BG_CastleBalcony_fishbowl", "Goldfischglas"},
+    {"BG_CastleBalcony_fishbowl", "Fischglas"},
     // BG_CastleBedroom
     {"BG_CastleBedroom_dracula1", "Dracula"},
     {"BG_CastleBedroom_dracula2", "Dracula"},

@@ -25,7 +25,7 @@ const HotspotNameTable kHotspotNamesSpanish{{
     {"BG_CastleBalcony_knight2", "cuenco"},
     {"BG_CastleBalcony_knight3", "cuenco"},
     {"BG_CastleBalcony_merlin", "estatua"},
-    {"BG_CastleBalcony_fallenstaff", "bastón roto"},
+    {"BG_CastleBalcony_fallenstaff", "báculo roto"},
     {"BG_CastleBalcony_zombie", "mayordomo zombi"},
     {"BG_CastleBalcony_fireflies", "insectos brillantes"},
     {"BG_CastleBalcony_fishbowl", "pecera"},

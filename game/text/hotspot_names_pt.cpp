@@ -7,11 +7,11 @@ const HotspotNameTable kHotspotNamesPortuguese{{
     // BG_Tutorial
     {"BG_Tutorial_mirror", "espelho"},
     {"BG_Tutorial_coffin", "caixão"},
-    {"BG_Tutorial_fishbowl", "aquário redondo"},
+    {"BG_Tutorial_fishbowl", "aquário de viagem"},
     {"BG_Tutorial_plate", "prato"},
     {"BG_Tutorial_aquarium", "aquário"},
     {"BG_Tutorial_bag", "bolsa"},
-    {"BG_Tutorial_balcony", "varanda"},
+    {"BG_Tutorial_balcony", "sacada"},
     {"BG_Tutorial_crossbow", "besta"},
     // BG_CastleDungeon
     {"BG_CastleDungeon_prisoner", "prisioneiro"},
@@ -28,7 +28,7 @@ const HotspotNameTable kHotspotNamesPortuguese{{
     {"BG_CastleBalcony_fallenstaff", "cajado quebrado"},
     {"BG_CastleBalcony_zombie", "mordomo zumbi"},
     {"BG_CastleBalcony_fireflies", "insetos brilhantes"},
-    {"BG_CastleBalcony_fishbowl", "aquário redondo"},
+    {"BG_CastleBalcony_fishbowl", "aquário de viagem"},
     // BG_CastleBedroom
     {"BG_CastleBedroom_dracula1", "Dracula"},
     {"BG_CastleBedroom_dracula2", "Dracula"},
@@ -93,7 +93,7 @@ const HotspotNameTable kHotspotNamesPortuguese{{
     {"BG_CityPub_knife", "faca"},
     {"BG_CityPub_ladle", "concha"},
     {"BG_CityPub_hot_sauce", "molho picante"},
-    {"BG_CityPub_the_pub", "bar"},
+    {"BG_CityPub_the_pub", "taverna"},
     {"BG_CityPub_the_garlic", "placa"},
     {"BG_CityPub_the_theater", "placa"},
     {"BG_CityPub_poster", "cartaz"},
@@ -117,7 +117,7 @@ const HotspotNameTable kHotspotNamesPortuguese{{
     {"BG_CityShop_hotdogsign", "placa"},
     // BG_CityTheater
     {"BG_CityTheater_vev", "manivela"},
-    {"BG_CityTheater_hook", "gancho"},
+    {"BG_CityTheater_hook", "anzol"},
     {"BG_CityTheater_barbette", "Barbette"},
     {"BG_CityTheater_victoria", "Victoria"},
     {"BG_CityTheater_cheese", "queijo"},

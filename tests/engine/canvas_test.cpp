@@ -3,6 +3,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
 
 #include "backends/headless/recording_renderer.h"
@@ -208,6 +209,70 @@ TEST(DrawList, ANodePlacedOrScaledByNoNumberIsNotDrawn) {
     const auto list = buildDrawList(tree.root());
     ASSERT_EQ(list.size(), 1u);
     EXPECT_EQ(list.front().node, &placed);
+}
+
+// A kept placement follows every change that moves a node: its own, an ancestor's across a plain node,
+// a move in the tree, and a layer boundary that stops the chain.
+TEST(Node2D, KeptPlacementFollowsEveryChangeThatMovesTheNode) {
+    SceneTree tree;
+    auto& room = tree.root().addChild<Node2D>("Room");
+    auto& holder = room.addChild<Node>("Holder");
+    auto& figure = holder.addChild<Node2D>("Figure");
+    auto& hand = figure.addChild<Node2D>("Hand");
+    auto& layer = tree.root().addChild<CanvasLayer>("Layer");
+    layer.setOffset({1000, 1000});
+    const auto fresh = [](const Node2D& node) {
+        Transform2D t = node.transform();
+        for (const Node* n = node.parent(); n; n = n->parent()) {
+            if (!n->classInfo().isA(Node2D::staticClassInfo())) continue;
+            const auto& p = static_cast<const Node2D&>(*n);
+            if (p.isLayerBoundary()) break;
+            t = p.transform() * t;
+        }
+        return t;
+    };
+    hand.setPosition({5, 0});
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        {"the hand moves",
+         [&] {
+             hand.setPosition({7, 3});
+         }},
+        {"the room moves",
+         [&] {
+             room.setPosition({100, 50});
+         }},
+        {"the room turns", [&] { room.setRotationDegrees(90); }},
+        {"the figure mirrors",
+         [&] {
+             figure.setScale({-2, 1});
+         }},
+        {"the figure goes under the layer", [&] { layer.addChild(holder.removeChild(figure)); }},
+        {"the layer moves",
+         [&] {
+             layer.setOffset({0, 9});
+         }},
+        {"the figure comes back, looked at on the way",
+         [&] {
+             auto detached = layer.removeChild(figure);
+             (void)hand.globalTransform();
+             room.addChild(std::move(detached));
+         }},
+        {"the hand is placed globally",
+         [&] {
+             hand.setGlobalPosition({40, 60});
+         }},
+    };
+    for (const auto& [what, change] : steps) {
+        (void)hand.globalTransform();  // kept before the change
+        change();
+        const Transform2D kept = hand.globalTransform(), expected = fresh(hand);
+        EXPECT_NEAR(kept.origin.x, expected.origin.x, 1e-9) << what;
+        EXPECT_NEAR(kept.origin.y, expected.origin.y, 1e-9) << what;
+        EXPECT_NEAR(kept.xAxis.x, expected.xAxis.x, 1e-9) << what;
+        EXPECT_NEAR(kept.xAxis.y, expected.xAxis.y, 1e-9) << what;
+    }
+    EXPECT_NEAR(hand.globalPosition().x, 40, 1e-9);
+    EXPECT_NEAR(hand.globalPosition().y, 60, 1e-9);
 }
 
 TEST(Camera, LimitsKeepTheViewInsideTheRoom) {

@@ -147,7 +147,7 @@ TEST(HotspotLabel, VerbsOnlyInEnglishAndSwedish) {
         {kGerman, "BG_Tutorial_mirror", "Gehe zum Spiegel"},
         {kGerman, "BG_CastleGraalDoor_Security_Gate", "Gehe in die Schatzkammer"},
         {kSpanish, "BG_Tutorial_mirror", "ir al espejo"},
-        {kFrench, "BG_Tutorial_mirror", "allez au miroir"},
+        {kFrench, "BG_Tutorial_mirror", "aller au miroir"},
         {kPortuguese, "BG_Tutorial_mirror", "ir até o espelho"},
         {kPolish, "BG_Tutorial_mirror", "idź do lustra"},
         // No entry: the same English words everywhere, with the verb only where verbs are added.
@@ -174,13 +174,13 @@ TEST(HotspotLabel, TheTwoDungeonHotspotsAreNamedByTheirStateAtEveryCall) {
         {"BG_CastleDungeon_lever", kEnglish, 1, "Go to lever", "lever"},
         {"BG_CastleDungeon_lever", kEnglish, 10, std::nullopt, "mysterious hole"},
         {"BG_CastleDungeon_ironLady", kSwedish, 1, "Gå till pianorulle", "pianorulle"},
-        // French and Polish keep bare names here, so their labels have no verb.
-        {"BG_CastleDungeon_ironLady", kFrench, 0, "le vierge de fer", "le vierge de fer"},
-        {"BG_CastleDungeon_lever", kPolish, 1, "dźwigni", "dźwigni"},
-        // German, Spanish and Portuguese labels are phrases; their captions take bare names.
-        {"BG_CastleDungeon_ironLady", kGerman, 0, "Geh zur eisernen Dame", "eiserne Jungfrau"},
-        {"BG_CastleDungeon_lever", kSpanish, 1, "Ir a la palanca", "palanca"},
-        {"BG_CastleDungeon_ironLady", kPortuguese, 1, "ir para a pianola", "pianola"},
+        // Where the label table holds phrases, so do these names on the label; the caption takes
+        // bare names.
+        {"BG_CastleDungeon_ironLady", kFrench, 0, "aller à la vierge de fer", "vierge de fer"},
+        {"BG_CastleDungeon_lever", kPolish, 1, "idź do dźwigni", "dźwignia"},
+        {"BG_CastleDungeon_ironLady", kGerman, 0, "Gehe zur eisernen Jungfrau", "eiserne Jungfrau"},
+        {"BG_CastleDungeon_lever", kSpanish, 1, "ir a la palanca", "palanca"},
+        {"BG_CastleDungeon_ironLady", kPortuguese, 1, "ir até o rolo de pianola", "rolo de pianola"},
         // A state the game never sets reads as the first name, never as a name left from before.
         {"BG_CastleDungeon_ironLady", kEnglish, 7, "Go to iron maiden", "iron maiden"},
     };

@@ -122,7 +122,7 @@ TEST(InventoryCaption, AHotspotIsNamedByItsBareNameInItsCurrentState) {
     // A bare name after the joining word, never the label's phrase with its verb.
     german.root->state["BG_CastleDungeon_ironLady"] = 1.0;
     german.caption->showWith("BG_CastleDungeon_ironLady");
-    EXPECT_EQ(german.caption->shownText(), "Benutze Holzpflock mit Pianorolle");
+    EXPECT_EQ(german.caption->shownText(), "Benutze Holzpflock mit Notenrolle");
 }
 
 TEST(InventoryCaption, DraggingOutShowsTheUseTextOfTheLastItemAndAnUnknownModeTheLastText) {

@@ -93,4 +93,34 @@ TEST(NeededItems, ItemsCarriedBetweenCastleRoomsCountAsUsedWhereTheyAreUsed) {
     }
 }
 
+// Zara is caught only in the tutorial, which only the bedroom's opening leads into: once that opening has
+// run, she is still to be had only while the hero is in the tutorial (or Continue leads back there).
+TEST(NeededItems, ZaraIsLostOnceTheOpeningHasLedAnywhereButIntoTheTutorial) {
+    struct Case {
+        const char* what;
+        int openingShown;
+        const char* room;
+        const char* lastRoom;
+        bool lost;
+    } cases[] = {
+        {"before the opening", 0, "Nav50", nullptr, false},
+        {"in the tutorial", 1, "Nav_Tutorial", nullptr, false},
+        {"on the start screen, a tutorial game to continue", 1, "Nav50", "Nav_Tutorial", false},
+        {"the opening left for the hallway", 1, "Nav_CastleHallway", nullptr, true},
+        {"the opening broken off in the bedroom", 1, "Nav_CastleBedroom", nullptr, true},
+        {"on the start screen, a castle game to continue", 1, "Nav50", "Nav_CastleHallway", true},
+    };
+    for (const Case& c : cases) {
+        game::GameState state;
+        state.BG_CastleBedroom_GameStartCutscene = c.openingShown;
+        state.BGimgNR = c.room;
+        if (c.lastRoom) state.lastGameRoom = c.lastRoom;
+        const game::Inventory inventory;
+        bool zaraLost = false;
+        for (const std::string& line : game::lostItems(game::neededItems(), state, inventory))
+            zaraLost = zaraLost || line.rfind("item 70 ", 0) == 0;
+        EXPECT_EQ(zaraLost, c.lost) << c.what;
+    }
+}
+
 }  // namespace

@@ -10,6 +10,7 @@
 #include "game/shell/hero/hero.h"
 #include "game/shell/hero/walk_controller.h"
 #include "game/shell/root/game_root.h"
+#include "game/shell/root/home_button.h"
 #include "game/shell/root/input_lock.h"
 #include "game/shell/root/tree_paths.h"
 #include "game/shell/state/inventory.h"
@@ -79,15 +80,21 @@ void InventoryButton::playBag(const std::string& animation) {
     if (auto* anim = getNodeAs<engine::AnimationPlayer>("bag/anim")) anim->play(animation);
 }
 
+// The new item flying into the bag, which ends in close(); the inspect picture's own animation does not
+// hold the end of an inspection back.
 bool InventoryButton::newObjectAnimating() const {
     const auto* anim = getNodeAs<engine::AnimationPlayer>("NewObj/anim");
-    return anim && anim->isPlaying();
+    return anim && anim->isPlaying() && anim->currentAnimation() == "NewObjAnim";
 }
 
 void InventoryButton::showHomeButton(bool shown) {
     GameRoot* root = gameRoot();
-    Node* home = root ? root->getNode(kHomeButtonPath) : nullptr;
-    if (home) home->call(shown ? "showSelf" : "hideSelf");
+    auto* home = root ? root->getNodeAs<HomeButton>(kHomeButtonPath) : nullptr;
+    if (!home) return;
+    if (shown)
+        home->showSelf();
+    else
+        home->hideSelf();
 }
 
 void InventoryButton::pressed() {
@@ -107,11 +114,23 @@ void InventoryButton::pressed() {
         if (auto* caption = root->getNodeAs<InventoryCaption>(kCaptionPath)) caption->removeTextruta();
         return;
     }
+    // A press while a new item flies into the bag is kept: the bar opens once the pick-up is over.
+    if (newObjectAnimating()) openAsked_ = true;
     if (lock->isVisible()) {
         if (nav) nav->normalRelease();
         return;
     }
     if (!open_) openInventory(true);
+}
+
+void InventoryButton::openIfAsked() {
+    if (!openAsked_ || newObjectAnimating()) return;
+    GameRoot* root = gameRoot();
+    const auto* lock = root ? root->getNodeAs<InputLock>(kInputLockPath) : nullptr;
+    if (!lock || lock->isVisible()) return;
+    openAsked_ = false;
+    const Node* bar = root->getNode(kInventoryBarPath);
+    if (!open_ && !activeInspect_ && isVisible() && !(bar && bar->isVisible())) openInventory(true);
 }
 
 void InventoryButton::openInventory(bool withTip) {
@@ -150,6 +169,7 @@ void InventoryButton::close() {
     playBag("Closed");
     open_ = false;
     showHomeButton(false);
+    openIfAsked();
 }
 
 void InventoryButton::showNewObj(int item) {

@@ -28,6 +28,8 @@ class InventoryButton : public engine::Node2D {
     void manualOpen();
     void pickupObj();
     void debugInvObjFunction(const engine::Variant& item);
+    // The input lock has been released: a press that came during a pick-up opens the bar now.
+    void lockReleased() { openIfAsked(); }
 
     bool isOpen() const { return open_; }
     bool isInspecting() const { return activeInspect_; }
@@ -42,9 +44,11 @@ class InventoryButton : public engine::Node2D {
     bool newObjectAnimating() const;
     void showHomeButton(bool shown);
     GameRoot* gameRoot() const;
+    void openIfAsked();
 
     bool open_ = false;
     bool activeInspect_ = false;
+    bool openAsked_ = false;  // pressed while a new item flew into the bag
     std::string labelPath_;
 };
 

@@ -116,7 +116,10 @@ void CastleBedroom::restoreLook() {
     if (powered) anim("machine/vev/anim").play("turnVev");
 }
 
+// Both cut-scenes take the lock themselves: the start screen's intro and a Continue hand the room
+// over unlocked, and a tap meanwhile must not start a step of free play.
 void CastleBedroom::playOpening() {
+    root().lockScene();
     root().adjustInvSymbol(false);
     showNode("FrancoContainer", true);
     anim("FrancoContainer/Franco/anim").play("FrancoIdle");
@@ -126,6 +129,7 @@ void CastleBedroom::playOpening() {
 }
 
 void CastleBedroom::playArrival() {
+    root().lockScene();
     root().adjustInvSymbol(false);
     showNode("FrancoContainer", true);
     anim("FrancoContainer/Franco/anim").play("FrancoIdle");

@@ -294,6 +294,8 @@ void CastleDungeon::flyThroughPassage() {
 void CastleDungeon::useEntrePub() {
     if (!passageFlightDue_) return;
     passageFlightDue_ = false;
+    // The demo ends where the castle is left for the city.
+    if (state().DemoBuild) return root().showDemoEnding();
     leaveFor("Nav_CityPub");
 }
 

@@ -162,6 +162,8 @@ void CastleGraalDoor::showGateAndPanel() {
 // --- the first visit -----------------------------------------------------------------------------
 
 void CastleGraalDoor::playFirstVisit() {
+    // The scene plays under the lock, whichever way the room was entered.
+    root().lockScene();
     root().adjustInvSymbol(false);
     anim(kFrancoPlayer).play("FrancoIdle");
     say(Row{kFirstVisitLine});

@@ -13,6 +13,25 @@ bool outsideTutorial(const GameState& s) {
     return s.BGimgNR.has_value() && *s.BGimgNR != "Nav_Tutorial";
 }
 
+// The room the hero is in; on the start screen, the one Continue leads back to.
+std::string playedRoom(const GameState& s) {
+    const auto& room = s.BGimgNR.has_value() && *s.BGimgNR == "Nav50" ? s.lastGameRoom : s.BGimgNR;
+    return room.value_or("");
+}
+
+// The tutorial is still to be played while the bedroom's opening, which leads into it, has not run, or
+// while the hero is in it (on the start screen: while Continue leads back into it). Once the opening
+// has led elsewhere than into the tutorial, nothing leads there.
+bool tutorialStillAhead(const GameState& s) {
+    return s.BG_CastleBedroom_GameStartCutscene == 0 || playedRoom(s) == "Nav_Tutorial";
+}
+
+// The city lies beyond the dungeon, which only the mended staff opens.
+bool pastTheCastle(const GameState& s) {
+    const std::string room = playedRoom(s);
+    return room.starts_with("Nav_City") || room.starts_with("Nav_Ending");
+}
+
 // The rooms that use an item add how it is used up; until then it must be held.
 bool notYetUsed(const GameState&, const Inventory&) {
     return false;
@@ -36,9 +55,10 @@ bool bowlHolds(const GameState& s, int item) {
     return false;
 }
 
-// Zara has eaten the balcony's fireflies: from then on she is glowing Zara.
-bool zaraHasFeasted(const GameState& s, const Inventory&) {
-    return s.BG_CastleBalcony_fireflies == 10;
+// Zara has eaten the balcony's fireflies: from then on she is glowing Zara, who mends the staff.
+bool zaraHasFeasted(const GameState& s, const Inventory& inv) {
+    return s.BG_CastleBalcony_fireflies == 10 || inv.checkInvForObject(69) || inv.checkInvForObject(68) ||
+           s.BG_CastleHallway_stonestatue == 10 || pastTheCastle(s);
 }
 
 // The broken staff and glowing Zara have become the mended staff, held or shown to the hallway's statue.
@@ -67,7 +87,8 @@ const std::vector<NeededItem>& neededItems() {
          }},
         // Zara goes home with the hero, until she feasts on the balcony's fireflies.
         {70, "catching Zara in the tutorial's aquarium", "the fireflies on the castle balcony",
-         [](const GameState& s) { return s.BG_Tutorial_aquarium == 0; }, zaraHasFeasted},
+         [](const GameState& s) { return s.BG_Tutorial_aquarium == 0 && tutorialStillAhead(s); },
+         zaraHasFeasted},
         {56, "the stake in the tutorial's aquarium", "loading the crossbow",
          [](const GameState& s) { return s.BG_Tutorial_aquarium != 2; },
          [](const GameState& s, const Inventory& inv) {

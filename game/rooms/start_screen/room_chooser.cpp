@@ -7,7 +7,8 @@ namespace game {
 const std::array<RoomChoice, 12>& castleChoices() {
     static const std::array<RoomChoice, 12> choices{{
         {"Fly in", "Nav_Tutorial", false, {}},
-        {"Bedroom", "Nav_CastleBedroom", true, {78, 73, 63}},
+        // The bedroom after the tutorial: Zara has come home with the hero.
+        {"Bedroom", "Nav_CastleBedroom", true, {78, 73, 63, 70}},
         {"Hallway", "Nav_CastleHallway", true, {67, 68, 69, 59, 60, 72, 73, 74, 75}},
         {"Study", "Nav_CastleStudy", false, {}},
         {"Balcony", "Nav_CastleBalcony", true, {62, 65, 64, 70, 78}},

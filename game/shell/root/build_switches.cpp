@@ -17,6 +17,9 @@ void applyBuildSwitches([[maybe_unused]] GameState& state) {
 #ifdef VIMBLE_RELEASE_BUILD
     applyReleaseSwitches(state);
 #endif
+#ifdef VIMBLE_DEMO_BUILD
+    state.DemoBuild = true;  // the castle act, then the demo's last screen
+#endif
 }
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "engine/scene/scene_loader.h"
 #include "game/interaction/bat/companion_bat.h"
 #include "game/shell/hero/walk_controller.h"
+#include "game/shell/root/demo_ending_screen.h"
 #include "game/shell/root/input_lock.h"
 #include "game/shell/root/item_argument.h"
 #include "game/shell/root/tree_paths.h"
@@ -266,6 +267,20 @@ void GameRoot::playSFX_Intro() {
 void GameRoot::fade(const std::string& name) {
     for (const auto& [fadeName, operation] : kFadeOperations)
         if (fadeName == name) return callFader(operation);
+}
+
+void GameRoot::showDemoEnding() {
+    engine::Node* centre = getNode("GUI_Center");
+    if (!centre || !scenes_ || centre->findChild("DemoEnding")) return;
+    engine::SceneLoadResult scene = scenes_->load(std::string(DemoEndingScreen::kScene));
+    if (!scene) {
+        engine::logError("the demo's last screen: " + scene.error);
+        return;
+    }
+    // Nothing of the room below takes a tap any more; the screen's own buttons lie above the lock.
+    if (auto* lock = getNodeAs<InputLock>(kInputLockPath)) lock->showStop();
+    if (engine::Node* bag = inventoryButtonNode()) bag->hide();
+    centre->addChild(std::move(scene.root));
 }
 
 void GameRoot::callFader(std::string_view operation) {

@@ -107,6 +107,8 @@ class GameRoot : public engine::Node2D {
     // --- screen ---------------------------------------------------------------------------------
     // Starts the fader operation that the name stands for; any other name does nothing.
     void fade(const std::string& name);
+    // The demo's end (a demo build only): its last screen over the room, the room locked beneath it.
+    void showDemoEnding();
     void openZoom(int n);
     void removeSplash();
 

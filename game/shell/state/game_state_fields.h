@@ -28,6 +28,7 @@
     FIELD(Switch, Keep, Bool, Translations, false)                                           \
     FIELD(Switch, Keep, Bool, Fullscreen, false)                                             \
     FIELD(Switch, Keep, Bool, Mobile, false)                                                 \
+    FIELD(Switch, Keep, Bool, DemoBuild, false)                                              \
                                                                                              \
     /* Run-time fields: the save service decides the platform form once at start. */         \
     FIELD(RunTime, Keep, MaybeBool, _is_mobile, std::nullopt)                                \
