@@ -8,6 +8,7 @@
 #include "engine/core/timer.h"
 #include "engine/media/audio_player.h"
 #include "game/interaction/inventory/inventory_button.h"
+#include "game/interaction/line_in_view.h"
 #include "game/rooms/kit/room_script.h"
 #include "game/shell/hero/hero.h"
 #include "game/shell/root/room_calls.h"
@@ -193,9 +194,12 @@ void InspectFrame::_on_timer_timeout() {
 void InspectFrame::showLine() {
     phase_ = Phase::Speaking;
     if (const Node2D* h = hero()) {
-        // Only the left edge is held in, as for the speech frame.
+        // Held off the room's left edge, as for the speech frame...
         const Vec2 at = h->position();
         setPosition({std::max(500.0, at.x - labelWidth_ / 2.0), at.y - (150.0 + 650.0 * h->scale().y)});
+        // ...and then, like a spoken line, the whole line is held inside the window.
+        const auto* label = label_.get() ? label_.get()->getNodeAs<Node2D>(".") : nullptr;
+        holdLineInView(*this, label ? label->position().x : 0.0, labelWidth_);
     }
     if (Node* nav = walkController(); nav && !childTimer(kBlockTimer)->isStopped())
         nav->set("inspectBlocker", true);

@@ -10,6 +10,7 @@
 #include "engine/core/timer.h"
 #include "engine/media/audio_player.h"
 #include "game/dialogue/dialogue_row_properties.h"
+#include "game/interaction/line_in_view.h"
 #include "game/rooms/kit/room_script.h"
 #include "game/shell/hero/hero.h"
 #include "game/shell/hero/walk_controller.h"
@@ -231,6 +232,7 @@ void SpeechFrame::displayDialog(Vec2, Vec2) {
 
     labelWidth_ = speechLabelWidth(codePointLength(displaytext), mobile_);
     if (charTalking == kHero) placeOverHero();
+    centreLabelOnMarker();
     keepOnScreen();
     setLabelText();
 
@@ -312,25 +314,19 @@ bool SpeechFrame::placeAtMarker(const Node* room, const std::string& marker) {
     return true;
 }
 
-void SpeechFrame::keepOnScreen() {
-    // A marker or a hero near an edge of the window must not push a long line past it: the label is
-    // pulled back inside the visible part of the canvas, whichever side it would run off.
-    constexpr double kScreenMargin = 60.0;
-    const engine::Transform2D toCanvas = engine::canvasTransformOf(*this);
-    const double canvasPerUnit = toCanvas.xAxis.x;  // the camera's zoom and any scale above the frame
-    if (canvasPerUnit <= 0.0) return;
-    const auto* label = label_.get() ? label_.get()->getNodeAs<Node2D>(".") : nullptr;
-    const double labelX = label ? label->position().x : 0.0;
-    const double left = toCanvas.apply({labelX, 0.0}).x;
-    const double width = labelWidth_ * canvasPerUnit;
-    const double kept = keepSpanInside(left, width, kScreenMargin, visibleCanvasWidth() - kScreenMargin);
-    if (kept != left) setGlobalPosition(globalPosition() + Vec2{(kept - left) / canvasPerUnit, 0.0});
+void SpeechFrame::centreLabelOnMarker() {
+    // A character's marker stands over that character's head: the line is centred on it, as the hero's
+    // line is centred on him by the frame's own position.
+    const double x = charTalking == kHero ? 0.0 : -labelWidth_ / 2.0;
+    auto* label = label_.get() ? label_.get()->getNodeAs<Node2D>(".") : nullptr;
+    for (Node2D* part : {label, getNodeAs<Node2D>(kPicture)})
+        if (part) part->setPosition({x, part->position().y});
 }
 
-double SpeechFrame::visibleCanvasWidth() const {
-    // The window shows the fitted view, which the screen fitting publishes; without it, the canvas.
-    const auto* fit = getNodeAs<ScreenFitNode>(kScreenFitPath);
-    return fit ? fit->viewSize().x : engine::kDesignCanvasSize.x;
+void SpeechFrame::keepOnScreen() {
+    // A marker or a hero near an edge of the window must not push a long line past it.
+    const auto* label = label_.get() ? label_.get()->getNodeAs<Node2D>(".") : nullptr;
+    holdLineInView(*this, label ? label->position().x : 0.0, labelWidth_);
 }
 
 void SpeechFrame::setLabelText() {

@@ -108,8 +108,8 @@ class SpeechFrame : public engine::Node2D {
     void placeCharacter(engine::Node* room);
     void placeOverHero();
     bool placeAtMarker(const engine::Node* room, const std::string& marker);
+    void centreLabelOnMarker();
     void keepOnScreen();
-    double visibleCanvasWidth() const;
     void setLabelText();
     void runRowEffects(engine::Node* room);
     void showLine();

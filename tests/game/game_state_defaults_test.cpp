@@ -48,6 +48,7 @@ const std::vector<ExpectedField>& expectedFields() {
         {"Translations", kSwitch, kBool, Variant(false)},
         {"Fullscreen", kSwitch, kBool, Variant(false)},
         {"Mobile", kSwitch, kBool, Variant(false)},
+        {"DemoBuild", kSwitch, kBool, Variant(false)},
         // Run-time fields
         {"_is_mobile", kRunTime, kMaybeBool, Variant()},
         {"BGimgNRprevious", kRunTime, kMaybeRoom, Variant()},

@@ -55,7 +55,8 @@ TEST(GameStateReset, KeepsThePlayersSettingsAndRestoresTheRest) {
                                         "HideArea",
                                         "Translations",
                                         "Fullscreen",
-                                        "Mobile"};
+                                        "Mobile",
+                                        "DemoBuild"};
 
     const GameState fresh;
     GameState state;

@@ -136,6 +136,10 @@ TEST(InspectFrame, TheLabelIsAsWideOnDesktopAsOnAPhone) {
     desktop.hero->setPosition({300, 1400});
     desktop.inspect(56);
     EXPECT_EQ(desktop.frame->position().x, 500);
+    // By the right edge the whole line is pulled back inside the window, as a spoken line is.
+    desktop.hero->setPosition({4000, 1400});
+    desktop.inspect(56);
+    EXPECT_EQ(desktop.frame->position().x, 4096 - 60 - expected);
 }
 
 TEST(InspectFrame, ATapWithinTheBlockDoesNothingAndALaterTapEndsTheLine) {

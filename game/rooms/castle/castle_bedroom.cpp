@@ -160,13 +160,24 @@ void CastleBedroom::placeTheCount() {
         anim("dracula3/head/anim").play("Sleep_Idle");
         placeAt("franco", "Franco3");
     }
+    placeFrancosMarkers();
+}
+
+// Franco's "!" and his lines stand over his head, at his chair or beside the bed.
+void CastleBedroom::placeFrancosMarkers() {
+    const auto* franco = getNodeAs<engine::Node2D>("franco");
+    if (!franco) return;
+    constexpr double kOverHisHead = 610.0, kLineRightOfMarker = 30.0;
+    const double x = franco->position().x;
+    if (auto* marker = getNodeAs<engine::Node2D>("DialogHelperFranco"))
+        marker->setPosition({x, kOverHisHead});
+    for (const char* line : {"positions/poschar1", "positions/poschar3"})
+        if (auto* anchor = getNodeAs<engine::Node2D>(line))
+            anchor->setPosition({x + kLineRightOfMarker, kOverHisHead});
 }
 
 void CastleBedroom::checkActivateDialogHelper() {
-    auto* francoMarker = getNodeAs<engine::Node2D>("DialogHelperFranco");
-    if (francoMarker)
-        francoMarker->setPosition(state().BG_CastleBedroom_dracula3 == 0 ? engine::Vec2{1485.0, 385.0}
-                                                                         : engine::Vec2{1186.0, 385.0});
+    placeFrancosMarkers();
     const bool cutscene = cutsceneDue();
     showNode("DialogHelperFranco", !cutscene && state().dialogInt_FrancoTalk != 0);
     for (int n = 1; n <= 3; ++n) {

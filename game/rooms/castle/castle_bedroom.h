@@ -41,6 +41,7 @@ class CastleBedroom : public RoomFrame {
     void restartStuff() override;
     void afterUseObject(int item) override;
     // The new-topic markers over Franco and the count, by their flags and the story.
+    void placeFrancosMarkers();
     void checkActivateDialogHelper();
     void _on_anim_animation_finished(const std::string& name) override;
     // The scene may start the rat's run itself.

@@ -173,6 +173,30 @@ const std::vector<NeededItem>& neededItems() {
         {68, "mending the broken staff with glowing Zara", "the dungeon's knock-out",
          [](const GameState& s) { return s.BG_CastleHallway_stonestatue != 10; },
          [](const GameState& s, const Inventory&) { return s.BG_CastleDungeon_start != 0; }},
+        // The pub street's finds: each lies there until taken and goes on to the shop or the docks.
+        {86, "the sign post in the pub street", "the shop's hanger",
+         [](const GameState& s) { return s.BG_CityPub_sign8 == 0; },
+         [](const GameState& s, const Inventory&) { return s.BG_CityShop_hanger8 == 1; }},
+        {87, "the pub street's gutter", "the shop's knife grinding",
+         [](const GameState& s) { return s.BG_CityPub_knife != 10; },
+         [](const GameState& s, const Inventory&) { return s.BG_CityShop_sharpendKnife == 1; }},
+        // Poured on the hotdog it becomes the very hot hotdog, which the docks' postmaster eats.
+        {83, "the pub's window sill", "the very hot hotdog",
+         [](const GameState& s) { return s.BG_CityPub_hot_sauce != 10; },
+         [](const GameState& s, const Inventory& inv) {
+             return inv.checkInvForObject(102) || s.BG_CityDocks_postmaster == 10;
+         }},
+        // The ladle comes flying out of the pub the first time the hero is thrown out.
+        {85, "the pub's first throw-out", "scooping tar at the docks",
+         [](const GameState& s) { return s.BG_CityPub_ladle != 10 || s.BG_CityPub_the_pub == 0; },
+         [](const GameState& s, const Inventory&) { return s.BG_CityDocks_usedLadle == 1; }},
+        // The robe is worn at the hideout door, which takes it from the inventory for good.
+        {94, "the shop's tailor", "the hideout door in the pub street",
+         [](const GameState& s) { return s.BG_CityPub_robeInventory == 0; },
+         [](const GameState& s, const Inventory&) { return s.BG_CityPub_robeInventory == 2; }},
+        {100, "the docks' mail", "Lucy in the pub street",
+         [](const GameState& s) { return s.BG_CityDocks_office < 3; },
+         [](const GameState& s, const Inventory&) { return s.BG_CityPub_giveLetter == 1; }},
         // The three ancient keys: each is still to be had where it is kept until the hero takes it, and
         // used up once it turns in its keyhole of the grail door's gate.
         {73, "the cat's collar in the castle study", "the grail door's gate",

@@ -1,0 +1,126 @@
+// Every speaker's line and "!" marker stand over that speaker's head, in every pose the room shows him
+// in: the line's anchor inside the width of the speaker's picture, at the height of its top.
+
+#include "room_kit.h"
+
+#include <algorithm>
+#include <limits>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/canvas/sprite.h"
+
+namespace {
+
+// The box the node's pictures cover in room units, the node itself counted as shown (a pose waits
+// hidden until the story shows it).
+engine::Rect pictureBoxOf(const engine::Node2D& node) {
+    double left = std::numeric_limits<double>::max(), top = left;
+    double right = std::numeric_limits<double>::lowest(), bottom = right;
+    auto visit = [&](auto&& self, const engine::Node& at) -> void {
+        if (const auto* sprite = at.getNodeAs<engine::Sprite>(".")) {
+            const engine::Rect r = sprite->rect();
+            const engine::Transform2D t = sprite->globalTransform();
+            for (const engine::Vec2 corner : {r.position, r.end(), engine::Vec2{r.position.x, r.end().y},
+                                              engine::Vec2{r.end().x, r.position.y}}) {
+                const engine::Vec2 p = t.apply(corner);
+                left = std::min(left, p.x), right = std::max(right, p.x);
+                top = std::min(top, p.y), bottom = std::max(bottom, p.y);
+            }
+        }
+        at.forEachChild([&](const engine::Node& child) {
+            const auto* drawn = child.getNodeAs<engine::Node2D>(".");
+            if (!drawn || drawn->isVisible()) self(self, child);
+        });
+    };
+    visit(visit, node);
+    return {{left, top}, {right - left, bottom - top}};
+}
+
+// Over the head: within its width, and from a little above its top to just into it.
+void expectOverHead(engine::Vec2 at, const engine::Rect& head, const char* what) {
+    constexpr double kHighest = 130.0, kLowest = 30.0;
+    EXPECT_GE(at.x, head.position.x) << what;
+    EXPECT_LE(at.x, head.end().x) << what;
+    EXPECT_GE(at.y, head.position.y - kHighest) << what << " floats above the head";
+    EXPECT_LE(at.y, head.position.y + kLowest) << what << " covers the face";
+}
+
+struct Pose {
+    const char* name;
+    const char* room;
+    std::vector<std::pair<const char*, long long>> states;
+    int speaker;
+    const char* head;    // the speaker's head in this pose (or his whole picture, head at the top)
+    const char* marker;  // the "!" that shows he has something to say, if the room has one
+};
+
+class SpeakerAnchors : public roomkit::RoomKit {
+  protected:
+    SpeakerAnchors() : RoomKit({1920, 1080}, false) {}
+};
+
+TEST_F(SpeakerAnchors, EachLineAndMarkerStandsOverItsSpeakersHead) {
+    const std::vector<Pose> poses = {
+        {"Franco standing in the opening", "Nav_CastleBedroom", {}, 3, "FrancoContainer/Franco", nullptr},
+        {"Franco reading", "Nav_CastleBedroom", {}, 1, "franco/Head", "DialogHelperFranco"},
+        {"Franco beside the bed",
+         "Nav_CastleBedroom",
+         {{"BG_CastleBedroom_dracula3", 0}},
+         1,
+         "franco/Head",
+         "DialogHelperFranco"},
+        {"the count standing",
+         "Nav_CastleBedroom",
+         {{"BG_CastleBedroom_dracula1", 0}},
+         2,
+         "dracula1/head",
+         "DialogHelperDracula1"},
+        {"the count standing, in the opening",
+         "Nav_CastleBedroom",
+         {{"BG_CastleBedroom_dracula1", 0}},
+         4,
+         "dracula1/head",
+         nullptr},
+        {"the count sitting",
+         "Nav_CastleBedroom",
+         {{"BG_CastleBedroom_dracula2", 0}},
+         2,
+         "dracula2/head",
+         "DialogHelperDracula2"},
+        {"the count in bed",
+         "Nav_CastleBedroom",
+         {{"BG_CastleBedroom_dracula3", 0}},
+         2,
+         "dracula3/head",
+         "DialogHelperDracula3"},
+        {"Franco out of the coffin", "Nav_Tutorial", {}, 1, "coffin/Franco", nullptr},
+        {"the cultist who calls out", "Nav_Tutorial", {}, 2, "Cultists/CultistSearch/head", nullptr},
+        {"Franco at the grail door", "Nav_CastleGraalDoor", {}, 1, "FrancoContainer", nullptr},
+        {"the statue", "Nav_CastleHallway", {}, 1, "SpriteStatue/head", nullptr},
+    };
+    constexpr long long kGone = 10;
+    for (const Pose& pose : poses) {
+        SCOPED_TRACE(pose.name);
+        for (const char* count :
+             {"BG_CastleBedroom_dracula1", "BG_CastleBedroom_dracula2", "BG_CastleBedroom_dracula3"})
+            state().set(count, kGone);
+        for (const auto& [field, value] : pose.states) state().set(field, value);
+        game::RoomFrame& room = enter(pose.room);
+        const auto* head = room.getNodeAs<engine::Node2D>(pose.head);
+        ASSERT_NE(head, nullptr) << pose.head;
+        const engine::Rect box = pictureBoxOf(*head);
+        const std::string marker = room.speakerMarker(pose.speaker);
+        const auto* anchor = room.getNodeAs<engine::Node2D>(marker);
+        ASSERT_NE(anchor, nullptr) << marker;
+        expectOverHead(anchor->globalPosition(), box, "the line's anchor");
+        if (!pose.marker) continue;
+        const auto* sign = room.getNodeAs<engine::Node2D>(pose.marker);
+        ASSERT_NE(sign, nullptr) << pose.marker;
+        const engine::Rect drawn = pictureBoxOf(*sign);
+        expectOverHead({drawn.position.x + drawn.size.x / 2, drawn.end().y}, box, "the \"!\" marker's foot");
+    }
+}
+
+}  // namespace
