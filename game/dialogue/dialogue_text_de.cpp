@@ -70,7 +70,7 @@ constexpr auto kRows = std::to_array<std::string_view>({
     "Das Aquarium ist leer. Hier ist es jetzt viel zu still.",                                                       // 38
     "Ein Holzpflock, mitten in Zaras Aquarium. Den nehme ich.",                                                      // 39
     "Franco, erinnere mich noch mal, wer du bist?",                                                                  // 40
-    "Der Butler Ihres Großvaters, junger Herr. Seit dreihundert Jahren. Ich habe Ihnen die Windeln gewechselt.",     // 41
+    "Der Butler Ihres Großvaters, junger Herr. Seit dreihundert Jahren. Ich habe Sie gewickelt.",                    // 41
     "Opa hat meine Verbannung also wirklich aufgehoben?",                                                            // 42
     "Hat er, junger Herr. Die Höhensonne ist verziehen. Größtenteils.",                                              // 43
     "Wie komme ich an dem Sicherheitsgitter vorbei?",                                                                // 44
@@ -183,7 +183,7 @@ constexpr auto kRows = std::to_array<std::string_view>({
     "Opa, weißt du etwas über einen leuchtenden Stab?",                                                              // 151
     "Meinen alten Stab? Den hält der Zauberer auf dem Balkon seit Jahrhunderten fest.",                              // 152
     "Siehe da! Der Stab des Herrn!",                                                                                 // 153
-    "Zerbrochen und dunkel. Wie du: keine große Leuchte. Bring ihn zum Leuchten, dann vergess ich die Perücke.",     // 154
+    "Zerbrochen und dunkel. Wie du. Bring ihn zum Leuchten, dann vergess ich die Perücke.",                          // 154
     "Siehe da! Ein leuchtender Stab! Sehe ich jetzt aus wie der Herr?",                                              // 155
     "Der leuchtende Stab! Vergessen wir die Perücke, Herr. Ihr seid nur geschrumpft. Ihr dürft passieren!",          // 156
     "Opa, du siehst schrecklich aus.",                                                                               // 157
@@ -200,7 +200,7 @@ constexpr auto kRows = std::to_array<std::string_view>({
     "Durch den Geheimgang im Verlies, junger Herr. Er führt direkt in die Stadt.",                                   // 168
     "Franco, was steht im Tagebuch über das Ding hinter der Tür der Schatzkammer?",                                  // 169
     "Das ist Poppy, junger Herr. Der Schoßkrake des Herrn. Er bewacht den Gral und frisst Besucher.",                // 170
-    "Laut Tagebuch kann er seinem Lieblingskauspielzeug nicht widerstehen. Leider wurde es vor Jahren gestohlen.",   // 171
+    "Laut Tagebuch liebt er sein Kauspielzeug über alles. Leider wurde es vor Jahren gestohlen.",                    // 171
     "Opa, du siehst noch schlimmer aus.",                                                                            // 172
     "Hm? Wer ist da? Ist schon Sonnenaufgang? Sag der Sonne, sie soll warten.",                                      // 173
     "Erzähl mir noch mal, wie es passiert ist?",                                                                     // 174
@@ -425,9 +425,9 @@ constexpr auto kRows = std::to_array<std::string_view>({
     "Hat Miss Barbette je zurückgeschrieben?",                                                                       // 393
     "Noch nicht. Die Post ist wohl langsam. Seit drei Jahren.",                                                      // 394
     "Warum starrst du ständig in diesen Spiegel?",                                                                   // 395
-    "Ich übe mein charmantes Gesicht. Aber meine Haare... Ich brauche eine schicke Perücke, bevor sie mich sieht.",  // 396
+    "Ich übe meinen Charme. Aber die Haare... Bevor sie mich sieht, brauche ich eine schicke Perücke.",              // 396
     "Ich habe das Sicherheitsgitter aufbekommen, Opa!",                                                              // 397
-    "Großartig! Jetzt die Knöpfe, in der richtigen Reihenfolge. Welche Reihenfolge? Ich bin alt, kein Notizbuch.",   // 398
+    "Großartig! Jetzt die Knöpfe, in der richtigen Reihenfolge. Welche? Ich bin alt, kein Notizbuch.",               // 398
     "Die heilige Reliquie. Quietsch!",                                                                               // 399
     "Schau mal, was ich habe, Poppy! Apport!",                                                                       // 400
     "Ein riesiger Krake bewacht den Gral. Acht Arme, null Chancen.",                                                 // 401

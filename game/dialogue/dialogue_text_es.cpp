@@ -306,7 +306,7 @@ constexpr auto kRows = std::to_array<std::string_view>({
     "¡El nuevo! Miembro nuevo, túnica nueva. ¿Ves?",                                                        // 271
     "¡Bienvenido, novato! Los aperitivos, los jueves.",                                                     // 272
     "¡Basta de cháchara!",                                                                                  // 273
-    "¡Las manos quietas, que es la reliquia sagrada!",                                                      // 274
+    "¡Quita las manos de la reliquia sagrada!",                                                             // 274
     "¿Es divertido hacer guardia?",                                                                         // 275
     "Me paso la noche aquí plantado con una maza. Mi madre cree que soy dentista.",                         // 276
     "¿Y de qué va esta sociedad?",                                                                          // 277

@@ -193,7 +193,7 @@ constexpr auto kRows = std::to_array<std::string_view>({
     "Le bâton lumineux ! Oubliez la perruque, maître. Vous avez rapetissé, voilà tout. Passez !",                // 156
     "Grand-père, tu as une mine épouvantable.",                                                                  // 157
     "Merci. J’ai pris quarante ans depuis le déjeuner.",                                                         // 158
-    "Je peux t’aider d’une façon ou d’une autre ?",                                                              // 159
+    "Je peux faire quelque chose pour toi ?",                                                                    // 159
     "Rapporte le Graal. Et arrête de poser des questions. C’est épuisant.",                                      // 160
     "À propos de cette perruque…",                                                                               // 161
     "Toujours non. Je suis mourant, pas gâteux.",                                                                // 162
@@ -338,10 +338,10 @@ constexpr auto kRows = std::to_array<std::string_view>({
     "Une clé ancienne. La grille de la chambre forte de grand-père en demande trois.",                           // 301
     "On ne touche pas !",                                                                                        // 302
     "Lucy, l’homme du musée écrit à votre siège. Il veut vous faire mettre sur liste noire !",                   // 303
-    "George ? Beaucoup de bruit pour rien. Sans preuve, personne ne l’écoutera.",                                // 304
+    "George ? Que du vent. Sans preuve, personne ne l’écoutera.",                                                // 304
     "La lettre de George est là, dans le courrier !",                                                            // 305
     "Pas touche au courrier\u00A0! Sadie, surveille-le.",                                                        // 306
-    "Vous avez attrapé quelque chose aujourd’hui ?",                                                             // 307
+    "Ça mord, aujourd’hui ?",                                                                                    // 307
     "Rien qu’un rhume.",                                                                                         // 308
     "Ça ne mord pas, aujourd’hui. Pas sans crochet, en tout cas.",                                               // 309
     "Un coupon pour une saucisse gratuite ! Quelle chance.",                                                     // 310
@@ -482,7 +482,7 @@ constexpr auto kRows = std::to_array<std::string_view>({
     "Pitié, Poppy, donne-moi le Graal ! Je ne te traiterai plus jamais de beignet de calamar !",                 // 445
     "Grrrblblbl!",                                                                                               // 446
     "Le Graal ! Je l’ai enfin !",                                                                                // 447
-    "Personne ne bat des ailes plus vite que Vimble !",                                                          // 448
+    "Personne ne bat des ailes comme Vimble !",                                                                  // 448
     "Tiens bon, Grand-père. Je rentre à la maison !",                                                            // 449
     "Grand-père ! J’ai le Graal !",                                                                              // 450
     "Bravo, jeune maître Vimble ! Juste à temps.",                                                               // 451

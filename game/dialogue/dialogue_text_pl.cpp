@@ -2,7 +2,7 @@
 // Rows that reuse another row's recording repeat that row's words exactly.
 // Quotations use »…«: the font's set lacks the low opening quote „, and »…« is the
 // Polish form it covers. The capitals Ą Ć Ę Ń are not in the font's set either, so no line
-// starts with them. Rows 3 and 4 keep the English refusal.
+// starts with them.
 //
 // Item words as the item names give them; place words for the hotspot names to follow:
 //   crossbow kusza (naładowana / nienaładowana), wooden stake drewniany kołek,
@@ -35,8 +35,8 @@ constexpr auto kRows = std::to_array<std::string_view>({
     "NOT IN USE",                                                                                           // 0
     "Raczej nie.",                                                                                          // 1
     "Nie.",                                                                                                 // 2
-    "Nope.",                                                                                                // 3
-    "Why?",                                                                                                 // 4
+    "Nie.",                                                                                                 // 3
+    "Po co?",                                                                                               // 4
     "Nee.",                                                                                                 // 5
     "Nie zadziałało.",                                                                                      // 6
     "Pas.",                                                                                                 // 7

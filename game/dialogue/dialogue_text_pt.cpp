@@ -1,6 +1,6 @@
 // Portuguese (Brazilian) subtitles of the dialogue rows, one line per row, in row order.
 // Rows that reuse another row's recording repeat that row's words exactly.
-// Quotations use “…”. Rows 3 and 4 keep the English refusal.
+// Quotations use “…”.
 //
 // Item words as the item names give them; place words for the hotspot names to follow:
 //   crossbow besta (carregada / descarregada), wooden stake estaca de madeira,
@@ -34,8 +34,8 @@ constexpr auto kRows = std::to_array<std::string_view>({
     "NOT IN USE",                                                                                                   // 0
     "Acho que não.",                                                                                                // 1
     "Não.",                                                                                                         // 2
-    "Nope.",                                                                                                        // 3
-    "Why?",                                                                                                         // 4
+    "Não.",                                                                                                         // 3
+    "Por quê?",                                                                                                     // 4
     "Nem.",                                                                                                         // 5
     "Não funcionou.",                                                                                               // 6
     "Passo.",                                                                                                       // 7

@@ -1,6 +1,6 @@
 // Swedish subtitles of the dialogue rows, one line per row, in row order.
 // Rows that reuse another row's recording repeat that row's words exactly.
-// Quotations use ” on both sides. Rows 3, 4 and 10 keep the English refusal.
+// Quotations use ” on both sides.
 //
 // Item words as the item names give them; place words for the hotspot names to follow:
 //   crossbow armborst (laddat / oladdat), wooden stake träpåle, piece of meat köttbit,
@@ -33,14 +33,14 @@ constexpr auto kRows = std::to_array<std::string_view>({
     "NOT IN USE",                                                                                          // 0
     "Det tror jag inte.",                                                                                  // 1
     "Nej.",                                                                                                // 2
-    "Nope.",                                                                                               // 3
-    "Why?",                                                                                                // 4
+    "Nej.",                                                                                                // 3
+    "Varför?",                                                                                             // 4
     "Nä.",                                                                                                 // 5
     "Det fungerade inte.",                                                                                 // 6
     "Nehej.",                                                                                              // 7
     "Det är ju helt orimligt.",                                                                            // 8
     "Icke.",                                                                                               // 9
-    "Nice try, but no.",                                                                                   // 10
+    "Snyggt försök, men nej.",                                                                             // 10
     "Min resefiskskål. Zara hatar den, men regler är regler.",                                             // 11
     "Zara är för snabb! Jag måste sysselsätta henne med något först.",                                     // 12
     "Förlåt, Zara, du får bo i skålen ett tag.",                                                           // 13
@@ -61,7 +61,7 @@ constexpr auto kRows = std::to_array<std::string_view>({
     "Orgeln behöver en pianorulle för att spela något vettigt.",                                           // 28
     "Vem låste in dig där?",                                                                               // 29
     "Jägare, herrn. Kåpklädda, beväpnade och mycket ohyfsade. De torkade inte ens av fötterna.",           // 30
-    "Paris by night. Till och med katterna här är snobbar.",                                               // 31
+    "Paris om natten. Till och med katterna här är snobbar.",                                              // 31
     "Unge herr Vimble, tack! Er farfar är döende och vill ha hem er.",                                     // 32
     "Hem? Han förvisade mig efter incidenten med sollampan!",                                              // 33
     "Han har förlåtit er, herrn. Att ligga för döden gör honom generös. Ta med er fisken.",                // 34

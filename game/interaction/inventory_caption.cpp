@@ -6,6 +6,7 @@
 
 #include "engine/core/scene_tree.h"
 #include "game/shell/root/room_calls.h"
+#include "game/text/caption_names.h"
 #include "game/text/language.h"
 #include "game/text/translations.h"
 
@@ -94,14 +95,15 @@ void InventoryCaption::ready() {
     if (Node* unused = findChild(mobile ? kDesktopLabel : kMobileLabel)) unused->hide();
 }
 
-std::string InventoryCaption::itemName(long long item) const {
-    return std::string(tables_.itemName(item));
+std::string InventoryCaption::itemName(long long item, CaptionPlace place) const {
+    return std::string(captionItemName(item, tables_.language(), place));
 }
 
 std::string InventoryCaption::hotspotName(const std::string& key) const {
     const Node* root = findGameRoot(*this);
     const auto* texts = root ? root->getNodeAs<Translations>("Translations") : nullptr;
-    return texts ? texts->hotspotCaptionName(key) : std::string("mysterious object");
+    return texts ? texts->hotspotCaptionName(key)
+                 : std::string(mysteriousObjectAfterJoiningWord(tables_.language()));
 }
 
 void InventoryCaption::displayDialog(const Variant& itemValue, const Variant& modeValue,
@@ -123,16 +125,19 @@ void InventoryCaption::displayDialog(const Variant& itemValue, const Variant& mo
         case kCaptionUsing:
         case kCaptionInspecting:
             page = mode == kCaptionUsing ? kCaptionUse : kCaptionInspect;
-            text = std::string(entry(static_cast<int>(page))) + itemName(item);
+            text = std::string(entry(static_cast<int>(page))) +
+                   itemName(item, mode == kCaptionUsing ? CaptionPlace::Used : CaptionPlace::Inspected);
             break;
         case kCaptionCombining:
             page = kCaptionCombine;
             // German puts its words between the two names; the others lead with them.
             if (tables_.language() == kGerman)
-                text = itemName(item) + std::string(entry(kCaptionCombine)) + itemName(other);
+                text = itemName(item, CaptionPlace::Combined) + std::string(entry(kCaptionCombine)) +
+                       itemName(other, CaptionPlace::CombinedWith);
             else
-                text = std::string(entry(kCaptionCombine)) + itemName(item) +
-                       std::string(captionJoiningWord(tables_.language())) + itemName(other);
+                text = std::string(entry(kCaptionCombine)) + itemName(item, CaptionPlace::Combined) +
+                       std::string(captionJoiningWord(tables_.language())) +
+                       itemName(other, CaptionPlace::CombinedWith);
             break;
         default:
             text = displaytext;

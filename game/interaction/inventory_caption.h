@@ -12,6 +12,7 @@
 
 #include "engine/canvas/node2d.h"
 #include "engine/core/variant.h"
+#include "game/text/caption_names.h"
 #include "game/text/language_tables.h"
 
 namespace game {
@@ -65,7 +66,8 @@ class InventoryCaption : public engine::Node2D, public TextReceiver {
 
   private:
     std::string_view entry(int index) const { return entryOf(tables_.interfaceTexts().caption, index); }
-    std::string itemName(long long item) const;
+    // The item's name in the form its place in the caption's sentence needs.
+    std::string itemName(long long item, CaptionPlace place) const;
     std::string hotspotName(const std::string& key) const;
     void setShown(const std::string& text);
 

@@ -16,6 +16,8 @@
 #include "game/shell/save/save_node.h"
 #include "game/shell/screen/gui_center.h"
 #include "game/shell/screen/screen_fit_node.h"
+#include "game/shell/video/intro_video.h"
+#include "game/shell/video/video_node.h"
 
 namespace game {
 
@@ -25,6 +27,8 @@ void registerShellTypes(engine::TypeRegistry& registry) {
     registry.add<HintButton>();
     registry.add<HomeButton>();
     registry.add<DemoEndingScreen>();
+    registry.add<IntroVideo>();
+    registry.add<VideoNode>();
     registry.add<ScreenFader>();
     registry.add<UnlockChecker>();
     registry.add<WalkController>();

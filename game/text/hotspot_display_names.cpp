@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "game/text/caption_names.h"
 #include "game/text/hotspot_names.h"
 #include "game/text/language.h"
 
@@ -30,15 +31,15 @@ constexpr std::array<StateNames, kLanguageCount> kLabelStateNames{{
     {"idź do żelaznej dziewicy", "idź do rolki do pianoli", "idź do tajemniczej dziury", "idź do dźwigni"},
 }};
 
-// As the caption shows them, after its joining word: bare names in every language.
+// As the caption shows them, after its joining word: in the form its other hotspot names take there.
 constexpr std::array<StateNames, kLanguageCount> kCaptionStateNames{{
     kLabelStateNames[0],
-    {"eiserne Jungfrau", "Notenrolle", "mysteriöses Loch", "Hebel"},
-    {"doncella de hierro", "rollo de piano", "agujero misterioso", "palanca"},
+    {"eiserner Jungfrau", "Notenrolle", "mysteriösem Loch", "Hebel"},
+    {"la doncella de hierro", "el rollo de piano", "el agujero misterioso", "la palanca"},
     kLabelStateNames[3],
-    {"vierge de fer", "rouleau de piano", "trou mystérieux", "levier"},
-    {"donzela de ferro", "rolo de pianola", "buraco misterioso", "alavanca"},
-    {"żelazna dziewica", "rolka do pianoli", "tajemnicza dziura", "dźwignia"},
+    {"la vierge de fer", "le rouleau de piano", "le trou mystérieux", "le levier"},
+    {"a donzela de ferro", "o rolo de pianola", "o buraco misterioso", "a alavanca"},
+    {"żelazną dziewicą", "rolką do pianoli", "tajemniczą dziurą", "dźwignią"},
 }};
 
 constexpr std::array<std::string_view, 4> kVerbsEnglish{"Go to ", "Talk to ", "Look at ", "Fly to "};
@@ -64,6 +65,20 @@ constexpr std::array<std::pair<std::string_view, LabelVerb>, 18> kVerbOfHotspot{
     {"BG_EndingBossFight_Garg3", LabelVerb::FlyTo},
     {"BG_EndingBossFight_Monster", LabelVerb::FlyTo},
 }};
+
+// A hotspot without a name entry, as the label shows it.
+std::string_view mysteriousObjectLabel(int language) {
+    static constexpr std::array<std::string_view, kLanguageCount> kLabels{
+        "mysterious object",
+        "Gehe zum mysteriösen Gegenstand",
+        "ir al objeto misterioso",
+        "mystiskt föremål",
+        "aller à l’objet mystérieux",
+        "ir até o objeto misterioso",
+        "idź do tajemniczego przedmiotu",
+    };
+    return kLabels[static_cast<std::size_t>(language)];
+}
 
 int knownLanguage(int language) {
     return clampLanguageIndex(language);
@@ -113,7 +128,7 @@ std::optional<std::string> labelName(std::string_view key, int language, const H
         if (!name) return std::nullopt;
         return std::string(*name);
     }
-    return std::string(findHotspotName(hotspotLabelsFor(known), key).value_or(kMysteriousObject));
+    return std::string(findHotspotName(hotspotLabelsFor(known), key).value_or(mysteriousObjectLabel(known)));
 }
 
 std::optional<std::string> labelWords(std::string_view key, int language, const HotspotStateOf& stateOf) {
@@ -129,7 +144,8 @@ std::string captionName(std::string_view key, int language, const HotspotStateOf
         const auto& names = kCaptionStateNames[static_cast<std::size_t>(known)];
         return std::string(stateName(key, names, stateOf).value_or(names.hole));
     }
-    return std::string(findHotspotName(hotspotNamesFor(known), key).value_or(kMysteriousObject));
+    return std::string(findHotspotName(hotspotCaptionNamesFor(known), key)
+                           .value_or(mysteriousObjectAfterJoiningWord(known)));
 }
 
 }  // namespace game

@@ -3,7 +3,7 @@
 // language shows at once. Two places show one: the hotspot label (a verb and the name in English and
 // Swedish, the stored phrase in the other languages) and the inventory caption (the bare name after its
 // joining word). Two hotspots of the castle dungeon change their name with their state; a hotspot
-// without an entry is a "mysterious object" in every language.
+// without an entry is a mysterious object, in the language's own words.
 
 #include <functional>
 #include <optional>
@@ -14,8 +14,6 @@ namespace game {
 
 // The state number the root keeps under a hotspot key, if it keeps one.
 using HotspotStateOf = std::function<std::optional<long long>(std::string_view key)>;
-
-inline constexpr std::string_view kMysteriousObject = "mysterious object";
 
 // Exits (keys holding "Entre") show the exit symbol and no name.
 bool isExitKey(std::string_view key);
@@ -34,14 +32,14 @@ std::string_view labelVerbText(LabelVerb verb, int language);
 bool labelTakesVerb(int language);
 
 // The name that the label shows for a key that is no exit: the state rule for its two keys, then the
-// language's label table, then "mysterious object". Nothing when the hotspot has no name in its state
+// language's label table, then the mysterious object. Nothing when the hotspot has no name in its state
 // (the lever once pulled is gone).
 std::optional<std::string> labelName(std::string_view key, int language, const HotspotStateOf& stateOf);
 // The label's words: the verb and the name in English and Swedish, the name alone elsewhere.
 std::optional<std::string> labelWords(std::string_view key, int language, const HotspotStateOf& stateOf);
 
-// The name after the caption's joining word: always a bare name, so in German, Spanish and Portuguese
-// the two state-named hotspots take bare names here, not their label phrases.
+// The name after the caption's joining word, in the form the caption's sentence needs there (the
+// language's caption forms), never a label phrase with its verb.
 std::string captionName(std::string_view key, int language, const HotspotStateOf& stateOf);
 
 }  // namespace game

@@ -57,7 +57,7 @@ const HotspotNameTable kHotspotLabelsPolish{{
     {"BG_CastleHallway_paintingLeft", "idź do obrazu"},
     {"BG_CastleHallway_paintingRight", "idź do obrazu"},
     // BG_CastleStudy
-    {"BG_CastleStudy_cat", "idź do Slayera"},
+    {"BG_CastleStudy_cat", "idź do Slayer"},
     {"BG_CastleStudy_cage", "idź do klatki dla ptaków"},
     {"BG_CastleStudy_bellows", "idź do miecha"},
     {"BG_CastleStudy_planetarium", "idź do modelu"},

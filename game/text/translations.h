@@ -51,7 +51,7 @@ class Translations : public engine::Node {
     static const SettingsTexts& settingsOf(int language) { return interfaceTextsFor(language).settings; }
 
     // The name the inventory caption puts after its joining word for a hotspot key, in the current
-    // language and the hotspot's current state; "mysterious object" when the key has no name.
+    // language and the hotspot's current state; the mysterious object when the key has no name.
     std::string hotspotCaptionName(std::string_view key) const;
 
   protected:

@@ -218,19 +218,15 @@ TEST(DialogueTextLanguages, PlaceholdersHoldTheirWordsAndNoStoryRowDoes) {
     }
 }
 
-TEST(DialogueTextLanguages, SomeShortRefusalsKeepTheirEnglishWords) {
-    // By language index: the stock refusals that read as in English; the others of these languages are
-    // translated.
-    const std::map<int, std::set<int>> keptInEnglish{{3, {3, 4, 10}}, {5, {3, 4}}, {6, {3, 4}}};
+TEST(DialogueTextLanguages, TheStockRefusalsAreTranslated) {
+    // Shown on every wrong item: a refusal left in English reads as a fault in every other language.
     for (const Language& language : languages()) {
-        const auto kept = keptInEnglish.find(language.index);
-        if (kept == keptInEnglish.end()) continue;
+        if (language.index == 0) continue;
         for (int r = 1; r <= 10; ++r) {
-            const bool english = kept->second.contains(r);
-            EXPECT_EQ(language.table[static_cast<std::size_t>(r)] ==
-                          kDialogueTextEnglish[static_cast<std::size_t>(r)],
-                      english)
-                << language.name << " row " << r << ": " << language.table[static_cast<std::size_t>(r)];
+            if (language.index == 2 && r == 2) continue;  // Spanish "No." is spelt as the English
+            EXPECT_NE(language.table[static_cast<std::size_t>(r)],
+                      kDialogueTextEnglish[static_cast<std::size_t>(r)])
+                << language.name << " row " << r;
         }
     }
 }

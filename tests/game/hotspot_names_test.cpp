@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/text/caption_names.h"
 #include "game/text/hotspot_display_names.h"
 #include "game/text/hotspot_names.h"
 
@@ -34,6 +35,11 @@ const NamedTable kAllTables[] = {
     {"French labels", game::kHotspotLabelsFrench},
     {"Portuguese labels", game::kHotspotLabelsPortuguese},
     {"Polish labels", game::kHotspotLabelsPolish},
+    {"German caption names", game::kHotspotCaptionNamesGerman},
+    {"Spanish caption names", game::kHotspotCaptionNamesSpanish},
+    {"French caption names", game::kHotspotCaptionNamesFrench},
+    {"Portuguese caption names", game::kHotspotCaptionNamesPortuguese},
+    {"Polish caption names", game::kHotspotCaptionNamesPolish},
 };
 
 std::vector<std::string> keysOf(const HotspotNameTable& table) {
@@ -150,9 +156,12 @@ TEST(HotspotLabel, VerbsOnlyInEnglishAndSwedish) {
         {kFrench, "BG_Tutorial_mirror", "aller au miroir"},
         {kPortuguese, "BG_Tutorial_mirror", "ir até o espelho"},
         {kPolish, "BG_Tutorial_mirror", "idź do lustra"},
-        // No entry: the same English words everywhere, with the verb only where verbs are added.
+        // No entry: a mysterious object in the language's own words, with the verb where verbs are added.
         {kEnglish, "BG_CastleStudy_zombie1", "Go to mysterious object"},
-        {kGerman, "BG_CastleStudy_zombie1", "mysterious object"},
+        {kSwedish, "BG_CastleStudy_zombie1", "Gå till mystiskt föremål"},
+        {kGerman, "BG_CastleStudy_zombie1", "Gehe zum mysteriösen Gegenstand"},
+        {kFrench, "BG_CastleStudy_zombie1", "aller à l’objet mystérieux"},
+        {kPolish, "BG_CastleStudy_zombie1", "idź do tajemniczego przedmiotu"},
         {kEnglish, "BG_tutorial_mirror", "Go to mysterious object"},
     };
     for (const Case& c : kCases) EXPECT_EQ(labelWords(c.key, c.language, kNoStates), c.words) << c.key;
@@ -174,13 +183,13 @@ TEST(HotspotLabel, TheTwoDungeonHotspotsAreNamedByTheirStateAtEveryCall) {
         {"BG_CastleDungeon_lever", kEnglish, 1, "Go to lever", "lever"},
         {"BG_CastleDungeon_lever", kEnglish, 10, std::nullopt, "mysterious hole"},
         {"BG_CastleDungeon_ironLady", kSwedish, 1, "Gå till pianorulle", "pianorulle"},
-        // Where the label table holds phrases, so do these names on the label; the caption takes
-        // bare names.
-        {"BG_CastleDungeon_ironLady", kFrench, 0, "aller à la vierge de fer", "vierge de fer"},
-        {"BG_CastleDungeon_lever", kPolish, 1, "idź do dźwigni", "dźwignia"},
-        {"BG_CastleDungeon_ironLady", kGerman, 0, "Gehe zur eisernen Jungfrau", "eiserne Jungfrau"},
-        {"BG_CastleDungeon_lever", kSpanish, 1, "ir a la palanca", "palanca"},
-        {"BG_CastleDungeon_ironLady", kPortuguese, 1, "ir até o rolo de pianola", "rolo de pianola"},
+        // Where the label table holds phrases, so do these names on the label; the caption takes them
+        // in the form its sentence needs after the joining word.
+        {"BG_CastleDungeon_ironLady", kFrench, 0, "aller à la vierge de fer", "la vierge de fer"},
+        {"BG_CastleDungeon_lever", kPolish, 1, "idź do dźwigni", "dźwignią"},
+        {"BG_CastleDungeon_ironLady", kGerman, 0, "Gehe zur eisernen Jungfrau", "eiserner Jungfrau"},
+        {"BG_CastleDungeon_lever", kSpanish, 1, "ir a la palanca", "la palanca"},
+        {"BG_CastleDungeon_ironLady", kPortuguese, 1, "ir até o rolo de pianola", "o rolo de pianola"},
         // A state the game never sets reads as the first name, never as a name left from before.
         {"BG_CastleDungeon_ironLady", kEnglish, 7, "Go to iron maiden", "iron maiden"},
     };
@@ -201,14 +210,34 @@ TEST(HotspotLabel, TheTwoDungeonHotspotsAreNamedByTheirStateAtEveryCall) {
     EXPECT_EQ(labelWords("BG_CastleDungeon_lever", kEnglish, kNoStates), "Go to mysterious hole");
 }
 
-TEST(HotspotCaption, BareNamesInEveryLanguage) {
-    EXPECT_EQ(captionName("BG_Tutorial_mirror", kGerman, kNoStates), "Spiegel");
-    EXPECT_EQ(captionName("BG_Tutorial_mirror", kSwedish, kNoStates), "spegel");
-    EXPECT_EQ(captionName("BG_CastleGraalDoor_Security_Gate", kSpanish, kNoStates), "la cámara acorazada");
-    for (int language = kEnglish; language <= kPolish; ++language)
-        EXPECT_EQ(captionName("BG_CastleStudy_zombie1", language, kNoStates), "mysterious object")
-            << language;
-    // A language index from a damaged save reads as a language that exists.
-    EXPECT_EQ(captionName("BG_Tutorial_mirror", 42, kNoStates), "lustro");
-    EXPECT_EQ(captionName("BG_Tutorial_mirror", -3, kNoStates), "mirror");
+TEST(HotspotCaption, NamesInTheFormTheJoiningWordNeeds) {
+    const struct {
+        int language;
+        const char* key;
+        const char* name;
+    } kCases[] = {
+        {kEnglish, "BG_Tutorial_mirror", "mirror"},
+        {kSwedish, "BG_Tutorial_mirror", "spegel"},
+        {kGerman, "BG_Tutorial_mirror", "Spiegel"},
+        {kGerman, "BG_CastleBedroom_machine", "seltsamer Maschine"},  // "mit" takes the dative
+        {kSpanish, "BG_Tutorial_mirror", "el espejo"},
+        {kSpanish, "BG_CastleGraalDoor_Security_Gate", "la cámara acorazada"},
+        {kFrench, "BG_Tutorial_plate", "l’assiette"},
+        {kPortuguese, "BG_CastleHallway_zombielady1", "a empregada zumbi"},
+        {kPolish, "BG_Tutorial_mirror", "lustrem"},  // "z" takes the instrumental
+        {kPolish, "BG_CityMuseum_intendent", "George’em"},
+        // No entry: the mysterious object, in the form the joining word needs.
+        {kEnglish, "BG_CastleStudy_zombie1", "mysterious object"},
+        {kGerman, "BG_CastleStudy_zombie1", "mysteriösem Gegenstand"},
+        {kSpanish, "BG_CastleStudy_zombie1", "el objeto misterioso"},
+        {kSwedish, "BG_CastleStudy_zombie1", "mystiskt föremål"},
+        {kFrench, "BG_CastleStudy_zombie1", "l’objet mystérieux"},
+        {kPortuguese, "BG_CastleStudy_zombie1", "o objeto misterioso"},
+        {kPolish, "BG_CastleStudy_zombie1", "tajemniczym przedmiotem"},
+        // A language index from a damaged save reads as a language that exists.
+        {42, "BG_Tutorial_mirror", "lustrem"},
+        {-3, "BG_Tutorial_mirror", "mirror"},
+    };
+    for (const auto& c : kCases)
+        EXPECT_EQ(captionName(c.key, c.language, kNoStates), c.name) << c.key << " in " << c.language;
 }

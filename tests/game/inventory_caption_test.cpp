@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/text/caption_names.h"
 #include "game/text/language.h"
 #include "game/text/translations.h"
 #include "speech_fixture.h"
@@ -60,27 +61,67 @@ TEST(InventoryCaption, OpeningShowsTheHoldTipThenTheInspectTipThenNothing) {
     EXPECT_FALSE(w.caption->isVisible());                             // nor shown
 }
 
-TEST(InventoryCaption, UseInspectAndCombineInEnglishAndGerman) {
+// Each language's caption reads as a sentence of that language: the names take the case and the
+// article that the caption's words need.
+TEST(InventoryCaption, ReadsAsASentenceInEveryLanguage) {
     const struct {
         int language;
-        const char* use;
-        const char* inspect;
-        const char* combine;
+        const char* useOnMirror;  // the loaded crossbow dragged over the tutorial's mirror
+        const char* combine;      // the stake held over the unloaded crossbow
+        const char* inspect;      // the stake over the bat
     } cases[] = {
-        {game::kEnglish, "Use wooden stake", "Inspect wooden stake",
-         "Combine wooden stake with unloaded crossbow"},
-        {game::kGerman, "Benutze Holzpflock", "Untersuche Holzpflock",
-         "Holzpflock kombiniert mit ungeladene Armbrust"},
+        {game::kEnglish, "Use loaded crossbow with mirror", "Combine wooden stake with unloaded crossbow",
+         "Inspect wooden stake"},
+        {game::kGerman, "Benutze geladene Armbrust mit Spiegel",
+         "Holzpflock kombiniert mit ungeladener Armbrust", "Untersuche Holzpflock"},
+        {game::kSpanish, "Usar la ballesta cargada con el espejo",
+         "Combinar la estaca de madera con la ballesta descargada", "Examinar la estaca de madera"},
+        {game::kSwedish, "Använd laddat armborst med spegel", "Kombinera träpåle med oladdat armborst",
+         "Undersök träpåle"},
+        {game::kFrench, "Utiliser l’arbalète chargée avec le miroir",
+         "Combiner le pieu en bois avec l’arbalète déchargée", "Examiner le pieu en bois"},
+        {game::kPortuguese, "Usar a besta carregada com o espelho",
+         "Combinar a estaca de madeira com a besta descarregada", "Examinar a estaca de madeira"},
+        {game::kPolish, "Użyj naładowanej kuszy z lustrem", "Połącz drewniany kołek z rozładowaną kuszą",
+         "Zbadaj drewniany kołek"},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
         CaptionWorld w(c.language);
-        EXPECT_EQ(w.show(56, 1), c.use);
-        EXPECT_EQ(w.show(56, 2), c.inspect);
+        w.show(54, 1);
+        w.caption->showWith("BG_Tutorial_mirror");
+        EXPECT_EQ(w.caption->shownText(), c.useOnMirror);
         EXPECT_EQ(w.show(56, 3, 55), c.combine);
         // The bar may hand items over as decimal text.
         EXPECT_EQ(w.show("56", 3, "55"), c.combine);
         EXPECT_EQ(w.caption->page, game::kCaptionCombine);
+        EXPECT_EQ(w.show(56, 2), c.inspect);
     }
+}
+
+TEST(InventoryCaption, InflectedNamesFollowTheirWordsInGermanAndPolish) {
+    const struct {
+        int language;
+        int item, mode, other;
+        const char* text;
+    } cases[] = {
+        {game::kGerman, 67, 1, 0, "Benutze zerbrochenen Stab"},
+        {game::kGerman, 102, 2, 0, "Untersuche extrascharfen Hotdog"},
+        {game::kGerman, 67, 3, 58, "Zerbrochener Stab kombiniert mit leerem Fischglas"},
+        {game::kPolish, 68, 1, 0, "Użyj naprawionego kostura"},
+        {game::kPolish, 76, 2, 0, "Zbadaj szczura zombie"},
+        {game::kPolish, 101, 3, 83, "Połącz hot doga z ostrym sosem"},
+    };
+    for (const auto& c : cases) {
+        CaptionWorld w(c.language);
+        EXPECT_EQ(w.show(c.item, c.mode, c.other), c.text);
+    }
+    // Every item has every form in both languages.
+    for (const int language : {game::kGerman, game::kPolish})
+        for (int item = game::kFirstItem; item <= game::kLastItem; ++item)
+            for (const auto place : {game::CaptionPlace::Used, game::CaptionPlace::Inspected,
+                                     game::CaptionPlace::Combined, game::CaptionPlace::CombinedWith})
+                EXPECT_FALSE(game::captionItemName(item, language, place).empty()) << language << " " << item;
 }
 
 TEST(InventoryCaption, OverAHotspotTheJoiningWordAndItsNameFollowTheBaseText) {
@@ -90,8 +131,8 @@ TEST(InventoryCaption, OverAHotspotTheJoiningWordAndItsNameFollowTheBaseText) {
         const char* back;
     } cases[] = {
         {game::kEnglish, "Use wooden stake with mysterious object", "Use wooden stake"},
-        {game::kGerman, "Benutze Holzpflock mit mysterious object", "Benutze Holzpflock"},
-        {game::kPolish, "Użyj drewniany kołek z mysterious object", "Użyj drewniany kołek"},
+        {game::kGerman, "Benutze Holzpflock mit mysteriösem Gegenstand", "Benutze Holzpflock"},
+        {game::kPolish, "Użyj drewnianego kołka z tajemniczym przedmiotem", "Użyj drewnianego kołka"},
     };
     for (const auto& c : cases) {
         CaptionWorld w(c.language);
@@ -146,7 +187,7 @@ TEST(InventoryCaption, AfterASwitchTheNextCaptionIsInTheNewLanguage) {
     CaptionWorld w;
     EXPECT_EQ(w.show(103, 1), "Use fishing rod");
     w.switchTo(game::kPolish);
-    EXPECT_EQ(w.show(105, 1), "Użyj wędka");
+    EXPECT_EQ(w.show(105, 1), "Użyj wędki");
     w.switchTo(game::kFrench);
     EXPECT_EQ(w.show(56, 3, 55), "Combiner le pieu en bois avec l’arbalète déchargée");
 }

@@ -5,7 +5,7 @@
 // Entries without an English word hold for every text of the language.
 //
 // The texts held to them: every hint title, hint and solution, every hotspot name and label phrase,
-// the names the two state-named hotspots take, and every item name.
+// the names the two state-named hotspots take, and every item name with its caption forms.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/text/caption_names.h"
 #include "game/text/hint_texts.h"
 #include "game/text/hotspot_display_names.h"
 #include "game/text/hotspot_names.h"
@@ -165,7 +166,7 @@ const Glossary kPolish{
     {{"vault"}, {"skarb"}, {}},
     {{"hallway"}, {"korytarz"}, {}},
     {{"bowl"}, {"mis"}, {}},
-    {{"boar head"}, {"łeb dzika"}, {"głowa dzika"}},
+    {{"boar head"}, {"łeb dzika", "łba dzika", "łbem dzika"}, {"głowa dzika", "głowę dzika"}},
     {{"tar"}, {"smoł"}, {}},
     {{"hideout"}, {"kryjów"}, {}},
     {{"Dracula"}, {"Dracul"}, {"Drakul"}},
@@ -252,9 +253,15 @@ std::vector<TextPair> textsOf(int language) {
     }
     const game::ItemNameTable& englishItems = game::itemNamesFor(game::kEnglish);
     const game::ItemNameTable& items = game::itemNamesFor(language);
-    for (std::size_t i = 0; i < game::kItemCount; ++i)
-        pairs.push_back({"item " + std::to_string(i + game::kFirstItem), std::string(englishItems[i]),
-                         std::string(items[i])});
+    for (std::size_t i = 0; i < game::kItemCount; ++i) {
+        const long long item = static_cast<long long>(i) + game::kFirstItem;
+        const std::string where = "item " + std::to_string(item);
+        pairs.push_back({where, std::string(englishItems[i]), std::string(items[i])});
+        for (const auto place : {game::CaptionPlace::Used, game::CaptionPlace::Inspected,
+                                 game::CaptionPlace::Combined, game::CaptionPlace::CombinedWith})
+            pairs.push_back({where + " in the caption", std::string(englishItems[i]),
+                             std::string(game::captionItemName(item, language, place))});
+    }
     return pairs;
 }
 

@@ -13,6 +13,7 @@
 #include "game/shell/root/tree_paths.h"
 #include "game/shell/screen/screen_fit_node.h"
 #include "game/shell/state/game_state.h"
+#include "game/shell/video/intro_video.h"
 
 namespace game {
 
@@ -189,6 +190,8 @@ void Tutorial::setUpOpening() {
     lock().showStop();
     root().adjustInvSymbol(false);
     showNode("IntroNode", true);
+    // With the black bars comes the clip of Paris by night, under the place-and-time caption.
+    if (auto* clip = root().getNodeAs<IntroVideo>(kIntroVideoPath)) clip->startMovie();
     startIntroFlight();
     TextTimerVariation = 0;
     _on_textTimer_timeout();

@@ -39,6 +39,8 @@ class RoomScript : public engine::Node2D {
     virtual void animationWaveAway() {}
     // A companion bat's flight ends the story here: the credits roll.
     virtual void RollCredits() {}
+    // The cut-scene video node's clip `video` has ended and the node is hidden again.
+    virtual void cutsceneDone(const std::string& /*video*/) {}
 
     // --- hooks: the ordinary room's answers ---
     // The hero is drawn in the membership robe here (walks, idles, gestures and arm poses).

@@ -22,6 +22,7 @@ inline constexpr std::string_view kInventoryBarPath = "GUI_Buttons/InvBG";
 inline constexpr std::string_view kFadePath = "GUI_Buttons/Fade";
 inline constexpr std::string_view kZoomPath = "GUI_Center/ZoomBG";
 inline constexpr std::string_view kSplashPath = "GUI_Center/SplashExtention";
+inline constexpr std::string_view kIntroVideoPath = "GUI_Center/IntroVideo";
 inline constexpr std::string_view kRoomLightPath = "RoomLight";
 
 // The folder of the room scenes, relative to the asset root.
