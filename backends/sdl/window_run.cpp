@@ -129,8 +129,10 @@ int runWindowed(const WindowOptions& o, const engine::HostedGameMaker& makeGame)
             if (event.type == SDL_QUIT) platform.quit();
             if (event.type == SDL_WINDOWEVENT) {
                 if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-                    refit();
+                    // The game fits its canvas to the new size first; the window's view follows that fit.
                     platform.notifySizeChanged(windowPoints(window.get()));
+                    refit();
+                    exposed = true;
                 }
                 if (event.window.event == SDL_WINDOWEVENT_EXPOSED) exposed = true;
             }

@@ -1,5 +1,5 @@
 // The global service controlViewport in a tree: it measures the window, moves the root and the button
-// layer, shows the bars, tells GUI_Center the view size and repeats the last fit on later resizes.
+// layer, shows the bars, tells GUI_Center the view size and fits a resized window afresh.
 #include "game/shell/screen/screen_fit_node.h"
 
 #include <gtest/gtest.h>
@@ -81,14 +81,21 @@ TEST(ScreenFitNode, ANarrowWindowMovesTheRootDownAndShowsTheBarsAboveAndBelow) {
     EXPECT_EQ(w.fit->get("offsetXY").toVec2(), (Vec2{0, 315.3125}));
 }
 
-TEST(ScreenFitNode, AResizeRepeatsTheLastFitUntilTheNextMeasurement) {
+TEST(ScreenFitNode, AResizedWindowIsFittedAsAStartAtItsSizeWouldBe) {
+    // 16:9 to the shapes a player drags a window to, and back; each fit is a fresh start's fit.
     FitWorld w({1920, 1080});
-    const double before = w.fit->offsetX();
-    w.platform.resize({1024, 768});
-    EXPECT_EQ(w.fit->offsetX(), before);
-    EXPECT_FALSE(w.fit->cropped());
-    w.fit->checkSize();
-    EXPECT_TRUE(w.fit->cropped()) << "checkSize measures again";
+    for (const Vec2 size :
+         {Vec2{1600, 739}, Vec2{1900, 700}, Vec2{1024, 768}, Vec2{2560, 1080}, Vec2{1920, 1080}}) {
+        SCOPED_TRACE(std::to_string(size.x) + " x " + std::to_string(size.y));
+        w.platform.resize(size);
+        const FitWorld fresh(size);
+        EXPECT_EQ(w.fit->fit(), fresh.fit->fit());
+        EXPECT_EQ(w.root->position(), fresh.root->position());
+        EXPECT_EQ(w.buttons->offset(), fresh.buttons->offset());
+        EXPECT_EQ(w.wideBars->isVisible(), fresh.wideBars->isVisible());
+        EXPECT_EQ(w.narrowBars->isVisible(), fresh.narrowBars->isVisible());
+        EXPECT_EQ(w.camera->viewSize(), fresh.camera->viewSize());
+    }
 }
 
 TEST(ScreenFitNode, AFullscreenStartMeasuresTheScreen) {

@@ -142,6 +142,8 @@ void CityPub::setUpScene() {
     hero().activateCamera();
     playRoomMusic();
     lock().setRestartStuffFlag(true);
+    // The theatre's door and the rat need no exemption from the light: the street's light only adds a
+    // glow and darkens nothing.
     settleStateNumbers();
     restoreLook();
     const int start = state().BG_CityPub_start;

@@ -78,6 +78,7 @@ const ClassInfo& RoomFrame::staticClassInfo() {
         c.bind("_on_timerremove_timeout", &RoomFrame::_on_timerremove_timeout);
         c.bind("_on_timerCutscene_timeout", &RoomFrame::_on_timerCutscene_timeout);
         c.bind("_on_anim_animation_finished", &RoomFrame::_on_anim_animation_finished);
+        c.bind("_on_controlViewport_size_changed", &RoomFrame::setCameraLimits);
         c.bind("playSFX", &RoomFrame::playSFX);
         c.bind("_on_sequence_animation_finished", &RoomFrame::sequenceAnimationFinished);
     });
@@ -158,6 +159,10 @@ void RoomFrame::ready() {
     // The inventory button waits for the first unlock.
     game.hideInvButton();
     setCameraLimits();
+    // A window resized during play moves the screen offsets, and with them the camera's limits.
+    if (auto* fit = getNodeAs<ScreenFitNode>(kScreenFitPath);
+        fit && !fit->isConnected("size_changed", *this, "_on_controlViewport_size_changed"))
+        fit->connect("size_changed", *this, "_on_controlViewport_size_changed");
     // The room's light mask, in the middle of the room.
     if (Node* light = game.getNode(kRoomLightPath)) {
         if (!lightMask.empty()) light->set("texture", lightMask);

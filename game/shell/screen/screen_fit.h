@@ -26,6 +26,7 @@ struct ScreenFitState {
     bool narrowBarsShown = false;  // BlackBarsViewPort2
 
     engine::Vec2 offsetXY() const { return {offsetX, offsetY}; }
+    bool operator==(const ScreenFitState&) const = default;
 };
 
 // Applies the fit rule for a window of width x height pixels to `state`.

@@ -33,6 +33,7 @@ const ClassInfo& ScreenFitNode::staticClassInfo() {
             +[](ScreenFitNode&, engine::Variant) {});
         c.bind("checkSize", &ScreenFitNode::checkSize);
         c.bind("window_resize", &ScreenFitNode::window_resize);
+        c.signal("size_changed");
     });
     return info;
 }
@@ -49,11 +50,11 @@ void ScreenFitNode::attach(Node& root) {
 }
 
 void ScreenFitNode::ready() {
-    // Later changes of the window repeat the last fit; a new measurement needs checkSize.
+    // A window resized by the player is fitted as a start at that size would be.
     if (engine::Platform* platform = tree()->services().platform) {
         const engine::NodeRef<Node> self(this);
         platform->setSizeChangedHandler([self](Vec2) {
-            if (auto* fit = static_cast<ScreenFitNode*>(self.get())) fit->window_resize();
+            if (auto* fit = static_cast<ScreenFitNode*>(self.get())) fit->refitToWindow();
         });
     }
     checkSize();
@@ -67,6 +68,13 @@ void ScreenFitNode::checkSize() {
     if (size.x <= 0.0 || size.y <= 0.0) size = fallback_;
     measured_ = size;
     window_resize();
+}
+
+void ScreenFitNode::refitToWindow() {
+    // From a clean slate, so that nothing the other rule set (a margin, a layer offset, a bar) stays.
+    state_ = ScreenFitState{};
+    checkSize();
+    emitSignal("size_changed");
 }
 
 void ScreenFitNode::window_resize() {

@@ -21,6 +21,8 @@ class ScreenFitNode : public engine::Node {
     void checkSize();
     // Fits again from the last measurement.
     void window_resize();
+    // Measures the window again and fits as a start at its size would, then tells "size_changed".
+    void refitToWindow();
 
     const ScreenFitState& fit() const { return state_; }
     engine::Vec2 viewSize() const { return state_.viewSize; }
