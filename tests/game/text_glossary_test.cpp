@@ -104,6 +104,8 @@ const Glossary kSwedish{
     {{"ankh"}, {"ankh"}, {}},
     {{"pub"}, {"pub"}, {"krog"}},
     {{"grail"}, {"Graal"}, {"gral"}},
+    {{"pierced piano roll"}, {"hålslag"}, {"hålad"}},
+    {{"fancy wig", "black fancy wig"}, {"flott"}, {"fin svart", "fina svarta"}},
 };
 
 const Glossary kFrench{
