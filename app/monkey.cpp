@@ -7,6 +7,7 @@
 #include "app/headless_session.h"
 #include "engine/canvas/base_button.h"
 #include "engine/canvas/draw_list.h"
+#include "engine/canvas/label.h"
 #include "engine/canvas/texture_button.h"
 #include "engine/nav/navigation_map.h"
 #include "game/rooms/kit/needed_items.h"
@@ -22,7 +23,8 @@ using engine::Vec2;
 
 namespace {
 
-constexpr double kLongestLock = 30.0;  // seconds a step may keep input locked
+constexpr double kLongestLock = 30.0;    // seconds a step may keep input locked with nothing new shown
+constexpr double kLongestScene = 300.0;  // seconds a cut-scene may keep input locked in all
 
 struct Monkey {
     HeadlessSession& session;
@@ -43,6 +45,46 @@ struct Monkey {
         for (const char* path : {"GUI_Buttons/InvBG", "nav/dialogInterface", "GUI_Center/ZoomBG"})
             if (const Node* open = root().getNode(path); open && open->isVisible()) waitingForPlayer = true;
         return (lock && lock->isVisible() && !waitingForPlayer) || (n && n->isProcessing());
+    }
+
+    // Where the story stands: the room and the line shown, if any.
+    std::string progressMark() {
+        std::string mark = root().get("BGimgNR").toString();
+        if (const Node* frame = root().getNode("nav/dialogframe"); frame && frame->isVisible())
+            mark += ", row " + std::to_string(frame->get("row").toInt());
+        return mark;
+    }
+
+    // What the player reads or hears now: the room, the line spoken (subtitles or not) and every text
+    // shown. A cut-scene that moves on changes it (a new line, a new caption, another room); idle
+    // animations do not.
+    std::string shownTexts() {
+        std::string shown = progressMark();
+        std::function<void(Node&)> collect = [&](Node& n) {
+            if (!n.isVisible()) return;
+            if (const auto* label = dynamic_cast<const engine::Label*>(&n)) shown += "|" + label->text();
+            n.forEachChild(collect);
+        };
+        collect(root());
+        return shown;
+    }
+
+    // Waits for the lock to go. A long cut-scene is no stuck input while it plays on: the limit counts
+    // from the last change of what is shown, up to a whole scene's length.
+    bool waitForUnlock() {
+        auto& clock = session.runner();
+        double scene = 0.0;
+        std::string before = shownTexts();
+        const auto unlockedOrMovedOn = [&] {
+            scene += clock.step();
+            return !locked() || shownTexts() != before;
+        };
+        while (scene < kLongestScene) {
+            if (!clock.runUntil(unlockedOrMovedOn, kLongestLock)) return false;
+            if (!locked()) return true;
+            before = shownTexts();
+        }
+        return false;
     }
 
     // The hero walks: a tap would send him elsewhere, so this is no lock, but the step it leads to waits.
@@ -138,6 +180,9 @@ struct Monkey {
 
     std::string brokenInvariant() {
         if (!lostAtUnlock.empty()) return lostAtUnlock;
+        if (session.options().testAssets.empty() &&
+            !game::tutorialAheadOrDone(root().state(), root().inventory()))
+            return "the tutorial is neither still ahead nor done";
         // Strict mode: a call by name that finds no method is a fault of the game.
         if (const auto& missing = session.tree().missingMethods(); !missing.empty())
             return "a call by name finds no method " + missing.front();
@@ -175,10 +220,10 @@ MonkeyResult runMonkey(HeadlessSession& session, int actions, unsigned long long
         ++result.actions;
         // A walk across a wide room is waited out first; the step it leads to then has the whole limit.
         if (monkey.walking()) session.runner().runUntil([&] { return !monkey.walking(); }, kLongestLock);
-        if (monkey.locked() && !session.runner().runUntil([&] { return !monkey.locked(); }, kLongestLock)) {
+        if (monkey.locked() && !monkey.waitForUnlock()) {
             result.ok = false;
             result.failure = "input stayed locked for " + std::to_string(int(kLongestLock)) +
-                             " s after action " + std::to_string(i + 1);
+                             " s after action " + std::to_string(i + 1) + " (" + monkey.progressMark() + ")";
             return result;
         }
         if (const std::string broken = monkey.brokenInvariant(); !broken.empty()) {

@@ -52,7 +52,7 @@ constexpr auto kRows = std::to_array<std::string_view>({
     "Peguei! Um rato zumbi, engaiolado e rabugento.",                                                               // 18
     "Com licença? Quem são vocês e o que estão fazendo no meu apartamento?",                                        // 19
     "É o Vimble, o neto do Dracula! Atirem nele!",                                                                  // 20
-    "Você errou, seu idiota! Corre!",                                                                               // 21
+    "Você errou, seu idiota! Corram!",                                                                             // 21
     "O que foi que aconteceu?",                                                                                     // 22
     "Minha sacola do delivery de ontem à noite. Ainda tem um bife cru aqui dentro!",                                // 23
     "Franco? O que você está fazendo no meu caixão?",                                                               // 24

@@ -123,7 +123,7 @@ constexpr auto kRows = std::to_array<std::string_view>({
     "Farfars tempelriddarvänner, var och en med något i en skål. Märklig hobby.",                          // 90
     "Trollkarlens stav sitter fast i hans stenhand.",                                                      // 91
     "Välkommen, unge man! En kostym? En klänning? Jag dömer ingen.",                                       // 92
-    "Säljer ni kåpor? Långa, med huva, lite olycksbådande?",                                               // 93
+    "Säljer du kåpor? Långa, med huva, lite olycksbådande?",                                               // 93
     "Inga kåpor, tyvärr. Men ge mig lite tyg, så syr jag en åt dig.",                                      // 94
     "Åh. Glänsande.",                                                                                      // 95
     "Något mer jag kan hjälpa dig med, kära du?",                                                          // 96
@@ -186,7 +186,7 @@ constexpr auto kRows = std::to_array<std::string_view>({
     "Se här! Herrens stav!",                                                                               // 153
     "Trasig, och den lyser inte. Det gör inte du heller. Få den att lysa, så glömmer jag peruken.",        // 154
     "Se här! En lysande stav! Ser jag ut som slottets herre nu?",                                          // 155
-    "Den lysande staven! Strunt i peruken, herre. Ni har bara krympt. Passera!",                           // 156
+    "Den lysande staven! Strunt i peruken, herre. Du har bara krympt. Passera!",                           // 156
     "Farfar, du ser förfärlig ut.",                                                                        // 157
     "Tack. Jag har åldrats fyrtio år sedan lunch.",                                                        // 158
     "Kan jag hjälpa dig på något sätt?",                                                                   // 159

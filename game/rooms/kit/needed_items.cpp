@@ -212,6 +212,11 @@ const std::vector<NeededItem>& neededItems() {
     return table;
 }
 
+bool tutorialAheadOrDone(const GameState& state, const Inventory& inventory) {
+    return tutorialStillAhead(state) || state.BG_Tutorial_aquarium != 0 || inventory.checkInvForObject(70) ||
+           zaraHasFeasted(state, inventory);
+}
+
 std::vector<std::string> lostItems(const std::vector<NeededItem>& table, const GameState& state,
                                    const Inventory& inventory) {
     std::vector<std::string> lost;

@@ -26,6 +26,10 @@ struct NeededItem {
 // The game's table, in story order. Rooms add their lines in needed_items.cpp.
 const std::vector<NeededItem>& neededItems();
 
+// The tutorial is still ahead (the bedroom's opening will lead into it, or the hero is in it) or done
+// (Zara caught). Anything else means the story can no longer be finished.
+bool tutorialAheadOrDone(const GameState& state, const Inventory& inventory);
+
 // One line per needed item that is neither held, nor obtainable, nor used: "item 57 (where it is
 // obtained; where it is used) is lost".
 std::vector<std::string> lostItems(const std::vector<NeededItem>& table, const GameState& state,

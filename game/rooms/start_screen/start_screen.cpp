@@ -389,6 +389,12 @@ void StartScreen::startNewGameSequence() {
     if (quickNav())
         for (const char* chooser : {"ChooseRoomContainer/ChooseRoom", "ChooseRoomContainer/ChooseRoom2"})
             if (Node* button = getNode(chooser)) button->hide();
+    // The story starts afresh whatever the record held (a damaged save may offer Play over progress):
+    // every state number back to its first-start value and the bag emptied; the player's settings
+    // stay, and the start screen stays the room shown.
+    const auto shown = state().BGimgNR;
+    root().resetGame();
+    state().BGimgNR = shown;
     root().setInventoryList({});
     state().firstTimeInstall = false;
     if (wind && state().generalMusic) wind->setVolumeDb(*state().generalMusic);
