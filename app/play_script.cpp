@@ -13,6 +13,8 @@
 #include "app/headless_session.h"
 #include "app/inventory_hands.h"
 #include "app/script_item_names.h"
+#include "backends/headless/ogg_duration.h"
+#include "backends/headless/recording_audio.h"
 #include "backends/sdl/screenshot_run.h"
 #include "backends/sdl/sdl_session.h"
 #include "engine/canvas/base_button.h"
@@ -22,6 +24,7 @@
 #include "engine/canvas/texture_button.h"
 #include "engine/resources/asset_path.h"
 #include "game/interaction/hint_ladder.h"
+#include "game/interaction/speech_line_rules.h"
 #include "game/rooms/kit/needed_items.h"
 #include "game/rooms/kit/room_script.h"
 #include "game/rooms/start_screen/start_screen.h"
@@ -74,6 +77,7 @@ constexpr WordCount kWordCounts[] = {
     {"choose", 1, 1},
     {"close-menu", 0, 0},
     {"expect-menu-buttons", 1, 1},
+    {"expect-voice", 1, 1},
 };
 
 // Empty when the command has as many words as it takes (or is not in the table), else why not.
@@ -160,13 +164,24 @@ Variant parseValue(const std::string& text) {
     return text;
 }
 
+// When a dialogue row's line was on screen, by the game's clock: from its first step shown to its last.
+struct ShownSpan {
+    double from = 0.0;
+    double to = 0.0;
+};
+
 struct Runner {
     SessionOptions options;
     bool resumeAfterUnlock = false;
+    // The sound device: nothing is heard, but every sound plays for its length, so that lines last as
+    // long as their voices, as for a player. It outlives every session, whose nodes stop their sounds.
+    std::unique_ptr<headless::RecordingAudio> sound;
     std::unique_ptr<HeadlessSession> current;
     std::string why;
     std::unique_ptr<sdl::SdlSession> pictures;  // set up at the first screenshot
     std::set<long long> rowsSeen;               // dialogue rows shown since the last action
+    std::map<long long, ShownSpan> rowsShown;   // and when each was on screen
+    std::size_t soundsBeforeAction = 0;         // the sounds played before the last action
     bool wasLocked = false;                     // the lock as the last step left it
     std::string storyFault;                     // a needed item lost at an unlock
 
@@ -176,7 +191,11 @@ struct Runner {
 
     // A fresh game from the save files on disk.
     bool startSession() {
+        if (!sound)
+            sound = std::make_unique<headless::RecordingAudio>(
+                options.assets, [this] { return current ? current->tree().time() : 0.0; });
         current = std::make_unique<HeadlessSession>(options);
+        current->tree().services().audio = sound.get();
         if (!current->start(why)) return false;
         clock().setStepObserver([this] {
             noteShownRow();
@@ -265,11 +284,43 @@ struct Runner {
 
     void noteShownRow() {
         const Node* frame = root().getNode("nav/dialogframe");
-        if (frame && frame->isVisible()) rowsSeen.insert(frame->get("row").toInt());
+        if (!frame || !frame->isVisible()) return;
+        const long long row = frame->get("row").toInt();
+        rowsSeen.insert(row);
+        const double now = session().tree().time();
+        const auto [span, first] = rowsShown.try_emplace(row, ShownSpan{now, now});
+        if (!first) span->second.to = now;
     }
 
     // Every command that acts like a player starts a new watch of what is said.
-    void beginAction() { rowsSeen.clear(); }
+    void beginAction() {
+        rowsSeen.clear();
+        rowsShown.clear();
+        soundsBeforeAction = sound ? sound->plays().size() : 0;
+    }
+
+    // Empty when the row's line was spoken with its voice since the last action and lasted exactly as
+    // long as the voice (within a step or two of the clock); else what went wrong.
+    std::string voiceProblem(long long row) {
+        if (row <= 0 || row >= game::kDialogueRowCount)
+            return "there is no dialogue row " + std::to_string(row);
+        const std::string path = game::voicePathForRow(static_cast<int>(row));
+        const auto& plays = sound->plays();
+        const bool played = std::any_of(plays.begin() + static_cast<std::ptrdiff_t>(soundsBeforeAction),
+                                        plays.end(), [&](const auto& p) { return p.path == path; });
+        if (!played) return "the voice " + path + " of row " + std::to_string(row) + " did not play";
+        const auto file = engine::resolveSoundFile(options.assets, path);
+        const auto length = file ? headless::oggFileDurationSeconds(*file) : std::nullopt;
+        if (!length) return "the voice " + path + " cannot be read";
+        const auto span = rowsShown.find(row);
+        if (span == rowsShown.end()) return "row " + std::to_string(row) + " was not shown";
+        const double shown = span->second.to - span->second.from;
+        constexpr double kClockSlack = 0.1;
+        if (std::fabs(shown - *length) > kClockSlack)
+            return "row " + std::to_string(row) + " was shown " + std::to_string(shown) +
+                   " s, its voice lasts " + std::to_string(*length) + " s";
+        return {};
+    }
 
     Node* findByName(Node& from, const std::string& name) {
         if (from.name() == name) return &from;
@@ -625,6 +676,12 @@ struct Runner {
             if (s < 0) return failSeconds();
             return wait(seen, s) || fail("row " + w[1] + " was not shown within " + std::to_string(s) + " s");
         }
+        if (cmd == "expect-voice") {
+            long long row = 0;
+            if (!toWhole(w[1], row)) return fail("wants a row number");
+            const std::string problem = voiceProblem(row);
+            return problem.empty() || fail(problem);
+        }
         if (cmd == "wait-shown") {
             if (!need(1)) return fail("wants a node name");
             const double s = secondsArg(line, 2, kDefaultWait);
@@ -766,7 +823,7 @@ std::optional<std::vector<PlayLine>> readPlayScript(const std::string& path, std
 PlayResult runPlayScript(const SessionOptions& options, const std::vector<PlayLine>& lines,
                          const std::string& fileLabel, bool resumeAfterUnlock) {
     PlayResult result;
-    Runner runner{options, resumeAfterUnlock, nullptr, {}, nullptr, {}, false, {}};
+    Runner runner{options, resumeAfterUnlock, nullptr, nullptr, {}, nullptr, {}, {}, 0, false, {}};
     if (!runner.startSession()) {
         result.ok = false;
         result.failure = fileLabel + ": the game did not start: " + runner.why;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "backends/headless/ogg_duration.h"
 #include "engine/core/log.h"
@@ -21,7 +22,13 @@ engine::SoundHandle RecordingAudio::play(const std::string& path, double volumeD
         engine::logWarning("sound '" + path + "' not found; it ends at once");
         return 0;
     }
-    const double length = std::max(0.0, oggFileDurationSeconds(*file).value_or(0.0) - fromSeconds);
+    // As a real device would: a file whose sound cannot be read plays nothing and reports no end.
+    const std::optional<double> whole = oggFileDurationSeconds(*file);
+    if (!whole || *whole <= 0.0) {
+        engine::logWarning("sound '" + path + "' cannot be decoded; it ends at once");
+        return 0;
+    }
+    const double length = std::max(0.0, *whole - fromSeconds);
     const engine::SoundHandle handle = next_++;
     playing_[handle] = {record, now_(), length};
     return handle;

@@ -1,6 +1,7 @@
 #pragma once
 // A sound device without sound: it writes down every play for tests and play scripts, and lets
-// each sound end after its length read from the file (Ogg headers), or at once when unreadable.
+// each sound end after its length read from the file (Ogg headers). A missing or unreadable file
+// logs one line and plays nothing, as the SDL device does.
 
 #include <filesystem>
 #include <functional>

@@ -14,7 +14,7 @@
 //   timer2           the skip permission: delay + 1 s
 //   timer3           the 0.5 s pause between two lines of a run
 //   timerTalk01      from the showing of a hero line to the start of his mouth animation
-//   timerSilentLine  stands in for the natural end of a voice whose recording is missing
+//   timerSilentLine  stands in for the natural end of a voice whose recording is missing or unreadable
 
 #include <string>
 

@@ -25,8 +25,9 @@ double keepSpanInside(double left, double width, double low, double high);
 // row's recording or an item description's (Audio/Inspect/Inspect<n>.ogg).
 std::string voicePathForRow(int row);
 
-// None of the recordings may be installed; a line without one still has to end by itself (an
-// unskippable line would otherwise lock the game), so it lasts as long as its text takes to read.
+// A recording may be missing or unreadable (a damaged install, a row without a voice); a line without one
+// still has to end by itself (an unskippable line would otherwise lock the game), so it lasts as long as
+// its text takes to read. The voices are made to last about as long, so that a line keeps its pace.
 struct SilentLineTiming {
     double baseSeconds = 0.4;
     double secondsPerCharacter = 0.06;

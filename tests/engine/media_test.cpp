@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include "backends/headless/ogg_duration.h"
 #include "backends/headless/recording_audio.h"
 #include "engine/core/scene_tree.h"
@@ -63,13 +68,36 @@ TEST_F(Media, SoundIsRecordedAndEndsAfterItsLength) {
     EXPECT_EQ(counter->finished, 1);
 }
 
-TEST_F(Media, MissingSoundEndsAtOnceWithoutFinishedOrCrash) {
-    auto& player = tree.root().addChild<AudioPlayer>("sfx");
-    player.setStream("sounds/none.ogg");
-    player.play();
-    EXPECT_FALSE(player.isPlaying());
-    run(0.1);
-    EXPECT_EQ(audio.plays().size(), 1u);
+// A sound that cannot be played, as the game may meet one (a voice not installed, a file cut short in
+// a download, a file of garbage): one log line, nothing plays, no "finished", and the game goes on.
+TEST_F(Media, ASoundThatCannotPlayLogsOnceAndEndsWithoutFinished) {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "vimble-media-damaged";
+    std::filesystem::create_directories(dir / "sounds");
+    {
+        std::ifstream whole(std::string(VIMBLE_TEST_DATA) + "/sounds/half_second.ogg", std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(whole)), std::istreambuf_iterator<char>());
+        std::ofstream(dir / "sounds/headers_only.ogg", std::ios::binary) << bytes.substr(0, 200);
+        std::ofstream(dir / "sounds/garbage.ogg", std::ios::binary) << std::string(5000, '\x5a');
+    }
+    headless::RecordingAudio damaged{dir, [this] { return tree.time(); }};
+    tree.services().audio = &damaged;
+    for (const char* path : {"sounds/none.ogg", "sounds/headers_only.ogg", "sounds/garbage.ogg"}) {
+        auto& player = tree.root().addChild<AudioPlayer>("sfx");
+        player.setStream(path);
+        player.connect("finished", *counter, "onFinished");
+        testing::internal::CaptureStderr();
+        player.play();
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << path << ": " << log;
+        EXPECT_NE(log.find(path), std::string::npos) << log;
+        EXPECT_FALSE(player.isPlaying()) << path;
+        run(0.1);
+        EXPECT_EQ(counter->finished, 0) << path;
+        player.queueFree();
+        run(0.05);
+    }
+    EXPECT_EQ(damaged.plays().size(), 3u);
+    std::filesystem::remove_all(dir);
 }
 
 TEST_F(Media, DecibelsBecomeGainInOnePlace) {

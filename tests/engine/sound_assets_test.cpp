@@ -17,8 +17,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Sound paths written out in the game's code and scene files. Voices are not recorded: a line without
-// its recording lasts by its length, so Audio/ paths are not asked for.
+// Sound paths written out in the game's code and scene files. The voices' paths are built from row and
+// item numbers; every voice that ships is decoded below.
 std::set<std::string> soundPathsNamed() {
     const fs::path source = fs::path(VIMBLE_TEST_DATA) / ".." / "..";
     const std::regex soundPath(R"(Sounds/(Music|GameSFX|System)/[A-Za-z0-9_]+\.(ogg|wav))");
@@ -42,10 +42,12 @@ TEST(SoundAssets, EverySoundTheGameNamesExistsAndDecodes) {
     ASSERT_TRUE(audio.ok());
     auto paths = soundPathsNamed();
     // And every sound that ships, whether or not a room names it yet.
-    for (const char* dir : {"Sounds/Music", "Sounds/GameSFX", "Sounds/System"})
+    for (const char* dir :
+         {"Sounds/Music", "Sounds/GameSFX", "Sounds/System", "Audio", "Audio/Dialogue", "Audio/Inspect"})
         for (const auto& entry : fs::directory_iterator(fs::path(VIMBLE_ASSETS) / dir))
-            paths.insert(std::string(dir) + "/" + entry.path().filename().string());
-    EXPECT_GT(paths.size(), 60u);
+            if (entry.is_regular_file())
+                paths.insert(std::string(dir) + "/" + entry.path().filename().string());
+    EXPECT_GT(paths.size(), 500u);
     for (const std::string& path : paths) {
         const bool song = path.starts_with("Sounds/Music/");
         const auto handle = audio.play(path, -80, false, 0, song);

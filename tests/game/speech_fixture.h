@@ -202,6 +202,7 @@ struct Options {
     std::string roomScript = "BG_Test";
     bool mobile = false;
     bool soundDevice = true;
+    engine::AudioDevice* device = nullptr;      // a sound device of the test's own in place of the fake one
     engine::VariantMap state = {};              // extra root state, set before the frame becomes ready
     std::function<void(StubRoom&)> hooks = {};  // the room's own answers, chosen before it is added
     bool realLabels = false;  // the engine's labels in place of the stand-ins (label() is then unusable)
@@ -231,7 +232,7 @@ struct World {
     headless::HeadlessRunner runner{tree};
 
     explicit World(const Options& options = {}) {
-        if (options.soundDevice) tree.services().audio = &audio;
+        if (options.soundDevice) tree.services().audio = options.device ? options.device : &audio;
         root = &static_cast<StubRoot&>(tree.root().addChild(std::make_unique<StubRoot>()));
         root->log = &log;
         root->state = options.state;

@@ -10,6 +10,8 @@
 #include "engine/media/audio_player.h"
 #include "engine/scene/scene_loader.h"
 #include "game/interaction/bat/companion_bat.h"
+#include "game/interaction/inspect_frame.h"
+#include "game/interaction/speech_frame.h"
 #include "game/shell/hero/walk_controller.h"
 #include "game/shell/root/demo_ending_screen.h"
 #include "game/shell/root/input_lock.h"
@@ -179,6 +181,7 @@ void GameRoot::addRoom(const std::string& name) {
     leaving->queueFree();
     // A bat still under way belongs to the room being left: it must not land in the next one.
     if (auto* bat = nav->getNodeAs<CompanionBat>("Bat")) bat->leaveRoom();
+    stopVoicesOfRoom(*nav);
     // Reloading the current room: the leaving node steps aside so the new one keeps the room's own name.
     if (leaving->name() == name) {
         int n = 1;
@@ -186,6 +189,15 @@ void GameRoot::addRoom(const std::string& name) {
         leaving->setName(name + "_leaving" + std::to_string(n));
     }
     nav->addChild(std::move(scene.root));
+}
+
+void GameRoot::stopVoicesOfRoom(engine::Node& nav) {
+    // A voice belongs to the room it is spoken in: whatever still speaks when the room goes stops.
+    if (auto* speech = nav.getNodeAs<SpeechFrame>("dialogframe")) speech->leaveRoom();
+    if (auto* inspect = nav.getNodeAs<InspectFrame>("dialogframe_Inspect")) inspect->leaveRoom();
+    auto* intro = getNodeAs<engine::AudioPlayer>("SFX1");
+    if (intro && !introSound1_.empty() && intro->stream() == introSound1_ && intro->isPlaying())
+        intro->stop();
 }
 
 void GameRoot::setup_navserver(const engine::Variant& polygon) {

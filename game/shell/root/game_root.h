@@ -164,6 +164,7 @@ class GameRoot : public engine::Node2D {
     void callFader(std::string_view operation);
     void saveGame();
     void addRoom(const std::string& name);
+    void stopVoicesOfRoom(engine::Node& nav);
 
     GameState state_;
     Inventory inventory_;
