@@ -55,7 +55,7 @@ app::SessionBegin beginWith(const Run& run, std::optional<std::string> firstRoom
     if (run.config && run.config->room) firstRoom = *run.config->room;
     return [firstRoom](app::GameSession& s, std::string& error) {
         if (!s.start(error)) return false;
-        if (firstRoom) s.root()->call("loadRoom", {*firstRoom});
+        if (firstRoom) s.root()->loadRoom(*firstRoom);
         return true;
     };
 }

@@ -11,6 +11,7 @@
 #include "engine/canvas/texture_button.h"
 #include "engine/nav/navigation_map.h"
 #include "game/rooms/kit/needed_items.h"
+#include "game/rooms/kit/room_script.h"
 #include "game/shell/hero/walk_controller.h"
 #include "game/shell/root/game_root.h"
 #include "game/shell/root/room_calls.h"
@@ -193,8 +194,8 @@ struct Monkey {
         }
         if (rooms != 1) return std::to_string(rooms) + " rooms stand under nav";
         // A room may check rules of its own (the start screen: one family of buttons live at a time).
-        if (Node* script = game::currentRoomScript(root()); script && script->hasMethod("brokenRule"))
-            if (std::string broken = script->call("brokenRule").toString(); !broken.empty()) return broken;
+        if (const game::RoomScript* room = game::currentRoom(root()))
+            if (std::string broken = room->brokenRule(); !broken.empty()) return broken;
         auto* walker = root().getNodeAs<game::WalkController>("nav");
         const auto* hero = root().getNodeAs<engine::Node2D>("nav/MainChar");
         // A hidden hero (on the start screen, in bat form) stands nowhere until a room shows him again.

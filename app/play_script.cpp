@@ -523,7 +523,7 @@ struct Runner {
         if (cmd == "jump") {
             if (!need(1)) return fail("wants a room name");
             beginAction();
-            root().call("loadRoom", {w[1]});
+            root().loadRoom(w[1]);
             clock().run(0.1);
             return root().get("BGimgNR") == Variant(w[1]) || fail("the room did not load");
         }
@@ -662,8 +662,8 @@ struct Runner {
         }
         if (cmd == "new-game") {
             beginAction();
-            root().call("resetGame");
-            root().call("loadRoom", {"Nav_Tutorial"});
+            root().resetGame();
+            root().loadRoom("Nav_Tutorial");
             clock().run(0.1);
             return root().get("BGimgNR") == Variant("Nav_Tutorial") || fail("the first room did not load");
         }

@@ -10,6 +10,7 @@
 #include "engine/canvas/touch_area.h"
 #include "engine/core/scene_tree.h"
 #include "game/interaction/exploration_marker.h"
+#include "game/interaction/inventory/drag_proxy.h"
 #include "game/interaction/reveal_marker.h"
 #include "game/interaction/topic_menu/topic_menu.h"
 #include "game/rooms/kit/room_script.h"
@@ -157,9 +158,9 @@ InputLock* HotspotBase::inputLock() const {
     return nav ? nav->getNodeAs<InputLock>("CutStop") : nullptr;
 }
 
-Node* HotspotBase::dragProxy() const {
+InventoryDragProxy* HotspotBase::dragProxy() const {
     const Node* nav = walkController();
-    return nav ? nav->findChild("InvSlotDrag") : nullptr;
+    return nav ? nav->getNodeAs<InventoryDragProxy>("InvSlotDrag") : nullptr;
 }
 
 bool HotspotBase::lockShown() const {
@@ -427,17 +428,17 @@ void ItemTouch::areaEntered() {
         if (!isExit()) activeClicker = true;
         overName = name();
     }
-    Node* drag = dragProxy();
+    InventoryDragProxy* drag = dragProxy();
     if (isVisible() && shown(drag)) {
-        drag->call("insideAreaSendData", {overName.value_or(""), uniqueName});
-        drag->call("insideAreaSendDataUniqueName", {uniqueName});
+        drag->insideAreaSendData(overName.value_or(""), uniqueName);
+        drag->insideAreaSendDataUniqueName(uniqueName);
     }
 }
 
 void ItemTouch::areaExited() {
-    Node* drag = dragProxy();
+    InventoryDragProxy* drag = dragProxy();
     if (shown(drag)) activeClicker = false;
-    if (isVisible() && shown(drag)) drag->call("outsideAreaSendData", {overName.value_or("")});
+    if (isVisible() && shown(drag)) drag->outsideAreaSendData(overName.value_or(""));
 }
 
 void ItemTouch::mouseEntered() {
@@ -549,10 +550,10 @@ void ItemTouchAway::_on_area2_input_event(const engine::VariantMap& event) {
 
 void ItemTouchAway::areaEntered() {
     activeClicker = true;
-    Node* drag = dragProxy();
+    InventoryDragProxy* drag = dragProxy();
     if (isVisible() && shown(drag)) {
-        drag->call("insideAreaSendData", {name(), uniqueName});
-        drag->call("insideAreaSendDataUniqueName", {uniqueName});
+        drag->insideAreaSendData(name(), uniqueName);
+        drag->insideAreaSendDataUniqueName(uniqueName);
     }
 }
 
@@ -575,7 +576,7 @@ void ItemTouchAway::objectIsUsed() {
     if (const auto value = itemUseValue()) {
         if (RoomScript* room = currentRoom(*this)) room->clickControl(*value);
     }
-    if (Node* drag = dragProxy()) drag->call("deactivate");
+    if (InventoryDragProxy* drag = dragProxy()) drag->deactivate();
 }
 
 }  // namespace game

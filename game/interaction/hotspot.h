@@ -17,6 +17,7 @@
 namespace game {
 
 class InputLock;
+class InventoryDragProxy;
 class ExplorationMarker;
 class WalkController;
 
@@ -64,7 +65,7 @@ class HotspotBase : public engine::Node2D {
     WalkController* walkController() const;
     engine::Node* speechFrame() const;
     InputLock* inputLock() const;
-    engine::Node* dragProxy() const;
+    InventoryDragProxy* dragProxy() const;
     ExplorationMarker* label() const;
     bool lockShown() const;
     bool shown(const engine::Node* n) const { return n && n->isVisible(); }

@@ -61,7 +61,7 @@ class InspectFrame : public engine::Node2D, public TextReceiver {
     // Requests the description of entry row + 1. The positions are the hero's call's; neither is used.
     void displayDialog(engine::Vec2 standPoint, engine::Vec2 textPoint);
     // Stops the recording if it plays, then ends the line.
-    void hideMe();
+    virtual void hideMe();
     // The room is being left (the home button): the description ends here without its next action.
     void leaveRoom();
     // The hero calls it after each request; the frame shows no picture of its own.

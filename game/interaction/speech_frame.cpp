@@ -442,12 +442,12 @@ void SpeechFrame::endLine() {
 }
 
 void SpeechFrame::stopSpeakerTalking() {
-    Node* room = room_.get();
+    RoomScript* room = asRoomScript(room_.get());
     if (charTalking == kHero) {
-        if (SpriteVimbleIsVisible && room) room->call("characterStopTalking");
+        if (SpriteVimbleIsVisible && room) room->characterStopTalking();
         if (Hero* h = hero()) h->stopTalking();
-    } else if (room && room->hasMethod("characterStopTalking")) {
-        room->call("characterStopTalking");
+    } else if (room) {
+        room->characterStopTalking();
     }
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/interaction/hotspot.h"
+#include "game/interaction/inventory/drag_proxy.h"
 
 #include <unistd.h>
 #include <algorithm>
@@ -27,33 +28,32 @@ using walktest::World;
 
 namespace {
 
-class StubDrag : public Node {
+class StubDrag : public game::InventoryDragProxy {
     ENGINE_CLASS(StubDrag)
   public:
-    StubDrag() : Node("InvSlotDrag") { hide(); }
+    StubDrag() : InventoryDragProxy("InvSlotDrag") { hide(); }
     int deactivated = 0;
     std::vector<std::string> reports;  // what hotspots told it of the item over them
     Variant currentClicker;
-    void deactivate() {
+    void deactivate() override {
         ++deactivated;
         hide();
     }
-    void insideAreaSendData(const std::string& name, const std::string& uniqueName) {
+    void insideAreaSendData(const std::string& name, const std::string& uniqueName) override {
         reports.push_back("inside " + name + " " + uniqueName);
     }
-    void insideAreaSendDataUniqueName(const std::string& uniqueName) {
+    void insideAreaSendDataUniqueName(const std::string& uniqueName) override {
         reports.push_back("unique " + uniqueName);
     }
-    void outsideAreaSendData(const std::string& name) { reports.push_back("outside " + name); }
+    void outsideAreaSendData(const std::string& name) override { reports.push_back("outside " + name); }
+
+  protected:
+    void ready() override {}
 };
 
 const engine::ClassInfo& StubDrag::staticClassInfo() {
     static const engine::ClassInfo info =
-        engine::ClassInfo::make<StubDrag, Node>("StubDrag", [](engine::ClassInfo& c) {
-            c.bind("deactivate", &StubDrag::deactivate);
-            c.bind("insideAreaSendData", &StubDrag::insideAreaSendData);
-            c.bind("insideAreaSendDataUniqueName", &StubDrag::insideAreaSendDataUniqueName);
-            c.bind("outsideAreaSendData", &StubDrag::outsideAreaSendData);
+        engine::ClassInfo::make<StubDrag, game::InventoryDragProxy>("StubDrag", [](engine::ClassInfo& c) {
             c.property(
                 "currentClicker", +[](const StubDrag& d) { return d.currentClicker; },
                 +[](StubDrag& d, Variant v) { d.currentClicker = std::move(v); });

@@ -39,7 +39,7 @@ class RecordingRoom : public game::RoomScript {
     void Touch1(const std::string& garg) { calls.push_back("Touch1 " + garg); }
     void Touch2(const std::string& garg) { calls.push_back("Touch2 " + garg); }
     void returnToSky() override { calls.push_back("returnToSky"); }
-    void startAfterZoom(int n) { calls.push_back("startAfterZoom " + std::to_string(n)); }
+    void startAfterZoom(int n) override { calls.push_back("startAfterZoom " + std::to_string(n)); }
     void sarkofagWrong() { calls.push_back("sarkofagWrong"); }
     void sarkofagRight() { calls.push_back("sarkofagRight"); }
     Calls calls;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/rooms/kit/room_script.h"
 #include "root_test_support.h"
 
 namespace {
@@ -117,15 +118,14 @@ TEST_F(RootRoomLoadingTest, RoomOperationsReachTheCurrentRoomScriptOnly) {
     enterRoom("Nav_Tutorial");
     EXPECT_TRUE(game::roomScriptOffers(*lock, "clickControl"));
     EXPECT_FALSE(game::roomScriptOffers(*lock, "quickFadeChanges"));
-    EXPECT_EQ(game::callRoomScript(*lock, "clickControl", {4012}), Variant(4012));
-    EXPECT_TRUE(game::callRoomScript(*lock, "quickFadeChanges").isNull());
+    EXPECT_EQ(game::currentRoom(*lock), game::currentRoomScript(*lock)) << "reached typed as well";
 
     // No current room, or one that does not stand under nav: no room script.
     root->set("BGimgNR", Variant());
     EXPECT_EQ(game::currentRoomScript(*root), nullptr);
     root->set("BGimgNR", "Nav_CityDocks");
     EXPECT_EQ(game::currentRoomScript(*root), nullptr);
-    EXPECT_TRUE(game::callRoomScript(*root, "clickControl", {4001}).isNull());
+    EXPECT_EQ(game::currentRoom(*root), nullptr);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/type_registry.h"
 #include "game/register_types.h"
+#include "game/rooms/kit/room_script.h"
 #include "game/shell/hero/walk_controller.h"
 #include "game/shell/root/game_root.h"
 #include "game/shell/root/global_services.h"
@@ -57,14 +58,14 @@ class FakeAudioDevice : public engine::AudioDevice {
 };
 
 // A room script that sets itself up the way every room does as far as the shell relies on it.
-class TestRoomScript : public engine::Node2D {
+class TestRoomScript : public game::RoomScript {
     ENGINE_CLASS(TestRoomScript)
   public:
-    explicit TestRoomScript(std::string name = "TestRoomScript") : Node2D(std::move(name)) {}
-    void restartStuff() { ++restartStuffCalls; }
-    int clickControl(int code) { return lastCode = code; }
+    explicit TestRoomScript(std::string name = "TestRoomScript") : RoomScript(std::move(name)) {}
+    void restartStuff() override { ++restartStuffCalls; }
+    void clickControl(long long code) override { lastCode = code; }
     int restartStuffCalls = 0;
-    int lastCode = 0;
+    long long lastCode = 0;
     int readyCalls = 0;
 
   protected:
@@ -84,7 +85,7 @@ class TestRoomScript : public engine::Node2D {
 
 inline const engine::ClassInfo& TestRoomScript::staticClassInfo() {
     static const engine::ClassInfo info =
-        engine::ClassInfo::make<TestRoomScript, engine::Node2D>("TestRoomScript", [](engine::ClassInfo& c) {
+        engine::ClassInfo::make<TestRoomScript, game::RoomScript>("TestRoomScript", [](engine::ClassInfo& c) {
             c.bind("restartStuff", &TestRoomScript::restartStuff);
             c.bind("clickControl", &TestRoomScript::clickControl);
         });

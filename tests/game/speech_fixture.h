@@ -145,7 +145,7 @@ class StubRoom : public game::RoomScript {
 
     void clickControl(long long row) override { note("room.clickControl " + std::to_string(row)); }
     void characterTalking(int who) override { note("room.characterTalking " + std::to_string(who)); }
-    void characterStopTalking() { note("room.characterStopTalking"); }
+    void characterStopTalking() override { note("room.characterStopTalking"); }
     void closeEyesAnimation() { note("room.closeEyesAnimation"); }
     void dogGrowl() { note("room.dogGrowl"); }
 };

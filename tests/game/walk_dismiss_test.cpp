@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "game/interaction/close_up/close_up_view.h"
+#include "game/interaction/inspect_frame.h"
+#include "game/interaction/inventory/drag_proxy.h"
+#include "game/interaction/inventory/inventory_button.h"
 #include "game/interaction/topic_menu/topic_menu.h"
 #include "walk_fixture.h"
 
@@ -15,41 +19,94 @@ using walktest::World;
 
 namespace {
 
-// Stands in for every interface node a dismissal reaches: records each call as "<node>.<method>".
-class Recorder : public Node {
-    ENGINE_CLASS(Recorder)
+// The interface nodes a dismissal reaches, each its real class writing down the calls it gets as
+// "<node>.<method>".
+using Log = std::vector<std::string>;
+
+class RecordingCloseUp : public game::CloseUpView {
+    ENGINE_CLASS(RecordingCloseUp)
   public:
-    Recorder(std::string name, std::vector<std::string>& log) : Node(std::move(name)), log_(&log) {}
-    bool _animDone = true;
-    int whatZoom = 2;
-    void record(const char* method) { log_->push_back(name() + "." + method); }
-    void deactivate() {
-        record("deactivate");
+    explicit RecordingCloseUp(Log& log) : CloseUpView("ZoomBG"), log_(&log) {
+        _animDone = true;
+        whatZoom = 2;
+    }
+    void deactivate() override {
+        log_->push_back("ZoomBG.deactivate");
         hide();
     }
-    void onButtonRelease() { record("onButtonRelease"); }
-    void hideMe() {
-        record("hideMe");
-        hide();
-    }
-    void stopInspectAnimation() { record("stopInspectAnimation"); }
-    void resetInvButton() { record("resetInvButton"); }
+    void onButtonRelease() override { log_->push_back("ZoomBG.onButtonRelease"); }
+
+  protected:
+    void ready() override {}
 
   private:
-    std::vector<std::string>* log_;
+    Log* log_;
 };
 
-const engine::ClassInfo& Recorder::staticClassInfo() {
+class RecordingInspect : public game::InspectFrame {
+    ENGINE_CLASS(RecordingInspect)
+  public:
+    explicit RecordingInspect(Log& log) : InspectFrame("dialogframe_Inspect"), log_(&log) {}
+    void hideMe() override {
+        log_->push_back("dialogframe_Inspect.hideMe");
+        hide();
+    }
+
+  protected:
+    void ready() override {}
+
+  private:
+    Log* log_;
+};
+
+class RecordingDrag : public game::InventoryDragProxy {
+    ENGINE_CLASS(RecordingDrag)
+  public:
+    explicit RecordingDrag(Log& log) : InventoryDragProxy("InvSlotDrag"), log_(&log) {}
+    void deactivate() override {
+        log_->push_back("InvSlotDrag.deactivate");
+        hide();
+    }
+
+  protected:
+    void ready() override {}
+
+  private:
+    Log* log_;
+};
+
+class RecordingButton : public game::InventoryButton {
+    ENGINE_CLASS(RecordingButton)
+  public:
+    explicit RecordingButton(Log& log) : InventoryButton("InventoryButton"), log_(&log) {}
+    void stopInspectAnimation() override { log_->push_back("InventoryButton.stopInspectAnimation"); }
+    void resetInvButton() override { log_->push_back("InventoryButton.resetInvButton"); }
+
+  protected:
+    void ready() override {}
+
+  private:
+    Log* log_;
+};
+
+const engine::ClassInfo& RecordingCloseUp::staticClassInfo() {
     static const engine::ClassInfo info =
-        engine::ClassInfo::make<Recorder, Node>("Recorder", [](engine::ClassInfo& c) {
-            c.field("_animDone", &Recorder::_animDone);
-            c.field("whatZoom", &Recorder::whatZoom);
-            c.bind("deactivate", &Recorder::deactivate);
-            c.bind("onButtonRelease", &Recorder::onButtonRelease);
-            c.bind("hideMe", &Recorder::hideMe);
-            c.bind("stopInspectAnimation", &Recorder::stopInspectAnimation);
-            c.bind("resetInvButton", &Recorder::resetInvButton);
-        });
+        engine::ClassInfo::make<RecordingCloseUp, game::CloseUpView>("RecordingCloseUp", {});
+    return info;
+}
+const engine::ClassInfo& RecordingInspect::staticClassInfo() {
+    static const engine::ClassInfo info =
+        engine::ClassInfo::make<RecordingInspect, game::InspectFrame>("RecordingInspect", {});
+    return info;
+}
+const engine::ClassInfo& RecordingDrag::staticClassInfo() {
+    static const engine::ClassInfo info =
+        engine::ClassInfo::make<RecordingDrag, game::InventoryDragProxy>("RecordingDrag", {});
+    return info;
+}
+const engine::ClassInfo& RecordingButton::staticClassInfo() {
+    static const engine::ClassInfo info =
+        engine::ClassInfo::make<RecordingButton, game::InventoryButton>("RecordingButton", {});
     return info;
 }
 
@@ -81,29 +138,30 @@ const engine::ClassInfo& RecordingMenu::staticClassInfo() {
 struct LockedWorld : World {
     std::vector<std::string> log;
     RecordingMenu* menu;
-    Recorder* inspect;
-    Recorder* drag;
-    Recorder* zoom;
-    Recorder* bar;
-    Recorder* button;
+    RecordingInspect* inspect;
+    RecordingDrag* drag;
+    RecordingCloseUp* zoom;
+    Node* bar;
+    RecordingButton* button;
 
     LockedWorld() {
         menu = &static_cast<RecordingMenu&>(nav->addChild(std::make_unique<RecordingMenu>(log)));
         menu->hide();
-        inspect = &addHidden(*nav, "dialogframe_Inspect");
-        drag = &addHidden(*nav, "InvSlotDrag");
-        zoom = &addHidden(root->addChild<Node>("GUI_Center"), "ZoomBG");
+        inspect = &addHidden(*nav, std::make_unique<RecordingInspect>(log));
+        drag = &addHidden(*nav, std::make_unique<RecordingDrag>(log));
+        zoom = &addHidden(root->addChild<Node>("GUI_Center"), std::make_unique<RecordingCloseUp>(log));
         auto& gui = root->addChild<Node>("GUI_Buttons");
-        bar = &addHidden(gui, "InvBG");
-        button = &addHidden(gui, "InventoryButton");
+        bar = &addHidden(gui, std::make_unique<Node>("InvBG"));
+        button = &addHidden(gui, std::make_unique<RecordingButton>(log));
         root->state["BG_Tutorial_start"] = 1;
         lock->show();
         nav->unlockable = true;
     }
-    Recorder& addHidden(Node& parent, const std::string& name) {
-        auto& node = static_cast<Recorder&>(parent.addChild(std::make_unique<Recorder>(name, log)));
-        node.hide();
-        return node;
+    template <typename T>
+    T& addHidden(Node& parent, std::unique_ptr<T> node) {
+        auto& added = static_cast<T&>(parent.addChild(std::move(node)));
+        added.hide();
+        return added;
     }
     // The lock's own calls that a dismissal made, in order.
     std::vector<std::string> lockCalls() const { return lock->calls; }

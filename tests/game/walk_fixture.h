@@ -116,7 +116,7 @@ class StubRoom : public game::RoomScript {
         if (tutorial) game::tutorialOpeningEndsOnDismissedMenu(*this);
     }
     std::vector<int> afterZoom;
-    void startAfterZoom(int n) { afterZoom.push_back(n); }
+    void startAfterZoom(int n) override { afterZoom.push_back(n); }
 };
 
 inline const ClassInfo& StubRoot::staticClassInfo() {

@@ -9,6 +9,7 @@
 #include "engine/core/timer.h"
 #include "engine/scene/scene_loader.h"
 #include "game/interaction/close_up/close_up_table.h"
+#include "game/rooms/kit/room_script.h"
 #include "game/shell/hero/walk_controller.h"
 #include "game/shell/root/game_root.h"
 #include "game/shell/root/input_lock.h"
@@ -323,8 +324,7 @@ void CloseUpView::howToPlayStep() {
     if (learnCounter >= 0 && learnCounter < static_cast<int>(kPageOfStep.size())) {
         showPage(kPageOfStep[static_cast<std::size_t>(learnCounter)]);
     } else if (learnCounter == static_cast<int>(kPageOfStep.size())) {
-        if (Node* room = bgImg_.get(); room && room->hasMethod("startAfterZoom"))
-            room->call("startAfterZoom", {1});
+        if (auto* room = dynamic_cast<RoomScript*>(bgImg_.get())) room->startAfterZoom(1);
         setShown(getNode(kLearnToPlay), false);
         deactivate();
     }

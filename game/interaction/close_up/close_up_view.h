@@ -51,9 +51,9 @@ class CloseUpView : public engine::Node2D, public TextReceiver {
 
     // Opens close-up n (none only forgets the last one and takes the room afresh).
     void activate(const engine::Variant& n);
-    void deactivate();
+    virtual void deactivate();
     void animDone();
-    void onButtonRelease();
+    virtual void onButtonRelease();
     void sarkofagWrong();
     void sarkofagPuzzleDone();
     void resetGame();

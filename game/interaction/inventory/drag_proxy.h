@@ -23,10 +23,12 @@ class InventoryDragProxy : public engine::Area {
     explicit InventoryDragProxy(std::string name = "InvSlotDrag");
 
     void activate();
-    void deactivate();
-    void insideAreaSendData(const std::string& name, const std::string& uniqueName);
-    void insideAreaSendDataUniqueName(const std::string& uniqueName) { sentUniqueObject_ = uniqueName; }
-    void outsideAreaSendData(const std::string& name) { outsideItemTouch_ = name; }
+    virtual void deactivate();
+    virtual void insideAreaSendData(const std::string& name, const std::string& uniqueName);
+    virtual void insideAreaSendDataUniqueName(const std::string& uniqueName) {
+        sentUniqueObject_ = uniqueName;
+    }
+    virtual void outsideAreaSendData(const std::string& name) { outsideItemTouch_ = name; }
 
     const std::string& textureValue() const { return textureValue_; }
     int areasNR() const { return areasNR_; }

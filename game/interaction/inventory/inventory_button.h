@@ -23,8 +23,8 @@ class InventoryButton : public engine::Node2D {
     void close();
     void showNewObj(int item);
     void inspectNewObj(int item);
-    void stopInspectAnimation();
-    void resetInvButton();
+    virtual void stopInspectAnimation();
+    virtual void resetInvButton();
     void manualOpen();
     void pickupObj();
     void debugInvObjFunction(const engine::Variant& item);

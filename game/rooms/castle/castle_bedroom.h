@@ -37,7 +37,7 @@ class CastleBedroom : public RoomFrame {
 
     // --- what the speech frame and the scene call ---
     void characterTalking(int speaker) override;
-    void characterStopTalking();
+    void characterStopTalking() override;
     void restartStuff() override;
     void afterUseObject(int item) override;
     // The new-topic markers over Franco and the count, by their flags and the story.

@@ -48,7 +48,7 @@ class CastleGraalDoor : public RoomFrame {
 
     // --- what the speech frame and the shared components call ---
     void characterTalking(int speaker) override;
-    void characterStopTalking();
+    void characterStopTalking() override;
     void afterUseObject(int item) override;
     bool heroWalksOnFloor() const override { return false; }
 

@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scene_tree.h"
 #include "engine/core/timer.h"
+#include "game/interaction/bat/companion_bat.h"
 #include "game/interaction/speech_frame.h"
 #include "game/rooms/kit/room_exceptions.h"
 #include "game/shell/hero/hero.h"
@@ -288,7 +289,7 @@ void Tutorial::_on_textTimer_timeout() {
 
 void Tutorial::startIntroFlight() {
     placeBatAt("BatIntroIntro");
-    if (Node* companion = bat()) companion->call("flyIntro");
+    if (auto* companion = dynamic_cast<CompanionBat*>(bat())) companion->flyIntro();
     if (engine::Timer* intro = roomTimer("IntroNode/introTimer")) intro->start(kIntroFlight);
 }
 
@@ -296,8 +297,8 @@ void Tutorial::_on_Timer_timeout() {
     // The bat flies into the room and turns back into the hero, who then says row 19.
     showNode("IntroNode", false);
     placeBatAt("BatPos");
-    if (Node* companion = bat())
-        companion->call("flyIn");
+    if (auto* companion = dynamic_cast<CompanionBat*>(bat()))
+        companion->flyIn();
     else
         say(Row{19});
 }

@@ -74,8 +74,8 @@ class Tutorial : public RoomFrame {
 
     // --- what the shared components ask of this room ---
     void characterTalking(int speaker) override;
-    void characterStopTalking();
-    void startAfterZoom(int n);
+    void characterStopTalking() override;
+    void startAfterZoom(int n) override;
     void fireCrossbow() override;
     void topicMenuDismissed() override;
     // The captioned fade at the end leads to the castle bedroom.

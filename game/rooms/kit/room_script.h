@@ -21,6 +21,10 @@ class RoomScript : public engine::Node2D {
     virtual void clickControl(long long /*code*/) {}
     virtual void afterUseObject(int /*item*/) {}
     virtual void characterTalking(int /*speaker*/) {}
+    // A speaker's line has ended (the room stops that speaker's talking animation).
+    virtual void characterStopTalking() {}
+    // Control comes back from a close-up: 1 its result was shown, 10 it was dismissed by a tap beside it.
+    virtual void startAfterZoom(int /*kind*/) {}
     virtual void restartStuff() {}
     // At the black point of a quick fade: what must change unseen.
     virtual void quickFadeChanges() {}
@@ -43,6 +47,8 @@ class RoomScript : public engine::Node2D {
     virtual void cutsceneDone(const std::string& /*video*/) {}
 
     // --- hooks: the ordinary room's answers ---
+    // A rule of the room's own that is broken now, for the monkey runs; empty: none is.
+    virtual std::string brokenRule() const { return {}; }
     // The hero is drawn in the membership robe here (walks, idles, gestures and arm poses).
     virtual bool heroWearsRobe() const { return false; }
     // A tap on the floor walks the hero; where it does not, he only takes his idle where he stands.

@@ -32,7 +32,7 @@ class TestHall : public RoomFrame {
     int closeUpsEnded = 0;  // how often a close-up handed control back here
 
     // After a close-up that hands control back: the how-to-play pages end the step.
-    void startAfterZoom(int n);
+    void startAfterZoom(int n) override;
 
   protected:
     void story() override;

@@ -10,6 +10,7 @@
 #include "engine/core/timer.h"
 #include "engine/core/tween.h"
 #include "engine/media/audio_player.h"
+#include "game/interaction/bat/companion_bat.h"
 #include "game/rooms/start_screen/room_chooser.h"
 #include "game/rooms/start_screen/start_screen_settings.h"
 #include "game/shell/hero/hero.h"
@@ -152,13 +153,12 @@ void StartScreen::setUpScene() {
         // closed until the panel is left.
         changeLoadMask(false);
         if (credits) credits->hide();
-        if (settings && settings->hasMethod("openFirstLanguagePanel"))
-            settings->call("openFirstLanguagePanel");
+        if (auto* panels = dynamic_cast<SettingsNode*>(settings)) panels->openFirstLanguagePanel();
         fadeInMenu();
     } else if (fromEnding) {
         // The credits roll over the ending's song.
         openCredits();
-        if (Node* bat = game.getNode("nav/Bat")) bat->call("setLightMaterial", {false});
+        if (auto* bat = game.getNodeAs<CompanionBat>("nav/Bat")) bat->setLightMaterial(false);
     } else {
         if (credits) credits->hide();
         if (settings) settings->hide();
@@ -239,7 +239,8 @@ void StartScreen::fillLabel(const std::string& path, std::string_view text, bool
 void StartScreen::adjustTextsMainMenu() {
     if (tree())
         for (Node* text : tree()->groupMembers("textMainMenu"))
-            if (isAncestorOf(*text)) text->call("clear");
+            if (auto* label = dynamic_cast<engine::Label*>(text); label && isAncestorOf(*text))
+                label->clear();
     const InterfaceTexts& t = texts_.interfaceTexts();
     GameRoot& game = root();
     if (auto* caption = game.getNodeAs<engine::Label>("GUI_Center/TextControl/Text5"))
@@ -259,8 +260,7 @@ void StartScreen::adjustTextsMainMenu() {
         fillLabel(std::string(kMenuLabels[i].first), menu[i]);
         fillLabel(std::string(kMenuLabels[i].second), menu[i]);
     }
-    if (Node* settings = getNode("SettingsNode"); settings && settings->hasMethod("fillTexts"))
-        settings->call("fillTexts");
+    if (auto* settings = getNodeAs<SettingsNode>("SettingsNode")) settings->fillTexts();
 }
 
 // --- operations of the animations ----------------------------------------------------------------
@@ -314,8 +314,7 @@ void StartScreen::_on_NewGame_released() {
 
 void StartScreen::_on_Settings_released() {
     // The settings panels are built on their own; until they stand the menu stays as it is.
-    if (Node* settings = getNode("SettingsNode"); settings && settings->hasMethod("openSettings"))
-        settings->call("openSettings");
+    if (auto* settings = getNodeAs<SettingsNode>("SettingsNode")) settings->openSettings();
 }
 
 void StartScreen::_on_Credits_released() {
@@ -343,7 +342,7 @@ void StartScreen::_on_CreditReturn_released() {
     if (state().BG_EndingScene_started == 1) {
         if (auto* music = root().getNodeAs<MainMusic>("MainMusic")) music->stopClear();
         startIntroMusic();
-        if (Node* texts = root().getNode("Translations")) texts->call("sendTranslations");
+        if (auto* texts = root().getNodeAs<Translations>("Translations")) texts->sendTranslations();
     }
     anim("SettingsNode/anim").play("SettingsOUT");
     if (Node* credits = getNode("CreditsNode")) credits->hide();

@@ -44,9 +44,11 @@ class StartScreen : public RoomFrame, public TextReceiver {
     void reloadScreenOffset();
     void enableMainMenuButtons();
     void disableMainMenuButtons();
+    // The menu's fade-in: after the splash when it shows, else at once.
+    void fadeInMenu();
     void _on_timer_timeout() override;
     // Empty while at most one family of buttons is live, else which are: the rule every panel keeps.
-    std::string brokenRule() const;
+    std::string brokenRule() const override;
 
     // --- button handlers ---
     void _on_NewGame_released();
@@ -70,9 +72,6 @@ class StartScreen : public RoomFrame, public TextReceiver {
     void setUpScene() override;
     // Leaving the start screen takes its splash along.
     void exitTree() override;
-
-    // The menu's fade-in: after the splash when it shows, else at once.
-    void fadeInMenu();
 
   private:
     bool mobile() const;

@@ -8,8 +8,12 @@
 #include "engine/core/log.h"
 #include "engine/core/scene_tree.h"
 #include "engine/core/timer.h"
+#include "engine/media/audio_player.h"
+#include "game/interaction/speech_frame.h"
+#include "game/rooms/start_screen/start_screen.h"
 #include "game/shell/root/game_root.h"
 #include "game/shell/root/tree_paths.h"
+#include "game/shell/save/save_node.h"
 #include "game/text/language.h"
 #include "game/text/translations.h"
 
@@ -86,6 +90,15 @@ std::string_view SettingsNode::groupOf(Family family) {
 
 // --- what the panels need of the game ------------------------------------------------------------
 
+StartScreen* SettingsNode::startScreen() const {
+    return dynamic_cast<StartScreen*>(parent());
+}
+
+SaveNode* SettingsNode::saver() const {
+    const Node* root = gameRoot();
+    return root ? root->getNodeAs<SaveNode>(std::string(kSavePath)) : nullptr;
+}
+
 Node* SettingsNode::gameRoot() const {
     for (Node* n = parent(); n; n = n->parent())
         if (dynamic_cast<GameRoot*>(n)) return n;
@@ -98,8 +111,7 @@ int SettingsNode::languageSelected() const {
 }
 
 void SettingsNode::save() const {
-    if (const Node* root = gameRoot())
-        if (Node* saver = root->getNode(std::string(kSavePath))) saver->call("save_game");
+    if (SaveNode* save = saver()) save->save_game();
 }
 
 void SettingsNode::ready() {
@@ -170,8 +182,8 @@ void SettingsNode::fillLabel(const std::string& path, std::string_view text, boo
 void SettingsNode::setFamilyEnabled(Family family, bool enabled) {
     if (family == Family::MainMenu) {
         // The start screen's own rule holds: the main menu stays closed while a panel is open.
-        if (Node* screen = startScreen())
-            screen->call(enabled ? "enableMainMenuButtons" : "disableMainMenuButtons");
+        if (StartScreen* screen = startScreen())
+            enabled ? screen->enableMainMenuButtons() : screen->disableMainMenuButtons();
         return;
     }
     if (!tree()) return;
@@ -184,7 +196,7 @@ void SettingsNode::setFamilyEnabled(Family family, bool enabled) {
 
 bool SettingsNode::familyEnabled(Family family) const {
     if (!tree()) return false;
-    const Node* scope = family == Family::MainMenu ? startScreen() : this;
+    const Node* scope = family == Family::MainMenu ? parent() : static_cast<const Node*>(this);
     for (Node* node : tree()->groupMembers(groupOf(family)))
         if (auto* button = dynamic_cast<engine::BaseButton*>(node);
             button && scope && scope->isAncestorOf(*button) && !button->isDisabled())
@@ -343,21 +355,21 @@ void SettingsNode::loadLanguage() {
     // every case: a language the player chose and saw saved must also be the one the game speaks.
     applyLanguageChoice(*root, languageSelected());
     if (!root->get("Translations").toBool()) {
-        if (Node* speech = root->getNode("nav/dialogframe"))
-            speech->call(root->get("subtitlesOff").toBool() ? "disableSubtitles" : "enableSubtitles");
+        if (auto* speech = root->getNodeAs<SpeechFrame>(kSpeechFramePath))
+            root->get("subtitlesOff").toBool() ? speech->disableSubtitles() : speech->enableSubtitles();
         if (auto* texts = root->getNodeAs<Translations>("Translations")) texts->sendTranslations();
     }
-    if (Node* screen = startScreen()) screen->call("adjustTextsMainMenu");
+    if (StartScreen* screen = startScreen()) screen->adjustTextsMainMenu();
 }
 
 void SettingsNode::_on_BackSubtitlesButton_released() {
     if (firstTimeLanguage_) {
         firstTimeLanguage_ = false;
         closePanels("SettingsOUT_Reset");
-        if (Node* screen = startScreen()) {
+        if (StartScreen* screen = startScreen()) {
             if (auto* play = screen->getNodeAs<engine::Node2D>("Play")) play->setModulate({1, 1, 1, 0});
             // Under the splash the menu fades in when the splash ends.
-            screen->call("fadeInMenu");
+            screen->fadeInMenu();
         }
     } else {
         showPanel("MenuNode");
@@ -421,7 +433,8 @@ void SettingsNode::_on_SoundsButton_released() {
 void SettingsNode::disableSoundNodes() {
     if (!tree()) return;
     for (Node* player : tree()->groupMembers(kExamplePlayerGroup))
-        if (isAncestorOf(*player)) player->call("stop");
+        if (auto* sound = dynamic_cast<engine::AudioPlayer*>(player); sound && isAncestorOf(*player))
+            sound->stop();
 }
 
 void SettingsNode::_on_BackSoundsButton_released() {
@@ -446,17 +459,19 @@ void SettingsNode::_on_No_released() {
 
 void SettingsNode::_on_Yes_released() {
     Node* root = gameRoot();
-    Node* screen = startScreen();
+    StartScreen* screen = startScreen();
     if (screen)
         if (auto* play = screen->getNodeAs<engine::Node2D>("Play")) play->setModulate({1, 1, 1, 0});
     if (root) {
-        if (Node* saver = root->getNode(std::string(kSavePath))) saver->call("reset_game");
+        if (SaveNode* save = saver()) save->reset_game();
         root->set("BGimgNR", std::string("Nav50"));
     }
     closePanels("SettingsOUT_Reset");
     // The menu that fades in says Play at once: there is no game left to continue.
-    if (screen) screen->call("adjustTextsMainMenu");
-    if (screen) screen->call("fadeInMenu");
+    if (screen) {
+        screen->adjustTextsMainMenu();
+        screen->fadeInMenu();
+    }
     save();
     engine::logInfo("the game was reset");
 }

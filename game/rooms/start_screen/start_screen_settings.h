@@ -16,6 +16,9 @@ class AnimationPlayer;
 
 namespace game {
 
+class SaveNode;
+class StartScreen;
+
 class SettingsNode : public engine::Node2D {
     ENGINE_CLASS(SettingsNode)
   public:
@@ -80,7 +83,8 @@ class SettingsNode : public engine::Node2D {
 
   private:
     engine::Node* gameRoot() const;
-    engine::Node* startScreen() const { return parent(); }
+    StartScreen* startScreen() const;
+    SaveNode* saver() const;
     int languageSelected() const;
     void save() const;
     // Shows the one panel (by child name), in its final place, and hides the others; its opening

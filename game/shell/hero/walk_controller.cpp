@@ -7,9 +7,14 @@
 #include "engine/core/scene_tree.h"
 #include "engine/core/timer.h"
 #include "engine/nav/nav_region.h"
+#include "game/interaction/close_up/close_up_view.h"
 #include "game/interaction/exploration_marker.h"
+#include "game/interaction/inspect_frame.h"
+#include "game/interaction/inventory/drag_proxy.h"
 #include "game/interaction/inventory/inventory_bar.h"
+#include "game/interaction/inventory/inventory_button.h"
 #include "game/interaction/reveal_marker.h"
+#include "game/interaction/speech_frame.h"
 #include "game/interaction/topic_menu/topic_menu.h"
 #include "game/rooms/kit/room_script.h"
 #include "game/shell/hero/hero.h"
@@ -103,6 +108,15 @@ Node* WalkController::rootNode(const char* path) const {
 InventoryBar* WalkController::inventoryBar() const {
     const Node* root = gameRoot();
     return root ? root->getNodeAs<InventoryBar>(kInventoryBarPath) : nullptr;
+}
+
+CloseUpView* WalkController::closeUp() const {
+    const Node* root = gameRoot();
+    return root ? root->getNodeAs<CloseUpView>(kZoomPath) : nullptr;
+}
+
+InventoryDragProxy* WalkController::dragProxy() const {
+    return getNodeAs<InventoryDragProxy>("InvSlotDrag");
 }
 
 InputLock* WalkController::lock() const {
@@ -208,7 +222,7 @@ void WalkController::handletherelease() {
 void WalkController::dismissWhileLocked(InputEvent* event) {
     const RoomScript& room = currentRoomHooks(*this);
 
-    if (Node* speech = findChild("dialogframe"); speech && speech->isVisible()) speech->call("hideMe");
+    if (auto* speech = getNodeAs<SpeechFrame>("dialogframe"); speech && speech->isVisible()) speech->hideMe();
 
     if (auto* menu = getNodeAs<TopicMenu>("dialogInterface"); menu && menu->isVisible()) {
         menu->makeHiddenNoTouch();
@@ -223,25 +237,25 @@ void WalkController::dismissWhileLocked(InputEvent* event) {
         }
     }
 
-    if (Node* zoom = rootNode("GUI_Center/ZoomBG"); zoom && zoom->isVisible()) {
+    if (CloseUpView* zoom = closeUp(); zoom && zoom->isVisible()) {
         if (zoom->get("_animDone").toBool()) {
-            zoom->call("deactivate");
+            zoom->deactivate();
             const auto kind = zoom->get("whatZoom").toInt();
             if (kind == 1)
-                zoom->call("onButtonRelease");  // the page step, as a release on its page button
+                zoom->onButtonRelease();  // the page step, as a release on its page button
             else if (kind == 10) {
-                if (Node* s = currentRoomScript(*this)) s->call("startAfterZoom", {10});
+                if (RoomScript* room = currentRoom(*this)) room->startAfterZoom(10);
             } else if (InputLock* l = lock()) {
                 l->hideStop();
             }
         }
     }
 
-    Node* inspect = findChild("dialogframe_Inspect");
+    auto* inspect = getNodeAs<InspectFrame>("dialogframe_Inspect");
     if (!inspect || !inspect->isVisible()) {
         if (Node* bar = rootNode("GUI_Buttons/InvBG"); bar && bar->isVisible()) {
             if (InputLock* l = lock()) l->hideInv();
-            if (Node* drag = findChild("InvSlotDrag")) drag->call("deactivate");
+            if (InventoryDragProxy* drag = dragProxy()) drag->deactivate();
             if (InputLock* l = lock()) {
                 if (arrivedAtLocation)
                     l->instantHideStop();
@@ -251,18 +265,19 @@ void WalkController::dismissWhileLocked(InputEvent* event) {
             newUnlock();
         }
     } else {
-        inspect->call("hideMe");
-        if (Node* button = rootNode("GUI_Buttons/InventoryButton")) {
-            button->call("stopInspectAnimation");
-            button->call("resetInvButton");
+        inspect->hideMe();
+        const Node* root = gameRoot();
+        if (auto* button = root ? root->getNodeAs<InventoryButton>(kInventoryButtonPath) : nullptr) {
+            button->stopInspectAnimation();
+            button->resetInvButton();
         }
         unlockable = true;  // the next release closes the inventory
     }
 
-    if (Node* drag = findChild("InvSlotDrag"); drag && drag->isVisible()) {
+    if (InventoryDragProxy* drag = dragProxy(); drag && drag->isVisible()) {
         if (event) event->accept();  // the dragged item's release goes to no hotspot as a tap
         if (InputLock* l = lock()) l->hideInvAndUnlock();
-        drag->call("deactivate");
+        drag->deactivate();
     }
 }
 
@@ -458,7 +473,7 @@ void WalkController::stopTap() {
 }
 
 void WalkController::removeZoomExtraSecurityLayer() {
-    if (Node* zoom = rootNode("GUI_Center/ZoomBG"); zoom && zoom->isVisible()) zoom->call("deactivate");
+    if (CloseUpView* zoom = closeUp(); zoom && zoom->isVisible()) zoom->deactivate();
 }
 
 }  // namespace game

@@ -13,7 +13,9 @@
 
 namespace game {
 
+class CloseUpView;
 class InputLock;
+class InventoryDragProxy;
 class ExplorationMarker;
 class Hero;
 class InventoryBar;
@@ -80,6 +82,8 @@ class WalkController : public engine::Node2D {
     Hero* hero() const;
     engine::Node* gameRoot() const;
     engine::Node* rootNode(const char* path) const;
+    CloseUpView* closeUp() const;
+    InventoryDragProxy* dragProxy() const;
     InventoryBar* inventoryBar() const;
     InputLock* lock() const;
     bool lockShown() const;

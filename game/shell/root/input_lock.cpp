@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "game/interaction/inventory/inventory_button.h"
+#include "game/rooms/kit/room_script.h"
 #include "game/shell/root/room_calls.h"
 #include "game/shell/root/tree_paths.h"
 
@@ -91,7 +92,8 @@ void InputLock::releaseStep() {
     if (engine::Node* root = controlViewport())
         if (engine::Node* frame = root->getNode(kInventoryTouchFramePath)) frame->show();
     hide();
-    if (restartStuff_) callRoomScript(*this, "restartStuff");
+    if (restartStuff_)
+        if (RoomScript* room = currentRoom(*this)) room->restartStuff();
     // A press on the bag during the step may have asked for the bar.
     if (engine::Node* root = controlViewport())
         if (auto* button = root->getNodeAs<InventoryButton>(kInventoryButtonPath)) button->lockReleased();

@@ -46,10 +46,4 @@ bool roomScriptOffers(const engine::Node& anyNode, std::string_view method) {
     return script && script->hasMethod(method);
 }
 
-engine::Variant callRoomScript(const engine::Node& anyNode, std::string_view method,
-                               const engine::VariantList& args) {
-    engine::Node* script = currentRoomScript(anyNode);
-    return script ? script->call(method, args) : engine::Variant();
-}
-
 }  // namespace game

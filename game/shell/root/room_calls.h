@@ -1,7 +1,6 @@
 #pragma once
 // The one way the shell and the interface reach the current room script: the first child of the room
-// node that the root's BGimgNR names under nav. An operation the room does not offer does nothing.
-
+// node that the root's BGimgNR names under nav (typed: `currentRoom` in room_script.h).
 #include <string_view>
 
 #include "engine/core/node.h"
@@ -28,10 +27,5 @@ engine::Node* currentRoomScript(const engine::Node& anyNode);
 
 // Whether the current room script offers the operation (the speech frame asks before some calls).
 bool roomScriptOffers(const engine::Node& anyNode, std::string_view method);
-
-// Calls the operation on the current room script; null and nothing else when there is no room script or
-// it does not offer the operation.
-engine::Variant callRoomScript(const engine::Node& anyNode, std::string_view method,
-                               const engine::VariantList& args = {});
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "game/rooms/kit/room_script.h"
 #include "game/shell/hero/hero.h"
 #include "game/shell/root/game_root.h"
+#include "game/shell/root/home_button.h"
 #include "game/shell/root/room_calls.h"
 #include "game/shell/root/tree_paths.h"
 
@@ -89,7 +90,7 @@ void ScreenFader::quickFadeLongChanges() {
 
 void ScreenFader::quickFadeHomeButtonChanges() {
     const auto* root = getNodeAs<GameRoot>(kGameRootPath);
-    if (engine::Node* home = root ? root->getNode(kHomeButtonPath) : nullptr) home->call("homeButtonChanges");
+    if (auto* home = root ? root->getNodeAs<HomeButton>(kHomeButtonPath) : nullptr) home->homeButtonChanges();
 }
 
 engine::Node* ScreenFader::interludeLabel() const {
