@@ -49,13 +49,12 @@ TEST(SaveCorpus, EveryHostileInventoryFileAddsOnlyRealItemsOnce) {
             EXPECT_EQ(std::count(inventory.inventoryArray.begin(), inventory.inventoryArray.end(), item), 1);
         }
     }
-    // A number past what a double holds makes the file no JSON: refused whole, with its reason.
+    // A number past what a double holds is refused as that one entry; the good item beside it stands.
     game::Inventory inventory;
     const auto load = game::appendInventoryFile(
         contentsOf(fs::path(VIMBLE_FUZZ_CORPUS) / "inventory_file/number_out_of_range"), inventory);
-    EXPECT_FALSE(load.usable);
-    EXPECT_FALSE(load.problem.empty());
-    EXPECT_TRUE(inventory.inventoryArray.empty());
+    EXPECT_TRUE(load.usable);
+    EXPECT_EQ(inventory.inventoryArray, std::vector<int>{58});
 }
 
 }  // namespace

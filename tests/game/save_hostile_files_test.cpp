@@ -61,6 +61,13 @@ struct Loaded {
     }
 };
 
+// All nine backup slots: the first as given, then item 99 and seven empty slots.
+std::string slots(const std::string& first) {
+    std::string members = "\"invSlot0\":" + first + ",\"invSlot1\":99";
+    for (int i = 2; i < 9; ++i) members += ",\"invSlot" + std::to_string(i) + "\":0";
+    return members;
+}
+
 std::string manyUnknownKeys() {
     std::string members = "\"BG_CityPub_start\":4";
     for (int i = 0; i < 10000; ++i) members += ",\"junk" + std::to_string(i) + "\":" + std::to_string(i);
@@ -91,8 +98,19 @@ TEST(SaveHostileStateFile, NeverCrashesNorTakesAValueItCannotHold) {
          isFresh, 1},
         {"the root's record is no object", fixed("{\"/root/ControlViewport\":[3]}\n"), StateLoad::Unusable,
          isFresh, 1},
-        {"a number beyond any real", fixed(record("\"BG_CityPub_start\":1e999")), StateLoad::Unusable,
-         isFresh, 1},
+        // A number no double holds is that one field's value out of range; the rest of the record stands.
+        {"a number beyond any real",
+         fixed(record("\"PuzzleMoves\":1e400,\"BG_CityPub_start\":-1e999,\"languageSelected\":3,"
+                      "\"generalMusic\":-12,\"BGimgNR\":\"Nav_CityShop\",\"BG_CityShop_tar\":2")),
+         StateLoad::Loaded,
+         [](const GameState& s) {
+             EXPECT_EQ(s.BG_CityPub_start, 0);
+             EXPECT_EQ(s.languageSelected, 3);
+             EXPECT_EQ(s.generalMusic, -12.0);
+             EXPECT_EQ(s.BGimgNR, "Nav_CityShop");
+             EXPECT_EQ(s.BG_CityShop_tar, 2);
+         },
+         1},
         {"text that is no UTF-8", fixed(record("\"BGimgNR\":\"\xff\xfe\"")), StateLoad::Unusable, isFresh, 1},
         {"a million open brackets", fixed(std::string(1000000, '[')), StateLoad::Unusable, isFresh, 1},
         {"larger than any save", fixed(record("\"BG_CityPub_start\":4") + std::string(2 << 20, ' ')),
@@ -152,6 +170,7 @@ TEST(SaveHostileStateFile, NeverCrashesNorTakesAValueItCannotHold) {
          fixed(record("\"bossPuzzleStart\":1,\"PuzzleStart\":1,\"_Save\":false,\"_localSave\":false,"
                       "\"is_saving\":true,\"BG_EndingScene_started\":1")),
          StateLoad::Loaded, isFresh, 1},
+        // A backup read in part never replaces a good inventory file: the file's items stand.
         {"a placeholder and a non-item in the backup slots",
          fixed(record("\"invSaveSystemInit\":1,\"invSlot0\":9999,\"invSlot1\":66,\"invSlot2\":12")),
          StateLoad::Loaded,
@@ -160,8 +179,22 @@ TEST(SaveHostileStateFile, NeverCrashesNorTakesAValueItCannotHold) {
              EXPECT_EQ(s.invSlot1, 66);
              EXPECT_EQ(s.invSlot2, 0);
          },
-         1,
-         {66}},
+         2},
+        {"a backup slot below any item", fixed(record("\"invSaveSystemInit\":1," + slots("-1"))),
+         StateLoad::Loaded, [](const GameState& s) { EXPECT_EQ(s.invSlot1, 99); }, 2},
+        {"a backup slot as text", fixed(record("\"invSaveSystemInit\":1," + slots("\"70\""))),
+         StateLoad::Loaded, [](const GameState& s) { EXPECT_EQ(s.invSlot0, 0); }, 2},
+        {"a backup slot beyond any item", fixed(record("\"invSaveSystemInit\":1," + slots("1e18"))),
+         StateLoad::Loaded, [](const GameState& s) { EXPECT_EQ(s.invSlot0, 0); }, 2},
+        {"an older record without the last six slots",
+         fixed(record("\"invSaveSystemInit\":1,\"invSlot0\":66,\"invSlot1\":0,\"invSlot2\":0")),
+         StateLoad::Loaded, [](const GameState& s) { EXPECT_EQ(s.invSlot0, 66); }, 1},
+        {"a whole backup that differs wins",
+         fixed(record("\"invSaveSystemInit\":1," + slots("66"))),
+         StateLoad::Loaded,
+         [](const GameState& s) { EXPECT_EQ(s.invSlot0, 66); },
+         0,
+         {66, 99}},
         {"junk after a good first line", [](const std::string& good) { return good + "\x01\x02{{{"; },
          StateLoad::Loaded, [](const GameState& s) { EXPECT_EQ(s.BGimgNR, "Nav_CityPub"); }, 0},
         {"whole numbers written as reals", fixed(record("\"BG_CityPub_start\":10.0,\"invSlot0\":66.0")),

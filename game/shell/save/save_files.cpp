@@ -1,8 +1,11 @@
 #include "game/shell/save/save_files.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <optional>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
@@ -20,9 +23,54 @@ using nlohmann::ordered_json;
 // a million brackets builds nothing.
 constexpr int kMaxNesting = 8;
 
+// What an overflowing number stands as once the line is parsed: a text no field takes.
+constexpr std::string_view kOverflowMark = "\x01out of range";
+
+// The JSON parser refuses a number no double can hold (1e400) and with it the whole line. Such a number
+// is one field's out-of-range value: it is written as the mark, so that the rest of the record stands.
+std::string markOverflowingNumbers(std::string_view line) {
+    std::string out;
+    out.reserve(line.size());
+    bool inString = false;
+    for (std::size_t i = 0; i < line.size();) {
+        const char c = line[i];
+        if (inString) {
+            out += c;
+            if (c == '\\' && i + 1 < line.size()) {
+                out += line[++i];  // an escaped character, a quote among them
+            } else if (c == '"') {
+                inString = false;
+            }
+            ++i;
+            continue;
+        }
+        if (c == '"') inString = true;
+        const bool startsNumber = c == '-' || std::isdigit(static_cast<unsigned char>(c));
+        if (!startsNumber) {
+            out += c;
+            ++i;
+            continue;
+        }
+        std::size_t end = i + 1;
+        while (end < line.size() &&
+               (std::isdigit(static_cast<unsigned char>(line[end])) || line[end] == '.' || line[end] == 'e' ||
+                line[end] == 'E' || line[end] == '+' || line[end] == '-'))
+            ++end;
+        const std::string token(line.substr(i, end - i));
+        const double value = std::strtod(token.c_str(), nullptr);
+        if (std::isinf(value))
+            out += R"("\u0001out of range")";
+        else
+            out += token;
+        i = end;
+    }
+    return out;
+}
+
 template <typename Json>
 std::optional<Json> parseFirstLine(std::string_view text, std::string& problem) {
-    const std::string_view line = text.substr(0, text.find('\n'));
+    const std::string marked = markOverflowingNumbers(text.substr(0, text.find('\n')));
+    const std::string_view line = marked;
     const auto shallowOnly = [](int depth, typename Json::parse_event_t event, Json&) {
         const bool opens =
             event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start;
@@ -103,33 +151,42 @@ bool jsonTypeFits(const json& value, FieldType type) {
     return false;
 }
 
-void applySavedValue(const FieldInfo& field, const json& jsonValue, GameState& state, StateFileLoad& load) {
+// True when the value was taken as it stands (a clamped value counts as refused).
+bool applySavedValue(const FieldInfo& field, const json& jsonValue, GameState& state, StateFileLoad& load) {
+    if (jsonValue.is_string() && jsonValue.get_ref<const std::string&>() == kOverflowMark) {
+        load.outOfRange.add(field.name);
+        return false;
+    }
     if (!jsonTypeFits(jsonValue, field.type)) {
         load.wrongTypes.add(field.name);
-        return;
+        return false;
     }
     Variant value = engine::variantFromJson(jsonValue);
     if (value.isNumber() && !std::isfinite(value.toReal())) {
         load.wrongTypes.add(field.name);
-        return;
+        return false;
     }
     if (value.isNumber()) {
         if (const auto range = clampRangeOf(field.name)) {
             const double real = value.toReal();
             if (real < range->low || real > range->high) {
                 load.outOfRange.add(field.name);
-                value = std::clamp(real, range->low, range->high);
+                if (!state.set(field.name, std::clamp(real, range->low, range->high)))
+                    load.wrongTypes.add(field.name);
+                return false;
             }
         } else if (isBackupSlot(field.name)) {
             // A slot holds an item or 0; anything else would come back as a false item.
             const double real = value.toReal();
             if (real != 0 && !(real >= kFirstItemNumber && real <= kLastItemNumber)) {
                 load.outOfRange.add(field.name);
-                return;
+                return false;
             }
         }
     }
-    if (!state.set(field.name, value)) load.wrongTypes.add(field.name);
+    if (state.set(field.name, value)) return true;
+    load.wrongTypes.add(field.name);
+    return false;
 }
 
 std::string printable(std::string_view name) {
@@ -197,7 +254,7 @@ StateFileLoad applyStateFile(std::string_view text, GameState& state) {
             load.unknownKeys.add(key);
             continue;
         }
-        applySavedValue(*field, value, state, load);
+        if (applySavedValue(*field, value, state, load) && isBackupSlot(key)) ++load.backupSlotsRead;
     }
     return load;
 }

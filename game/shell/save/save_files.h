@@ -49,6 +49,9 @@ struct StateFileLoad {
     SkippedEntries unknownKeys;  // keys that are no saved field of the root, and members of other nodes
     SkippedEntries wrongTypes;   // values the field cannot hold (text for a number, an unknown room, ...)
     SkippedEntries outOfRange;   // values clamped into their range, or refused where clamping makes no item
+    int backupSlotsRead = 0;     // inventory backup slots (invSlot0 to invSlot8) read and taken as they stand
+    // Only a backup read whole may stand in for the inventory file.
+    bool backupWhole() const { return backupSlotsRead == 9; }
 };
 
 // Sets the root's saved fields from the text of a state file. An unusable file (not one JSON object

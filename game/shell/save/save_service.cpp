@@ -159,9 +159,11 @@ StateLoad SaveService::load_game() {
     const engine::ReadResult read = storage_.readUpTo(*file, kMaxStateFileBytes);
     if (read.status == engine::ReadStatus::Missing) return StateLoad::Missing;
 
+    backupIncomplete_ = false;
     std::string problem = read.error;
     if (read.status == engine::ReadStatus::Ok) {
         const StateFileLoad load = applyStateFile(read.text, state_);
+        backupIncomplete_ = load.usable && !load.backupWhole();
         logSkipped(*file, "keys that are no saved field", load.unknownKeys);
         logSkipped(*file, "values of the wrong type", load.wrongTypes);
         logSkipped(*file, "values out of range (clamped, or left as they were)", load.outOfRange);
@@ -182,7 +184,17 @@ void SaveService::loadINV() {
     if (read.status == engine::ReadStatus::Ok) {
         const InventoryFileLoad load = appendInventoryFile(read.text, inventory_);
         logSkipped(*file, "entries that are no item or stand twice", load.refusedEntries);
-        if (load.usable) return;
+        if (load.usable) {
+            // A backup with slots missing or refused would bring back a part of the inventory in place
+            // of the whole: the file stands, and the next save writes the backup whole again.
+            if (backupIncomplete_ && state_.invSaveSystemInit == 1) {
+                state_.invSaveSystemInit = 0;
+                engine::logWarning(
+                    file->filename().string() +
+                    ": the state file's inventory backup is incomplete; this file's items stand");
+            }
+            return;
+        }
         problem = load.problem;
     }
     keepAside(storage_, *file, problem, "the inventory comes from the backup in the state file");

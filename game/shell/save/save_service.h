@@ -102,6 +102,8 @@ class SaveService {
     engine::Storage& storage_;
     bool onDesktop_ = false;
     bool savingFailed_ = false;
+    // The state file last read held its inventory backup incomplete or damaged.
+    bool backupIncomplete_ = false;
 
     mutable std::mutex loadCounterMutex_;
     int loadingNR_ = 0;
