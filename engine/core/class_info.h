@@ -108,6 +108,17 @@ class ClassInfo {
     template <typename C, typename R, typename... A>
     ClassInfo& bind(std::string name, R (C::*fn)(A...) const);
 
+    // Binds a name to a function of the node without arguments (many names may lead to one handler).
+    ClassInfo& bindAction(std::string name, std::function<void(Node&)> action) {
+        MethodBinding binding;
+        binding.invoke = [action = std::move(action)](Node& node, const VariantList&) {
+            action(node);
+            return Variant();
+        };
+        methods_[std::move(name)] = std::move(binding);
+        return *this;
+    }
+
     template <typename C, typename T, typename S>
     ClassInfo& property(std::string name, T (C::*getter)() const, void (C::*setter)(S));
 

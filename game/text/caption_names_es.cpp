@@ -104,7 +104,7 @@ const HotspotNameTable kHotspotCaptionNamesSpanish{{
     {"BG_CitySecret_lockbox", "la caja fuerte"},
     {"BG_CitySecret_bosslady", "los sectarios"},
     {"BG_CitySecret_andrew", "Andrew"},
-    {"BG_CitySecret_spiked_mace", "la maza con pinchos"},
+    {"BG_CitySecret_spiked_mace", "la maza de pinchos"},
     {"BG_CitySecret_fishing_rod", "la caña de pescar"},
     {"BG_CitySecret_painting", "el cuadro"},
     {"BG_CitySecret_zara", "Zara"},

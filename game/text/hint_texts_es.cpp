@@ -51,7 +51,7 @@ constexpr HintStep kObjective3[] = {
      "Toca la reja abierta de la mazmorra; Vimble vuela como murciélago por el pasadizo secreto hasta la "
      "ciudad."},
     {"Al agujero del muro de la mazmorra le falta una palanca. Un hueso no aguantará.",
-     "Coge el bastón de paseo del dormitorio, mételo en el agujero de la mazmorra y tira de la nueva "
+     "Coge el bastón del dormitorio, mételo en el agujero de la mazmorra y tira de la nueva "
      "palanca."},
 };
 constexpr HintStep kObjective4[] = {
@@ -142,11 +142,11 @@ constexpr HintStep kObjective8[] = {
      "Enciende los interruptores 1, 3, 5 y 7, contando por filas desde arriba a la izquierda."},
     {"El anj de la urna encaja en algo muy antiguo del museo.",
      "Recoge el anj y úsalo con la trampilla del sarcófago del museo."},
-    {"Poppy vigila el grial. En el museo, George sigue atascado en la urna. Algo pesado podría ayudar.",
-     "Coge la maza con pinchos del escondite y úsala con la urna del museo."},
+    {"Poppy vigila el Grial. En el museo, George sigue atascado en la urna. Algo pesado podría ayudar.",
+     "Coge la maza de pinchos del escondite y úsala con la urna del museo."},
 };
 constexpr HintStep kObjective9[] = {
-    {"A Poppy solo le queda el juguete para morder antes del grial.",
+    {"A Poppy solo le queda el juguete para morder antes del Grial.",
      "Cuando Poppy tenga el juguete, vuela con el murciélago a la gárgola de la lanza y aterriza allí como "
      "murciélago."},
     {"Ahora el hacha. Esta vez Vimble debe posarse en una gárgola con su propia forma.",
@@ -154,7 +154,7 @@ constexpr HintStep kObjective9[] = {
     {"Poppy golpea a lo que se pose en una gárgola. Haz que pierda la espada en la piedra.",
      "Cuando Poppy tenga la espada, vuela con el murciélago a la gárgola que reza y aterriza allí como "
      "murciélago."},
-    {"Poppy huyó con el grial. Sigue el rastro de baba hasta que Vimble lo tenga delante.",
+    {"Poppy huyó con el Grial. Sigue el rastro de baba hasta que Vimble lo tenga delante.",
      "En cada sala misteriosa toma el pasadizo marcado con la baba de Poppy y sigue por la salida de la "
      "derecha."},
 };

@@ -40,10 +40,11 @@ constexpr HintStep kObjective1[] = {
 };
 constexpr HintStep kObjective2[] = {
     {"Le chat du bureau porte une clé. Un air d’orgue pourrait le faire descendre.",
-     "Utilise le rouleau perforé sur l’orgue du bureau. Quand le chat saute, ramasse-le et prends la clé "
+     "Utilise le rouleau de piano percé sur l’orgue du bureau. Quand le chat saute, ramasse-le et prends la "
+     "clé "
      "squelette."},
     {"Il manque un rouleau à l’orgue du bureau. Au cachot, quelque chose est plein de trous.",
-     "Ouvre la vierge de fer du cachot et sors-en le rouleau perforé."},
+     "Ouvre la vierge de fer du cachot et sors-en le rouleau de piano percé."},
 };
 constexpr HintStep kObjective3[] = {
     {"La grille du passage secret est ouverte. La ville est au-delà.",
@@ -53,12 +54,12 @@ constexpr HintStep kObjective3[] = {
      "Prends la canne dans la chambre, mets-la dans le trou du cachot et tire le nouveau levier."},
 };
 constexpr HintStep kObjective4[] = {
-    {"Le portier ne laisse entrer que les membres en robe.",
+    {"La portière ne laisse entrer que les membres en robe.",
      "Utilise la robe sur la porte du repaire dans la rue du pub ; Vimble l’enfile et on le laisse entrer."},
     {"La couturière de la rue des boutiques pourrait coudre une robe si elle avait du tissu.",
-     "Donne la toile de voile à la couturière de la rue des boutiques ; elle en fait une robe."},
+     "Donne la toile à voile à la couturière de la rue des boutiques ; elle en fait une robe."},
     {"Le couteau aiguisé pourrait détacher quelque chose de grand au port.",
-     "Utilise le couteau aiguisé sur la voile au port et prends la toile de voile."},
+     "Utilise le couteau aiguisé sur la voile au port et prends la toile à voile."},
     {"Les membres portent une robe. Il faut du tissu, et le vieux couteau est trop émoussé.",
      "Prends le vieux couteau dans la rue du pub et fais-le aiguiser par le vendeur de saucisses."},
     {"Vimble connaît maintenant tout le mot de passe. Retente ta chance à la porte du repaire.",
@@ -78,7 +79,7 @@ constexpr HintStep kObjective5[] = {
 };
 constexpr HintStep kObjective6[] = {
     {"Après le raid, George n’est plus en état de garder la clé.",
-     "Au musée, propose de veiller sur la clé du soleil pendant que George est coincé dans l’urne, puis "
+     "Au musée, propose de veiller sur la clé de soleil pendant que George est coincé dans l’urne, puis "
      "prends-la."},
     {"Lucy, la patronne des coursiers dans la rue du pub, devrait lire ce que George a écrit sur sa société.",
      "Donne la lettre de réclamation à Lucy dans la rue du pub et suis son équipe jusqu’au musée."},
@@ -93,8 +94,8 @@ constexpr HintStep kObjective6[] = {
      "collé et lâche le hot-dog."},
     {"Le corbeau vole chaque saucisse. Quelque chose de collant pourrait l’arrêter.",
      "Prends la louche dans la rue du pub et utilise-la sur le tonneau de goudron du port."},
-    {"George garde la clé du soleil au musée. Une saucisse gratuite, c’est un bon début.",
-     "Prends le bon au musée et donne-le au vendeur de saucisses de la rue des boutiques."},
+    {"George garde la clé de soleil au musée. Une saucisse gratuite, c’est un bon début.",
+     "Prends le coupon au musée et donne-le au vendeur de saucisses de la rue des boutiques."},
 };
 constexpr HintStep kObjective7[] = {
     {"Les cinq boutons de la porte de pierre ne marchent que dans le bon ordre. Ensuite, la chambre forte "
@@ -102,7 +103,7 @@ constexpr HintStep kObjective7[] = {
      "Appuie sur les boutons depuis la gauche : cinquième, troisième, quatrième, deuxième, premier. "
      "Puis entre dans la chambre forte par le couloir."},
     {"La grille de sécurité devant la chambre forte a trois serrures, et Vimble a trois clés anciennes.",
-     "Utilise la clé squelette, la clé de la lune et la clé du soleil sur la grille de sécurité, dans "
+     "Utilise la clé squelette, la clé de lune et la clé de soleil sur la grille de sécurité, dans "
      "n’importe quel ordre."},
 };
 constexpr HintStep kObjective8[] = {
@@ -120,14 +121,14 @@ constexpr HintStep kObjective8[] = {
      "un.",
      "Prends la manivelle au théâtre et utilise-la sur le réanimateur dans la chambre de Dracula."},
     {"Andrew a aussi besoin de mots d’amour. Quelque chose repose peut-être au fond du port.",
-     "Combine la canne à pêche du repaire avec l’hameçon du théâtre et pêche dans l’eau du port."},
-    {"Andrew, devant le miroir du repaire, serait superbe avec une perruque noire élégante.",
-     "Donne la perruque noire élégante à Andrew devant le miroir du repaire."},
+     "Combine la canne à pêche du repaire avec le crochet du théâtre et pêche dans l’eau du port."},
+    {"Andrew, devant le miroir du repaire, serait superbe avec une perruque noire chic.",
+     "Donne la perruque noire chic à Andrew devant le miroir du repaire."},
     {"Andrew aime le sombre. La pieuvre du bureau s’y connaît en encre.",
      "Frappe sur l’aquarium du bureau pour que la pieuvre teinte l’eau, puis trempe la perruque dans "
      "l’aquarium noir."},
     {"La perruque est trop simple pour Andrew. Victoria, au théâtre, coiffe les perruques.",
-     "Donne la perruque ou la perruque noire à Victoria au théâtre ; elle en fait une perruque élégante."},
+     "Donne la perruque ou la perruque noire à Victoria au théâtre ; elle en fait une perruque chic."},
     {"Andrew, le garde du repaire, veut impressionner Miss Barbette. La perruque de Dracula l’aiderait.",
      "Prends la perruque dans la chambre de Dracula au château."},
     {"Victoria, au théâtre, veut les bijoux de Miss Barbette. Le collier fera l’affaire.",
@@ -161,8 +162,8 @@ constexpr HintTable HintText4{{
     {"Récupère la clé squelette.", kObjective2},
     {"Visite la ville.", kObjective3},
     {"Entre dans le repaire.", kObjective4},
-    {"Trouve la clé de la lune.", kObjective5},
-    {"Trouve la clé du soleil.", kObjective6},
+    {"Trouve la clé de lune.", kObjective5},
+    {"Trouve la clé de soleil.", kObjective6},
     {"Ouvre la porte de la chambre forte.", kObjective7},
     {"Trouve un moyen de venir à bout de la pieuvre géante.", kObjective8},
     {"Reprends le saint Graal à Poppy.", kObjective9},

@@ -52,7 +52,7 @@ constexpr HintStep kObjective3[] = {
      "Pegue a bengala no quarto, coloque-a no buraco da masmorra e puxe a nova alavanca."},
 };
 constexpr HintStep kObjective4[] = {
-    {"O porteiro só deixa entrar membros de manto.",
+    {"A porteira só deixa entrar membros de manto.",
      "Use o manto na porta do esconderijo na rua da taverna; o Vimble o veste e pode entrar."},
     {"A costureira da rua das lojas poderia fazer um manto se tivesse pano.",
      "Dê a lona à costureira da rua das lojas; ela faz um manto com o tecido."},
@@ -68,8 +68,9 @@ constexpr HintStep kObjective4[] = {
      "Pegue a placa com o número 8 na rua da taverna e pendure-a no cabide da rua das lojas."},
 };
 constexpr HintStep kObjective5[] = {
-    {"A caixa trancada do esconderijo guarda uma chave, mas a líder vigia o Vimble de perto.",
-     "Finja corrigir a planta para distrair a líder e depois abra a caixa deslizando as barras em poucos "
+    {"A caixa-forte do esconderijo guarda uma chave, mas a líder vigia o Vimble de perto.",
+     "Finja corrigir a planta para distrair a líder e depois abra a caixa-forte deslizando as barras em "
+     "poucos "
      "movimentos."},
 };
 constexpr HintStep kObjective6[] = {
@@ -127,17 +128,17 @@ constexpr HintStep kObjective8[] = {
      "Ligue os interruptores 1, 3, 5 e 7, contando fileira por fileira a partir do canto superior esquerdo."},
     {"O ankh da urna combina com algo muito antigo no museu.",
      "Pegue o ankh e use-o na portinhola do sarcófago no museu."},
-    {"O Poppy vigia o graal. No museu, o George continua preso na urna. Algo pesado poderia ajudar.",
-     "Pegue a maça com espinhos no esconderijo e use-a na urna do museu."},
+    {"O Poppy vigia o Graal. No museu, o George continua preso na urna. Algo pesado poderia ajudar.",
+     "Pegue a maça cravejada no esconderijo e use-a na urna do museu."},
 };
 constexpr HintStep kObjective9[] = {
-    {"O Poppy só tem o brinquedo de morder antes do graal.",
+    {"O Poppy só tem o brinquedo de morder antes do Graal.",
      "Quando o Poppy segurar o brinquedo, voe com o morcego até a gárgula da lança e pouse lá como morcego."},
     {"Agora o machado. Desta vez o Vimble precisa pousar numa gárgula na própria forma.",
      "Quando o Poppy segurar o machado, pouse na gárgula do escudo como Vimble, não como morcego."},
     {"O Poppy ataca o que estiver numa gárgula. Faça-o perder a espada na pedra.",
      "Quando o Poppy segurar a espada, voe com o morcego até a gárgula que reza e pouse lá como morcego."},
-    {"O Poppy fugiu com o graal. Siga o rastro de gosma até o Vimble ficar cara a cara com ele.",
+    {"O Poppy fugiu com o Graal. Siga o rastro de gosma até o Vimble ficar cara a cara com ele.",
      "Em cada sala misteriosa, pegue a passagem marcada com a gosma do Poppy e siga pela saída da direita."},
 };
 
@@ -153,7 +154,7 @@ constexpr HintTable HintText5{{
     {"Encontre a chave do sol.", kObjective6},
     {"Abra a porta do cofre.", kObjective7},
     {"Encontre um jeito de lidar com o polvo gigante.", kObjective8},
-    {"Pegue o santo graal do Poppy.", kObjective9},
+    {"Pegue o santo Graal do Poppy.", kObjective9},
 }};
 static_assert(hasHintShape(HintText5));
 

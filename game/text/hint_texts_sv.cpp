@@ -39,10 +39,10 @@ constexpr HintStep kObjective1[] = {
 };
 constexpr HintStep kObjective2[] = {
     {"Katten i arbetsrummet bär en nyckel. En melodi från orgeln kan skrämma ner den.",
-     "Använd den hålade pianorullen på orgeln i arbetsrummet. När katten hoppar ner, ta upp den och ta "
+     "Använd den hålslagna pianorullen på orgeln i arbetsrummet. När katten hoppar ner, ta upp den och ta "
      "skelettnyckeln."},
     {"Orgeln i arbetsrummet saknar en rulle. Något i fängelsehålan är fullt av hål.",
-     "Öppna järnjungfrun i fängelsehålan och ta ut den hålade pianorullen."},
+     "Öppna järnjungfrun i fängelsehålan och ta ut den hålslagna pianorullen."},
 };
 constexpr HintStep kObjective3[] = {
     {"Gallret till den hemliga gången är öppet. Staden ligger bortom det.",
@@ -109,13 +109,13 @@ constexpr HintStep kObjective8[] = {
      "Ta veven på teatern och använd den på återupplivaren i Draculas sovrum."},
     {"Andrew behöver också kärleksord. Något kanske ligger på botten i hamnen.",
      "Kombinera fiskespöet från gömstället med kroken från teatern och fiska i vattnet i hamnen."},
-    {"Andrew vid spegeln i gömstället skulle se stilig ut i en fin svart peruk.",
-     "Ge den fina svarta peruken till Andrew vid spegeln i gömstället."},
+    {"Andrew vid spegeln i gömstället skulle se stilig ut i en flott svart peruk.",
+     "Ge den flotta svarta peruken till Andrew vid spegeln i gömstället."},
     {"Andrew gillar mörker. Bläckfisken i arbetsrummet kan ett och annat om bläck.",
      "Knacka på akvariet i arbetsrummet så att bläckfisken färgar vattnet, och doppa peruken i det svarta "
      "akvariet."},
     {"Peruken är för enkel för Andrew. Victoria på teatern klipper peruker.",
-     "Ge peruken eller den svarta peruken till Victoria på teatern; hon klipper den till en fin peruk."},
+     "Ge peruken eller den svarta peruken till Victoria på teatern; hon klipper den till en flott peruk."},
     {"Andrew, vakten i gömstället, vill imponera på Miss Barbette. Draculas peruk skulle hjälpa.",
      "Ta peruken i Draculas sovrum på slottet."},
     {"Victoria på teatern vill ha Miss Barbettes smycken. Halsbandet duger.",

@@ -103,7 +103,7 @@ const HotspotNameTable kHotspotLabelsSpanish{{
     {"BG_CitySecret_lockbox", "ir a la caja fuerte"},
     {"BG_CitySecret_bosslady", "ir a los sectarios"},
     {"BG_CitySecret_andrew", "hablar con Andrew"},
-    {"BG_CitySecret_spiked_mace", "ir a la maza con pinchos"},
+    {"BG_CitySecret_spiked_mace", "ir a la maza de pinchos"},
     {"BG_CitySecret_fishing_rod", "ir a la caña de pescar"},
     {"BG_CitySecret_painting", "ir al cuadro"},
     {"BG_CitySecret_zara", "ir a Zara"},

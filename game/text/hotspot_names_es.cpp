@@ -103,7 +103,7 @@ const HotspotNameTable kHotspotNamesSpanish{{
     {"BG_CitySecret_lockbox", "caja fuerte"},
     {"BG_CitySecret_bosslady", "sectarios"},
     {"BG_CitySecret_andrew", "Andrew"},
-    {"BG_CitySecret_spiked_mace", "maza con pinchos"},
+    {"BG_CitySecret_spiked_mace", "maza de pinchos"},
     {"BG_CitySecret_fishing_rod", "caña de pescar"},
     {"BG_CitySecret_painting", "cuadro"},
     {"BG_CitySecret_zara", "Zara"},

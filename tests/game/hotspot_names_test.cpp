@@ -223,7 +223,7 @@ TEST(HotspotCaption, NamesInTheFormTheJoiningWordNeeds) {
         {kSpanish, "BG_Tutorial_mirror", "el espejo"},
         {kSpanish, "BG_CastleGraalDoor_Security_Gate", "la cámara acorazada"},
         {kFrench, "BG_Tutorial_plate", "l’assiette"},
-        {kPortuguese, "BG_CastleHallway_zombielady1", "a empregada zumbi"},
+        {kPortuguese, "BG_CastleHallway_zombielady1", "a criada zumbi"},
         {kPolish, "BG_Tutorial_mirror", "lustrem"},  // "z" takes the instrumental
         {kPolish, "BG_CityMuseum_intendent", "George’em"},
         // No entry: the mysterious object, in the form the joining word needs.

@@ -83,6 +83,7 @@ const Glossary kSpanish{
     {{"lockbox"}, {"caja fuerte"}, {"cofre"}},
     {{"piano roll"}, {"rollo de piano"}, {"pianola"}},
     {{"docks"}, {"puerto"}, {"muelle"}},
+    {{"spiked mace"}, {"maza de pinchos"}, {"maza con pinchos"}},
 };
 
 const Glossary kSwedish{
@@ -103,6 +104,8 @@ const Glossary kSwedish{
     {{"ankh"}, {"ankh"}, {}},
     {{"pub"}, {"pub"}, {"krog"}},
     {{"grail"}, {"Graal"}, {"gral"}},
+    {{"pierced piano roll"}, {"hålslag"}, {"hålad"}},
+    {{"fancy wig", "black fancy wig"}, {"flott"}, {"fin svart", "fina svarta"}},
 };
 
 const Glossary kFrench{
@@ -123,6 +126,12 @@ const Glossary kFrench{
     {{"skeleton key"}, {"clé squelette"}, {"passe-partout"}},
     {{"ankh"}, {"ânkh"}, {"ankh"}},
     {{"pub"}, {"pub"}, {"taverne"}},
+    {{"doorkeeper"}, {"portière"}, {"portier "}},
+    {{"piano roll"}, {"rouleau de piano"}, {"rouleau perforé"}},
+    {{"hook"}, {"crochet"}, {"hameçon"}},
+    {{"coupon"}, {"coupon"}, {" bon "}},
+    {{"fancy wig"}, {"chic"}, {"élégant"}},
+    {{"sailcloth"}, {"toile à voile"}, {"toile de voile"}},
     // Apostrophes are typographic, as in the dialogue; labels all say "aller à", as "parler à".
     {{}, {}, {"donjon", "'", "allez "}},
 };
@@ -147,6 +156,10 @@ const Glossary kPortuguese{
     {{"tar"}, {"piche"}, {"alcatrão"}},
     {{"hideout"}, {"esconderijo"}, {}},
     {{"ankh"}, {"ankh"}, {}},
+    {{"doorkeeper"}, {"porteira"}, {"porteiro"}},
+    {{"zombie maid", "maid"}, {"criada"}, {"empregada"}},
+    {{"spiked mace"}, {"maça cravejada"}, {"com espinhos"}},
+    {{"lockbox"}, {"caixa-forte"}, {"caixa trancada"}},
     {{}, {}, {"ferropio", "aquário redondo", "varanda"}},
 };
 
@@ -172,6 +185,8 @@ const Glossary kPolish{
     {{"Dracula"}, {"Dracul"}, {"Drakul"}},
     {{"sun key"}, {"słoneczn"}, {"klucz słońca", "klucza słońca"}},
     {{"iron maiden"}, {"żelazn"}, {}},
+    {{"re-animator"}, {"reanimator"}, {"ożywiacz"}},
+    {{"bird cage"}, {"dla ptaków"}, {"dla ptaka"}},
 };
 // clang-format on
 

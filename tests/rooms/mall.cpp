@@ -8,7 +8,8 @@
 namespace roomkit {
 
 const engine::ClassInfo& Mall::staticClassInfo() {
-    static const engine::ClassInfo info = engine::ClassInfo::make<Mall, game::RoomFrame>("Mall", {});
+    static const engine::ClassInfo info = engine::ClassInfo::make<Mall, game::RoomFrame>(
+        "Mall", [](engine::ClassInfo& c) { bindCues(c, {"rang"}); });
     return info;
 }
 
@@ -19,6 +20,15 @@ Mall::Mall(std::string name) : RoomFrame(std::move(name)) {
 void Mall::story() {
     on(kToTheHallway, [this] { leaveFor("Nav_CastleHallway"); });
     admit(kLastCode);  // the codes up to 4020 are the mall's, with nothing of their own
+}
+
+void Mall::needs(game::SceneNeeds& scene) const {
+    scene.waitsOn("bell/anim", "Ring", {"rang"}).marker("startposition1");
+    scene.animations.insert(scene.animations.end(), extraNeeds.animations.begin(),
+                            extraNeeds.animations.end());
+    for (const std::string& timer : extraNeeds.timers) scene.timer(timer);
+    for (const std::string& marker : extraNeeds.markers) scene.marker(marker);
+    for (const std::string& hotspot : extraNeeds.hotspots) scene.hotspot(hotspot);
 }
 
 void Mall::setCameraLimits() {

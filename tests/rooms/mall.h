@@ -14,10 +14,17 @@ class Mall : public game::RoomFrame {
 
     enum Code : long long { kToTheHallway = 4001, kLastCode = 4020 };
 
+    // The kit's chains and scene check, for the frame's tests.
+    using RoomFrame::sequence;
+    using RoomFrame::sounds;
+    // What the mall's scene must hold; the tests add to it.
+    game::SceneNeeds extraNeeds;
+
   protected:
     void story() override;
     void setUpScene() override;
     void setCameraLimits() override;
+    void needs(game::SceneNeeds& scene) const override;
 };
 
 }  // namespace roomkit

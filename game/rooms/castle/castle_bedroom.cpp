@@ -11,7 +11,6 @@
 namespace game {
 
 namespace {
-constexpr int kDone = 10;
 // The topic menu's position sets: Franco, and the count standing, seated or in bed.
 constexpr int kFrancoMenu = 1, kStandingMenu = 2, kSeatedMenu = 3;
 constexpr const char* kSeatedIdlePicture = "Sprites/CastleBedroom/Dracula2/d2idel.png";

@@ -13,7 +13,6 @@
 namespace game {
 
 namespace {
-constexpr int kDone = 10;
 // The iron maiden: closed, open with the roll inside, open and empty.
 constexpr int kMaidenClosed = 0, kMaidenWithRoll = 1, kMaidenEmpty = 2;
 // The lever hole: empty, the walking stick set in, pulled.

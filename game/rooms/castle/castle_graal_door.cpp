@@ -16,7 +16,6 @@ namespace game {
 using engine::ClassInfo;
 
 namespace {
-constexpr int kDone = 10;
 constexpr int kFranco = 1;
 constexpr const char* kGatePlayer = "Security_Gate/anim";
 constexpr const char* kLeverPlayer = "Security_Gate/Door/CogContainer/lever/anim";

@@ -9,7 +9,6 @@
 namespace game {
 
 namespace {
-constexpr int kDone = 10;
 constexpr const char* kStatuePlayer = "SpriteStatue/anim";
 constexpr const char* kDustPlayer = "DustVimble/DustVimble/anim";
 constexpr const char* kMaidArmPlayer = "zombielady1/arm/anim";

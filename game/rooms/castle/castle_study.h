@@ -6,7 +6,6 @@
 // tune that scares the cat off her perch, so that the hero can take the skeleton key from her collar.
 
 #include <string>
-#include <vector>
 
 #include "game/rooms/kit/room_frame.h"
 
@@ -43,70 +42,39 @@ class CastleStudy : public RoomFrame {
                                kCageLine = 112, kKeyLine = 113, kCallCatLine = 209;
     static constexpr int kHolidayCloseUp = 5, kTemplarsCloseUp = 6;
 
-    // One problem per callback that a sequence waits on and the scene does not call, or calls out of
-    // the sequence's order; empty when the scene holds every chain whole.
-    std::vector<std::string> sceneProblems() const;
-
-    // --- what the scene's animations and timers call ---
-    void playInkAnimation();
-    void afterInk();
-    void afterTap();
+    // --- what the scene's animations call beside the cues its sequences wait on ---
     void run_scaredAnim();
-    void playBubbles();
-    void stopBubbles();
-    void suckInDone();
     void removeCloud();
     void playBellowsIn();
     void playBellowsoOut();
-    void afterPianoImpact();
     void catIdle();
-    void catMjao();
-    void catjumpdown();
-    void moveToCat();
-    void takeKey();
-    void afterTakeKey();
-    void specialDialogKey();
-    void playSFX(const std::string& sound);
-    void _on_timer_timeout() override;
-    void _on_anim_animation_finished(const std::string& name) override;
 
     // --- what the shared components call ---
-    void clickControl(long long code) override;
     void animationWaveAway() override;
 
   protected:
     void story() override;
-    void prepare() override;
-    void setUpScene() override;
+    void needs(SceneNeeds& scene) const override;
+    void restoreLook() override;
+    void entry() override;
 
   private:
-    // The organ's tune that the scene's timer starts, chosen by the roll that was put in.
-    enum class Tune { None, PiercedRoll, PlainRoll };
-
-    int stateOf(const char* field);
-    void setState(const char* field, int value);
-    void showNode(const std::string& nodePath, bool shown);
     void restoreInk();
     void restoreOrgan();
     void restoreZombie();
-    void placeOnEntry();
     void settleUnfinishedKey();
     void knockOnTheGlass();
     void dyeWig(ItemId wig, ItemId blackWig);
     void suckInTheDust();
+    void playEmptyOrgan();
     void putPiercedRollIn();
     void putPlainRollIn();
+    void catchTheCatForTheKey();
     void fetchTheCage();
+    void takeKey();
     void placeInHeroPose(const std::string& figure);
     void holdUpKey(bool shown);
-    void connectScenePlayers();
-
-    Tune pendingTune_ = Tune::None;
-    // The arrival at the cat's spot starts the pick-up, however long the walk there took.
-    bool walkingToCat_ = false;
-    // Each sequence's callbacks run once, whether a track or the end of its animation calls them.
-    bool inkDone_ = false, tapDone_ = false, dustDone_ = false, catDown_ = false, keyTaken_ = false,
-         catHeld_ = false, impactDone_ = false;
+    double organWait() const;
 };
 
 }  // namespace game

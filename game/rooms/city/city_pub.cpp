@@ -17,7 +17,6 @@
 namespace game {
 
 namespace {
-constexpr int kDone = 10;
 constexpr int kPasswordAccepted = 1;
 constexpr int kRobeFromBehind = 3;  // the hotspot's idle posture: the robe seen from behind
 constexpr int kPosterCloseUp = 7;

@@ -1,6 +1,7 @@
 #include "game/rooms/kit/room_frame.h"
 
 #include <cmath>
+#include <filesystem>
 #include <sstream>
 
 #include "engine/canvas/camera.h"
@@ -18,6 +19,7 @@
 #include "game/shell/root/input_lock.h"
 #include "game/shell/root/tree_paths.h"
 #include "game/shell/screen/screen_fit_node.h"
+#include "game/shell/state/game_state.h"
 
 namespace game {
 
@@ -60,6 +62,8 @@ const ClassInfo& RoomFrame::staticClassInfo() {
         c.field("widthMultiplier", &RoomFrame::widthMultiplier);
         c.field("lightMask", &RoomFrame::lightMask);
         c.field("musicKey", &RoomFrame::musicKey);
+        c.field("ambienceKey", &RoomFrame::ambienceKey);
+        c.field("lowersMusic", &RoomFrame::lowersMusic);
         c.field("passON", &RoomFrame::passON);
         c.field("invObj", &RoomFrame::invObj);
         c.field("NodeName", &RoomFrame::nodeName);
@@ -75,6 +79,8 @@ const ClassInfo& RoomFrame::staticClassInfo() {
         c.bind("_on_timerCutscene_timeout", &RoomFrame::_on_timerCutscene_timeout);
         c.bind("_on_anim_animation_finished", &RoomFrame::_on_anim_animation_finished);
         c.bind("_on_controlViewport_size_changed", &RoomFrame::setCameraLimits);
+        c.bind("playSFX", &RoomFrame::playSFX);
+        c.bind("_on_sequence_animation_finished", &RoomFrame::sequenceAnimationFinished);
     });
     return info;
 }
@@ -91,6 +97,12 @@ void RoomFrame::admit(long long code) {
 }
 
 void RoomFrame::clickControl(long long code) {
+    // The end of a cut-scene walk the room waits on: the arrival hands over no code of its own.
+    if (code == 0 && onArrival_) {
+        passON = code;
+        std::exchange(onArrival_, nullptr)();
+        return;
+    }
     passON = code;
     if (!admits(code)) return;
     if (const auto beat = beats_.find(code); beat != beats_.end()) {
@@ -157,8 +169,22 @@ void RoomFrame::ready() {
         light->set("position", Vec2{2048.0 * widthMultiplier, 946.0});
     }
     prepare();
+    for (const std::string& problem : sceneProblems()) engine::logError(path() + ": " + problem);
     if (setsSoundVolumeAtSetUp()) game.updateSFXvolume();
     setUpScene();
+}
+
+std::vector<std::string> RoomFrame::sceneProblems() const {
+    SceneNeeds scene;
+    needs(scene);
+    for (const auto& [key, file] : sounds_) scene.sound(file);
+    engine::SceneTree* t = tree();
+    const std::filesystem::path assets = t ? t->services().assetRoot : std::filesystem::path();
+    std::vector<std::string> problems = game::sceneProblems(*this, scene, [&](const std::string& file) {
+        return assets.empty() || std::filesystem::exists(assets / file);
+    });
+    checkScene(problems);
+    return problems;
 }
 
 double RoomFrame::depthPerUnit(const std::string& room) const {
@@ -198,10 +224,48 @@ void RoomFrame::playRoomMusic() {
 
 void RoomFrame::setUpScene() {
     hero().calculatelocalBG();
-    playRoomMusic();
+    startRoomSound();
     lock().setRestartStuffFlag(true);
+    restoreLook();
+    entry();
+}
+
+void RoomFrame::entry() {
     enterAt("startposition");
     unlockGame();
+}
+
+void RoomFrame::startRoomSound() {
+    auto* music = root().getNodeAs<MainMusic>("MainMusic");
+    if (music && lowersMusic) music->lowerVolume();
+    playRoomMusic();
+    if (music && !ambienceKey.empty()) music->playMusicSFX(ambienceKey);
+    musicChanged_ = music && (lowersMusic || !ambienceKey.empty());
+}
+
+// What the room did to the music stays behind when the hero leaves.
+void RoomFrame::undoMusicChanges() {
+    if (!std::exchange(musicChanged_, false)) return;
+    if (auto* music = root().getNodeAs<MainMusic>("MainMusic")) {
+        music->stopMusicSFX();
+        music->restoreVolume();
+    }
+}
+
+void RoomFrame::show(const std::string& nodePath, bool visible) {
+    if (auto* node = getNodeAs<engine::Node2D>(nodePath))
+        node->setVisible(visible);
+    else
+        engine::logWarning(path() + ": no node " + nodePath);
+}
+
+void RoomFrame::sounds(std::initializer_list<std::pair<const char*, const char*>> table) {
+    for (const auto& [key, file] : table) sounds_[key] = file;
+}
+
+void RoomFrame::playSFX(const std::string& key) {
+    if (const auto sound = sounds_.find(key); sound != sounds_.end()) return root().playSFX(sound->second);
+    if (unknownSounds_.insert(key).second) engine::logWarning(path() + ": no sound named " + key);
 }
 
 void RoomFrame::makeStandardTimers() {
@@ -240,6 +304,10 @@ void RoomFrame::timerFired(int which) {
 }
 
 // --- neighbours of the room ----------------------------------------------------------------------
+
+std::string RoomFrame::previousRoom() {
+    return state().BGimgNRprevious.value_or("");
+}
 
 ItemTouch& RoomFrame::hotspot(const std::string& name) {
     return hotspots_.find(*this, name, path());
@@ -281,6 +349,13 @@ void RoomFrame::pickUp(ItemId item, const std::string& hotspotName, Gesture gest
     startTimer(kPickupTimer, -1.0, [this, hotspotName] { refresh(hotspotName); });
 }
 
+void RoomFrame::pickUp(ItemId item, Gesture gesture, long long thenRow) {
+    invObj = item.value;
+    if (!root().checkInvForObject(item.value)) root().addInvObj(item.value);
+    hero().talkafterAnim = static_cast<int>(thenRow);
+    hero().pickupObject(pickupWord(gesture), item.value);
+}
+
 void RoomFrame::fetchWithBat(const std::string& flight, bool batFacesLeft, ItemId item,
                              const std::string& hotspotName, double seconds, long long thenRow) {
     hero().talkafterAnim = static_cast<int>(thenRow);
@@ -315,6 +390,18 @@ void RoomFrame::cutsceneWalk(const std::string& marker, long long thenCode) {
     nav.moveCharacterCutscene(local + nav.position());
 }
 
+void RoomFrame::cutsceneWalk(const std::string& marker, std::function<void()> then) {
+    if (!getNode("positions/" + marker)) {
+        engine::logWarning(path() + ": no walk marker positions/" + marker + "; the hero stays where he is");
+        if (then) then();
+        return;
+    }
+    // The walk runs only under the lock.
+    if (!lock().isVisible()) lock().showStop();
+    onArrival_ = std::move(then);
+    cutsceneWalk(marker, 0LL);
+}
+
 void RoomFrame::after(double seconds, std::function<void()> step) {
     startTimer(kCutsceneTimer, seconds, std::move(step));
 }
@@ -324,6 +411,7 @@ void RoomFrame::say(Row row) {
 }
 
 void RoomFrame::leaveFor(const std::string& room) {
+    undoMusicChanges();
     hero().useEntre(room);
 }
 
@@ -351,6 +439,92 @@ void RoomFrame::openTopicMenu(long long code) {
         menu->activate(*this, code);
     else
         engine::logWarning(name() + ": no topic menu at nav/dialogInterface");
+}
+
+// --- sequences -----------------------------------------------------------------------------------
+
+Sequence RoomFrame::sequence() {
+    return Sequence([this](SequenceSteps steps) { runChain(std::move(steps)); });
+}
+
+void RoomFrame::bindCues(engine::ClassInfo& c, std::initializer_list<const char*> names) {
+    for (const char* name : names)
+        c.bindAction(
+            name, [cueName = std::string(name)](Node& room) { static_cast<RoomFrame&>(room).cue(cueName); });
+}
+
+void RoomFrame::runChain(SequenceSteps steps) {
+    while (!steps.empty()) {
+        SequenceStep step = std::move(steps.front());
+        steps.pop_front();
+        switch (step.kind) {
+            case SequenceStep::Kind::Run:
+                if (step.run) step.run();
+                break;
+            case SequenceStep::Kind::Play: {
+                engine::AnimationPlayer& player = anim(step.player);
+                if (!player.hasAnimation(step.animation)) {
+                    engine::logWarning(path() + ": " + step.player + " has no " + step.animation +
+                                       "; the sequence goes on");
+                    break;
+                }
+                watchEnds(step.player);
+                const std::string animation = step.animation;
+                // Waiting before it plays: a call at its very start already counts.
+                chains_.push_back({std::move(steps), std::move(step)});
+                player.play(animation);
+                return;
+            }
+            case SequenceStep::Kind::Walk: {
+                const std::string marker = step.marker;
+                chains_.push_back({std::move(steps), std::move(step)});
+                cutsceneWalk(marker, [this] { arriveInChain(); });
+                return;
+            }
+            case SequenceStep::Kind::Say:
+                say(Row{step.row});
+                break;
+            case SequenceStep::Kind::Unlock:
+                unlockGame();
+                break;
+        }
+    }
+}
+
+void RoomFrame::resume(std::size_t chain) {
+    SequenceSteps rest = std::move(chains_[chain].steps);
+    chains_.erase(chains_.begin() + static_cast<std::ptrdiff_t>(chain));
+    runChain(std::move(rest));
+}
+
+void RoomFrame::cue(const std::string& name) {
+    for (std::size_t i = 0; i < chains_.size(); ++i) {
+        const SequenceStep& wait = chains_[i].waiting;
+        if (wait.kind == SequenceStep::Kind::Play && !wait.cue.empty() && wait.cue == name) return resume(i);
+    }
+}
+
+void RoomFrame::sequenceAnimationFinished(const std::string& animation, const std::string& playerPath) {
+    for (std::size_t i = 0; i < chains_.size(); ++i) {
+        const SequenceStep& wait = chains_[i].waiting;
+        if (wait.kind == SequenceStep::Kind::Play && wait.player == playerPath && wait.animation == animation)
+            return resume(i);
+    }
+}
+
+bool RoomFrame::arriveInChain() {
+    for (std::size_t i = 0; i < chains_.size(); ++i)
+        if (chains_[i].waiting.kind == SequenceStep::Kind::Walk) {
+            resume(i);
+            return true;
+        }
+    return false;
+}
+
+void RoomFrame::watchEnds(const std::string& playerPath) {
+    auto* player = getNodeAs<engine::AnimationPlayer>(playerPath);
+    if (player && !player->isConnected("animation_finished", *this, "_on_sequence_animation_finished"))
+        player->connect("animation_finished", *this, "_on_sequence_animation_finished", {playerPath});
 }
 
 }  // namespace game

@@ -3,16 +3,24 @@
 // the room's story table (each action code bound to a named story beat), runs the gate through which
 // every code enters, and offers the story's recurring moves as one call each: giving an item that lies
 // in the room, fetching one with the bat, using one, walking the hero in a cut-scene, timed steps,
-// leaving the room and quick fades. A room adds only its own story; see game/rooms/README.md.
+// leaving the room and quick fades, chains of steps that wait on animations and walks, and the check of
+// what the room needs of its scene. A room adds only its own story; see game/rooms/README.md.
 
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <map>
+#include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/animation.h"
 #include "game/interaction/hotspot.h"
 #include "game/rooms/kit/room_script.h"
+#include "game/rooms/kit/scene_needs.h"
+#include "game/rooms/kit/sequence.h"
+#include "game/rooms/kit/story_ids.h"
 #include "game/shell/root/neighbours.h"
 
 namespace engine {
@@ -20,19 +28,6 @@ class Timer;
 }
 
 namespace game {
-
-// An item number of the story (54 up).
-struct ItemId {
-    int value = 0;
-    constexpr explicit ItemId(int v) : value(v) {}
-    constexpr bool operator==(const ItemId&) const = default;
-};
-
-// A dialogue row of the story (below 4000).
-struct Row {
-    long long value = 0;
-    constexpr explicit Row(long long v) : value(v) {}
-};
 
 // How the hero takes an item up: the two pickup gestures, the failing grab, or only the new-item
 // feedback (when the bat brought it, say).
@@ -49,6 +44,8 @@ class RoomFrame : public RoomScript {
     // The first admitted code, and the range of the room's own action codes.
     static constexpr long long kAnyRoomCode = 4000;
     static constexpr long long kLastActionCode = 5999;
+    // The state number of a thing done or gone for good (a hotspot taken, a sequence over).
+    static constexpr int kDone = 10;
 
     // --- room settings (scene values) ---
     double minDepth = 0.6;
@@ -58,6 +55,8 @@ class RoomFrame : public RoomScript {
     double widthMultiplier = 1.0;
     std::string lightMask;
     std::string musicKey;
+    std::string ambienceKey;   // a sound that plays over the music while the hero is here
+    bool lowersMusic = false;  // the music plays quieter here
 
     // --- work variables ---
     // The admitted codes, derived from the story table: key "a<code>".
@@ -89,6 +88,14 @@ class RoomFrame : public RoomScript {
     void _on_timerCutscene_timeout() { timerFired(kCutsceneTimer); }
     virtual void _on_anim_animation_finished(const std::string& /*name*/) {}
 
+    // What a method track calls to end a sequence's wait (see bindCues).
+    void cue(const std::string& name);
+    // The frame's sound table: plays the file of `key` (the scene's short name for it); an unknown key
+    // is logged once.
+    void playSFX(const std::string& key);
+    // One line per thing the room's scene lacks of what it needs (see needs()); empty when whole.
+    std::vector<std::string> sceneProblems() const;
+
     bool admits(long long code) const { return interactDict.count("a" + std::to_string(code)) > 0; }
     bool handles(long long code) const { return beats_.count(code) > 0; }
 
@@ -115,8 +122,18 @@ class RoomFrame : public RoomScript {
     // --- the set-up, in the frame's order ---
     // The room's own preparation, before the sound volume and the room's own set-up.
     virtual void prepare() {}
-    // The room's own set-up; by default the hero enters at positions/startposition and plays freely.
+    // The set-up the frame runs for every room: the hero takes the room as his, the room's music and
+    // ambience, the restart flag, then the room's look and its entry. The start screen and the stand-ins
+    // set themselves up their own way.
     virtual void setUpScene();
+    // The room's look restored from the state numbers.
+    virtual void restoreLook() {}
+    // How the hero comes in; by default at positions/startposition, playing freely.
+    virtual void entry();
+    // What the room needs of its scene: checked when it loads, and over every room's scene in tests.
+    virtual void needs(SceneNeeds& /*scene*/) const {}
+    // A room's own checks beyond the list (how an exit's steps must leave, say).
+    virtual void checkScene(std::vector<std::string>& /*problems*/) const {}
     // Whether the set-up records the room the hero came from (the tutorial keeps the old one).
     virtual bool recordsPreviousRoom() const { return true; }
     // The camera's limits from the room's width and the screen offset.
@@ -135,6 +152,8 @@ class RoomFrame : public RoomScript {
     WalkController& walker() { return near_.walker(); }
     SpeechFrame& speech() { return near_.speech(); }
     InputLock& lock() { return near_.lock(); }
+    // The room the hero came from ("" when there is none, as on a first launch).
+    std::string previousRoom();
     // A hotspot of this room by its node name, an animation player by its path under the room node.
     ItemTouch& hotspot(const std::string& name);
     // Opens the topic menu with this room's topics for `code`.
@@ -146,12 +165,19 @@ class RoomFrame : public RoomScript {
     void enterAt(const std::string& marker, bool lookRight = false);
     // The room's song (its musicKey); a song that already plays goes on.
     void playRoomMusic();
+    // Shows or hides the node at `path` under the room node; a missing one is logged.
+    void show(const std::string& path, bool visible);
+    // The room's sounds by the short names its scene's tracks and its story use, and their files.
+    void sounds(std::initializer_list<std::pair<const char*, const char*>> table);
     // Puts the hero at positions/<marker> without showing him.
     void placeHeroAt(const std::string& marker);
     // Gives the item lying at the hotspot: into the inventory, the gesture, the hotspot gone for good
     // (hidden by the pickup timer). The gesture's end ends the step, or says `thenRow`.
     void pickUp(ItemId item, const std::string& hotspotName, Gesture gesture = Gesture::Up,
                 long long thenRow = 0);
+    // Gives an item that lies nowhere as a hotspot (back from a bowl, out of a bag): into the inventory
+    // unless held, and the gesture; its end ends the step, or says `thenRow`.
+    void pickUp(ItemId item, Gesture gesture = Gesture::Up, long long thenRow = 0);
     // The hero turns into the bat, which flies `flight` and brings the item from the hotspot; after
     // `seconds` the hotspot hides and the new-item feedback shows. The hero says `thenRow` when back.
     void fetchWithBat(const std::string& flight, bool batFacesLeft, ItemId item,
@@ -162,6 +188,12 @@ class RoomFrame : public RoomScript {
     // Walks the hero to positions/<marker> under the lock; on arrival `thenCode` runs like a hotspot's
     // step (0: nothing).
     void cutsceneWalk(const std::string& marker, long long thenCode = 0);
+    // Walks the hero to positions/<marker> under the lock; `then` runs once he is there.
+    void cutsceneWalk(const std::string& marker, std::function<void()> then);
+    // A chain of steps that reads top to bottom (see sequence.h); it starts when the statement ends.
+    Sequence sequence();
+    // Binds the names the scene's method tracks call to end a sequence's wait (in the room's class table).
+    static void bindCues(engine::ClassInfo& c, std::initializer_list<const char*> names);
     // A timed cut-scene step: `step` runs after `seconds`, for the step that asked for it.
     void after(double seconds, std::function<void()> step);
     // Starts a dialogue run at the hero; its end ends the step or hands its next action to the gate.
@@ -178,7 +210,19 @@ class RoomFrame : public RoomScript {
     static constexpr int kBatTimer = 1;
     static constexpr int kCutsceneTimer = 2;
 
+    struct RunningChain {
+        SequenceSteps steps;
+        SequenceStep waiting;  // the Play or Walk it waits on
+    };
+
     void makeStandardTimers();
+    void startRoomSound();
+    void undoMusicChanges();
+    void runChain(SequenceSteps steps);
+    void resume(std::size_t chain);
+    void watchEnds(const std::string& playerPath);
+    void sequenceAnimationFinished(const std::string& animation, const std::string& playerPath);
+    bool arriveInChain();
     void connectStandardPlayers();
     void startTimer(int which, double seconds, std::function<void()> action);
     void timerFired(int which);
@@ -191,6 +235,11 @@ class RoomFrame : public RoomScript {
     std::map<std::string, std::string, std::less<>> exits_;  // room -> exit hotspot
     // What each standard timer does when it fires, set by the move that started it.
     std::array<std::function<void()>, 3> pending_;
+    std::vector<RunningChain> chains_;
+    std::function<void()> onArrival_;  // what a cut-scene walk runs on arrival
+    std::map<std::string, std::string, std::less<>> sounds_;
+    std::set<std::string, std::less<>> unknownSounds_;  // logged once each
+    bool musicChanged_ = false;                         // lowered, or an ambience plays
 };
 
 }  // namespace game
