@@ -48,7 +48,7 @@ class BalconyRoom : public roomkit::RoomKit {
 
 TEST_F(BalconyRoom, TheSceneHasEveryTrackAndPictureTheStoryWaitsOn) {
     CastleBalcony& room = enterBalcony();
-    EXPECT_EQ(room.sceneWiringProblems(), std::vector<std::string>{});
+    EXPECT_EQ(room.sceneProblems(), std::vector<std::string>{});
 }
 
 TEST_F(BalconyRoom, EachFillingShowsItsItemAndTakingItBackReturnsExactlyThatItem) {
@@ -114,7 +114,7 @@ TEST_F(BalconyRoom, ABowlStepEndsOnceWhicheverOfItsTwoEndsComesFirst) {
             fill(room, balcony::kTree, 3);
             ASSERT_TRUE(clock().runUntil([&] { return knight.isPlaying(); }, 20));
             if (knightFirst)
-                room.checkForMerlin();  // as a dip shorter than the gesture would
+                room.cue("checkForMerlin");  // as a dip shorter than the gesture would
             else
                 knight.setSpeedScale(0.25);  // a slow dip: the gesture ends long before it
             // The hero is still in his gesture: the step goes on.

@@ -4,14 +4,12 @@
 
 #include "engine/core/log.h"
 #include "game/shell/hero/hero.h"
-#include "game/shell/music/main_music.h"
 #include "game/shell/root/game_root.h"
 #include "game/shell/root/input_lock.h"
 
 namespace game {
 
 namespace {
-constexpr int kGone = 10;
 constexpr int kFliesInTheAir = 4;
 
 const char* knightNode(int bowl) {
@@ -31,27 +29,6 @@ const char* knightDip(int bowl) {
 std::string bowlStateName(int bowl) {
     return "BG_CastleBalcony_knight" + std::to_string(bowl);
 }
-
-// The room's short sound names and their files.
-constexpr std::pair<const char*, const char*> kSounds[] = {
-    {"crumble", "Sounds/GameSFX/balcony_crumble.ogg"},
-    {"balcony_brokenGlass", "Sounds/GameSFX/balcony_glassBreaking.ogg"},
-    {"2upDown", "Sounds/GameSFX/balcony_Knight2Double.ogg"},
-    {"1-3upDown", "Sounds/GameSFX/balcony_Knight1_3Double.ogg"},
-    {"knightsFinal", "Sounds/GameSFX/balcony_knightsFinal.ogg"},
-    {"splash", "Sounds/GameSFX/SplashFireflies.ogg"},
-};
-
-// Whether an animation of the player calls `method` from one of its tracks.
-bool callsMethod(const engine::AnimationPlayer& player, const std::string& animation,
-                 const std::string& method) {
-    const engine::Animation* anim = player.animation(animation);
-    if (!anim) return false;
-    return std::any_of(anim->tracks.begin(), anim->tracks.end(), [&](const engine::AnimationTrack& track) {
-        return std::any_of(track.calls.begin(), track.calls.end(),
-                           [&](const engine::MethodKey& key) { return key.method == method; });
-    });
-}
 }  // namespace
 
 const engine::ClassInfo& CastleBalcony::staticClassInfo() {
@@ -59,20 +36,10 @@ const engine::ClassInfo& CastleBalcony::staticClassInfo() {
         engine::ClassInfo::make<CastleBalcony, RoomFrame>("CastleBalcony", [](engine::ClassInfo& c) {
             c.field("flyEaten", &CastleBalcony::flyEaten);
             c.bind("adjustSprites", &CastleBalcony::adjustSprites);
-            c.bind("checkForMerlin", &CastleBalcony::checkForMerlin);
-            c.bind("pickupSun", &CastleBalcony::pickupSun);
-            c.bind("pickupHead", &CastleBalcony::pickupHead);
-            c.bind("pickupTree", &CastleBalcony::pickupTree);
-            c.bind("staffFalldown", &CastleBalcony::staffFalldown);
-            c.bind("afterFalldown", &CastleBalcony::afterFalldown);
-            c.bind("doneFlipCig", &CastleBalcony::doneFlipCig);
-            c.bind("doneWalkIn", &CastleBalcony::doneWalkIn);
             c.bind("eatFly", &CastleBalcony::eatFly);
-            c.bind("playFishIdle", &CastleBalcony::playFishIdle);
-            c.bind("playSFX", &CastleBalcony::playSFX);
-            c.bind("knightAnimationFinished", &CastleBalcony::knightAnimationFinished);
-            c.bind("butlerAnimationFinished", &CastleBalcony::butlerAnimationFinished);
-            c.bind("fishAnimationFinished", &CastleBalcony::fishAnimationFinished);
+            // The calls of the scene's tracks that the sequences wait on.
+            bindCues(c, {"checkForMerlin", "staffFalldown", "afterFalldown", "doneFlipCig", "doneWalkIn",
+                         "playFishIdle"});
         });
     return info;
 }
@@ -80,8 +47,15 @@ const engine::ClassInfo& CastleBalcony::staticClassInfo() {
 // The balcony's story: the way back, the nine ways of filling a bowl and the three of emptying one,
 // the broken staff, the butler sent back to work, and Zara's feast.
 void CastleBalcony::story() {
+    sounds({{"crumble", "Sounds/GameSFX/balcony_crumble.ogg"},
+            {"balcony_brokenGlass", "Sounds/GameSFX/balcony_glassBreaking.ogg"},
+            {"2upDown", "Sounds/GameSFX/balcony_Knight2Double.ogg"},
+            {"1-3upDown", "Sounds/GameSFX/balcony_Knight1_3Double.ogg"},
+            {"knightsFinal", "Sounds/GameSFX/balcony_knightsFinal.ogg"},
+            {"splash", "Sounds/GameSFX/SplashFireflies.ogg"}});
     exitTo("Entre_Study", "Nav_CastleStudy");
-    on(kBackToStudy, [this] { leaveForStudy(); });
+    on(kBackToStudy,
+       [this] { leaveFor("Nav_CastleStudy"); });  // the wind and the quieter music stay out here
     for (const balcony::BowlFilling& filling : balcony::kFillings)
         on(filling.code, [this, filling] { putIntoBowl(filling); });
     on(kTakeBackFromBowl1, [this] { takeBackFromBowl(1); });
@@ -101,7 +75,7 @@ void CastleBalcony::story() {
     on(kFeedZara, [this] { feedZara(); });
     on(kTakeGlowingZara, [this] { takeGlowingZara(); });
     on(kFillEveryBowl, [this] {
-        if (!bowlStep_.running)
+        if (!bowlStep_.running())
             for (int bowl = 1; bowl <= balcony::kBowlCount; ++bowl) setBowl(bowl, balcony::kRight);
         adjustSprites();
         judgeTheBowls();
@@ -112,21 +86,28 @@ void CastleBalcony::story() {
 
 // --- set-up --------------------------------------------------------------------------------------
 
-void CastleBalcony::prepare() {
-    flyEaten = 0;
-    for (int bowl = 1; bowl <= balcony::kBowlCount; ++bowl)
-        connectFinished(knightPlayer(bowl), "knightAnimationFinished");
-    connectFinished("zombie/sprite/anim", "butlerAnimationFinished");
-    connectFinished("FishNode/Fish/anim", "fishAnimationFinished");
-    for (const std::string& problem : sceneWiringProblems()) engine::logError(path() + ": " + problem);
+// What the story waits on: without one of these a step would hang.
+void CastleBalcony::needs(SceneNeeds& scene) const {
+    scene.plays("Sprites/merlin/anim", "Idle")
+        .plays("Sprites/merlin/anim", "Broken")
+        .waitsOn("Sprites/merlin/anim", "Crumble", {"staffFalldown"})
+        .waitsOn("Sprites/staff/anim", "fall", {"afterFalldown"})
+        .plays("zombie/sprite/anim", "Smoke")
+        .waitsOn("zombie/sprite/anim", "FlipCig", {"doneFlipCig"})
+        .waitsOn("zombie/sprite/anim", "WalkIn", {"doneWalkIn"})
+        .plays("FishNode/Fish/anim", "Idle")
+        .waitsOn("FishNode/Fish/anim", "EatFlies", {"eatFly", "playFishIdle"})
+        .waitsOn("FishNode/Fish/anim", "EatFlies4", {"eatFly", "playFishIdle"});
+    for (int bowl = 1; bowl <= balcony::kBowlCount; ++bowl) {
+        scene.waitsOn(knightPlayer(bowl), knightDip(bowl), {"checkForMerlin"})
+            .plays(knightPlayer(bowl), "GoDown");
+        for (std::string_view picture : balcony::bowlPictures(bowl))
+            scene.node(std::string(knightNode(bowl)) + "/" + std::string(picture));
+    }
 }
 
-void CastleBalcony::setUpScene() {
-    hero().calculatelocalBG();
-    if (auto* music = root().getNodeAs<MainMusic>("MainMusic")) music->lowerVolume();
-    playRoomMusic();
-    if (auto* music = root().getNodeAs<MainMusic>("MainMusic")) music->playMusicSFX("Balcony");
-    lock().setRestartStuffFlag(true);
+void CastleBalcony::restoreLook() {
+    flyEaten = 0;
     adjustSprites();
     // Once the puzzle is solved the knights stay bowed.
     if (std::ranges::all_of(bowlStates(), [](int s) { return s == balcony::kSolved; }))
@@ -137,17 +118,20 @@ void CastleBalcony::setUpScene() {
         }
     // Zara stands where she was set down, fed or not, until she is taken.
     const bool zaraHere = state().BG_CastleBalcony_fishbowl == 0;
-    showNode("FishNode", zaraHere);
+    show("FishNode", zaraHere);
     if (zaraHere) anim("FishNode/Fish/anim").play("Idle");
     // Fed, she glows.
     if (auto* glow = getNodeAs<engine::Node2D>("FishNode/glow"))
-        glow->setModulate({1.0, 1.0, 1.0, state().BG_CastleBalcony_fireflies == kGone ? 1.0 : 0.0});
-    anim("Sprites/merlin/anim").play(state().BG_CastleBalcony_merlin == kGone ? "Broken" : "Idle");
-    showNode("Sprites/staff", state().BG_CastleBalcony_merlin != kGone);
-    if (state().BG_CastleBalcony_zombie != kGone) anim("zombie/sprite/anim").play("Smoke");
+        glow->setModulate({1.0, 1.0, 1.0, state().BG_CastleBalcony_fireflies == kDone ? 1.0 : 0.0});
+    anim("Sprites/merlin/anim").play(state().BG_CastleBalcony_merlin == kDone ? "Broken" : "Idle");
+    show("Sprites/staff", state().BG_CastleBalcony_merlin != kDone);
+    if (state().BG_CastleBalcony_zombie != kDone) anim("zombie/sprite/anim").play("Smoke");
     for (const char* spot :
          {"knight1", "knight2", "knight3", "merlin", "fallenstaff", "zombie", "fireflies", "fishbowl"})
         refresh(spot);
+}
+
+void CastleBalcony::entry() {
     enterAt(state().DEBUG_MODE ? "debugposition" : "startposition", /*lookRight*/ false);
     unlockGame();
 }
@@ -173,49 +157,31 @@ void CastleBalcony::adjustSprites() {
     for (int bowl = 1; bowl <= balcony::kBowlCount; ++bowl) {
         const std::string_view shown = balcony::bowlPicture(bowl, states[static_cast<std::size_t>(bowl - 1)]);
         for (std::string_view picture : balcony::bowlPictures(bowl))
-            showNode(std::string(knightNode(bowl)) + "/" + std::string(picture), picture == shown);
+            show(std::string(knightNode(bowl)) + "/" + std::string(picture), picture == shown);
     }
 }
 
-// The item goes into the bowl with the use gesture, and the knight dips his bowl to take it.
+// The item goes into the bowl with the use gesture, and the knight dips his bowl to take it; the
+// verdict waits for both, in either order.
 void CastleBalcony::putIntoBowl(const balcony::BowlFilling& filling) {
-    bowlStep_ = BowlStep{.running = true};
+    bowlStep_.start({"gesture", "knight"}, [this](std::string_view) { judgeTheBowls(); });
     state().set(bowlStateName(filling.bowl), filling.state);
     useItem(ItemId{filling.item}, 0, /*keepStep*/ true);
-    anim(knightPlayer(filling.bowl)).play(knightDip(filling.bowl));
+    sequence().play(knightPlayer(filling.bowl), knightDip(filling.bowl), "checkForMerlin").then([this] {
+        bowlStep_.over("knight");
+    });
 }
 
 void CastleBalcony::afterUseObject(int item) {
-    if (feeding_.running && item == kZara.value) {
-        showNode("FishNode", true);
+    if (feeding_.awaits("eating") && item == kZara.value) {
+        show("FishNode", true);
         flyEaten = 0;
-        eatenThisPass_ = false;
-        anim("FishNode/Fish/anim").play("EatFlies");
+        eatTheFlies();
         return;
     }
     adjustSprites();
-    if (!bowlStep_.running) return;
-    bowlStep_.gestureOver = true;
-    // The knight may have lifted his bowl first; the verdict waits until the gesture has wholly ended.
-    if (bowlStep_.knightDone) callDeferred([this] { finishBowlStep(); });
-}
-
-// Called by the knights' dips as they lift their bowls again.
-void CastleBalcony::checkForMerlin() {
-    if (!bowlStep_.running) return;
-    if (bowlStep_.knightDone) return;
-    bowlStep_.knightDone = true;
-    if (bowlStep_.gestureOver) finishBowlStep();
-}
-
-void CastleBalcony::knightAnimationFinished(const std::string& name) {
-    if (name == "GoDownUp" || name == "DownUp") checkForMerlin();
-}
-
-void CastleBalcony::finishBowlStep() {
-    if (!bowlStep_.running) return;
-    bowlStep_ = BowlStep{};
-    judgeTheBowls();
+    // The verdict waits until the gesture has wholly ended.
+    if (bowlStep_.awaits("gesture")) callDeferred([this] { bowlStep_.over("gesture"); });
 }
 
 void CastleBalcony::judgeTheBowls() {
@@ -234,29 +200,25 @@ void CastleBalcony::judgeTheBowls() {
     }
 }
 
-// The wizard's statue crumbles and the knights bow; the staff falls from his hand.
+// The wizard's statue crumbles and the knights bow; the staff falls from his hand and lies broken on
+// the floor, and the hero did not expect that.
 void CastleBalcony::solveThePuzzle() {
     for (int bowl = 1; bowl <= balcony::kBowlCount; ++bowl) {
         setBowl(bowl, balcony::kSolved);
         anim(knightPlayer(bowl)).play("GoDown");
     }
-    anim("Sprites/merlin/anim").play("Crumble");
-}
-
-void CastleBalcony::staffFalldown() {
-    anim("Sprites/staff/anim").play("fall");
-}
-
-// The staff lies broken on the floor, the statue is rubble, and the hero did not expect that.
-void CastleBalcony::afterFalldown() {
-    if (state().BG_CastleBalcony_merlin == kGone) return;
-    playSFX("balcony_brokenGlass");
-    showNode("Sprites/staff", false);
-    state().BG_CastleBalcony_fallenstaff = 0;
-    refresh("fallenstaff");
-    state().BG_CastleBalcony_merlin = kGone;
-    refresh("merlin");
-    say(Row{kStaffBrokeLine});
+    sequence()
+        .play("Sprites/merlin/anim", "Crumble", "staffFalldown")
+        .play("Sprites/staff/anim", "fall", "afterFalldown")
+        .then([this] {
+            playSFX("balcony_brokenGlass");
+            show("Sprites/staff", false);
+            state().BG_CastleBalcony_fallenstaff = 0;
+            refresh("fallenstaff");
+            state().BG_CastleBalcony_merlin = kDone;
+            refresh("merlin");
+        })
+        .say(Row{kStaffBrokeLine});
 }
 
 // The item shown in the bowl comes back with a pickup gesture, and the bowl is empty again.
@@ -269,142 +231,84 @@ void CastleBalcony::takeBackFromBowl(int bowl) {
     }
     setBowl(bowl, balcony::kEmpty);
     adjustSprites();
-    if (*item == balcony::kCrown)
-        pickupSun();
-    else if (*item == balcony::kBoarHead)
-        pickupHead();
-    else
-        pickupTree();
-}
-
-void CastleBalcony::pickupSun() {
-    if (!root().checkInvForObject(balcony::kCrown)) root().addInvObj(balcony::kCrown);
-    hero().talkafterAnim = 0;
-    hero().pickupObject("up", balcony::kCrown);
-}
-
-void CastleBalcony::pickupHead() {
-    if (!root().checkInvForObject(balcony::kBoarHead)) root().addInvObj(balcony::kBoarHead);
-    hero().talkafterAnim = 0;
-    hero().pickupObject("up", balcony::kBoarHead);
-}
-
-void CastleBalcony::pickupTree() {
-    if (!root().checkInvForObject(balcony::kTree)) root().addInvObj(balcony::kTree);
-    hero().talkafterAnim = 0;
-    hero().pickupObject("up", balcony::kTree);
+    pickUp(ItemId{*item});
 }
 
 // --- the butler ----------------------------------------------------------------------------------
 
+// He flips his cigarette away and walks in: the study's armour is gone for cleaning and its dust
+// hangs in the air.
 void CastleBalcony::sendButlerInside() {
-    butler_ = ButlerExit{};
-    engine::AnimationPlayer& butler = anim("zombie/sprite/anim");
-    butler.stop();
-    butler.play("FlipCig");
-}
-
-void CastleBalcony::doneFlipCig() {
-    if (butler_.flipped) return;
-    butler_.flipped = true;
-    anim("zombie/sprite/anim").play("WalkIn");
-}
-
-// He is inside: the study's armour is gone for cleaning and its dust hangs in the air.
-void CastleBalcony::doneWalkIn() {
-    if (butler_.inside) return;
-    butler_.inside = true;
-    state().BG_CastleBalcony_zombie = kGone;
-    state().BG_CastleStudy_cupboard = kGone;
-    state().BG_CastleStudy_dustcloud = 0;
-    refresh("zombie");
-    unlockGame();
-}
-
-void CastleBalcony::butlerAnimationFinished(const std::string& name) {
-    if (name == "FlipCig") doneFlipCig();
-    if (name == "WalkIn") doneWalkIn();
+    anim("zombie/sprite/anim").stop();
+    sequence()
+        .play("zombie/sprite/anim", "FlipCig", "doneFlipCig")
+        .play("zombie/sprite/anim", "WalkIn", "doneWalkIn")
+        .then([this] {
+            state().BG_CastleBalcony_zombie = kDone;
+            state().BG_CastleStudy_cupboard = kDone;
+            state().BG_CastleStudy_dustcloud = 0;
+            refresh("zombie");
+        })
+        .unlock();
 }
 
 // --- Zara and the fireflies ----------------------------------------------------------------------
 
-// Zara's bowl is set down by the fireflies; once the gesture ends she starts eating.
+// Zara's bowl is set down by the fireflies; once the gesture ends she starts eating, and the hero
+// remarks on it. The step ends when both the eating and the remark are over.
 void CastleBalcony::feedZara() {
-    feeding_ = Feeding{.running = true};
-    hero().talkafterAnim = static_cast<int>(kZaraShinesLine);
-    hero().useObject(kZara.value);
+    // The remark's own end ends the step when it comes last; the eating's end does otherwise.
+    feeding_.start({"eating", "remark"}, [this](std::string_view last) {
+        if (last == "eating") unlockGame();
+    });
+    useItem(kZara, kZaraShinesLine);
     state().BG_CastleBalcony_fishbowl = 0;
     refresh("fishbowl");
-    state().BG_CastleBalcony_fireflies = kGone;
+    state().BG_CastleBalcony_fireflies = kDone;
+}
+
+// One bite, until the fourth: each swallows a fly at its track's call, or at its end should the call
+// not come.
+void CastleBalcony::eatTheFlies() {
+    const int bite = flyEaten + 1;
+    const bool last = bite == kFliesInTheAir;
+    engine::AnimationPlayer& fish = anim("FishNode/Fish/anim");
+    fish.stop();
+    biteTaken_ = false;
+    sequence().play("FishNode/Fish/anim", last ? "EatFlies4" : "EatFlies", "playFishIdle").then([this, last] {
+        eatFly();
+        if (!last) return eatTheFlies();
+        anim("FishNode/Fish/anim").stop();
+        anim("FishNode/Fish/anim").play("Idle");
+        // By its state: a bowl already taken stays taken.
+        refresh("fishbowl");
+        feeding_.over("eating");
+    });
 }
 
 void CastleBalcony::eatFly() {
-    if (eatenThisPass_) return;
-    eatenThisPass_ = true;
+    if (std::exchange(biteTaken_, true)) return;
     ++flyEaten;
     if (flyEaten >= 1 && flyEaten <= kFliesInTheAir)
-        showNode("fireflies/flies/fly" + std::to_string(flyEaten), false);
-    if (flyEaten == kFliesInTheAir) showNode("fireflies", false);
-}
-
-// At the end of each bite: the next fly, the last one, or a full and glowing fish.
-void CastleBalcony::playFishIdle() {
-    engine::AnimationPlayer& fish = anim("FishNode/Fish/anim");
-    eatenThisPass_ = false;
-    fish.stop();
-    if (flyEaten < kFliesInTheAir - 1) {
-        fish.play("EatFlies");
-    } else if (flyEaten == kFliesInTheAir - 1) {
-        fish.play("EatFlies4");
-    } else {
-        fish.play("Idle");
-        // By its state: a bowl already taken stays taken.
-        refresh("fishbowl");
-        if (feeding_.running) {
-            feeding_.eatingOver = true;
-            if (feeding_.remarkOver) finishFeeding();
-        }
-    }
-}
-
-void CastleBalcony::fishAnimationFinished(const std::string& name) {
-    if (name != "EatFlies" && name != "EatFlies4") return;
-    eatFly();
-    playFishIdle();
+        show("fireflies/flies/fly" + std::to_string(flyEaten), false);
+    if (flyEaten == kFliesInTheAir) show("fireflies", false);
 }
 
 bool CastleBalcony::holdsStepAfterRun(long long lastRow) {
-    if (lastRow != kZaraShinesLine || !feeding_.running) return false;
-    feeding_.remarkOver = true;
-    if (!feeding_.eatingOver) return true;  // the eating's end ends the step
-    feeding_ = Feeding{};
-    return false;
-}
-
-void CastleBalcony::finishFeeding() {
-    feeding_ = Feeding{};
-    unlockGame();
+    if (lastRow != kZaraShinesLine || !feeding_.awaits("remark")) return false;
+    const bool stillEating = feeding_.awaits("eating");
+    feeding_.over("remark");
+    return stillEating;  // the eating's end ends the step
 }
 
 void CastleBalcony::takeGlowingZara() {
-    root().addInvObj(kGlowingZara.value);
-    hero().talkafterAnim = 0;
-    hero().pickupObject("up", kGlowingZara.value);
-    state().BG_CastleBalcony_fishbowl = kGone;
+    pickUp(kGlowingZara);
+    state().BG_CastleBalcony_fishbowl = kDone;
     refresh("fishbowl");
-    showNode("FishNode", false);
+    show("FishNode", false);
 }
 
 // --- the rest ------------------------------------------------------------------------------------
-
-// The wind and the quieter music stay out here.
-void CastleBalcony::leaveForStudy() {
-    if (auto* music = root().getNodeAs<MainMusic>("MainMusic")) {
-        music->stopMusicSFX();
-        music->restoreVolume();
-    }
-    leaveFor("Nav_CastleStudy");
-}
 
 void CastleBalcony::characterTalking(int speaker) {
     whoIsTalking = speaker;
@@ -413,62 +317,6 @@ void CastleBalcony::characterTalking(int speaker) {
     if (auto* head = getNodeAs<engine::AnimationPlayer>("franco/Head/anim");
         head && head->hasAnimation("HeadTalk"))
         head->play("HeadTalk");
-}
-
-void CastleBalcony::playSFX(const std::string& key) {
-    for (const auto& [name, file] : kSounds)
-        if (key == name) return root().playSFX(file);
-}
-
-void CastleBalcony::showNode(const std::string& nodePath, bool shown) {
-    if (auto* node = getNodeAs<engine::Node2D>(nodePath))
-        node->setVisible(shown);
-    else
-        engine::logWarning(path() + ": no node " + nodePath);
-}
-
-void CastleBalcony::connectFinished(const std::string& player, const std::string& handler) {
-    engine::AnimationPlayer& p = anim(player);
-    if (!p.isConnected("animation_finished", *this, handler)) p.connect("animation_finished", *this, handler);
-}
-
-// The tracks the story waits on: without one a step would hang, so a scene that lacks one is reported
-// when the room loads.
-std::vector<std::string> CastleBalcony::sceneWiringProblems() const {
-    struct Needed {
-        std::string player, animation, calls;
-    };
-    std::vector<Needed> needed{
-        {"Sprites/merlin/anim", "Idle", ""},
-        {"Sprites/merlin/anim", "Broken", ""},
-        {"Sprites/merlin/anim", "Crumble", "staffFalldown"},
-        {"Sprites/staff/anim", "fall", "afterFalldown"},
-        {"zombie/sprite/anim", "Smoke", ""},
-        {"zombie/sprite/anim", "FlipCig", "doneFlipCig"},
-        {"zombie/sprite/anim", "WalkIn", "doneWalkIn"},
-        {"FishNode/Fish/anim", "Idle", ""},
-        {"FishNode/Fish/anim", "EatFlies", "eatFly"},
-        {"FishNode/Fish/anim", "EatFlies", "playFishIdle"},
-        {"FishNode/Fish/anim", "EatFlies4", "eatFly"},
-        {"FishNode/Fish/anim", "EatFlies4", "playFishIdle"},
-    };
-    for (int bowl = 1; bowl <= balcony::kBowlCount; ++bowl) {
-        needed.push_back({knightPlayer(bowl), knightDip(bowl), "checkForMerlin"});
-        needed.push_back({knightPlayer(bowl), "GoDown", ""});
-    }
-    std::vector<std::string> problems;
-    for (const Needed& n : needed) {
-        const auto* player = getNodeAs<engine::AnimationPlayer>(n.player);
-        if (!player || !player->hasAnimation(n.animation))
-            problems.push_back("the scene lacks " + n.player + " " + n.animation);
-        else if (!n.calls.empty() && !callsMethod(*player, n.animation, n.calls))
-            problems.push_back(n.player + " " + n.animation + " never calls " + n.calls);
-    }
-    for (int bowl = 1; bowl <= balcony::kBowlCount; ++bowl)
-        for (std::string_view picture : balcony::bowlPictures(bowl))
-            if (!getNode(std::string(knightNode(bowl)) + "/" + std::string(picture)))
-                problems.push_back("the scene lacks the bowl picture " + std::string(picture));
-    return problems;
 }
 
 }  // namespace game

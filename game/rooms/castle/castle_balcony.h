@@ -7,9 +7,9 @@
 
 #include <array>
 #include <string>
-#include <vector>
 
 #include "game/rooms/castle/castle_balcony_bowls.h"
+#include "game/rooms/kit/join.h"
 #include "game/rooms/kit/room_frame.h"
 
 namespace game {
@@ -40,70 +40,31 @@ class CastleBalcony : public RoomFrame {
     void characterTalking(int speaker) override;
     bool holdsStepAfterRun(long long lastRow) override;
     void adjustSprites();
-    void checkForMerlin();
-    void pickupSun();
-    void pickupHead();
-    void pickupTree();
-    void staffFalldown();
-    void afterFalldown();
-    void doneFlipCig();
-    void doneWalkIn();
     void eatFly();
-    void playFishIdle();
-    void playSFX(const std::string& key);
-    // The ends of the knights', the butler's and the fish's animations, for a track that never came.
-    void knightAnimationFinished(const std::string& name);
-    void butlerAnimationFinished(const std::string& name);
-    void fishAnimationFinished(const std::string& name);
-
-    // What the scene lacks of the tracks and pictures the story waits on; empty when it is whole.
-    std::vector<std::string> sceneWiringProblems() const;
 
     int flyEaten = 0;  // the fireflies Zara has eaten since the room was loaded
 
   protected:
     void story() override;
-    void prepare() override;
-    void setUpScene() override;
+    void needs(SceneNeeds& scene) const override;
+    void restoreLook() override;
+    void entry() override;
 
   private:
-    // One item put into a bowl: the step ends once both the use gesture and the knight's dip are over.
-    struct BowlStep {
-        bool running = false;
-        bool gestureOver = false;
-        bool knightDone = false;
-    };
-    // The feeding: the step ends once both the eating and the hero's remark are over.
-    struct Feeding {
-        bool running = false;
-        bool eatingOver = false;
-        bool remarkOver = false;
-    };
-    // The butler's walk inside, from the flip of his cigarette to the door.
-    struct ButlerExit {
-        bool flipped = false;
-        bool inside = false;
-    };
-
     std::array<int, balcony::kBowlCount> bowlStates();
     void setBowl(int bowl, int bowlState);
     void putIntoBowl(const balcony::BowlFilling& filling);
     void takeBackFromBowl(int bowl);
-    void finishBowlStep();
     void judgeTheBowls();
     void solveThePuzzle();
     void sendButlerInside();
     void feedZara();
-    void finishFeeding();
+    void eatTheFlies();
     void takeGlowingZara();
-    void leaveForStudy();
-    void showNode(const std::string& path, bool shown);
-    void connectFinished(const std::string& player, const std::string& handler);
 
-    BowlStep bowlStep_;
-    Feeding feeding_;
-    ButlerExit butler_;
-    bool eatenThisPass_ = false;
+    Join bowlStep_;  // one item put into a bowl: the use gesture and the knight's dip
+    Join feeding_;   // the eating and the hero's remark
+    bool biteTaken_ = false;
 };
 
 }  // namespace game
