@@ -68,7 +68,7 @@ class CityPub : public RoomFrame {
     // --- what the speech frame and the shell call ---
     void closeEyesAnimation();
     void characterTalking(int speaker) override;
-    void characterStopTalking();
+    void characterStopTalking() override;
     void restartStuff() override;
     void specialRules() override;
     void quickFadeChanges() override;
