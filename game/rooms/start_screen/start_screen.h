@@ -71,6 +71,8 @@ class StartScreen : public RoomFrame, public TextReceiver {
   protected:
     void story() override;
     bool handsOverWalkableArea() const override { return false; }
+    // The hero is hidden here and the last room's floor is still the walk controller's: a tap walks no one.
+    bool heroWalksOnFloor() const override { return false; }
     bool setsSoundVolumeAtSetUp() const override { return false; }
     void setCameraLimits() override {}
     void setUpScene() override;
