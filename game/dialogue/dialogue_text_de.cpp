@@ -5,7 +5,8 @@
 // Vimble says "Sie" to grown-up strangers and "du" to family, Franco, the cultists and the animals.
 //
 // Glossary: the German words for items and places that these lines use. The German item names and
-// hotspot names follow it.
+// hotspot names follow it. The hints, labels and caption do too; the glossary test
+// (tests/game/text_glossary_test.cpp) holds them to its words and look-alikes.
 //   Items: geladene / ungeladene Armbrust, Holzpflock, Stück Fleisch, Fischglas (leer, mit Wasser),
 //   Blasebalg (voller Staub), Anch, Keilerkopf, Vogelkäfig, Krone, Miniaturbaum (Bonsai),
 //   Liebesbrief (parfümiert), zerbrochener / reparierter / leuchtender Stab, Zara im Fischglas,

@@ -7,7 +7,8 @@
 // animals; the tailor, Victoria and Barbette say "cariño".
 //
 // Glossary: the Spanish words for items and places that these lines use. The Spanish item names and
-// hotspot names follow it.
+// hotspot names follow it. The hints, labels and caption do too; the glossary test
+// (tests/game/text_glossary_test.cpp) holds them to its words and look-alikes.
 //   Items: ballesta (cargada, descargada), estaca de madera, trozo de carne, pecera (vacía, con
 //   agua), fuelle (lleno de polvo), anj, cabeza de jabalí, jaula de pájaro, corona, árbol en
 //   miniatura (bonsái), carta de amor (perfumada), báculo roto / reparado / luminoso, Zara en su

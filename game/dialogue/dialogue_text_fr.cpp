@@ -9,7 +9,8 @@
 // the animals.
 //
 // Glossary: the French words for items and places that these lines use. The French item names and
-// hotspot names follow it.
+// hotspot names follow it. The hints, labels and caption do too; the glossary test
+// (tests/game/text_glossary_test.cpp) holds them to its words and look-alikes.
 //   Items: arbalète (chargée, vide), pieu en bois, morceau de viande, bocal (vide, rempli d’eau),
 //   soufflet (plein de poussière), ânkh, tête de sanglier, cage à oiseau, couronne, arbre miniature
 //   (bonsaï), lettre d’amour (parfumée), bâton brisé / réparé / lumineux, Zara dans son bocal,

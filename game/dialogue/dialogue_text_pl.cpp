@@ -4,6 +4,8 @@
 // Polish form it covers. The capitals Ą Ć Ę Ń are not in the font's set either, so no line
 // starts with them.
 //
+// The hints, labels and caption use these words too; the glossary test
+// (tests/game/text_glossary_test.cpp) holds them to it.
 // Item words as the item names give them; place words for the hotspot names to follow:
 //   crossbow kusza (naładowana / nienaładowana), wooden stake drewniany kołek,
 //   piece of meat kawał mięsa, fishbowl kula dla rybki (pusta / z wodą; Zara w kuli),

@@ -2,6 +2,8 @@
 // Rows that reuse another row's recording repeat that row's words exactly.
 // Quotations use “…”.
 //
+// The hints, labels and caption use these words too; the glossary test
+// (tests/game/text_glossary_test.cpp) holds them to it.
 // Item words as the item names give them; place words for the hotspot names to follow:
 //   crossbow besta (carregada / descarregada), wooden stake estaca de madeira,
 //   piece of meat pedaço de carne, fishbowl aquário de viagem (vazio / com água; Zara no

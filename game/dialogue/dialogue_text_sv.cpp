@@ -2,6 +2,8 @@
 // Rows that reuse another row's recording repeat that row's words exactly.
 // Quotations use ” on both sides.
 //
+// The hints, labels and caption use these words too; the glossary test
+// (tests/game/text_glossary_test.cpp) holds them to it.
 // Item words as the item names give them; place words for the hotspot names to follow:
 //   crossbow armborst (laddat / oladdat), wooden stake träpåle, piece of meat köttbit,
 //   fishbowl fiskskål (travel fishbowl resefiskskål), bellows blåsbälg, ankh ankh,

@@ -249,7 +249,7 @@ const HotspotNameTable kHotspotCaptionNamesPolish{{
     // BG_CityMuseum
     {"BG_CityMuseum_vase", "starożytną urną"},
     {"BG_CityMuseum_treasure", "posągiem"},
-    {"BG_CityMuseum_intendent", "George’em"},
+    {"BG_CityMuseum_intendent", "George'em"},
     {"BG_CityMuseum_old_key", "kluczem"},
     {"BG_CityMuseum_sarkofag", "sarkofagiem"},
     {"BG_CityMuseum_cogwheel", "symbolem ankh"},

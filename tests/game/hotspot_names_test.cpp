@@ -225,7 +225,7 @@ TEST(HotspotCaption, NamesInTheFormTheJoiningWordNeeds) {
         {kFrench, "BG_Tutorial_plate", "l’assiette"},
         {kPortuguese, "BG_CastleHallway_zombielady1", "a criada zumbi"},
         {kPolish, "BG_Tutorial_mirror", "lustrem"},  // "z" takes the instrumental
-        {kPolish, "BG_CityMuseum_intendent", "George’em"},
+        {kPolish, "BG_CityMuseum_intendent", "George'em"},
         // No entry: the mysterious object, in the form the joining word needs.
         {kEnglish, "BG_CastleStudy_zombie1", "mysterious object"},
         {kGerman, "BG_CastleStudy_zombie1", "mysteriösem Gegenstand"},

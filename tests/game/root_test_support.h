@@ -14,8 +14,12 @@
 #include "engine/media/audio_device.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/type_registry.h"
+#include "game/interaction/close_up/close_up_view.h"
+#include "game/interaction/inventory/inventory_bar.h"
+#include "game/interaction/inventory/inventory_button.h"
 #include "game/register_types.h"
 #include "game/rooms/kit/room_script.h"
+#include "game/shell/hero/hero.h"
 #include "game/shell/hero/walk_controller.h"
 #include "game/shell/root/game_root.h"
 #include "game/shell/root/global_services.h"
@@ -96,48 +100,70 @@ inline const engine::ClassInfo& TestRoomScript::staticClassInfo() {
 }
 
 // The hero as far as the root's unlock touches him.
-class TestHero : public engine::Node2D {
+class TestHero : public game::Hero {
     ENGINE_CLASS(TestHero)
   public:
-    explicit TestHero(std::string name = "MainChar") : Node2D(std::move(name)) {}
-    int talkafterAnim() const { return talkafterAnim_; }
-    void setTalkafterAnim(int row) { talkafterAnim_ = row; }
-    void start_idle_timer() { ++idleTimerStarts; }
+    explicit TestHero(std::string name = "MainChar") : Hero(std::move(name)) {}
+    void start_idle_timer() override { ++idleTimerStarts; }
     int idleTimerStarts = 0;
 
-  private:
-    int talkafterAnim_ = 0;
+  protected:
+    void ready() override {}
+    void process(double) override {}
 };
 
 inline const engine::ClassInfo& TestHero::staticClassInfo() {
-    static const engine::ClassInfo info =
-        engine::ClassInfo::make<TestHero, engine::Node2D>("TestHero", [](engine::ClassInfo& c) {
-            c.property("talkafterAnim", &TestHero::talkafterAnim, &TestHero::setTalkafterAnim);
-            c.bind("start_idle_timer", &TestHero::start_idle_timer);
-        });
+    static const engine::ClassInfo info = engine::ClassInfo::make<TestHero, game::Hero>("TestHero", {});
     return info;
 }
 
 // The inventory button, the bar and the close-up view, each noting the calls it gets.
-class TestCallee : public engine::Node2D {
-    ENGINE_CLASS(TestCallee)
+class TestButton : public game::InventoryButton {
+    ENGINE_CLASS(TestButton)
   public:
-    explicit TestCallee(std::string name = "TestCallee") : Node2D(std::move(name)) {}
-    void showNewObj(int item) { calls.push_back("showNewObj " + std::to_string(item)); }
-    void rearrangeInv() { calls.push_back("rearrangeInv"); }
-    void killoff_actor() { calls.push_back("killoff_actor"); }
-    void activate(int n) { calls.push_back("activate " + std::to_string(n)); }
+    TestButton() : InventoryButton("InventoryButton") {}
+    void showNewObj(int item) override { calls.push_back("showNewObj " + std::to_string(item)); }
     std::vector<std::string> calls;
+
+  protected:
+    void ready() override {}
 };
 
-inline const engine::ClassInfo& TestCallee::staticClassInfo() {
+class TestBar : public game::InventoryBar {
+    ENGINE_CLASS(TestBar)
+  public:
+    TestBar() : InventoryBar("InvBG") {}
+    void rearrangeInv() override { calls.push_back("rearrangeInv"); }
+    void killoff_actor() override { calls.push_back("killoff_actor"); }
+    std::vector<std::string> calls;
+
+  protected:
+    void ready() override {}
+};
+
+class TestZoom : public game::CloseUpView {
+    ENGINE_CLASS(TestZoom)
+  public:
+    TestZoom() : CloseUpView("ZoomBG") {}
+    void activate(const engine::Variant& n) override { calls.push_back("activate " + n.toString()); }
+    std::vector<std::string> calls;
+
+  protected:
+    void ready() override {}
+};
+
+inline const engine::ClassInfo& TestButton::staticClassInfo() {
     static const engine::ClassInfo info =
-        engine::ClassInfo::make<TestCallee, engine::Node2D>("TestCallee", [](engine::ClassInfo& c) {
-            c.bind("showNewObj", &TestCallee::showNewObj);
-            c.bind("rearrangeInv", &TestCallee::rearrangeInv);
-            c.bind("killoff_actor", &TestCallee::killoff_actor);
-            c.bind("activate", &TestCallee::activate);
-        });
+        engine::ClassInfo::make<TestButton, game::InventoryButton>("TestButton", {});
+    return info;
+}
+inline const engine::ClassInfo& TestBar::staticClassInfo() {
+    static const engine::ClassInfo info = engine::ClassInfo::make<TestBar, game::InventoryBar>("TestBar", {});
+    return info;
+}
+inline const engine::ClassInfo& TestZoom::staticClassInfo() {
+    static const engine::ClassInfo info =
+        engine::ClassInfo::make<TestZoom, game::CloseUpView>("TestZoom", {});
     return info;
 }
 
@@ -167,12 +193,13 @@ class RootFixture : public ::testing::Test {
         for (const char* name : {"InventoryButton", "InvBG"})
             if (engine::Node* real = root->getNode("GUI_Buttons")->findChild(name))
                 root->getNode("GUI_Buttons")->removeChild(*real);
-        button = &root->getNode("GUI_Buttons")->addChild<TestCallee>("InventoryButton");
+        button =
+            &static_cast<TestButton&>(root->getNode("GUI_Buttons")->addChild(std::make_unique<TestButton>()));
         touchFrame = &button->addChild<engine::Node2D>("TouchFrame");
-        bar = &root->getNode("GUI_Buttons")->addChild<TestCallee>("InvBG");
+        bar = &static_cast<TestBar&>(root->getNode("GUI_Buttons")->addChild(std::make_unique<TestBar>()));
         if (engine::Node* real = root->getNode("GUI_Center")->findChild("ZoomBG"))
             root->getNode("GUI_Center")->removeChild(*real);
-        zoom = &root->getNode("GUI_Center")->addChild<TestCallee>("ZoomBG");
+        zoom = &static_cast<TestZoom&>(root->getNode("GUI_Center")->addChild(std::make_unique<TestZoom>()));
     }
 
     // The room nodes of roomArray standing under nav.
@@ -208,10 +235,10 @@ class RootFixture : public ::testing::Test {
     std::unique_ptr<engine::Node> keptFader;
     std::unique_ptr<engine::Node> keptHero;
     TestHero* hero = nullptr;
-    TestCallee* button = nullptr;
+    TestButton* button = nullptr;
     engine::Node* touchFrame = nullptr;
-    TestCallee* bar = nullptr;
-    TestCallee* zoom = nullptr;
+    TestBar* bar = nullptr;
+    TestZoom* zoom = nullptr;
 };
 
 }  // namespace roottest

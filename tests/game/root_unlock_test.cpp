@@ -40,7 +40,7 @@ TEST_F(RootUnlockTest, UnlockSavesUnlessBothSwitchesAreOffOrTheBossFightRuns) {
         root->set("_localSave", c.localSave);
         root->set("bossPuzzleStart", c.bossFight);
         saves = 0;
-        hero->setTalkafterAnim(360);
+        hero->talkafterAnim = 360;
         root->lockScene();
         button->hide();
 
@@ -48,7 +48,7 @@ TEST_F(RootUnlockTest, UnlockSavesUnlessBothSwitchesAreOffOrTheBossFightRuns) {
 
         EXPECT_EQ(saves, c.saves ? 1 : 0);
         EXPECT_FALSE(root->state().is_saving);
-        EXPECT_EQ(hero->talkafterAnim(), 0);
+        EXPECT_EQ(hero->talkafterAnim, 0);
         EXPECT_TRUE(button->isVisible());
         // The lock goes only after its delay, and once.
         EXPECT_TRUE(lock->isLocked());

@@ -71,10 +71,11 @@ TEST_F(CityPubRoom, TheSceneHoldsWhatTheScriptReliesOnAndTheCheckNamesWhatIsMiss
     dropCalls("sprites/barAnim/anim", "BarAnim");
     dropCalls("sprites/DoorCastle/anim", "FlyIn");
     const std::vector<std::string> problems = street.sceneProblems();
-    ASSERT_EQ(problems.size(), 3u);
-    EXPECT_EQ(problems[0], "sprites/DoorCastle/anim FlyIn never calls useCastleDoor");
-    EXPECT_EQ(problems[1], "sprites/barAnim/anim BarAnim never calls startDialog257");
-    EXPECT_EQ(problems[2], "sprites/barAnim/anim BarAnim never calls showLadle");
+    ASSERT_EQ(problems.size(), 2u);
+    EXPECT_NE(problems[0].find("FlyIn never calls useCastleDoor"), std::string::npos) << problems[0];
+    EXPECT_NE(problems[1].find("BarAnim"), std::string::npos) << problems[1];
+    EXPECT_NE(problems[1].find("startDialog257"), std::string::npos) << problems[1];
+    EXPECT_NE(problems[1].find("showLadle"), std::string::npos) << problems[1];
 }
 
 TEST_F(CityPubRoom, TheRatRunsOnTheFourthSeventhAndTenthVisitButNotThroughTheTheatreDoorScene) {
@@ -150,7 +151,8 @@ TEST_F(CityPubRoom, ALadleOnceTakenNeverComesBack) {
     ASSERT_TRUE(skipThrough(40.0));
     EXPECT_EQ(state().BG_CityPub_the_pub, 1);
     EXPECT_EQ(state().BG_CityPub_ladle, 10);
-    street.showLadle();
+    street.cue("showLadle");
+    street.throwLadleOut();
     EXPECT_EQ(state().BG_CityPub_ladle, 10);
     EXPECT_FALSE(shown("ladle"));
 }

@@ -50,7 +50,7 @@ class CloseUpView : public engine::Node2D, public TextReceiver {
     const LanguageTables& tables() const { return tables_; }
 
     // Opens close-up n (none only forgets the last one and takes the room afresh).
-    void activate(const engine::Variant& n);
+    virtual void activate(const engine::Variant& n);
     virtual void deactivate();
     void animDone();
     virtual void onButtonRelease();

@@ -18,9 +18,9 @@ class InventoryBar : public engine::Node2D {
   public:
     explicit InventoryBar(std::string name = "InvBG") : engine::Node2D(std::move(name)) {}
 
-    void rearrangeInv();
+    virtual void rearrangeInv();
     void showMe() { show(); }
-    void killoff_actor();
+    virtual void killoff_actor();
     // After a combination: the combine sound, and a slot for `item` at `index` that grows in.
     void addNewCombineInvObj(int item, int index);
     // Frees the backdrop below InvPos<index>.

@@ -21,7 +21,7 @@ class InventoryButton : public engine::Node2D {
     void showSelf() { show(); }
     void hideSelf() { hide(); }
     void close();
-    void showNewObj(int item);
+    virtual void showNewObj(int item);
     void inspectNewObj(int item);
     virtual void stopInspectAnimation();
     virtual void resetInvButton();

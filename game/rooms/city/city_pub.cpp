@@ -68,8 +68,7 @@ int settled(int value, std::initializer_list<int> valid, int fallback) {
 const engine::ClassInfo& CityPub::staticClassInfo() {
     static const engine::ClassInfo info =
         engine::ClassInfo::make<CityPub, RoomFrame>("CityPub", [](engine::ClassInfo& c) {
-            c.bind("useCastleDoor", &CityPub::useCastleDoor);
-            c.bind("showLadle", &CityPub::showLadle);
+            bindCues(c, {"useCastleDoor", "showLadle"});
             c.bind("startDialog257", &CityPub::startDialog257);
             c.bind("playSFX_knock", &CityPub::playSFX_knock);
             c.bind("playSFX_shoot", &CityPub::playSFX_shoot);
@@ -119,7 +118,6 @@ void CityPub::story() {
 // --- set-up --------------------------------------------------------------------------------------
 
 void CityPub::prepare() {
-    for (const std::string& problem : sceneProblems()) engine::logError(path() + ": " + problem);
     if (auto* t = getNodeAs<engine::Timer>("dialogTimer")) {
         t->setOneShot(true);
         if (!t->isConnected("timeout", *this, "_on_dialogTimer_timeout"))
@@ -128,24 +126,28 @@ void CityPub::prepare() {
     auto& poll = addChild<engine::Timer>("heroBackTimer");
     poll.setOneShot(true);
     poll.connect("timeout", *this, "pollHeroBack");
-    // The scenes whose ends close a moment of the story report them, whether or not their tracks call.
-    for (const char* player : {kBar, kCastleDoor}) {
-        auto* p = getNodeAs<engine::AnimationPlayer>(player);
-        if (p && !p->isConnected("animation_finished", *this, "_on_anim_animation_finished"))
-            p->connect("animation_finished", *this, "_on_anim_animation_finished");
-    }
 }
 
-void CityPub::setUpScene() {
-    hero().calculatelocalBG();
+// The theatre's door and the rat need no exemption from the light: the street's light only adds a glow
+// and darkens nothing.
+void CityPub::restoreLook() {
     // The street's camera is the hero's, whichever camera led the room before.
     hero().activateCamera();
-    playRoomMusic();
-    lock().setRestartStuffFlag(true);
-    // The theatre's door and the rat need no exemption from the light: the street's light only adds a
-    // glow and darkens nothing.
     settleStateNumbers();
-    restoreLook();
+    const GameState& s = state();
+    show("sprites/Sign8", s.BG_CityPub_sign8 == 0);
+    show("sprites/Thugs", s.BG_CityPub_moving_crew == 0);
+    if (s.BG_CityPub_strange_doorVAR == kPasswordAccepted && s.BG_CityPub_robeInventory == kRobeWorn)
+        hotspot("strange_door").idleAnim = kRobeFromBehind;
+    show("sprites/AndrewFight", false);
+    show("sprites/VictoriaFight", false);
+    show("ExtraAnimations", false);
+    shutHatch();
+    showRatOnItsVisits();
+    state().BG_CityPub_timesVisited += 1;
+}
+
+void CityPub::entry() {
     const int start = state().BG_CityPub_start;
     if (start == kFirstVisit) {
         playFirstVisit();
@@ -162,8 +164,6 @@ void CityPub::setUpScene() {
         }
     }
     if (state().BG_CityPub_start == kFirstVisit) state().BG_CityPub_start = kVisited;
-    showRatOnItsVisits();
-    state().BG_CityPub_timesVisited += 1;
 }
 
 // A save holds only numbers the story can reach; one that holds others (an edited or damaged file)
@@ -193,16 +193,8 @@ void CityPub::settleStateNumbers() {
         refresh(spot);
 }
 
-void CityPub::restoreLook() {
-    const GameState& s = state();
-    show("sprites/Sign8", s.BG_CityPub_sign8 == 0);
-    show("sprites/Thugs", s.BG_CityPub_moving_crew == 0);
-    if (s.BG_CityPub_strange_doorVAR == kPasswordAccepted && s.BG_CityPub_robeInventory == kRobeWorn)
-        hotspot("strange_door").idleAnim = kRobeFromBehind;
-    show("sprites/AndrewFight", false);
-    show("sprites/VictoriaFight", false);
-    show("ExtraAnimations", false);
-    // The hatch is shut: the first frame of its opening.
+// The hatch is shut: the first frame of its opening, held.
+void CityPub::shutHatch() {
     if (auto* eye = getNodeAs<engine::AnimationPlayer>(kEye)) {
         eye->play("Open");
         eye->seek(0.0, true);
@@ -211,7 +203,7 @@ void CityPub::restoreLook() {
 }
 
 void CityPub::enterByPreviousRoom() {
-    const std::string previous = state().BGimgNRprevious.value_or("");
+    const std::string previous = previousRoom();
     if (previous == "Nav_CastleDungeon") {
         // Back from the castle: the bat's turn back ends the step, nothing earlier keeps the lock.
         root().lockScene();
@@ -338,11 +330,7 @@ void CityPub::slideBackFromHideout() {
 void CityPub::heroResolvesToGetIn() {
     say(Row{kHeroResolves});
     show("sprites/Cultist", false);
-    if (auto* eye = getNodeAs<engine::AnimationPlayer>(kEye)) {
-        eye->play("Open");
-        eye->seek(0.0, true);
-        eye->stop(false);
-    }
+    shutHatch();
 }
 
 // --- the pub gag -----------------------------------------------------------------------------------
@@ -371,7 +359,10 @@ void CityPub::enterPub() {
 void CityPub::barScene(const std::string& animation) {
     // He has walked in by now: gone from the street until the bat brings him back.
     hero().afterPlayPubEnterAnim();
-    anim(kBar).play(animation);
+    if (ladleDue_)
+        sequence().play(kBar, animation, "showLadle").then([this] { throwLadleOut(); });
+    else
+        anim(kBar).play(animation);
     after(kThrowOutAfter, [this] { throwOutAsBat(); });
 }
 
@@ -382,7 +373,7 @@ void CityPub::startDialog257() {
     say(Row{kGuestSeesHero});
 }
 
-void CityPub::showLadle() {
+void CityPub::throwLadleOut() {
     if (!ladleDue_) return;
     ladleDue_ = false;
     if (state().BG_CityPub_ladle != kDone || root().checkInvForObject(kLadle.value)) return;
@@ -513,10 +504,7 @@ void CityPub::crewLeavesForMuseum() {
 void CityPub::takeSign() {
     state().BG_CityPub_sign8 = 1;
     refresh("sign8");
-    invObj = kSign8.value;
-    root().addInvObj(kSign8.value);
-    hero().talkafterAnim = 0;
-    hero().pickupObject("up", kSign8.value);
+    pickUp(kSign8, Gesture::Up);
     nodeName = "sprites/Sign8";
     afterOnDialogTimer(kSignGoneAfter, [this] { show("sprites/Sign8", false); });
 }
@@ -528,15 +516,12 @@ void CityPub::lookAtPoster() {
 
 // Into the castle door as a bat; the door's closing takes him to the dungeon.
 void CityPub::flyIntoCastleDoor() {
-    castleDoorDue_ = true;
     hero().talkafterAnim = 1;
     hero().turnToBat("FlightOutPub", false);
-    anim(kCastleDoor).play("FlyIn");
+    sequence().play(kCastleDoor, "FlyIn", "useCastleDoor").then([this] { leaveThroughCastleDoor(); });
 }
 
-void CityPub::useCastleDoor() {
-    if (!castleDoorDue_) return;
-    castleDoorDue_ = false;
+void CityPub::leaveThroughCastleDoor() {
     leaveFor("Nav_CastleDungeon");
     if (CompanionBat* companion = bat()) companion->deactivate();
 }
@@ -630,14 +615,6 @@ void CityPub::playSound(const char* file) {
 
 // --- the scene's events ----------------------------------------------------------------------------
 
-void CityPub::_on_anim_animation_finished(const std::string& name) {
-    if (name == "FlyIn") {
-        useCastleDoor();
-    } else if (name == "BarAnim") {
-        showLadle();
-    }
-}
-
 void CityPub::afterOnDialogTimer(double seconds, std::function<void()> step) {
     dialogStep_ = std::move(step);
     if (auto* t = getNodeAs<engine::Timer>("dialogTimer")) {
@@ -694,15 +671,6 @@ void CityPub::playIfThere(const std::string& playerPath, const std::string& anim
     if (player && player->hasAnimation(animation)) player->play(animation);
 }
 
-void CityPub::show(const std::string& nodePath, bool shown) {
-    if (auto* node = getNodeAs<engine::Node2D>(nodePath)) {
-        if (shown)
-            node->show();
-        else
-            node->hide();
-    }
-}
-
 // The camera hangs on the hero and takes his depth scale: the slide is measured on the street.
 void CityPub::slideCamera(double distance, double seconds) {
     const double scale = std::abs(hero().scale().x);
@@ -730,65 +698,31 @@ engine::Vec2 CityPub::pointInWalkSpace(const std::string& marker) {
                               : at->globalPosition();
 }
 
-std::vector<std::string> CityPub::sceneProblems() const {
-    struct Needed {
-        const char* player;
-        const char* animation;
-        const char* callback;  // the room callback its track must call; null: none
-    };
-    static const Needed kNeeded[] = {{kEye, "Open", nullptr},
-                                     {kEye, "Close", nullptr},
-                                     {kEye, "OpenClose", nullptr},
-                                     {kCastleDoor, "Idle", nullptr},
-                                     {kCastleDoor, "FlyOut", nullptr},
-                                     {kCastleDoor, "FlyIn", "useCastleDoor"},
-                                     {kBar, "BarAnim", "startDialog257"},
-                                     {kBar, "BarAnim", "showLadle"},
-                                     {kBar, "BarAnim2", nullptr},
-                                     {kLucy, "Idle", nullptr},
-                                     {kLucy, "IdleStop", nullptr},
-                                     {kLucy, "Talk", nullptr},
-                                     {kLucy, "TalkLetter", nullptr},
-                                     {kCrew, "Idle", nullptr},
-                                     {kCrew, "Talk", nullptr},
-                                     {kCultist, "Idle", nullptr},
-                                     {kCultist, "Talk", nullptr},
-                                     {kVictoria, "Idle", nullptr},
-                                     {kVictoria, "Talk", nullptr},
-                                     {kAndrew, "Idle", nullptr},
-                                     {kAndrew, "Talk", nullptr},
-                                     {kRat, "Rat", nullptr}};
-    std::vector<std::string> problems;
-    for (const Needed& need : kNeeded) {
-        const auto* player = getNodeAs<engine::AnimationPlayer>(need.player);
-        const engine::Animation* animation = player ? player->animation(need.animation) : nullptr;
-        if (!animation) {
-            problems.push_back(std::string("the scene lacks ") + need.player + " " + need.animation);
-            continue;
-        }
-        if (!need.callback) continue;
-        bool calls = false;
-        for (const engine::AnimationTrack& track : animation->tracks)
-            for (const engine::MethodKey& key : track.calls) calls = calls || key.method == need.callback;
-        if (!calls)
-            problems.push_back(std::string(need.player) + " " + need.animation + " never calls " +
-                               need.callback);
-    }
-    for (const char* timer : {"timerCutscene", "dialogTimer"}) {
-        const auto* t = getNodeAs<engine::Timer>(timer);
-        if (!t) problems.push_back(std::string("the scene lacks the timer ") + timer);
-    }
+void CityPub::needs(SceneNeeds& scene) const {
+    scene.waitsOn(kCastleDoor, "FlyIn", {"useCastleDoor"})
+        .waitsOn(kBar, "BarAnim", {"startDialog257", "showLadle"})
+        .plays(kBar, "BarAnim2")
+        .plays(kCastleDoor, "Idle")
+        .plays(kCastleDoor, "FlyOut");
+    for (const char* eye : {"Open", "Close", "OpenClose"}) scene.plays(kEye, eye);
+    for (const char* lucy : {"Idle", "IdleStop", "Talk", "TalkLetter"}) scene.plays(kLucy, lucy);
+    for (const char* speaker : {kCrew, kCultist, kVictoria, kAndrew})
+        scene.plays(speaker, "Idle").plays(speaker, "Talk");
+    scene.plays(kRat, "Rat").timer("timerCutscene").timer("dialogTimer");
     for (const char* marker : {"startposition", "startposition2", "startposition3", "startposition4",
                                "debugposition", "batposition", "batposition2", "poschar2", "poschar3",
                                "poschar4", "poschar5", "poschar6", "DialogPos"})
-        if (!getNode(std::string("positions/") + marker))
-            problems.push_back(std::string("the scene lacks the marker positions/") + marker);
+        scene.marker(marker);
     for (const char* spot :
          {"moving_crew", "strange_door", "sign8", "knife", "ladle", "hot_sauce", "the_pub", "the_garlic",
           "the_theater", "poster", "the_theaterDoor", "Entre1", "EntreTheater", "EntreDungeon"})
-        if (!getNodeAs<ItemTouch>(spot))
-            problems.push_back(std::string("the scene lacks the hotspot ") + spot);
-    return problems;
+        scene.hotspot(spot);
+    for (const char* node : {"sprites/Sign8", "sprites/Thugs", "sprites/Cultist", "sprites/AndrewFight",
+                             "sprites/VictoriaFight", "sprites/DoorEye/eye", "ExtraAnimations"})
+        scene.node(node);
+    for (const char* file :
+         {kKnockSound, kShootSound, kSplashSound, kKlangSound, kAquariumSound, kFirstScream, kLaterScream})
+        scene.sound(file);
 }
 
 }  // namespace game

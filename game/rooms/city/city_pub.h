@@ -58,9 +58,7 @@ class CityPub : public RoomFrame {
     // The robe: none, carried, worn.
     static constexpr int kNoRobe = 0, kRobeCarried = 1, kRobeWorn = 2;
 
-    // --- what the scene's animations call ---
-    void useCastleDoor();
-    void showLadle();
+    // --- what the scene's animations call (besides the cues "useCastleDoor" and "showLadle") ---
     void startDialog257();
     void playSFX_knock();
     void playSFX_shoot();
@@ -70,7 +68,7 @@ class CityPub : public RoomFrame {
     // --- what the speech frame and the shell call ---
     void closeEyesAnimation();
     void characterTalking(int speaker) override;
-    void characterStopTalking();
+    void characterStopTalking() override;
     void restartStuff() override;
     void specialRules() override;
     void quickFadeChanges() override;
@@ -78,21 +76,19 @@ class CityPub : public RoomFrame {
     // The hero's order at the bar is only the start of the pub's scene, which ends the step itself.
     bool holdsStepAfterRun(long long lastRow) override;
     void _on_dialogTimer_timeout();
-    void _on_anim_animation_finished(const std::string& name) override;
-
-    // What the scene lacks of the players, animations, track calls, timers and markers the script
-    // relies on; each is logged as an error when the room loads.
-    std::vector<std::string> sceneProblems() const;
+    // The ladle thrown out of the pub, once, and only one never taken.
+    void throwLadleOut();
 
   protected:
     void story() override;
     void prepare() override;
-    void setUpScene() override;
+    void restoreLook() override;
+    void entry() override;
+    void needs(SceneNeeds& scene) const override;
 
   private:
     // --- set-up ---
     void settleStateNumbers();
-    void restoreLook();
     void enterByPreviousRoom();
     void showRatOnItsVisits();
     // --- the ways in ---
@@ -128,12 +124,13 @@ class CityPub : public RoomFrame {
     void takeSign();
     void lookAtPoster();
     void flyIntoCastleDoor();
+    void leaveThroughCastleDoor();
     void theatreSceneFades();
     void endTheatreScene();
 
     // --- helpers ---
     void playEye(const std::string& animation);
-    void show(const std::string& nodePath, bool shown);
+    void shutHatch();
     void playIfThere(const std::string& playerPath, const std::string& animation);
     void slideCamera(double distance, double seconds);
     void resetCameraAtOnce();
@@ -153,8 +150,7 @@ class CityPub : public RoomFrame {
     double heroBackWaited_ = 0.0;
     // The bat of this visit's arrival or throw-out has turned back (specialRules ran).
     bool batLanded_ = true;
-    // The moments of the scene still to come: each runs once, from its track or from its end.
-    bool castleDoorDue_ = false;
+    // The moments of the pub's scene still to come.
     bool ladleDue_ = false;
     bool insidePub_ = false;
     bool guestLineDue_ = false;

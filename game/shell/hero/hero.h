@@ -70,7 +70,7 @@ class Hero : public engine::Node2D {
     virtual void talking();
     virtual void stopTalking();
     virtual void runArmsAnimation(int gesture);
-    void start_idle_timer();
+    virtual void start_idle_timer();
     void reset_idle_timer();
     virtual void stop_idle_timer();
     void resetArmsTimers();

@@ -10,9 +10,12 @@
 #include "engine/media/audio_player.h"
 #include "engine/scene/scene_loader.h"
 #include "game/interaction/bat/companion_bat.h"
+#include "game/interaction/close_up/close_up_view.h"
 #include "game/interaction/inspect_frame.h"
+#include "game/interaction/inventory/inventory_button.h"
 #include "game/interaction/speech_frame.h"
 #include "game/rooms/kit/room_script.h"
+#include "game/shell/hero/hero.h"
 #include "game/shell/hero/walk_controller.h"
 #include "game/shell/root/demo_ending_screen.h"
 #include "game/shell/root/input_lock.h"
@@ -226,7 +229,7 @@ void GameRoot::unlockScene() {
 }
 
 void GameRoot::unlockSceneAfterSave() {
-    if (engine::Node* hero = heroNode()) hero->call("start_idle_timer");
+    if (auto* hero = getNodeAs<Hero>(kMainCharPath)) hero->start_idle_timer();
     if (!cutStop_) {
         if (auto* lock = getNodeAs<InputLock>(kInputLockPath)) lock->initialUnlock();
     } else {
@@ -307,7 +310,7 @@ void GameRoot::callFader(std::string_view operation) {
 }
 
 void GameRoot::openZoom(int n) {
-    if (engine::Node* zoom = getNode(kZoomPath)) zoom->call("activate", {n});
+    if (auto* zoom = getNodeAs<CloseUpView>(kZoomPath)) zoom->activate(n);
 }
 
 void GameRoot::removeSplash() {
@@ -325,7 +328,7 @@ engine::Node* GameRoot::inventoryButtonNode() const {
 }
 
 void GameRoot::showNewObj(int item) {
-    if (engine::Node* button = inventoryButtonNode()) button->call("showNewObj", {item});
+    if (auto* button = getNodeAs<InventoryButton>(kInventoryButtonPath)) button->showNewObj(item);
 }
 
 void GameRoot::hideInvButton() {

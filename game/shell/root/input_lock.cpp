@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "game/interaction/inventory/inventory_bar.h"
 #include "game/interaction/inventory/inventory_button.h"
 #include "game/rooms/kit/room_script.h"
 #include "game/shell/root/room_calls.h"
@@ -66,12 +67,12 @@ void InputLock::initialUnlock() {
 
 void InputLock::showInv() {
     if (engine::Node* root = controlViewport())
-        if (engine::Node* bar = root->getNode(kInventoryBarPath)) bar->call("rearrangeInv");
+        if (auto* bar = root->getNodeAs<InventoryBar>(kInventoryBarPath)) bar->rearrangeInv();
 }
 
 void InputLock::hideInv() {
     if (engine::Node* root = controlViewport())
-        if (engine::Node* bar = root->getNode(kInventoryBarPath)) bar->call("killoff_actor");
+        if (auto* bar = root->getNodeAs<InventoryBar>(kInventoryBarPath)) bar->killoff_actor();
 }
 
 void InputLock::hideInvAndUnlock() {
