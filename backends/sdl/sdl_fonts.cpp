@@ -29,22 +29,29 @@ bool FontSet::hasGlyphs(std::string_view utf8) const {
     return true;
 }
 
+void FontSet::setDrawScale(double pixelsPerUnit) {
+    const double scale = pixelsPerUnit > 0.0 ? pixelsPerUnit : 1.0;
+    if (scale == drawScale_) return;
+    drawScale_ = scale;
+    ++revision_;
+}
+
 double FontSet::width(std::string_view utf8, double fontSize) const {
-    const int size = static_cast<int>(std::lround(fontSize));
+    // Measured with the font at the very pixel size the renderer draws this text with.
+    const int size = std::max(1, static_cast<int>(std::lround(fontSize * drawScale_)));
     TTF_Font* font = at(size);
     if (!font || utf8.empty()) return 0.0;
     int w = 0, h = 0;
     const std::string text(utf8);
     if (TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) return 0.0;
-    // Rounding the size to whole pixels is undone, so that layout scales smoothly.
-    return w * fontSize / std::max(1, size);
+    return w * fontSize / size;
 }
 
 double FontSet::lineHeight(double fontSize) const {
-    const int size = static_cast<int>(std::lround(fontSize));
+    const int size = std::max(1, static_cast<int>(std::lround(fontSize * drawScale_)));
     TTF_Font* font = at(size);
     if (!font) return fontSize * 1.2;
-    return TTF_FontLineSkip(font) * fontSize / std::max(1, size);
+    return TTF_FontLineSkip(font) * fontSize / size;
 }
 
 }  // namespace sdl

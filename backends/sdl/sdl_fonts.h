@@ -21,6 +21,11 @@ class FontSet final : public engine::TextMeasurer {
     // True when every code point of the text has a glyph in the font.
     bool hasGlyphs(std::string_view utf8) const;
 
+    // Window pixels per design unit of the text as drawn: layout measures at the pixel size that draws,
+    // where hinting makes small text relatively wider than the design size would say.
+    void setDrawScale(double pixelsPerUnit);
+    unsigned revision() const override { return revision_; }
+
     double width(std::string_view utf8, double fontSize) const override;
     double lineHeight(double fontSize) const override;
 
@@ -28,6 +33,8 @@ class FontSet final : public engine::TextMeasurer {
     std::string path_;
     mutable std::map<int, FontPtr> fonts_;
     mutable bool warned_ = false;
+    double drawScale_ = 1.0;
+    unsigned revision_ = 0;
 };
 
 }  // namespace sdl

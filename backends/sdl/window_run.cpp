@@ -98,6 +98,7 @@ int runWindowed(const WindowOptions& o, const engine::HostedGameMaker& makeGame)
         view = fitted.transform;
         viewSize = fitted.viewSize;
         renderer.setRasterScale(view.scale);
+        fonts.setDrawScale(view.scale);
         tree.requestRedraw();
     };
     refit();

@@ -111,15 +111,17 @@ const TextMeasurer& Label::measurer() const {
 }
 
 const TextLayoutResult& Label::layout() const {
-    if (!layoutValid_ || layoutWidth_ != size().x) {
+    const TextMeasurer& text = measurer();
+    if (!layoutValid_ || layoutWidth_ != size().x || layoutRevision_ != text.revision()) {
         layoutWidth_ = size().x;
+        layoutRevision_ = text.revision();
         TextLayoutOptions options;
         options.fontSize = fontSize_;
         options.wrapWidth = autowrap_ ? size().x : 0.0;
         options.boxWidth = size().x;
         options.align = align_;
         options.color = color_;
-        layout_ = layoutText(spans_, options, measurer());
+        layout_ = layoutText(spans_, options, text);
         layoutValid_ = true;
     }
     return layout_;

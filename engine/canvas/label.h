@@ -68,6 +68,7 @@ class Label : public Control {
     double outlineSize_ = 0.0;
     Color outlineColor_{0.05, 0.03, 0.08, 1.0};
     mutable bool layoutValid_ = false;
+    mutable unsigned layoutRevision_ = 0;
     mutable double layoutWidth_ = 0.0;
     mutable TextLayoutResult layout_;
 };

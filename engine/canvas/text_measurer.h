@@ -11,6 +11,9 @@ class TextMeasurer {
     virtual ~TextMeasurer() = default;
     virtual double width(std::string_view utf8, double fontSize) const = 0;
     virtual double lineHeight(double fontSize) const = 0;
+    // Changes whenever the same text would measure differently (the font's drawn size changed), so that
+    // layouts made before are made again.
+    virtual unsigned revision() const { return 0; }
 };
 
 // Every code point advances half the font size; lines are 1.2 font sizes apart.

@@ -170,6 +170,16 @@ TEST_F(VolumeSliderTest, DraggingAppliesAtOnceAndTheReleaseRecords) {
     EXPECT_FALSE(sounds.getNodeAs<engine::AudioPlayer>("ExampleSFX")->isPlaying());
 }
 
+TEST_F(VolumeSliderTest, ATapOnTheTrackPutsTheKnobThere) {
+    root->state().SFX = true;
+    auto& sounds = addSlider("Sounds");
+    dragTo(sounds, 300);  // the pointer comes to rest over the track, then presses and lifts at once
+    sounds.buttonDown();
+    sounds.buttonUp();
+    EXPECT_NEAR(sounds.knob(), 300, 1e-6);
+    EXPECT_NEAR(*root->state().generalSoundsPos, 300, 1e-6);
+}
+
 TEST_F(VolumeSliderTest, TheMusicSliderDrivesTheMusicAndRecordsSilenceWithMusicOff) {
     music->playMusic("BG2");
     auto& slider = addSlider("Music");

@@ -162,7 +162,9 @@ void InventorySlot::process(double) {
 void InventorySlot::otherAreaEntered(const Variant& otherPath) {
     ++enteredNumber_;
     const InventoryBar* owner = bar();
-    if (!owner || !owner->isInventoryOpen() || !tree()) return;
+    // A slot used up by a combination still stands until the frame's end: the result that takes its
+    // partner's place under it is no new partner, and must not bring a caption back.
+    if (!owner || !owner->isInventoryOpen() || !tree() || leaving_) return;
     const Node* other = tree()->root().getNode(otherPath.toString());
     if (!other) return;
     const bool dragged = isTheDraggedSlot();

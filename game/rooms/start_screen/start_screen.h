@@ -16,6 +16,10 @@ class Label;
 
 namespace game {
 
+// The room a record with progress but no room to resume goes on in: the last one its state numbers say
+// the hero reached; empty for a record of no progress.
+std::string roomTheStoryReached(const GameState& state);
+
 class StartScreen : public RoomFrame, public TextReceiver {
     ENGINE_CLASS(StartScreen)
   public:
@@ -67,6 +71,8 @@ class StartScreen : public RoomFrame, public TextReceiver {
   protected:
     void story() override;
     bool handsOverWalkableArea() const override { return false; }
+    // The hero is hidden here and the last room's floor is still the walk controller's: a tap walks no one.
+    bool heroWalksOnFloor() const override { return false; }
     bool setsSoundVolumeAtSetUp() const override { return false; }
     void setCameraLimits() override {}
     void setUpScene() override;

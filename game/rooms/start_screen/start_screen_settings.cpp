@@ -230,6 +230,13 @@ void SettingsNode::openFirstLanguagePanel() {
     activateLanguageNodes();
     // The panel rises on its own over the start screen; there is no settings menu to come from.
     playLanguagePanelAnim("InitialLocation");
+    // The menu behind waits, and looks it: a veil lies over it until the panel is left.
+    showLanguageVeil(true);
+}
+
+void SettingsNode::showLanguageVeil(bool shown) {
+    if (StartScreen* screen = startScreen())
+        if (Node* veil = screen->getNode("LanguageVeil")) veil->setVisible(shown);
 }
 
 // --- texts ---------------------------------------------------------------------------------------
@@ -365,6 +372,7 @@ void SettingsNode::loadLanguage() {
 void SettingsNode::_on_BackSubtitlesButton_released() {
     if (firstTimeLanguage_) {
         firstTimeLanguage_ = false;
+        showLanguageVeil(false);
         closePanels("SettingsOUT_Reset");
         if (StartScreen* screen = startScreen()) {
             if (auto* play = screen->getNodeAs<engine::Node2D>("Play")) play->setModulate({1, 1, 1, 0});

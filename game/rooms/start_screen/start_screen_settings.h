@@ -98,6 +98,7 @@ class SettingsNode : public engine::Node2D {
     static bool playFromStart(engine::AnimationPlayer* player, std::string_view animation);
     void playAnim(std::string_view animation);
     void playLanguagePanelAnim(std::string_view animation);
+    void showLanguageVeil(bool shown);
     // Only `family` is live afterwards (none when `family` is empty).
     void enableOnly(Family family);
     void disableAll();

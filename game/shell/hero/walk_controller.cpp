@@ -222,6 +222,14 @@ void WalkController::handletherelease() {
 void WalkController::dismissWhileLocked(InputEvent* event) {
     const RoomScript& room = currentRoomHooks(*this);
 
+    // The hint panel stands over the open inventory: a tap closes the panel alone, so the hint button
+    // stays in view; the next tap closes the inventory.
+    if (Node* hints = rootNode("GUI_Buttons/HowToPlayButton/Hintsystem"); hints && hints->isVisible()) {
+        hints->hide();
+        unlockable = true;
+        return;
+    }
+
     if (auto* speech = getNodeAs<SpeechFrame>("dialogframe"); speech && speech->isVisible()) speech->hideMe();
 
     if (auto* menu = getNodeAs<TopicMenu>("dialogInterface"); menu && menu->isVisible()) {

@@ -94,11 +94,13 @@ void VolumeSlider::ready() {
 void VolumeSlider::buttonDown() {
     following_ = true;
     setProcess(true);
+    follow();  // a tap on the track puts the knob there, a drag then carries it
     playExample(true);
 }
 
 void VolumeSlider::buttonUp() {
     if (!following_) return;
+    follow();
     following_ = false;
     setProcess(false);
     record();
