@@ -51,6 +51,7 @@ struct InterfaceTexts {
     // Above the topic menus: the three gargoyles, Franco, Dracula, the doorkeeper, Andrew.
     std::array<std::string_view, 7> topicMenuNames;
     std::string_view savingFailed;  // the notice shown when the save file cannot be written
+    std::string_view saveDamaged;   // the notice shown when a damaged save file was set aside at start
 };
 
 extern const InterfaceTexts kInterfaceTextsEnglish;

@@ -61,6 +61,7 @@ const InterfaceTexts kInterfaceTextsGerman{
             "Mit Bruder Andrew sprechen",
         },
     .savingFailed = "Der Fortschritt kann nicht gespeichert werden",
+    .saveDamaged = "Der gespeicherte Spielstand war beschädigt; er wurde beiseitegelegt",
 };
 
 }  // namespace game

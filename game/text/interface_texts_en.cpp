@@ -59,6 +59,7 @@ const InterfaceTexts kInterfaceTextsEnglish{
             "Talk to brother Andrew",
         },
     .savingFailed = "Progress cannot be saved",
+    .saveDamaged = "The saved game was damaged; it has been set aside",
 };
 
 }  // namespace game

@@ -60,6 +60,7 @@ const InterfaceTexts kInterfaceTextsSpanish{
             "Hablar con el hermano Andrew",
         },
     .savingFailed = "No se puede guardar el progreso",
+    .saveDamaged = "La partida guardada estaba dañada; se ha apartado",
 };
 
 }  // namespace game

@@ -62,6 +62,7 @@ const InterfaceTexts kInterfaceTextsFrench{
             "Parler à frère Andrew",
         },
     .savingFailed = "La progression ne peut pas être sauvegardée",
+    .saveDamaged = "La sauvegarde était endommagée ; elle a été mise de côté",
 };
 
 }  // namespace game

@@ -60,6 +60,7 @@ const InterfaceTexts kInterfaceTextsPolish{
             "Porozmawiaj z bratem Andrew",
         },
     .savingFailed = "Nie można zapisać postępu",
+    .saveDamaged = "Zapisana gra była uszkodzona; odłożono ją na bok",
 };
 
 }  // namespace game

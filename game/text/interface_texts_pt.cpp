@@ -60,6 +60,7 @@ const InterfaceTexts kInterfaceTextsPortuguese{
             "Falar com o irmão Andrew",
         },
     .savingFailed = "Não é possível salvar o progresso",
+    .saveDamaged = "O jogo salvo estava danificado; foi posto de lado",
 };
 
 }  // namespace game

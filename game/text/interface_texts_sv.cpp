@@ -59,6 +59,7 @@ const InterfaceTexts kInterfaceTextsSwedish{
             "Prata med broder Andrew",
         },
     .savingFailed = "Framstegen kan inte sparas",
+    .saveDamaged = "Det sparade spelet var skadat; det har lagts åt sidan",
 };
 
 }  // namespace game

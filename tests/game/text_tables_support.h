@@ -40,6 +40,7 @@ inline std::vector<LabelledText> everyText(int language, bool withItems = true) 
     addAll(all, "howToPlayDesktop", ui.howToPlayDesktop);
     addAll(all, "topicMenuNames", ui.topicMenuNames);
     all.push_back({"savingFailed", ui.savingFailed});
+    all.push_back({"saveDamaged", ui.saveDamaged});
     if (!withItems) return all;
     addAll(all, "itemNames", tables.itemNames());
     // A description that a dialogue row speaks is that row's text, and the dialogue's typography.

@@ -108,9 +108,16 @@ void CastleBalcony::needs(SceneNeeds& scene) const {
 
 void CastleBalcony::restoreLook() {
     flyEaten = 0;
+    // The puzzle solved crumbles the statue and lays the broken staff on the floor; a save that holds the
+    // bowls solved under a standing statue is read as the crumble done, or the staff could never be had.
+    const bool solved = std::ranges::all_of(bowlStates(), [](int s) { return s == balcony::kSolved; });
+    if (solved && state().BG_CastleBalcony_merlin != kDone) {
+        state().BG_CastleBalcony_merlin = kDone;
+        state().BG_CastleBalcony_fallenstaff = 0;
+    }
     adjustSprites();
     // Once the puzzle is solved the knights stay bowed.
-    if (std::ranges::all_of(bowlStates(), [](int s) { return s == balcony::kSolved; }))
+    if (solved)
         for (int bowl = 1; bowl <= balcony::kBowlCount; ++bowl) {
             engine::AnimationPlayer& knight = anim(knightPlayer(bowl));
             knight.play("GoDown");

@@ -59,6 +59,18 @@ const GameRoot* gameRootAbove(const Node& node) {
 
 }  // namespace
 
+// A record that names no room to resume (an unknown or empty room, the start screen with nothing left
+// behind) still tells how far the story went: the hero goes on from the last room it says he reached.
+// A record of no progress names none, and Play starts a new game.
+std::string roomTheStoryReached(const GameState& s) {
+    if (s.BG_Tutorial_start == 0) return {};
+    if (s.BG_CastleDungeon_start != 0) return "Nav_CastleDungeon";
+    if (s.BG_CastleGraalDoor_start != 0) return "Nav_CastleHallway";  // the gate's first visit ends there
+    if (s.BG_CastleBedroom_start != 0) return "Nav_CastleGraalDoor";
+    if (s.BG_Tutorial_coffin != 2) return "Nav_Tutorial";
+    return "Nav_CastleBedroom";
+}
+
 const ClassInfo& StartScreen::staticClassInfo() {
     static const ClassInfo info = ClassInfo::make<StartScreen, RoomFrame>("StartScreen", [](ClassInfo& c) {
         c.field("roomVar", &StartScreen::roomVar);
@@ -117,7 +129,7 @@ std::string StartScreen::roomToContinue() const {
     if (!game) return {};
     if (const engine::Variant left = game->get("BGimgNRprevious"); isGameRoom(left)) return left.toString();
     if (const engine::Variant kept = game->get("lastGameRoom"); isGameRoom(kept)) return kept.toString();
-    return {};
+    return roomTheStoryReached(game->state());
 }
 
 // --- set-up --------------------------------------------------------------------------------------

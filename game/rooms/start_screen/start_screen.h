@@ -16,6 +16,10 @@ class Label;
 
 namespace game {
 
+// The room a record with progress but no room to resume goes on in: the last one its state numbers say
+// the hero reached; empty for a record of no progress.
+std::string roomTheStoryReached(const GameState& state);
+
 class StartScreen : public RoomFrame, public TextReceiver {
     ENGINE_CLASS(StartScreen)
   public:

@@ -36,6 +36,8 @@ void SaveNode::attach(GameRoot& root, SaveFolders folders, const std::string& os
         std::make_unique<SaveService>(root.state(), root.inventory(), host, std::move(folders), storage);
     service_->start(osName);
     setProcessUnhandledInput(true);
+    keptAsideNoticeDue_ = service_->keptFileAside();
+    if (keptAsideNoticeDue_) setProcess(true);
 }
 
 void SaveNode::save_game() {
@@ -72,21 +74,41 @@ void SaveNode::toggleFullscreen() {
 }
 
 void SaveNode::showSavingFailed() {
+    const GameRoot* root = root_.get();
+    if (!root) return;
+    const int language = clampLanguageIndex(static_cast<double>(root->state().languageSelected));
+    showNotice(interfaceTextsFor(language).savingFailed);
+}
+
+void SaveNode::showNotice(std::string_view text) {
     GameRoot* root = root_.get();
     auto* notice = root ? root->getNodeAs<engine::Label>(kSavingFailedNoticePath) : nullptr;
     if (!notice) {
         engine::logWarning("the main tree has no " + std::string(kSavingFailedNoticePath) +
-                           " to tell the player that progress cannot be saved");
+                           " to tell the player: " + std::string(text));
         return;
     }
-    const int language = clampLanguageIndex(static_cast<double>(root->state().languageSelected));
-    notice->setText(std::string(interfaceTextsFor(language).savingFailed));
+    notice->setText(std::string(text));
     notice->show();
     noticeLeft_ = kNoticeSeconds;
     setProcess(true);
 }
 
+void SaveNode::showKeptAsideNoticeWhenShown() {
+    const GameRoot* root = root_.get();
+    if (!root || !root->isInsideTree()) return;
+    // Over the splash it would go unseen: it waits for the splash to go.
+    if (const engine::Node* splash = root->getNode(kSplashPath); splash && splash->isVisible()) return;
+    keptAsideNoticeDue_ = false;
+    const int language = clampLanguageIndex(static_cast<double>(root->state().languageSelected));
+    showNotice(interfaceTextsFor(language).saveDamaged);
+}
+
 void SaveNode::process(double dt) {
+    if (keptAsideNoticeDue_) {
+        showKeptAsideNoticeWhenShown();
+        if (keptAsideNoticeDue_) return;
+    }
     noticeLeft_ -= dt;
     if (noticeLeft_ > 0.0) return;
     setProcess(false);

@@ -43,10 +43,14 @@ class SaveNode : public engine::Node, private SaveHost {
     void resetCloseUpView() override;
     void toggleFullscreen() override;
     void showSavingFailed() override;
+    void showNotice(std::string_view text);
+    // The notice of a damaged save set aside at start, once the menu is on screen.
+    void showKeptAsideNoticeWhenShown();
 
     engine::NodeRef<GameRoot> root_;
     std::unique_ptr<SaveService> service_;
     double noticeLeft_ = 0.0;  // seconds the saving notice stays on the screen
+    bool keptAsideNoticeDue_ = false;
 };
 
 }  // namespace game

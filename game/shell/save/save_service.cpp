@@ -37,17 +37,19 @@ std::optional<std::filesystem::path> freeAsideName(const std::filesystem::path& 
 
 // A save file that cannot be read is moved aside, so the next autosave cannot overwrite it. A file kept
 // earlier is never replaced: each unreadable file gets a name of its own.
-void keepAside(engine::Storage& storage, const std::filesystem::path& file, std::string_view problem,
+// True when the file now stands aside under a new name.
+bool keepAside(engine::Storage& storage, const std::filesystem::path& file, std::string_view problem,
                std::string_view consequence) {
     const auto aside = freeAsideName(file);
     std::string why = "every name for a kept file is taken";
     if (!aside || !storage.keepAside(file, *aside, why)) {
         engine::logError(file.string() + " cannot be used (" + std::string(problem) +
                          ") and could not be moved aside: " + why + "; " + std::string(consequence));
-        return;
+        return false;
     }
     engine::logWarning(file.string() + " cannot be used (" + std::string(problem) + "); kept as " +
                        aside->string() + "; " + std::string(consequence));
+    return true;
 }
 
 void logSkipped(const std::filesystem::path& file, std::string_view what, const SkippedEntries& skipped) {
@@ -103,7 +105,8 @@ void SaveService::start(std::string_view osName) {
         // rather than overwritten with the new game's empty list.
         const auto inventoryFile = inventoryFilePath();
         if (std::filesystem::exists(std::filesystem::symlink_status(*inventoryFile, error)))
-            keepAside(storage_, *inventoryFile, "there is no state file beside it", "a new game starts");
+            keptAside_ |=
+                keepAside(storage_, *inventoryFile, "there is no state file beside it", "a new game starts");
         save_saveFile();
         save_saveInvFile();
     }
@@ -170,7 +173,7 @@ StateLoad SaveService::load_game() {
         if (load.usable) return StateLoad::Loaded;
         problem = load.problem;
     }
-    keepAside(storage_, *file, problem, "the game starts fresh");
+    keptAside_ |= keepAside(storage_, *file, problem, "the game starts fresh");
     return StateLoad::Unusable;
 }
 
@@ -197,7 +200,8 @@ void SaveService::loadINV() {
         }
         problem = load.problem;
     }
-    keepAside(storage_, *file, problem, "the inventory comes from the backup in the state file");
+    keptAside_ |=
+        keepAside(storage_, *file, problem, "the inventory comes from the backup in the state file");
 }
 
 bool SaveService::writeOneFile(std::string_view fileName, const std::string& contents) {

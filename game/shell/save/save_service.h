@@ -90,6 +90,8 @@ class SaveService {
 
     // Whether a save of this session has failed.
     bool savingFailed() const { return savingFailed_; }
+    // Whether this start set a damaged save file aside (the player is told once).
+    bool keptFileAside() const { return keptAside_; }
 
   private:
     bool writeOneFile(std::string_view fileName, const std::string& contents);
@@ -104,6 +106,7 @@ class SaveService {
     bool savingFailed_ = false;
     // The state file last read held its inventory backup incomplete or damaged.
     bool backupIncomplete_ = false;
+    bool keptAside_ = false;
 
     mutable std::mutex loadCounterMutex_;
     int loadingNR_ = 0;
