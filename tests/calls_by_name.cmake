@@ -22,7 +22,6 @@ set(ALLOWED
   "game/shell/hero/walk_controller.cpp|unlockScene"
   "game/shell/hero/walk_controller.cpp|displayDialog"
   "game/rooms/kit/room_exceptions.cpp|unlockScene"
-  "game/interaction/inspect_frame.cpp|removeInvText"
   "game/shell/root/game_root.cpp|save_game"
   "game/text/translations.cpp|*"
   "game/text/translations.cpp|readyFromTranslation"

@@ -7,6 +7,7 @@
 #include "engine/core/scene_tree.h"
 #include "engine/core/timer.h"
 #include "engine/media/audio_player.h"
+#include "game/interaction/inventory/inventory_bar.h"
 #include "game/interaction/inventory/inventory_button.h"
 #include "game/interaction/line_in_view.h"
 #include "game/rooms/kit/room_script.h"
@@ -116,9 +117,9 @@ Hero* InspectFrame::hero() const {
     return nav ? nav->getNodeAs<Hero>("MainChar") : nullptr;
 }
 
-Node* InspectFrame::inventoryBar() const {
+InventoryBar* InspectFrame::inventoryBar() const {
     const Node* root = findGameRoot(*this);
-    return root ? root->getNode(kInventoryBarPath) : nullptr;
+    return root ? root->getNodeAs<InventoryBar>(kInventoryBarPath) : nullptr;
 }
 
 engine::AudioPlayer* InspectFrame::voicePlayer() const {
@@ -247,7 +248,7 @@ void InspectFrame::endLine() {
     const Node* nav = walkController();
     const Node* drag = nav ? nav->findChild(kDragProxy) : nullptr;
     if (!(drag && drag->isProcessing()))
-        if (Node* bar = inventoryBar()) bar->call("removeInvText");
+        if (InventoryBar* bar = inventoryBar()) bar->removeInvText();
 }
 
 void InspectFrame::leaveRoom() {
@@ -258,9 +259,9 @@ void InspectFrame::leaveRoom() {
 }
 
 void InspectFrame::clearInventoryDisplay() {
-    if (Node* bar = inventoryBar()) {
+    if (InventoryBar* bar = inventoryBar()) {
         if (Node* picture = bar->findChild(kInspectSprite)) picture->hide();
-        bar->call("removeInvText");
+        bar->removeInvText();
     }
 }
 

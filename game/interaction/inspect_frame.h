@@ -27,6 +27,7 @@ class Timer;
 namespace game {
 
 class Hero;
+class InventoryBar;
 class RoomScript;
 
 // The recording of a description: Audio/Inspect/Inspect<entry>.ogg. The three ancient keys speak the
@@ -87,7 +88,7 @@ class InspectFrame : public engine::Node2D, public TextReceiver {
     void ensureChildren();
     engine::Node* walkController() const { return parent(); }
     Hero* hero() const;
-    engine::Node* inventoryBar() const;
+    InventoryBar* inventoryBar() const;
     bool readMobileForm() const;
     void setLabelText();
     void showLine();

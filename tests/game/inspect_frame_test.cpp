@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/interaction/inventory/inventory_bar.h"
 #include "game/shell/hero/hero.h"
 #include "game/text/language.h"
 #include "speech_fixture.h"
@@ -15,17 +16,19 @@ using engine::Node;
 using speechtest::Log;
 
 // The inventory bar as the frame reaches it: the large picture and the caption's removal.
-class StubBar : public Node {
+class StubBar : public game::InventoryBar {
     ENGINE_CLASS(StubBar)
   public:
-    StubBar() : Node("InvBG") {}
+    StubBar() : InventoryBar("InvBG") {}
     Log* log = nullptr;
-    void removeInvText() { log->push_back("bar.removeInvText"); }
+    void removeInvText() override { log->push_back("bar.removeInvText"); }
+
+  protected:
+    void ready() override {}
 };
 
 inline const ClassInfo& StubBar::staticClassInfo() {
-    static const ClassInfo info = ClassInfo::make<StubBar, Node>(
-        "StubBar", [](ClassInfo& c) { c.bind("removeInvText", &StubBar::removeInvText); });
+    static const ClassInfo info = ClassInfo::make<StubBar, game::InventoryBar>("StubBar", {});
     return info;
 }
 

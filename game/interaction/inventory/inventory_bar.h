@@ -27,7 +27,7 @@ class InventoryBar : public engine::Node2D {
     void removeInvBG_combine(int index);
     void sendToInvText(const engine::Variant& item, int mode, const engine::Variant& other);
     void sendToInvText2(const engine::Variant& item);
-    void removeInvText();
+    virtual void removeInvText();
     void unTouchInvButton();
     void reTouchInvButton();
     void playCombineSound();
