@@ -37,13 +37,14 @@ struct Monkey {
     double unit() { return std::uniform_real_distribution<double>(0.0, 1.0)(rng); }
 
     // Input is locked while the lock is shown or the hero walks, except while the open inventory, a
-    // topic menu or a close-up waits for the player's next tap: that lock lasts as long as the player
-    // likes.
+    // topic menu, a close-up or the hint panel waits for the player's next tap: that lock lasts as long as
+    // the player likes.
     bool locked() {
         Node* n = nav();
         Node* lock = n ? n->findChild("CutStop") : nullptr;
         bool waitingForPlayer = false;
-        for (const char* path : {"GUI_Buttons/InvBG", "nav/dialogInterface", "GUI_Center/ZoomBG"})
+        for (const char* path : {"GUI_Buttons/InvBG", "nav/dialogInterface", "GUI_Center/ZoomBG",
+                                 "GUI_Buttons/HowToPlayButton/Hintsystem"})
             if (const Node* open = root().getNode(path); open && open->isVisible()) waitingForPlayer = true;
         return (lock && lock->isVisible() && !waitingForPlayer) || (n && n->isProcessing());
     }

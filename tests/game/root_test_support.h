@@ -68,6 +68,8 @@ class TestRoomScript : public game::RoomScript {
     explicit TestRoomScript(std::string name = "TestRoomScript") : RoomScript(std::move(name)) {}
     void restartStuff() override { ++restartStuffCalls; }
     void clickControl(long long code) override { lastCode = code; }
+    bool fadesInOnEntry() const override { return fadesIn; }
+    bool fadesIn = true;  // the scene's "fadesIn": false stands for a room that opens its own way
     int restartStuffCalls = 0;
     long long lastCode = 0;
     int readyCalls = 0;
@@ -92,6 +94,7 @@ inline const engine::ClassInfo& TestRoomScript::staticClassInfo() {
         engine::ClassInfo::make<TestRoomScript, game::RoomScript>("TestRoomScript", [](engine::ClassInfo& c) {
             c.bind("restartStuff", &TestRoomScript::restartStuff);
             c.bind("clickControl", &TestRoomScript::clickControl);
+            c.field("fadesIn", &TestRoomScript::fadesIn);
         });
     return info;
 }

@@ -322,7 +322,7 @@ void CastleBedroom::afterUseObject(int item) {
 
 // The caged rat is lifted up; the hero's remark ends the step, once.
 void CastleBedroom::catchTheRat() {
-    hero().talkafterAnim = static_cast<int>(kRatCaughtLine);
+    sayAfterGesture(Row{kRatCaughtLine});
     hero().pickupObject("down", kZombieRat.value);
     state().BG_CastleBedroom_rat = kDone;
     state().BG_CastleBedroom_cheeseplate = kDone;

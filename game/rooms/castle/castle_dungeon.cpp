@@ -236,7 +236,7 @@ void CastleDungeon::placeRollInIronMaiden() {
 void CastleDungeon::takePianoRoll() {
     invObj = kPiercedPianoRoll.value;
     root().addInvObj(kPiercedPianoRoll.value);
-    hero().talkafterAnim = 0;
+    endStepAfterGesture();
     hero().pickupObject("up", kPiercedPianoRoll.value);
     state().BG_CastleDungeon_ironLady = kMaidenEmpty;
     refresh("ironLady");
@@ -286,7 +286,7 @@ void CastleDungeon::prisonerWalks() {
 // Out as a bat: the flight ends behind the passage wall, and the wall's animation leaves for the pub.
 void CastleDungeon::flyThroughPassage() {
     passageFlightDue_ = true;
-    hero().talkafterAnim = 1;
+    keepStepAfterGesture();
     hero().turnToBat("FlightPub_outDungeon", true);
     anim(kWall).play("FlyOut");
 }

@@ -64,7 +64,7 @@ void CastleHallway::story() {
 
     on(kTakeTree, [this] { pickUp(kMiniatureTree, "tree", Gesture::Up); });
     on(kCrownFlightPastTheMaid, [this] {
-        hero().talkafterAnim = static_cast<int>(kMaidWavesTheBatOff);
+        sayAfterGesture(Row{kMaidWavesTheBatOff});
         hero().turnToBat("FlightChandelier1", false);
     });
     on(kCrownFlightMaidGone, [this] {

@@ -273,7 +273,7 @@ void CastleStudy::fetchTheCage() {
         fetchWithBat("FlightCageNoCat", true, kBirdCage, "cage", 4.0, kCageLine);
         return;
     }
-    hero().talkafterAnim = static_cast<int>(kCannotGetClose);
+    sayAfterGesture(Row{kCannotGetClose});
     hero().turnToBat("FlightCage", true);
 }
 

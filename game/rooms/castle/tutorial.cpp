@@ -79,18 +79,18 @@ void Tutorial::story() {
     on(kCultistsStandUp, [this] {
         playOn("Cultists/CultistSearch/anim", "Stand");
         playOn("Cultists/CultistShoot/anim", "Turn");
-        say(Row{20});
+        say(kShootHim);
     });
     on(kCultistsShoot, [this] {
         hero().controlCamera("ShootArrow");
-        hero().talkafterAnim = 21;
+        sayAfterGesture(kYouMissed);
         hero().turnToBat("FlightArrow", true);
         playOn("Cultists/CultistSearch/anim", "MouthIdle");
         playOn("Cultists/CultistShoot/anim", "Shoot");
         playOn("Cultists/Arrow/anim", "ShootArrow");
     });
     on(kCultistsRunOff, [this] {
-        say(Row{22});
+        say(kWhatJustHappened);
         playOn("Cultists/CultistSearch/anim", "MouthIdle");
         showNode("Cultists/CultistSearch/mouth", false);
         playOn("Cultists/CultistSearch/anim", "Run");
@@ -148,7 +148,7 @@ void Tutorial::story() {
     on(kBowlStep, [this] { bowlStep(); });
     on(kTakeStake, [this] {
         state().BG_Tutorial_aquarium = 2;
-        giveItem(kStake);
+        pickUp(kStake);
         after(kPickupHides, [this] { showNode("Sprites/stakeAquarium", false); });
     });
     on(kTakeCrossbow, [this] { pickUp(kCrossbow, "crossbow"); });
@@ -203,7 +203,7 @@ void Tutorial::setUpOpening() {
     placeHeroAt("startposition");
     vimble.setFacing(1.0);
     vimble.calculateScale();
-    vimble.talkafterAnim = 19;
+    sayAfterGesture(kWhoAreYou);
     playOn(kZaraPlayer, "SwimTutorial");
     showNode("plate/sprite", state().BG_Tutorial_plate == 1);
     showNode("Sprites/stakeAquarium", false);
@@ -294,13 +294,13 @@ void Tutorial::startIntroFlight() {
 }
 
 void Tutorial::_on_Timer_timeout() {
-    // The bat flies into the room and turns back into the hero, who then says row 19.
+    // The bat flies into the room and turns back into the hero, who then asks who is there.
     showNode("IntroNode", false);
     placeBatAt("BatPos");
     if (auto* companion = dynamic_cast<CompanionBat*>(bat()))
         companion->flyIn();
     else
-        say(Row{19});
+        say(kWhoAreYou);
 }
 
 void Tutorial::placeBatAt(const std::string& marker) {
@@ -326,7 +326,7 @@ void Tutorial::startAfterZoom(int n) {
 }
 
 void Tutorial::_on_afterLearnToPlay_timeout() {
-    say(Row{17});
+    say(kKnockFromTheCoffin);
     hero().turnCharRight();
     knock();
 }
@@ -453,11 +453,11 @@ void Tutorial::lookUpAfterFishing() {
 
 void Tutorial::startTalking(bool haveFish) {
     if (!haveFish) {
-        say(Row{12});
+        say(kZaraTooQuick);
         return;
     }
     state().BG_Tutorial_aquarium = 1;
-    say(Row{13});
+    say(kZaraIntoTheBowl);
 }
 
 void Tutorial::bowlStep() {
@@ -471,22 +471,15 @@ void Tutorial::bowlStep() {
     hero().showMe();
     if (caught) {
         game.removeInvObj(heldWater ? kWaterBowl.value : kEmptyBowl.value);
-        giveItem(kZaraInBowl);
+        pickUp(kZaraInBowl);
         return;
     }
     if (heldEmpty) {
         game.removeInvObj(kEmptyBowl.value);
-        giveItem(kWaterBowl);
+        pickUp(kWaterBowl);
         return;
     }
     unlockGame();
-}
-
-void Tutorial::giveItem(ItemId item) {
-    invObj = item.value;
-    root().addInvObj(item.value);
-    hero().talkafterAnim = 0;
-    hero().pickupObject("up", item.value);
 }
 
 // --- small helpers --------------------------------------------------------------------------------

@@ -45,6 +45,9 @@ class Tutorial : public RoomFrame {
     };
     static constexpr ItemId kLoadedCrossbow{54}, kCrossbow{55}, kStake{56}, kMeat{57}, kEmptyBowl{58},
         kZaraInBowl{70}, kWaterBowl{82};
+    // The lines of the opening and the fishing.
+    static constexpr Row kZaraTooQuick{12}, kZaraIntoTheBowl{13}, kKnockFromTheCoffin{17}, kWhoAreYou{19},
+        kShootHim{20}, kYouMissed{21}, kWhatJustHappened{22};
 
     // The stage of the opening caption: 0 at load, 9 after its first tick, 10 after the second.
     int TextTimerVariation = 0;
@@ -80,6 +83,8 @@ class Tutorial : public RoomFrame {
     void topicMenuDismissed() override;
     // The captioned fade at the end leads to the castle bedroom.
     std::string roomAfterInterlude() const override { return "Nav_CastleBedroom"; }
+    // The opening starts black and fades in its own way.
+    bool fadesInOnEntry() const override { return false; }
 
   protected:
     void exitTree() override;
@@ -100,8 +105,6 @@ class Tutorial : public RoomFrame {
     // Franco's topic menu, with the code that asked for it.
     void talkThroughTheLid();
     void bowlStep();
-    // Gives an item with the pickup gesture; its end ends the step.
-    void giveItem(ItemId item);
     // The hero's own tutorial gestures (bag, shot, Zara's bowl); false when his scene lacks one.
     bool playHeroGesture(const std::string& name);
     void showNode(const std::string& path, bool shown);

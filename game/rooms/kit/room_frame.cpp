@@ -349,6 +349,18 @@ void RoomFrame::pickUp(ItemId item, const std::string& hotspotName, Gesture gest
     startTimer(kPickupTimer, -1.0, [this, hotspotName] { refresh(hotspotName); });
 }
 
+void RoomFrame::sayAfterGesture(Row row) {
+    hero().talkafterAnim = static_cast<int>(row.value);
+}
+
+void RoomFrame::endStepAfterGesture() {
+    hero().talkafterAnim = 0;
+}
+
+void RoomFrame::keepStepAfterGesture() {
+    hero().talkafterAnim = 1;
+}
+
 void RoomFrame::pickUp(ItemId item, Gesture gesture, long long thenRow) {
     invObj = item.value;
     if (!root().checkInvForObject(item.value)) root().addInvObj(item.value);

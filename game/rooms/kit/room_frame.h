@@ -175,6 +175,11 @@ class RoomFrame : public RoomScript {
     // (hidden by the pickup timer). The gesture's end ends the step, or says `thenRow`.
     void pickUp(ItemId item, const std::string& hotspotName, Gesture gesture = Gesture::Up,
                 long long thenRow = 0);
+    // What the hero's next gesture ends in: the line `row`, the end of the step, or nothing (the room
+    // carries the step on).
+    void sayAfterGesture(Row row);
+    void endStepAfterGesture();
+    void keepStepAfterGesture();
     // Gives an item that lies nowhere as a hotspot (back from a bowl, out of a bag): into the inventory
     // unless held, and the gesture; its end ends the step, or says `thenRow`.
     void pickUp(ItemId item, Gesture gesture = Gesture::Up, long long thenRow = 0);

@@ -89,6 +89,8 @@ class RoomScript : public engine::Node2D {
     virtual std::string roomAfterInterlude() const { return {}; }
     // The exit hotspot (its node name) through which a player leaves for `room`; empty when no exit of
     // this room leads there.
+    // Whether the fader comes back from black when the room is entered (the tutorial opens its own way).
+    virtual bool fadesInOnEntry() const { return true; }
     virtual std::string exitLeadingTo(const std::string& /*room*/) const { return {}; }
 };
 

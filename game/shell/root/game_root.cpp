@@ -14,6 +14,7 @@
 #include "game/interaction/inspect_frame.h"
 #include "game/interaction/inventory/inventory_button.h"
 #include "game/interaction/speech_frame.h"
+#include "game/rooms/kit/room_script.h"
 #include "game/shell/hero/hero.h"
 #include "game/shell/hero/walk_controller.h"
 #include "game/shell/root/demo_ending_screen.h"
@@ -150,13 +151,13 @@ void GameRoot::ready() {
 // --- room and navigation -------------------------------------------------------------------------
 
 void GameRoot::loadRoom(const std::string& name) {
-    // The tutorial is entered without the fade back from black.
-    if (name != "Nav_Tutorial") callFader("fadeOUT");
     addRoom(name);
 }
 
 void GameRoot::addRoom(const std::string& name) {
     const auto keepCurrentRoom = [&](const std::string& why) {
+        // The fader had gone to black for the change: it comes back.
+        callFader("fadeOUT");
         engine::logError("loadRoom \"" + name + "\": " + why + "; the current room stays");
         // Whoever called for the room change holds the lock; without a new room nothing would release it.
         unlockSceneAfterSave();
@@ -180,6 +181,12 @@ void GameRoot::addRoom(const std::string& name) {
         }
     }
     if (!leaving) return keepCurrentRoom("no room stands under nav to replace");
+    // The fader comes back from black unless the room opens its own way.
+    const RoomScript* script = nullptr;
+    scene.root->forEachChild([&](engine::Node& child) {
+        if (!script) script = dynamic_cast<const RoomScript*>(&child);
+    });
+    if (!script || script->fadesInOnEntry()) callFader("fadeOUT");
 
     leaving->queueFree();
     // A bat still under way belongs to the room being left: it must not land in the next one.
