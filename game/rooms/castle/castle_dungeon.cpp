@@ -76,7 +76,6 @@ void CastleDungeon::story() {
 // --- set-up --------------------------------------------------------------------------------------
 
 void CastleDungeon::prepare() {
-    for (const std::string& problem : sceneProblems()) engine::logError(path() + ": " + problem);
     connectStepEnds();
     // The passage wall is drawn in the room's own order before the light is laid.
     if (auto* wall = getNodeAs<engine::Node2D>("sprites/wallSprite")) wall->setZIndex(0);
@@ -379,51 +378,27 @@ void CastleDungeon::setMusicSilenced(bool silenced) {
         music->restoreVolume();
 }
 
-std::vector<std::string> CastleDungeon::sceneProblems() const {
-    struct Needed {
-        const char* player;
-        const char* animation;
-        const char* callback;  // the room callback its track calls; null: none needed
-    };
-    static const Needed kNeeded[] = {{"sprites/CultistLeft/anim", "Turn", nullptr},
-                                     {kClubber, "Club", "darkness"},
-                                     {kWakingHero, "PickupCat", "afterWakeup"},
-                                     {kGate, "Open", nullptr},
-                                     {kGate, "Closed", nullptr},
-                                     {kGate, "SlideOpen", nullptr},
-                                     {kWall, "FlyIn", nullptr},
-                                     {kWall, "FlyOut", "useEntrePub"},
-                                     {kRollPlacing, "placeRulle", nullptr},
-                                     {"sprites/pianorulle/anim", "image2", nullptr},
-                                     {"lever/anim", "Empty", nullptr},
-                                     {"lever/anim", "Up", nullptr},
-                                     {"lever/anim", "flip", nullptr},
-                                     {"prisoner/anim", "Walk", nullptr}};
-    std::vector<std::string> problems;
-    for (const Needed& need : kNeeded) {
-        const auto* player = getNodeAs<engine::AnimationPlayer>(need.player);
-        const engine::Animation* animation = player ? player->animation(need.animation) : nullptr;
-        if (!animation) {
-            problems.push_back(std::string("the scene lacks ") + need.player + " " + need.animation);
-            continue;
-        }
-        if (!need.callback) continue;
-        bool calls = false;
-        for (const engine::AnimationTrack& track : animation->tracks)
-            for (const engine::MethodKey& key : track.calls) calls = calls || key.method == need.callback;
-        if (!calls)
-            problems.push_back(std::string(need.player) + " " + need.animation + " never calls " +
-                               need.callback);
-    }
-    const auto* dark = getNodeAs<engine::Timer>("timerCutscene");
-    if (!dark || dark->waitTime() <= 0.0)
-        problems.push_back("timerCutscene needs a positive wait; the knock-out lasts " +
-                           std::to_string(kDarknessSeconds) + " s");
+// What the script relies on: the animations it plays and the calls that end their steps, the knock-out's
+// timer and the markers.
+void CastleDungeon::needs(SceneNeeds& scene) const {
+    scene.plays("sprites/CultistLeft/anim", "Turn")
+        .plays(kClubber, "Club", {"darkness"})
+        .plays(kWakingHero, "PickupCat", {"afterWakeup"})
+        .plays(kGate, "Open")
+        .plays(kGate, "Closed")
+        .plays(kGate, "SlideOpen")
+        .plays(kWall, "FlyIn")
+        .plays(kWall, "FlyOut", {"useEntrePub"})
+        .plays(kRollPlacing, "placeRulle")
+        .plays("sprites/pianorulle/anim", "image2")
+        .plays("lever/anim", "Empty")
+        .plays("lever/anim", "Up")
+        .plays("lever/anim", "flip")
+        .plays("prisoner/anim", "Walk")
+        .timer("timerCutscene");  // the knock-out's darkness
     for (const char* marker :
          {"startposition1", "startposition2", "cutscenePos", "batposition", "debugposition"})
-        if (!getNode(std::string("positions/") + marker))
-            problems.push_back(std::string("the scene lacks the marker positions/") + marker);
-    return problems;
+        scene.marker(marker);
 }
 
 void CastleDungeon::connectStepEnds() {

@@ -51,11 +51,11 @@ class CastleDungeon : public RoomFrame {
 
     // What the scene lacks of the players, animations, callbacks, timer and markers the script relies on;
     // each is logged as an error when the room loads.
-    std::vector<std::string> sceneProblems() const;
 
   protected:
     void story() override;
     void prepare() override;
+    void needs(SceneNeeds& scene) const override;
     void setUpScene() override;
 
   private:
