@@ -89,7 +89,6 @@ void CastleGraalDoor::story() {
 
 void CastleGraalDoor::prepare() {
     connectScene();
-    for (const std::string& problem : sceneProblems()) engine::logError(path() + ": " + problem);
 }
 
 void CastleGraalDoor::setUpScene() {
@@ -422,80 +421,44 @@ void CastleGraalDoor::connectScene() {
         if (engine::Timer* t = roomTimer(timerPath)) t->setOneShot(true);
 }
 
-std::vector<std::string> CastleGraalDoor::sceneProblems() const {
-    std::vector<std::string> problems;
-    // Each animation the story plays, and the callbacks some of them must make.
-    struct Needed {
-        const char* player;
-        const char* animation;
-        std::vector<const char*> calls;
-    };
-    const Needed needed[] = {
-        {kDoorPlayer, "PressButtons", {"activateSecurity"}},
-        {kDoorPlayer, "DoorUp", {"playSFXdoorUp", "changeRoom"}},
-        {kArmPlayer, "Point", {}},
-        {kGatePlayer, "GateOpen", {}},
-        {kGatePlayer, "GateLocked", {}},
-        {kGatePlayer, "GateClose", {}},
-        {kLeverPlayer, "Start", {}},
-        {kLeverPlayer, "Move2Pos", {}},
-        {kLeverPlayer, "Move1Pos", {}},
-        {kLeverPlayer, "Move_2", {"failedUnlock1"}},
-        {kLeverPlayer, "Move_1", {"failedUnlock2"}},
-        {kLeverPlayer, "Move_Full", {"activateDoorPuzzle", "unlockFinalDone"}},
-        {kLeverPlayer, "StartAnimation", {}},
-        {kCogsPlayer, "Spin", {}},
-        {kFrancoPlayer, "FrancoTalk", {}},
-        {kFrancoPlayer, "FrancoIdle", {}},
-    };
-    for (const Needed& n : needed) {
-        const auto* player = getNodeAs<engine::AnimationPlayer>(n.player);
-        const engine::Animation* animation = player ? player->animation(n.animation) : nullptr;
-        if (!animation) {
-            problems.push_back(std::string("the scene lacks ") + n.player + " " + n.animation);
-            continue;
-        }
-        for (const char* call : n.calls) {
-            const bool made =
-                std::any_of(animation->tracks.begin(), animation->tracks.end(), [&](const auto& track) {
-                    return std::any_of(track.calls.begin(), track.calls.end(),
-                                       [&](const engine::MethodKey& key) { return key.method == call; });
-                });
-            if (!made) problems.push_back(std::string(n.animation) + " never calls " + call);
-        }
-    }
-    for (const char* timerPath : {kFirstVisitTimer, kPuzzleTimer}) {
-        const auto* t = getNodeAs<engine::Timer>(timerPath);
-        if (!t || t->waitTime() <= 0.0)
-            problems.push_back(std::string("the scene lacks the timer ") + timerPath +
-                               " with a positive wait");
-    }
-    for (int n = 1; n <= kButtons; ++n) {
-        if (!getNodeAs<engine::BaseButton>(numbered("Door/HexContain/HexButton", n)))
-            problems.push_back(numbered("the scene lacks the button Door/HexContain/HexButton", n));
-        if (!getNodeAs<engine::Node2D>(numbered("Door/HexContain/Hex", n)))
-            problems.push_back(numbered("the scene lacks the hexagon Door/HexContain/Hex", n));
-    }
-    // The exit is the only way out, since the floor does not walk: every one of its steps must leave.
-    const auto* exit = getNodeAs<HotspotBase>("Entre1");
-    if (!exit) {
-        problems.push_back("the scene lacks its exit Entre1");
-    } else {
+// Each animation the story plays, and the callbacks some of them must make; its timers, buttons,
+// hexagons, keyholes and markers.
+void CastleGraalDoor::needs(SceneNeeds& scene) const {
+    scene.plays(kDoorPlayer, "PressButtons", {"activateSecurity"})
+        .plays(kDoorPlayer, "DoorUp", {"playSFXdoorUp", "changeRoom"})
+        .plays(kArmPlayer, "Point")
+        .plays(kGatePlayer, "GateOpen")
+        .plays(kGatePlayer, "GateLocked")
+        .plays(kGatePlayer, "GateClose")
+        .plays(kLeverPlayer, "Start")
+        .plays(kLeverPlayer, "Move2Pos")
+        .plays(kLeverPlayer, "Move1Pos")
+        .plays(kLeverPlayer, "Move_2", {"failedUnlock1"})
+        .plays(kLeverPlayer, "Move_1", {"failedUnlock2"})
+        .plays(kLeverPlayer, "Move_Full", {"activateDoorPuzzle", "unlockFinalDone"})
+        .plays(kLeverPlayer, "StartAnimation")
+        .plays(kCogsPlayer, "Spin")
+        .plays(kFrancoPlayer, "FrancoTalk")
+        .plays(kFrancoPlayer, "FrancoIdle")
+        .timer(kFirstVisitTimer)
+        .timer(kPuzzleTimer)
+        .hotspot("Entre1")
+        .marker("startposition1")
+        .marker("poschar1");
+    for (int n = 1; n <= kButtons; ++n)
+        scene.node(numbered("Door/HexContain/HexButton", n)).node(numbered("Door/HexContain/Hex", n));
+    for (int n = 1; n <= 3; ++n) scene.node(numbered("Security_Gate/Door/LockContainer/Lock", n));
+}
+
+// The exit is the only way out, since the floor does not walk: every one of its steps must leave.
+void CastleGraalDoor::checkScene(std::vector<std::string>& problems) const {
+    if (const auto* exit = getNodeAs<HotspotBase>("Entre1"))
         for (int step = 1; step <= 5; ++step)
             if (exit->get(numbered("Story_", step)).toInt() != kLeaveForHallway)
                 problems.push_back(numbered("the exit Entre1 does not leave in its step Story_", step));
-    }
     const auto* gate = getNodeAs<HotspotBase>("Security_Gate");
     if (!gate || gate->get("Story_1").toInt() != kGateNeedsKeys)
         problems.push_back("the gate Security_Gate does not say it needs the keys in its first step");
-    for (int n = 1; n <= 3; ++n)
-        if (!getNodeAs<engine::Node2D>(numbered("Security_Gate/Door/LockContainer/Lock", n)))
-            problems.push_back(
-                numbered("the scene lacks the keyhole Security_Gate/Door/LockContainer/Lock", n));
-    if (!getNode("positions/startposition1")) problems.push_back("the scene lacks positions/startposition1");
-    if (!getNode("positions/poschar1"))
-        problems.push_back("the scene lacks Franco's marker positions/poschar1");
-    return problems;
 }
 
 void CastleGraalDoor::showNode(const std::string& nodePath, bool shown) {

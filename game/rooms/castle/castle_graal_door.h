@@ -75,11 +75,10 @@ class CastleGraalDoor : public RoomFrame {
     void _on_HexButton4_button_up() { pressButton(4); }
     void _on_HexButton5_button_up() { pressButton(5); }
 
-    // What the story needs of the scene and does not find there (an empty list for a sound scene).
-    std::vector<std::string> sceneProblems() const;
-
   protected:
     void story() override;
+    void needs(SceneNeeds& scene) const override;
+    void checkScene(std::vector<std::string>& problems) const override;
     void prepare() override;
     void setUpScene() override;
 
