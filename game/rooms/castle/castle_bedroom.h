@@ -60,7 +60,7 @@ class CastleBedroom : public RoomFrame {
     void showNode(const std::string& path, bool shown);
     void playIfPresent(const std::string& player, const std::string& animation);
     void placeAt(const std::string& nodePath, const std::string& marker);
-    void restoreLook();
+    void restoreLook() override;
     void placeTheCount();
     void playOpening();
     void playArrival();
