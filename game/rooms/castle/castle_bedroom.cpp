@@ -32,7 +32,7 @@ void CastleBedroom::story() {
     exitTo("Entre1", "Nav_CastleHallway");
     on(kLeaveForHallway, [this] { leaveFor("Nav_CastleHallway"); });
     on(kTalkToFranco, [this] {
-        showNode("DialogHelperFranco", false);
+        show("DialogHelperFranco", false);
         state().dialogInt_FrancoTalk = 0;
         anim("franco/Arm/anim").play("ArmIdle");
         openTopicMenu(kTalkToFranco);
@@ -107,12 +107,12 @@ void CastleBedroom::setUpScene() {
 
 // The plate, the cage, the rat and the machine as the puzzle left them.
 void CastleBedroom::restoreLook() {
-    showNode("spriteCheese", state().BG_CastleBedroom_cheeseplate != kDone);
-    showNode("spriteCage", false);
+    show("spriteCheese", state().BG_CastleBedroom_cheeseplate != kDone);
+    show("spriteCage", false);
     if (state().BG_CastleBedroom_rat == 0) anim("rat/anim").play("Idle");
     const bool powered = state().BG_CastleBedroom_machine != 0;
-    showNode("machine/vev", powered);
-    showNode("machine/spriteRat", !powered);
+    show("machine/vev", powered);
+    show("machine/spriteRat", !powered);
     if (powered) anim("machine/vev/anim").play("turnVev");
 }
 
@@ -121,9 +121,9 @@ void CastleBedroom::restoreLook() {
 void CastleBedroom::playOpening() {
     root().lockScene();
     root().adjustInvSymbol(false);
-    showNode("FrancoContainer", true);
+    show("FrancoContainer", true);
     anim("FrancoContainer/Franco/anim").play("FrancoIdle");
-    showNode("franco", false);
+    show("franco", false);
     hero().hideMe();
     say(Row{kOpeningFirstLine});
 }
@@ -131,15 +131,15 @@ void CastleBedroom::playOpening() {
 void CastleBedroom::playArrival() {
     root().lockScene();
     root().adjustInvSymbol(false);
-    showNode("FrancoContainer", true);
+    show("FrancoContainer", true);
     anim("FrancoContainer/Franco/anim").play("FrancoIdle");
-    showNode("franco", false);
+    show("franco", false);
     enterAt("introCutscene", /*lookRight*/ true);
     say(Row{kArrivalFirstLine});
 }
 
 void CastleBedroom::beginFreePlay() {
-    showNode("FrancoContainer", false);
+    show("FrancoContainer", false);
     enterAt("startposition", /*lookRight*/ false);
     unlockGame();
     anim("franco/Arm/anim").play("ArmRead");
@@ -179,12 +179,12 @@ void CastleBedroom::placeFrancosMarkers() {
 void CastleBedroom::checkActivateDialogHelper() {
     placeFrancosMarkers();
     const bool cutscene = cutsceneDue();
-    showNode("DialogHelperFranco", !cutscene && state().dialogInt_FrancoTalk != 0);
+    show("DialogHelperFranco", !cutscene && state().dialogInt_FrancoTalk != 0);
     for (int n = 1; n <= 3; ++n) {
         const std::string figure = "BG_CastleBedroom_dracula" + std::to_string(n);
         const std::string flag = "dialogInt_DraculaTalk" + std::to_string(n);
         const bool shown = state().get(figure).toInt() != kDone && state().get(flag).toInt() != 0;
-        showNode("DialogHelperDracula" + std::to_string(n), !cutscene && shown);
+        show("DialogHelperDracula" + std::to_string(n), !cutscene && shown);
     }
 }
 
@@ -193,7 +193,7 @@ void CastleBedroom::checkActivateDialogHelper() {
 void CastleBedroom::talkToGrandfather() {
     for (int n = 1; n <= 3; ++n) {
         if (state().get("BG_CastleBedroom_dracula" + std::to_string(n)).toInt() == kDone) continue;
-        showNode("DialogHelperDracula" + std::to_string(n), false);
+        show("DialogHelperDracula" + std::to_string(n), false);
         state().set("dialogInt_DraculaTalk" + std::to_string(n), 0);
     }
     playIfPresent("dracula1", "Active");
@@ -288,8 +288,8 @@ std::string CastleBedroom::speakerMarker(int speaker) const {
 // The crank is in: the machine hums, its lights flare, and the rat inside wakes.
 void CastleBedroom::powerTheMachine() {
     state().BG_CastleBedroom_machine = 1;
-    showNode("machine/vev", true);
-    showNode("machine/spriteRat", false);
+    show("machine/vev", true);
+    show("machine/spriteRat", false);
     anim("machine/vev/anim").play("turnVev");
     anim("machine/anim").play("LightUp");
 }
@@ -313,10 +313,10 @@ void CastleBedroom::_on_anim_animation_finished(const std::string& name) {
 
 void CastleBedroom::afterUseObject(int item) {
     if (item != kBirdCage.value) return;
-    showNode("spriteCage", true);
-    showNode("rat", false);
-    showNode("spriteCheese", false);
-    showNode("cheese", false);
+    show("spriteCage", true);
+    show("rat", false);
+    show("spriteCheese", false);
+    show("cheese", false);
     after(1.0, [this] { catchTheRat(); });
 }
 
@@ -329,7 +329,7 @@ void CastleBedroom::catchTheRat() {
     state().BG_CastleBedroom_cheese = kDone;
     refresh("rat");
     refresh("cheese");
-    showNode("spriteCage", false);
+    show("spriteCage", false);
 }
 
 // --- the opening's end ---------------------------------------------------------------------------
@@ -355,13 +355,6 @@ bool CastleBedroom::present(const char* figureState) {
 
 void CastleBedroom::playIfPresent(const std::string& figure, const std::string& animation) {
     if (present(("BG_CastleBedroom_" + figure).c_str())) anim(figure + "/head/anim").play(animation);
-}
-
-void CastleBedroom::showNode(const std::string& nodePath, bool shown) {
-    if (auto* node = getNodeAs<engine::Node2D>(nodePath))
-        node->setVisible(shown);
-    else
-        engine::logWarning(path() + ": no node " + nodePath);
 }
 
 void CastleBedroom::placeAt(const std::string& nodePath, const std::string& marker) {

@@ -57,7 +57,6 @@ class CastleBedroom : public RoomFrame {
   private:
     bool cutsceneDue();
     bool present(const char* figureState);
-    void showNode(const std::string& path, bool shown);
     void playIfPresent(const std::string& player, const std::string& animation);
     void placeAt(const std::string& nodePath, const std::string& marker);
     void restoreLook() override;

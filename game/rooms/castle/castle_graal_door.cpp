@@ -98,10 +98,10 @@ void CastleGraalDoor::setUpScene() {
     settleSavedState();
     showKeysAndLever();
     showGateAndPanel();
-    showNode("OrderSprite", state().QuickNav);
-    showNode("Door", state().BG_CastleGraalDoor_DoorPuzzle != 1);
-    showNode("FrancoContainer", state().BG_CastleGraalDoor_start == 0);
-    showNode("ExtraArm", false);
+    show("OrderSprite", state().QuickNav);
+    show("Door", state().BG_CastleGraalDoor_DoorPuzzle != 1);
+    show("FrancoContainer", state().BG_CastleGraalDoor_start == 0);
+    show("ExtraArm", false);
     enterAt("startposition1", /*lookRight*/ false);
     if (state().BG_CastleGraalDoor_start == 0)
         playFirstVisit();
@@ -142,7 +142,7 @@ void CastleGraalDoor::showKeysAndLever() {
     const GameState& s = state();
     const int keys[] = {s.BG_CastleGraalDoor_Key1, s.BG_CastleGraalDoor_Key2, s.BG_CastleGraalDoor_Key3};
     for (int n = 1; n <= 3; ++n)
-        showNode(numbered("Security_Gate/Door/LockContainer/Lock", n), keys[n - 1] != kDone);
+        show(numbered("Security_Gate/Door/LockContainer/Lock", n), keys[n - 1] != kDone);
 }
 
 void CastleGraalDoor::showGateAndPanel() {
@@ -151,8 +151,8 @@ void CastleGraalDoor::showGateAndPanel() {
     anim(kLeverPlayer).play(turned == 0 ? "Start" : turned == 1 ? "Move2Pos" : "Move1Pos");
     const bool gateUp = s.BG_CastleGraalDoor_Security_Gate == 1;
     anim(kGatePlayer).play(gateUp ? "GateOpen" : "GateLocked");
-    showNode(kPanel, gateUp);
-    for (int n = 1; n <= kButtons; ++n) showNode(numbered("Door/HexContain/Hex", n), gateUp);
+    show(kPanel, gateUp);
+    for (int n = 1; n <= kButtons; ++n) show(numbered("Door/HexContain/Hex", n), gateUp);
     // The panel is live whenever the gate is up over an unsolved door, on every visit, not only after
     // the third key or a failed attempt re-armed it.
     armPanel(gateUp && s.BG_CastleGraalDoor_DoorPuzzle == 0);
@@ -252,8 +252,8 @@ void CastleGraalDoor::activateDoorPuzzle() {
     root().playSFX(sound("MetalGateOpenClose"));
     state().BG_CastleGraalDoor_Security_Gate = 1;
     refresh("Security_Gate");
-    showNode(kPanel, true);
-    for (int n = 1; n <= kButtons; ++n) showNode(numbered("Door/HexContain/Hex", n), true);
+    show(kPanel, true);
+    for (int n = 1; n <= kButtons; ++n) show(numbered("Door/HexContain/Hex", n), true);
     armPanel(true);
 }
 
@@ -276,7 +276,7 @@ void CastleGraalDoor::pressButton(int button) {
     if (!hexagonShown(button)) return;
     if (state().BG_CastleGraalDoor_Security_Gate == 1) checkPress(button);
     root().playSFX(sound("pressButtonSingle"));
-    showNode(numbered("Door/HexContain/Hex", button), false);
+    show(numbered("Door/HexContain/Hex", button), false);
 }
 
 // The order is checked press by press, but a wrong press only shows after the fifth.
@@ -312,7 +312,7 @@ void CastleGraalDoor::failAttempt() {
 
 void CastleGraalDoor::_on_TimerPuzzel_timeout() {
     if (state().BG_CastleGraalDoor_Security_Gate != 1 || state().BG_CastleGraalDoor_DoorPuzzle != 0) return;
-    for (int n = 1; n <= kButtons; ++n) showNode(numbered("Door/HexContain/Hex", n), true);
+    for (int n = 1; n <= kButtons; ++n) show(numbered("Door/HexContain/Hex", n), true);
     armPanel(true);
 }
 
@@ -459,13 +459,6 @@ void CastleGraalDoor::checkScene(std::vector<std::string>& problems) const {
     const auto* gate = getNodeAs<HotspotBase>("Security_Gate");
     if (!gate || gate->get("Story_1").toInt() != kGateNeedsKeys)
         problems.push_back("the gate Security_Gate does not say it needs the keys in its first step");
-}
-
-void CastleGraalDoor::showNode(const std::string& nodePath, bool shown) {
-    if (auto* node = getNodeAs<engine::Node2D>(nodePath))
-        node->setVisible(shown);
-    else
-        engine::logWarning(path() + ": no node " + nodePath);
 }
 
 engine::Timer* CastleGraalDoor::roomTimer(const std::string& timerPath) {

@@ -103,7 +103,6 @@ class CastleGraalDoor : public RoomFrame {
     bool hexagonShown(int button);
     void heroFaces(const char* bodyIdle, const char* face);
     void connectScene();
-    void showNode(const std::string& nodePath, bool shown);
     engine::Timer* roomTimer(const std::string& timerPath);
 
     KeyTurn keyTurn_ = KeyTurn::None;

@@ -109,7 +109,7 @@ void CastleHallway::setUpScene() {
     }
     restoreGrailDoor();
     restoreArmourAndMaid();
-    showNode("DustVimble", false);
+    show("DustVimble", false);
     enterByPreviousRoom();
     unlockGame();
 }
@@ -158,14 +158,14 @@ void CastleHallway::restoreAmbience() {
 // is down, the stone door until the button puzzle is solved.
 void CastleHallway::restoreGrailDoor() {
     const bool gateDown = state().BG_CastleGraalDoor_Security_Gate == 0;
-    showNode("EntreGraalDoor/securitydoor", gateDown);
-    showNode("SpriteKeys", gateDown);
+    show("EntreGraalDoor/securitydoor", gateDown);
+    show("SpriteKeys", gateDown);
     // The key pictures are numbered one off from the keys they show: the first picture shows the
     // second key, the second the third, the third the first. Each picture sits in its key's keyhole.
-    showNode("SpriteKeys/Key1", state().BG_CastleGraalDoor_Key2 != kDone);
-    showNode("SpriteKeys/Key2", state().BG_CastleGraalDoor_Key3 != kDone);
-    showNode("SpriteKeys/Key3", state().BG_CastleGraalDoor_Key1 != kDone);
-    showNode("EntreGraalDoor/puzzledoor", state().BG_CastleGraalDoor_DoorPuzzle == 0);
+    show("SpriteKeys/Key1", state().BG_CastleGraalDoor_Key2 != kDone);
+    show("SpriteKeys/Key2", state().BG_CastleGraalDoor_Key3 != kDone);
+    show("SpriteKeys/Key3", state().BG_CastleGraalDoor_Key1 != kDone);
+    show("EntreGraalDoor/puzzledoor", state().BG_CastleGraalDoor_DoorPuzzle == 0);
 }
 
 void CastleHallway::restoreArmourAndMaid() {
@@ -227,7 +227,7 @@ void CastleHallway::animationDustIdle() {
 void CastleHallway::blowDust() {
     root().removeInvObj(kDustyBellows.value);
     hero().hideMe();
-    showNode("DustVimble", true);
+    show("DustVimble", true);
     state().BG_CastleHallway_crown = 1;
     state().BG_CastleHallway_shelf = 1;
     playToEnd(kDustPlayer, "BlowOut", /*backwards*/ true, Ending::DustBlown);
@@ -241,7 +241,7 @@ void CastleHallway::removeGlow() {
     if (ending_ != Ending::DustBlown) return;  // the end of the blowing runs once
     ending_ = Ending::None;
     hero().showMe();
-    showNode("DustVimble", false);
+    show("DustVimble", false);
     say(Row{kArmourNeedsCleaning});
     anim(kArmourPlayer).play("Idle");
     anim(kMaidArmPlayer).stop();
@@ -384,13 +384,6 @@ void CastleHallway::setAmbientActive(const std::string& holder, bool active) {
     } else {
         engine::logWarning(path() + ": no ambient area under " + holder);
     }
-}
-
-void CastleHallway::showNode(const std::string& nodePath, bool shown) {
-    if (auto* node = getNodeAs<engine::Node2D>(nodePath))
-        node->setVisible(shown);
-    else
-        engine::logWarning(path() + ": no node " + nodePath);
 }
 
 void CastleHallway::connectEnd(const std::string& player) {

@@ -92,7 +92,6 @@ class CastleHallway : public RoomFrame {
     void restoreArmourAndMaid();
     void enterByPreviousRoom();
     void setAmbientActive(const std::string& holder, bool active);
-    void showNode(const std::string& path, bool shown);
     void connectEnd(const std::string& player);
     void requireScenePlayers();
 
