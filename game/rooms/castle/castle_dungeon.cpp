@@ -91,7 +91,7 @@ void CastleDungeon::setUpScene() {
     if (state().BG_CastleDungeon_start == 0) return playFirstVisit();
 
     for (const char* figure : {"sprites/CultistLeft", "sprites/CultistRight", "sprites/cultistLever"})
-        showNode(figure, false);
+        show(figure, false);
     showGate(/*closed*/ state().BG_CastleDungeon_Entre2 == kDone);
     if (state().DEBUG_MODE) {
         enterAt("debugposition", /*lookRight*/ false);
@@ -127,15 +127,15 @@ void CastleDungeon::settleStateNumbers() {
 
 void CastleDungeon::restoreIronMaiden() {
     const int maiden = state().BG_CastleDungeon_ironLady;
-    showNode("ironLady/doorClosed", maiden == kMaidenClosed);
-    showNode("ironLady/doorOpenLeft", maiden != kMaidenClosed);
-    showNode("sprites/pianorulle", maiden == kMaidenWithRoll);
+    show("ironLady/doorClosed", maiden == kMaidenClosed);
+    show("ironLady/doorOpenLeft", maiden != kMaidenClosed);
+    show("sprites/pianorulle", maiden == kMaidenWithRoll);
     if (maiden == kMaidenWithRoll) anim("sprites/pianorulle/anim").play("image2");
 }
 
 void CastleDungeon::restoreLever() {
     const int lever = state().BG_CastleDungeon_lever;
-    showNode("sprites/leverSprite", lever == kDone);
+    show("sprites/leverSprite", lever == kDone);
     if (lever == kHoleEmpty) anim("lever/anim").play("Empty");
     if (lever == kStickIn) anim("lever/anim").play("Up");
 }
@@ -152,10 +152,10 @@ void CastleDungeon::playFirstVisit() {
     setMusicSilenced(true);
     root().adjustInvSymbol(false);
     root().invButton("hide");
-    showNode("sprites/cultistLever", true);
-    showNode("sprites/CultistLeft", true);
-    showNode("sprites/CultistRight", false);
-    showNode("sprites/CatVimble", false);
+    show("sprites/cultistLever", true);
+    show("sprites/CultistLeft", true);
+    show("sprites/CultistRight", false);
+    show("sprites/CatVimble", false);
     enterAt("cutscenePos", /*lookRight*/ false);
     showGate(/*closed*/ false);
     say(Row{kFamiliarFigureLine});
@@ -178,13 +178,13 @@ void CastleDungeon::darkness() {
     const auto* dark = getNodeAs<engine::Timer>("timerCutscene");
     const double seconds = dark && dark->waitTime() > 0.0 ? dark->waitTime() : kDarknessSeconds;
     after(seconds, [this] { wakeUp(); });
-    showNode("sprites/cultistLever", false);
+    show("sprites/cultistLever", false);
     showGate(/*closed*/ true);
 }
 
 void CastleDungeon::wakeUp() {
-    showNode("sprites/CultistLeft", false);
-    showNode("sprites/CultistRight", false);
+    show("sprites/CultistLeft", false);
+    show("sprites/CultistRight", false);
     state().BG_CastleDungeon_start = 1;
     root().fade("fadeOut");
     Hero& vimble = hero();
@@ -210,7 +210,7 @@ void CastleDungeon::afterWakeup() {
     vimble.showMe();
     vimble.playIdleAnim();
     anim(kWakingHero).stop();
-    showNode("sprites/CatVimble", false);
+    show("sprites/CatVimble", false);
     say(Row{kWakeUpLine});
     setMusicSilenced(false);
 }
@@ -239,7 +239,7 @@ void CastleDungeon::takePianoRoll() {
     hero().pickupObject("up", kPiercedPianoRoll.value);
     state().BG_CastleDungeon_ironLady = kMaidenEmpty;
     refresh("ironLady");
-    after(kRollTakenAfter, [this] { showNode("sprites/pianorulle", false); });
+    after(kRollTakenAfter, [this] { show("sprites/pianorulle", false); });
 }
 
 // --- the lever and the gate -----------------------------------------------------------------------
@@ -265,7 +265,7 @@ void CastleDungeon::pullLever() {
     state().BG_CastleDungeon_lever = kDone;
     playSFX("pullLever");
     anim("lever/anim").play("Empty");
-    showNode("sprites/leverSprite", true);
+    show("sprites/leverSprite", true);
     gateOpening_ = true;
     anim(kGate).play("SlideOpen");
     state().BG_CastleDungeon_Entre2 = kPassageOpen;
@@ -333,7 +333,7 @@ void CastleDungeon::_on_anim_animation_finished(const std::string& name) {
         unlockGame();
     } else if (name == "placeRulle" && rollBeingPlaced_) {
         rollBeingPlaced_ = false;
-        showNode("sprites/pianorulle", true);
+        show("sprites/pianorulle", true);
         anim("sprites/pianorulle/anim").play("image2");
         unlockGame();
     }
@@ -344,15 +344,6 @@ void CastleDungeon::playSFX(const std::string& key) {
 }
 
 // --- helpers --------------------------------------------------------------------------------------
-
-void CastleDungeon::showNode(const std::string& nodePath, bool shown) {
-    if (auto* node = getNodeAs<engine::Node2D>(nodePath)) {
-        if (shown)
-            node->show();
-        else
-            node->hide();
-    }
-}
 
 engine::Vec2 CastleDungeon::pointInWalkSpace(const std::string& marker) {
     const auto* at = getNodeAs<engine::Node2D>("positions/" + marker);

@@ -78,7 +78,6 @@ class CastleDungeon : public RoomFrame {
     void prisonerWalks();
     void flyThroughPassage();
 
-    void showNode(const std::string& path, bool shown);
     // A marker's point in the walk controller's space, where the hero and the bat stand.
     engine::Vec2 pointInWalkSpace(const std::string& marker);
     CompanionBat* bat();
