@@ -98,7 +98,8 @@ int runPlay(const Run& run) {
     const auto lineStarts = [&where](const app::PlayLine& line) {
         where = "line " + std::to_string(line.number) + ": " + line.text;
     };
-    const app::PlayResult result = app::runPlayScript(session, *lines, options.playScript, options.resume, lineStarts);
+    const app::PlayResult result =
+        app::runPlayScript(session, *lines, options.playScript, options.resume, lineStarts);
     if (keeper) {
         std::printf("kept %d saves in %s\n", keeper->kept(), options.keepSaves.c_str());
         if (!keeper->problem().empty()) return report("play", false, keeper->problem(), result.linesRun);
@@ -114,12 +115,14 @@ int runSweep(const Run& run) {
                           {options.shard, options.shards});
     const std::string table = app::sweepTable(result);
     std::fputs(table.c_str(), stdout);
-    const std::string name = options.shards == 1 ? "sweep.tsv" : "sweep." + std::to_string(options.shard) + ".tsv";
+    const std::string name =
+        options.shards == 1 ? "sweep.tsv" : "sweep." + std::to_string(options.shard) + ".tsv";
     std::ofstream(std::filesystem::path(options.sweepSaves) / name) << table;
     int failed = 0;
     std::string first;
     for (const auto& row : result.rows)
-        if (!row.failure.empty() && failed++ == 0) first = "save " + row.save + " (" + row.where + "): " + row.failure;
+        if (!row.failure.empty() && failed++ == 0)
+            first = "save " + row.save + " (" + row.where + "): " + row.failure;
     if (!result.problem.empty()) first = result.problem;
     return report("sweep", result.ok(), first, int(result.rows.size()) - failed);
 }

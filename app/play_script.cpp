@@ -247,7 +247,9 @@ struct Runner {
 
     // What a player does to continue: wait for the menu, press Continue, arrive in the saved room.
     // Empty when `expected` (any room when empty) was entered; else what went wrong.
-    std::string continueFromStartScreen(const std::string& expected) { return continueSavedGame(session(), expected); }
+    std::string continueFromStartScreen(const std::string& expected) {
+        return continueSavedGame(session(), expected);
+    }
 
     bool pressButton(engine::BaseButton& button) { return pressButtonAtCentre(clock(), button); }
 

@@ -43,7 +43,8 @@ void SaveKeeper::syncFolder(const fs::path& folder) {
     if (!ec && fs::exists(inventory))
         fs::copy_file(inventory, copy / game::kInventoryFileName, fs::copy_options::overwrite_existing, ec);
     if (ec) {
-        if (problem_.empty()) problem_ = "cannot keep a copy of the save in " + copy.string() + ": " + ec.message();
+        if (problem_.empty())
+            problem_ = "cannot keep a copy of the save in " + copy.string() + ": " + ec.message();
         return;
     }
     ++kept_;

@@ -105,7 +105,8 @@ SweepResult runSaveSweep(const SessionOptions& options, const fs::path& keepFold
     SweepResult result;
     std::ifstream index(keepFolder / "saves.tsv");
     if (!index) {
-        result.problem = "no saves.tsv in " + keepFolder.string() + ": run a play script with --keep-saves first";
+        result.problem =
+            "no saves.tsv in " + keepFolder.string() + ": run a play script with --keep-saves first";
         return result;
     }
     fs::path before;
@@ -137,8 +138,9 @@ std::string sweepTable(const SweepResult& result) {
     for (const auto& r : result.rows) {
         char seconds[32];
         std::snprintf(seconds, sizeof seconds, "%.2f", r.secondsToFree);
-        out << r.save << '\t' << r.where << '\t' << (r.room.empty() ? "-" : r.room) << '\t' << r.changed << '\t'
-            << (r.secondsToFree < 0 ? "-" : seconds) << '\t' << (r.failure.empty() ? "ok" : r.failure) << '\n';
+        out << r.save << '\t' << r.where << '\t' << (r.room.empty() ? "-" : r.room) << '\t' << r.changed
+            << '\t' << (r.secondsToFree < 0 ? "-" : seconds) << '\t' << (r.failure.empty() ? "ok" : r.failure)
+            << '\n';
     }
     if (!result.problem.empty()) out << "# " << result.problem << '\n';
     return out.str();

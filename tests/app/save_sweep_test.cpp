@@ -22,9 +22,9 @@ const fs::path kGolden = fs::path(VIMBLE_TEST_DATA) / "save" / "golden_balcony";
 
 class SaveSweep : public ::testing::Test {
   protected:
-    fs::path root = fs::temp_directory_path() /
-                    ("vimble-sweep-" + std::to_string(::getpid()) + "-" +
-                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::path root =
+        fs::temp_directory_path() / ("vimble-sweep-" + std::to_string(::getpid()) + "-" +
+                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::path data = root / "data";
     fs::path kept = root / "kept";
     posix::PosixStorage disk{posix::PosixStorage::Durability::Cached};
@@ -48,7 +48,8 @@ class SaveSweep : public ::testing::Test {
     int keepSaves() {
         std::string where;
         app::SaveKeeper keeper(disk, kept, [&] { return where; });
-        const auto lines = app::parsePlayScript("continue\nwait-unlocked\nuse tree on knight2\nwait-unlocked\n");
+        const auto lines =
+            app::parsePlayScript("continue\nwait-unlocked\nuse tree on knight2\nwait-unlocked\n");
         const auto result = app::runPlayScript(options(keeper), lines, "sweep", false,
                                                [&](const app::PlayLine& line) { where = line.text; });
         EXPECT_TRUE(result.ok) << result.failure;
