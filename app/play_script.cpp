@@ -715,7 +715,8 @@ struct Runner {
             // A bar of the open lockbox: pressed at its centre, dragged CELLS cells along its own axis in
             // small steps as a finger would, released.
             long long cells = 0;
-            if (!toWhole(w[2], cells) || cells < -6 || cells > 6) return fail("wants a bar and cells from -6 to 6");
+            if (!toWhole(w[2], cells) || cells < -6 || cells > 6)
+                return fail("wants a bar and cells from -6 to 6");
             const auto* bar = root().getNodeAs<engine::Node2D>(std::string(kOpenBoard) + "/" + w[1]);
             const auto* board = root().getNodeAs<engine::Node2D>(kOpenBoard);
             if (!bar || !board || !bar->isVisibleInTree() || board->isQueuedForDeletion())
@@ -723,7 +724,8 @@ struct Runner {
             const bool horizontal = w[1].find('H') != std::string::npos;
             const engine::Transform2D onCanvas = engine::canvasTransformOf(*board);
             const Vec2 from = bar->position();
-            const Vec2 step = horizontal ? Vec2{kBarCell / kDragStepsPerCell, 0} : Vec2{0, kBarCell / kDragStepsPerCell};
+            const Vec2 step =
+                horizontal ? Vec2{kBarCell / kDragStepsPerCell, 0} : Vec2{0, kBarCell / kDragStepsPerCell};
             beginAction();
             clock().press(onCanvas.apply(from));
             clock().run(kFingerStep);

@@ -17,8 +17,12 @@ constexpr double kEps = 1e-6;
 constexpr double kHalfWidth = SlidingBoard::kCell / 2.0;  // a bar is one cell wide across its axis
 constexpr std::uint64_t kExitSlot = 7;                    // the key's slot of a bar out through the exit
 
-double along(const BoardBar& bar) { return bar.horizontal ? bar.at.x : bar.at.y; }
-double across(const BoardBar& bar) { return bar.horizontal ? bar.at.y : bar.at.x; }
+double along(const BoardBar& bar) {
+    return bar.horizontal ? bar.at.x : bar.at.y;
+}
+double across(const BoardBar& bar) {
+    return bar.horizontal ? bar.at.y : bar.at.x;
+}
 
 struct Span {
     double from, to;
@@ -33,9 +37,13 @@ Span extentY(const BoardBar& bar, double half) {
     const double h = bar.horizontal ? kHalfWidth : half;
     return {bar.at.y - h, bar.at.y + h};
 }
-bool overlaps(Span a, Span b) { return a.from < b.to - kEps && b.from < a.to - kEps; }
+bool overlaps(Span a, Span b) {
+    return a.from < b.to - kEps && b.from < a.to - kEps;
+}
 
-bool near(double a, double b) { return std::fabs(a - b) < kEps; }
+bool near(double a, double b) {
+    return std::fabs(a - b) < kEps;
+}
 
 // The number as the file writes it: plain decimal, no fraction when whole.
 std::string plainNumber(double value) {
@@ -109,11 +117,13 @@ double SlidingBoard::slide(std::size_t i, double motion) {
     const double c = along(moving), h = halfLength(moving);
     // How far it may go: the frame, then every bar across its way (a bar it already overlaps holds it).
     double room = std::fabs(frameLimit(moving, forward));
-    if ((forward && frameLimit(moving, true) < 0.0) || (!forward && frameLimit(moving, false) > 0.0)) room = 0.0;
+    if ((forward && frameLimit(moving, true) < 0.0) || (!forward && frameLimit(moving, false) > 0.0))
+        room = 0.0;
     for (std::size_t j = 0; j < bars_.size(); ++j) {
         const BoardBar& other = bars_[j];
         if (j == i || !other.solid || !crossOverlap(moving, other)) continue;
-        const Span o = moving.horizontal ? extentX(other, halfLength(other)) : extentY(other, halfLength(other));
+        const Span o =
+            moving.horizontal ? extentX(other, halfLength(other)) : extentY(other, halfLength(other));
         if (overlaps(o, {c - h, c + h})) return 0.0;
         if (forward && o.from >= c + h - kEps) room = std::min(room, o.from - (c + h));
         if (!forward && o.to <= c - h + kEps) room = std::min(room, (c - h) - o.to);
@@ -158,8 +168,11 @@ double SlidingBoard::snapTriple(bool horizontal, double v) {
 }
 
 std::vector<double> SlidingBoard::slotsOf(const BoardBar& bar) {
-    if (bar.triple) return bar.horizontal ? std::vector<double>{85, 255, 425, 595} : std::vector<double>{170, 340, 510, 680};
-    return bar.horizontal ? std::vector<double>{0, 170, 340, 510, 680} : std::vector<double>{85, 255, 425, 595, 765};
+    if (bar.triple)
+        return bar.horizontal ? std::vector<double>{85, 255, 425, 595}
+                              : std::vector<double>{170, 340, 510, 680};
+    return bar.horizontal ? std::vector<double>{0, 170, 340, 510, 680}
+                          : std::vector<double>{85, 255, 425, 595, 765};
 }
 
 bool SlidingBoard::atExit(const BoardBar& bar) {
@@ -170,8 +183,8 @@ bool SlidingBoard::fits(std::size_t i, engine::Vec2 at) const {
     BoardBar probe = bars_[i];
     probe.at = at;
     const Span x = extentX(probe, halfLength(probe)), y = extentY(probe, halfLength(probe));
-    const bool inFrame = x.from >= kLeft - kEps && x.to <= kRight + kEps && y.from >= kTop - kEps &&
-                         y.to <= kBottom + kEps;
+    const bool inFrame =
+        x.from >= kLeft - kEps && x.to <= kRight + kEps && y.from >= kTop - kEps && y.to <= kBottom + kEps;
     if (!inFrame && !atExit(probe)) return false;
     if (!probe.solid) return true;
     for (std::size_t j = 0; j < bars_.size(); ++j) {
@@ -257,8 +270,8 @@ std::vector<SlidingBoard> boardsAfterOneRelease(const SlidingBoard& board, bool&
     return next;
 }
 
-std::unordered_set<std::uint64_t> reachableLayouts(const SlidingBoard& start, std::optional<std::uint64_t> wanted,
-                                                   std::size_t limit) {
+std::unordered_set<std::uint64_t> reachableLayouts(const SlidingBoard& start,
+                                                   std::optional<std::uint64_t> wanted, std::size_t limit) {
     std::unordered_set<std::uint64_t> seen{start.key()};
     std::deque<SlidingBoard> queue{start};
     while (!queue.empty() && seen.size() < limit) {

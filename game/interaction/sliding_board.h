@@ -20,11 +20,11 @@
 namespace game {
 
 struct BoardBar {
-    std::string name;        // H1 to H5, V1 to V5: the letter H makes a bar horizontal
+    std::string name;  // H1 to H5, V1 to V5: the letter H makes a bar horizontal
     bool horizontal = true;
-    bool triple = false;     // three cells long; otherwise two
-    bool solid = true;       // a bar hidden in the scene takes no part in collisions
-    engine::Vec2 at;         // its centre
+    bool triple = false;  // three cells long; otherwise two
+    bool solid = true;    // a bar hidden in the scene takes no part in collisions
+    engine::Vec2 at;      // its centre
 };
 
 class SlidingBoard {

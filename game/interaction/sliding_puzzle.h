@@ -85,11 +85,11 @@ class PuzzleTile : public engine::Node2D {
   public:
     explicit PuzzleTile(std::string name = "H1") : Node2D(std::move(name)) {}
 
-    bool triple = false;             // three cells long; otherwise two
+    bool triple = false;              // three cells long; otherwise two
     double X_Pos = 0.0, Y_Pos = 0.0;  // where it lay when it became ready: its fixed column or row
-    bool objectIsActivated = false;  // held
-    bool finished = false;           // the board takes no more input (solved or broken off)
-    bool puzzleSolved = false;       // this bar went out through the exit
+    bool objectIsActivated = false;   // held
+    bool finished = false;            // the board takes no more input (solved or broken off)
+    bool puzzleSolved = false;        // this bar went out through the exit
 
     bool horizontal() const { return name().find('H') != std::string::npos; }
 

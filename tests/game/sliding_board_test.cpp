@@ -26,7 +26,10 @@ SlidingBoard sceneBoard() {
         if (child["type"] != "PuzzleTile") continue;
         const std::string name = child["name"];
         const auto& props = child["props"];
-        bars.push_back({name, name.find('H') != std::string::npos, props.value("triple", false), true,
+        bars.push_back({name,
+                        name.find('H') != std::string::npos,
+                        props.value("triple", false),
+                        true,
                         {props["position"][0].get<double>(), props["position"][1].get<double>()}});
     }
     return SlidingBoard(std::move(bars));
@@ -45,10 +48,12 @@ TEST(SlidingBoard, SnapTablesTurnAtTheirBorders) {
         bool exits;
     };
     const Case cases[] = {
-        {true, false, 84.99, 0, false},   {true, false, 85, 170, false},     {true, false, 594.9, 510, false},
-        {true, false, 595, 680, false},   {true, false, 700, 680, false},    {true, false, 700.01, 1047.5, true},
-        {false, false, 169.9, 85, false}, {false, false, 680, 765, false},   {true, true, 169.9, 85, false},
-        {true, true, 510, 595, false},    {true, true, 900, 595, false},     {false, true, 254.9, 170, false},
+        {true, false, 84.99, 0, false},   {true, false, 85, 170, false},
+        {true, false, 594.9, 510, false}, {true, false, 595, 680, false},
+        {true, false, 700, 680, false},   {true, false, 700.01, 1047.5, true},
+        {false, false, 169.9, 85, false}, {false, false, 680, 765, false},
+        {true, true, 169.9, 85, false},   {true, true, 510, 595, false},
+        {true, true, 900, 595, false},    {false, true, 254.9, 170, false},
         {false, true, 595, 680, false},
     };
     for (const Case& c : cases) {

@@ -234,7 +234,8 @@ void CloseUpView::animDone() {
 // --- closing ---------------------------------------------------------------------------------------
 
 void CloseUpView::deactivate() {
-    if (auto* board = dynamic_cast<SlidingPuzzle*>(findChild("SlidingPuzzle")); board && !board->isQueuedForDeletion())
+    if (auto* board = dynamic_cast<SlidingPuzzle*>(findChild("SlidingPuzzle"));
+        board && !board->isQueuedForDeletion())
         board->deactivate();  // it keeps its bars and leaves
     if (Node* panel = findChild("TouchPuzzle"); panel && !panel->isQueuedForDeletion()) panel->queueFree();
     if (auto* anim = getNodeAs<engine::AnimationPlayer>(kAnim); anim && anim->hasAnimation("MakeInvisible"))
