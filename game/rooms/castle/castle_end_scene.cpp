@@ -52,8 +52,10 @@ std::vector<long long> argumentsOfCalls(const engine::Node& room, const std::str
     for (const engine::AnimationTrack& track : a->tracks)
         for (const engine::MethodKey& key : track.calls)
             if (key.method == method)
-                calls.emplace_back(key.time, !key.args.empty() && key.args[0].isNumber() ? key.args[0].toInt() : -1);
-    std::stable_sort(calls.begin(), calls.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+                calls.emplace_back(key.time,
+                                   !key.args.empty() && key.args[0].isNumber() ? key.args[0].toInt() : -1);
+    std::stable_sort(calls.begin(), calls.end(),
+                     [](const auto& x, const auto& y) { return x.first < y.first; });
     std::vector<long long> out;
     for (const auto& call : calls) out.push_back(call.second);
     return out;
@@ -160,12 +162,7 @@ void CastleEndScene::startEndMusic() {
 
 // The fight's bat is not seen here, whichever way the hero came.
 void CastleEndScene::hideBossFightBat() {
-    Node* boss = walker().findChild("BatBossFight");
-    if (!boss) return;
-    if (boss->hasMethod("hideBat"))
-        boss->call("hideBat");
-    else if (auto* drawn = dynamic_cast<engine::Node2D*>(boss))
-        drawn->hide();
+    if (auto* boss = walker().getNodeAs<engine::Node2D>("BatBossFight")) boss->hide();
 }
 
 // --- the cut-scene -------------------------------------------------------------------------------
@@ -282,7 +279,8 @@ void CastleEndScene::countTalks() {
         else
             anim(kCountInBedHead).play("talk");
     } else {
-        anim(kCountFace).play(draculaDialogProgression == kAngry ? "DraculaAngryTalk_01" : "DraculaAngryTalk_03");
+        anim(kCountFace)
+            .play(draculaDialogProgression == kAngry ? "DraculaAngryTalk_01" : "DraculaAngryTalk_03");
     }
 }
 
@@ -317,13 +315,14 @@ void CastleEndScene::needs(SceneNeeds& scene) const {
         .plays(kWigOutline, "Flashing")
         .timer("timerremove")
         .timer("timerEnd");
-    for (const char* body : {"Dracula_EndingIdle", "DraculaAngry01", "DraculaAngry02"}) scene.plays(kCountBody, body);
-    for (const char* face : {"DraculaTalk2_01", "DraculaAngryTalk_01", "DraculaAngryTalk_03", "DraculaAngry_idle01",
-                             "DraculaAngry_idle02"})
+    for (const char* body : {"Dracula_EndingIdle", "DraculaAngry01", "DraculaAngry02"})
+        scene.plays(kCountBody, body);
+    for (const char* face : {"DraculaTalk2_01", "DraculaAngryTalk_01", "DraculaAngryTalk_03",
+                             "DraculaAngry_idle01", "DraculaAngry_idle02"})
         scene.plays(kCountFace, face);
     for (const char* marker : {"startposition", "poschar1", "poschar2", "poscharInBed"}) scene.marker(marker);
-    for (const char* node : {kFranco, "franco/sprite", "franco/Head", kCountInBed, kCount, "Dracula_node/dracula_sprite",
-                             "Dracula_node/Talk", kEndingBat, kEndMusic})
+    for (const char* node : {kFranco, "franco/sprite", "franco/Head", kCountInBed, kCount,
+                             "Dracula_node/dracula_sprite", "Dracula_node/Talk", kEndingBat, kEndMusic})
         scene.node(node);
     scene.sound(kSlurpSound).sound(kPoofSound);
 }
@@ -331,14 +330,16 @@ void CastleEndScene::needs(SceneNeeds& scene) const {
 // Beyond the list: the count's two speeches are started by their animations with the right mood, the
 // bat is the ending bat, and the grandson's own flight (the companion bat's) ends in the credits.
 void CastleEndScene::checkScene(std::vector<std::string>& problems) const {
-    if (argumentsOfCalls(*this, kCountBody, "DraculaAfterTurning2Human", "draculaTalk") != std::vector<long long>{0})
-        problems.push_back(std::string(kCountBody) + " DraculaAfterTurning2Human must call draculaTalk(0) once");
+    if (argumentsOfCalls(*this, kCountBody, "DraculaAfterTurning2Human", "draculaTalk") !=
+        std::vector<long long>{0})
+        problems.push_back(std::string(kCountBody) +
+                           " DraculaAfterTurning2Human must call draculaTalk(0) once");
     if (argumentsOfCalls(*this, kCountBody, "DraculaLookAtWig", "draculaTalk") != std::vector<long long>{1})
         problems.push_back(std::string(kCountBody) + " DraculaLookAtWig must call draculaTalk(1) once");
     if (const Node* bat = getNode(kEndingBat); bat && !dynamic_cast<const EndingBat*>(bat))
         problems.push_back(std::string(kEndingBat) + " is no ending bat");
-    const Node* companion = isInsideTree() ? getNode(std::string(kGameRootPath) + "/" + std::string(kNavPath) + "/Bat")
-                                           : nullptr;
+    const Node* companion =
+        isInsideTree() ? getNode(std::string(kGameRootPath) + "/" + std::string(kNavPath) + "/Bat") : nullptr;
     if (companion && argumentsOfCalls(*companion, "animFlightPath", "FlightEndScene", "endScene").empty())
         problems.push_back("the companion bat's FlightEndScene never calls endScene");
 }
