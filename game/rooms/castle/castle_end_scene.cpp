@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/core/timer.h"
 #include "engine/media/audio_player.h"
+#include "game/interaction/bat/boss_fight_bat.h"
 #include "game/interaction/bat/companion_bat.h"
 #include "game/interaction/bat/ending_bat.h"
 #include "game/interaction/speech_frame.h"
@@ -162,7 +163,7 @@ void CastleEndScene::startEndMusic() {
 
 // The fight's bat is not seen here, whichever way the hero came.
 void CastleEndScene::hideBossFightBat() {
-    if (auto* boss = walker().getNodeAs<engine::Node2D>("BatBossFight")) boss->hide();
+    if (auto* boss = walker().getNodeAs<BossFightBat>("BatBossFight")) boss->hideBat();
 }
 
 // --- the cut-scene -------------------------------------------------------------------------------
