@@ -244,7 +244,8 @@ struct Runner {
         // A room that draws the hero itself (its own picture of him speaks his lines) keeps him hidden.
         const Node* speech = root().getNode("nav/dialogframe");
         const bool drawnByRoom = speech && speech->get("SpriteVimbleIsVisible").toBool();
-        if (!back || (!back->isVisible() && !drawnByRoom)) return fail("after a restart the hero is not shown");
+        if (!back || (!back->isVisible() && !drawnByRoom))
+            return fail("after a restart the hero is not shown");
         back->setPosition(stoodAt);  // his place is not saved: the script goes on from where he stood
         return true;
     }

@@ -118,7 +118,8 @@ TEST_F(BasementRoom, TheDecorStepsOncePerShuffleOfTheGamesSource) {
         room.tree()->random().seed(seed);
         engine::Random replay(seed);
         const int decorBefore = room.variationNR;
-        const basement::PassageDraw expected = basement::drawPassages(replay, room.doorArray, room.previousWay);
+        const basement::PassageDraw expected =
+            basement::drawPassages(replay, room.doorArray, room.previousWay);
         room.iterationNR = 1;
         room.quickFadeChanges();
         EXPECT_EQ(room.correctWay, expected.marked);

@@ -207,13 +207,15 @@ void CastleGraalRoom::checkScene(std::vector<std::string>& problems) const {
         bool offers = false;
         if (takeOut)
             for (const engine::AnimationTrack& track : takeOut->tracks)
-                for (const engine::MethodKey& call : track.calls) offers = offers || call.method == "afterTakeOutBird";
+                for (const engine::MethodKey& call : track.calls)
+                    offers = offers || call.method == "afterTakeOutBird";
         if (!offers) problems.push_back("the hero's Bird_TakeOut never calls afterTakeOutBird");
     }
     if (const auto* exit = getNodeAs<HotspotBase>("Entre1"))
         for (int step = 1; step <= kSteps; ++step)
             if (exit->get("Story_" + std::to_string(step)).toInt() != kLeaveForHallway)
-                problems.push_back("the exit Entre1 does not leave in its step Story_" + std::to_string(step));
+                problems.push_back("the exit Entre1 does not leave in its step Story_" +
+                                   std::to_string(step));
     for (const char* spot : {"graal", "guardian", "Entre1"})
         if (const auto* hotspotNode = getNodeAs<HotspotBase>(spot))
             for (int step = 1; step <= kSteps; ++step)

@@ -10,7 +10,8 @@ namespace {
 // Fisher-Yates on the game's source, so that the same seed gives the same maze on every platform.
 void shuffle(engine::Random& random, Passages& passages) {
     for (int i = kPassages - 1; i > 0; --i)
-        std::swap(passages[static_cast<std::size_t>(i)], passages[static_cast<std::size_t>(random.range(0, i))]);
+        std::swap(passages[static_cast<std::size_t>(i)],
+                  passages[static_cast<std::size_t>(random.range(0, i))]);
 }
 }  // namespace
 

@@ -116,10 +116,12 @@ void EndingBasement::rerunFrameSetUp() {
 }
 
 void EndingBasement::placeHero() {
-    const bool stageOpens = (puzzleStep < 2 && firstVisitDue[static_cast<std::size_t>(puzzleStep)] &&
-                             iterationNR == 0) ||
-                            puzzleStep == 2;
-    const char* marker = state().DEBUG_MODE ? "debugposition" : stageOpens ? "startposition1" : "startposition2";
+    const bool stageOpens =
+        (puzzleStep < 2 && firstVisitDue[static_cast<std::size_t>(puzzleStep)] && iterationNR == 0) ||
+        puzzleStep == 2;
+    const char* marker = state().DEBUG_MODE ? "debugposition"
+                         : stageOpens       ? "startposition1"
+                                            : "startposition2";
     enterAt(marker, /*lookRight*/ true);
 }
 
@@ -302,7 +304,8 @@ void EndingBasement::hideGoo() {
 }
 
 void EndingBasement::adjustEntreClickers(int closed) {
-    for (int passage = 0; passage < basement::kPassages; ++passage) offer(passageName(passage), passage != closed);
+    for (int passage = 0; passage < basement::kPassages; ++passage)
+        offer(passageName(passage), passage != closed);
 }
 
 std::string EndingBasement::clueLeadsTo() const {

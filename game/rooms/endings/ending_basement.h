@@ -34,13 +34,13 @@ class EndingBasement : public RoomFrame {
     static constexpr int kSlide = 3;  // the stage after the last: the closing slide
 
     // --- the chase (the room's own variables; they start afresh with each load of the scene) ---
-    int puzzleStep = 0;    // the stage 0 to 2, or the slide
-    int iterationNR = 0;   // 0: the stage's corridor; 1, 2: its first and second mysterious room
-    int correctWay = 0;    // the goo-marked passage of the current mysterious room
-    int previousWay = 0;   // the goo-marked passage of the mysterious room before it
-    basement::Passages doorArray{0, 1, 2, 3};  // the last element is the closed passage
+    int puzzleStep = 0;   // the stage 0 to 2, or the slide
+    int iterationNR = 0;  // 0: the stage's corridor; 1, 2: its first and second mysterious room
+    int correctWay = 0;   // the goo-marked passage of the current mysterious room
+    int previousWay = 0;  // the goo-marked passage of the mysterious room before it
+    basement::Passages doorArray{0, 1, 2, 3};             // the last element is the closed passage
     std::array<bool, 3> firstVisitDue{true, true, true};  // cutscene0 to cutscene2
-    int variationNR = 0;   // the place in the cycle of decor variants
+    int variationNR = 0;                                  // the place in the cycle of decor variants
 
     // --- what the shell and the speech frame call ---
     void quickFadeChanges() override;
