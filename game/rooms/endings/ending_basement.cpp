@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/core/log.h"
 #include "engine/core/scene_tree.h"
 #include "engine/nav/nav_region.h"
+#include "game/interaction/bat/boss_fight_bat.h"
 #include "game/shell/hero/hero.h"
 #include "game/shell/root/game_root.h"
 #include "game/shell/root/input_lock.h"
@@ -392,7 +394,10 @@ void EndingBasement::startBatFlyWall() {
 }
 
 void EndingBasement::flyBossFightBatAlongTheWall() {
-    if (engine::Node* bat = getNode(kBossFightBat)) bat->call("flyWallPoppy");
+    if (auto* bat = getNodeAs<BossFightBat>(kBossFightBat))
+        bat->flyWallPoppy();
+    else
+        engine::logWarning(path() + ": no boss-fight bat at nav/BatBossFight; the slide goes on without it");
 }
 
 void EndingBasement::stopPoppySound() {

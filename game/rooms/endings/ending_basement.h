@@ -50,6 +50,7 @@ class EndingBasement : public RoomFrame {
     // --- callbacks of the scene's tracks ---
     void poppyTurnAnimDone();
     void poppyAnimationDone();
+    // The boss-fight bat takes the hero's place and flies its flight along the wall.
     void startBatFlyWall();
     void stopPoppySound();
     void poppySlideAnimDone();
@@ -98,7 +99,6 @@ class EndingBasement : public RoomFrame {
     void move();
     void poppyTurns();
     void activateSlidingPoppyBalcony();
-    // What the boss-fight bat does in the slide: its flight along the wall.
     void flyBossFightBatAlongTheWall();
 
     bool leaving_ = false;
