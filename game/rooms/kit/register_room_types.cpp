@@ -9,6 +9,7 @@
 #include "game/rooms/castle/castle_hallway.h"
 #include "game/rooms/castle/castle_study.h"
 #include "game/rooms/castle/tutorial.h"
+#include "game/rooms/city/city_docks.h"
 #include "game/rooms/city/city_pub.h"
 #include "game/rooms/city/city_shop.h"
 #include "game/rooms/endings/ending_basement.h"
@@ -36,6 +37,7 @@ void registerRoomTypes(engine::TypeRegistry& registry) {
     registry.add<CastleStudy>();
     registry.add<CityPub>();
     registry.add<CityShop>();
+    registry.add<CityDocks>();
     registry.add<EndingBasement>();
 }
 
