@@ -22,6 +22,19 @@ namespace app {
 using engine::Node;
 using engine::Vec2;
 
+// Input is locked while the lock is shown or the hero walks, except while the open inventory, a topic
+// menu, a close-up or the hint panel waits for the player's next tap: that lock lasts as long as the
+// player likes.
+bool inputIsLocked(game::GameRoot& root) {
+    Node* n = root.findChild("nav");
+    Node* lock = n ? n->findChild("CutStop") : nullptr;
+    bool waitingForPlayer = false;
+    for (const char* path : {"GUI_Buttons/InvBG", "nav/dialogInterface", "GUI_Center/ZoomBG",
+                             "GUI_Buttons/HowToPlayButton/Hintsystem"})
+        if (const Node* open = root.getNode(path); open && open->isVisible()) waitingForPlayer = true;
+    return (lock && lock->isVisible() && !waitingForPlayer) || (n && n->isProcessing());
+}
+
 namespace {
 
 constexpr double kLongestLock = 30.0;    // seconds a step may keep input locked with nothing new shown
@@ -36,18 +49,7 @@ struct Monkey {
     Node* nav() { return root().findChild("nav"); }
     double unit() { return std::uniform_real_distribution<double>(0.0, 1.0)(rng); }
 
-    // Input is locked while the lock is shown or the hero walks, except while the open inventory, a
-    // topic menu, a close-up or the hint panel waits for the player's next tap: that lock lasts as long as
-    // the player likes.
-    bool locked() {
-        Node* n = nav();
-        Node* lock = n ? n->findChild("CutStop") : nullptr;
-        bool waitingForPlayer = false;
-        for (const char* path : {"GUI_Buttons/InvBG", "nav/dialogInterface", "GUI_Center/ZoomBG",
-                                 "GUI_Buttons/HowToPlayButton/Hintsystem"})
-            if (const Node* open = root().getNode(path); open && open->isVisible()) waitingForPlayer = true;
-        return (lock && lock->isVisible() && !waitingForPlayer) || (n && n->isProcessing());
-    }
+    bool locked() { return inputIsLocked(root()); }
 
     // Where the story stands: the room and the line shown, if any.
     std::string progressMark() {

@@ -10,6 +10,7 @@
 #include <set>
 #include <sstream>
 
+#include "app/continue_game.h"
 #include "app/headless_session.h"
 #include "app/inventory_hands.h"
 #include "app/script_item_names.h"
@@ -244,43 +245,13 @@ struct Runner {
         return true;
     }
 
-    game::StartScreen* startScreen() { return dynamic_cast<game::StartScreen*>(currentRoomScript()); }
-
-    // The start screen's Play or Continue button, as a player presses it once the menu is usable.
-    engine::BaseButton* playButton() {
-        game::StartScreen* screen = startScreen();
-        return screen ? screen->getNodeAs<engine::BaseButton>("Play/NewGame") : nullptr;
-    }
-
     // What a player does to continue: wait for the menu, press Continue, arrive in the saved room.
     // Empty when `expected` (any room when empty) was entered; else what went wrong.
     std::string continueFromStartScreen(const std::string& expected) {
-        if (!startScreen()) return "the start screen is not shown";
-        const auto usable = [&] {
-            engine::BaseButton* button = playButton();
-            return button && button->isVisibleInTree() && !button->isDisabled();
-        };
-        if (!wait(usable, 15.0)) return "the main menu never became usable";
-        const std::string room = startScreen()->roomToContinue();
-        if (room.empty()) return "the start screen offers no room to continue";
-        if (!expected.empty() && room != expected) return "the start screen would continue in " + room;
-        if (!pressButton(*playButton())) return "the play button cannot be pressed";
-        if (!wait([&] { return root().get("BGimgNR") == Variant(room); }, 10.0))
-            return "continuing did not enter " + room;
-        return {};
+        return continueSavedGame(session(), expected);
     }
 
-    // Presses and releases a button in its middle, where it stands on the screen, as a player would. A
-    // picture button without a size of its own is as big as its picture.
-    bool pressButton(engine::BaseButton& button) {
-        if (!button.isVisibleInTree() || button.isDisabled()) return false;
-        const auto* picture = dynamic_cast<const engine::TextureButton*>(&button);
-        const Vec2 size = picture ? picture->effectiveSize() : button.size();
-        const Vec2 centre = engine::canvasTransformOf(button).apply(size * 0.5);
-        clock().tap(centre);
-        clock().run(0.05);
-        return true;
-    }
+    bool pressButton(engine::BaseButton& button) { return pressButtonAtCentre(clock(), button); }
 
     void noteShownRow() {
         const Node* frame = root().getNode("nav/dialogframe");
@@ -821,7 +792,8 @@ std::optional<std::vector<PlayLine>> readPlayScript(const std::string& path, std
 }
 
 PlayResult runPlayScript(const SessionOptions& options, const std::vector<PlayLine>& lines,
-                         const std::string& fileLabel, bool resumeAfterUnlock) {
+                         const std::string& fileLabel, bool resumeAfterUnlock,
+                         const std::function<void(const PlayLine&)>& lineStarts) {
     PlayResult result;
     Runner runner{options, resumeAfterUnlock, nullptr, nullptr, {}, nullptr, {}, {}, 0, false, {}};
     if (!runner.startSession()) {
@@ -830,6 +802,7 @@ PlayResult runPlayScript(const SessionOptions& options, const std::vector<PlayLi
         return result;
     }
     for (const PlayLine& line : lines) {
+        if (lineStarts) lineStarts(line);
         if (!runner.run(line) || !runner.strictFault()) {
             result.ok = false;
             result.failure = (line.file.empty() ? fileLabel : line.file) + ":" + std::to_string(line.number) +
