@@ -29,6 +29,7 @@ struct Options {
     std::string sweepSaves;     // --sweep-saves DIR: resume every save kept there
     int shard = 0, shards = 1;  // --shard K/N: with --sweep-saves, every Nth save from the Kth
     double seconds = 0.0;       // --seconds S: headless runs stop after this long (0: scene default)
+    std::string checkFrames;    // --check-frames DIR: a window checks its partial redraws (development)
 };
 
 struct ParseResult {
