@@ -43,6 +43,13 @@ namespace {
 
 constexpr double kDefaultWait = 30.0;
 
+// The lockbox as the close-up view hosts it, its cell and how a finger drags a bar: a few motions a cell,
+// one step of the clock each.
+constexpr const char* kOpenBoard = "GUI_Center/ZoomBG/SlidingPuzzle";
+constexpr double kBarCell = 170.0;
+constexpr long long kDragStepsPerCell = 6;
+constexpr double kFingerStep = 1.0 / 60.0;
+
 // How many words follow each command; a line with more or fewer checks nothing it seems to check.
 struct WordCount {
     std::string_view command;
@@ -79,6 +86,7 @@ constexpr WordCount kWordCounts[] = {
     {"close-menu", 0, 0},
     {"expect-menu-buttons", 1, 1},
     {"expect-voice", 1, 1},
+    {"drag-bar", 2, 2},
 };
 
 // Empty when the command has as many words as it takes (or is not in the table), else why not.
@@ -701,6 +709,33 @@ struct Runner {
             if (!at) return fail("no topic menu is shown");
             beginAction();
             clock().tap(Vec2{at->x, std::min(at->y + 700.0, 1850.0)});
+            return true;
+        }
+        if (cmd == "drag-bar") {
+            // A bar of the open lockbox: pressed at its centre, dragged CELLS cells along its own axis in
+            // small steps as a finger would, released.
+            long long cells = 0;
+            if (!toWhole(w[2], cells) || cells < -6 || cells > 6)
+                return fail("wants a bar and cells from -6 to 6");
+            const auto* bar = root().getNodeAs<engine::Node2D>(std::string(kOpenBoard) + "/" + w[1]);
+            const auto* board = root().getNodeAs<engine::Node2D>(kOpenBoard);
+            if (!bar || !board || !bar->isVisibleInTree() || board->isQueuedForDeletion())
+                return fail("no bar '" + w[1] + "' on an open lockbox");
+            const bool horizontal = w[1].find('H') != std::string::npos;
+            const engine::Transform2D onCanvas = engine::canvasTransformOf(*board);
+            const Vec2 from = bar->position();
+            const Vec2 step =
+                horizontal ? Vec2{kBarCell / kDragStepsPerCell, 0} : Vec2{0, kBarCell / kDragStepsPerCell};
+            beginAction();
+            clock().press(onCanvas.apply(from));
+            clock().run(kFingerStep);
+            const long long steps = (cells < 0 ? -cells : cells) * kDragStepsPerCell;
+            for (long long k = 1; k <= steps; ++k) {
+                clock().motion(onCanvas.apply(from + step * static_cast<double>(cells < 0 ? -k : k)));
+                clock().run(kFingerStep);
+            }
+            clock().release(onCanvas.apply(from + step * static_cast<double>(cells < 0 ? -steps : steps)));
+            clock().run(kFingerStep);
             return true;
         }
         if (cmd == "expect-text") {

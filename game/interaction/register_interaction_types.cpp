@@ -1,6 +1,7 @@
 #include "game/interaction/register_interaction_types.h"
 
 #include "engine/scene/type_registry.h"
+#include "game/interaction/bat/boss_fight_bat.h"
 #include "game/interaction/bat/companion_bat.h"
 #include "game/interaction/close_up/close_up_shield.h"
 #include "game/interaction/close_up/close_up_view.h"
@@ -15,6 +16,7 @@
 #include "game/interaction/inventory_caption.h"
 #include "game/interaction/reveal_marker.h"
 #include "game/interaction/room_button.h"
+#include "game/interaction/sliding_puzzle.h"
 #include "game/interaction/speech_frame.h"
 #include "game/interaction/topic_menu/topic_menu.h"
 
@@ -38,7 +40,11 @@ void registerInteractionTypes(engine::TypeRegistry& registry) {
     registry.add<CloseUpView>();
     registry.add<CloseUpShield>();
     registry.add<CompanionBat>();
+    registry.add<BossFightBat>();
     registry.add<RoomButton>();
+    registry.add<SlidingPuzzle>();
+    registry.add<PuzzleTile>();
+    registry.add<PuzzleTilePress>();
 }
 
 }  // namespace game

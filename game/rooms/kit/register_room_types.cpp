@@ -8,7 +8,9 @@
 #include "game/rooms/castle/castle_hallway.h"
 #include "game/rooms/castle/castle_study.h"
 #include "game/rooms/castle/tutorial.h"
+#include "game/rooms/city/city_docks.h"
 #include "game/rooms/city/city_pub.h"
+#include "game/rooms/city/city_shop.h"
 #include "game/rooms/kit/room_frame.h"
 #include "game/rooms/kit/room_stand_in.h"
 #include "game/rooms/kit/test_hall.h"
@@ -31,6 +33,8 @@ void registerRoomTypes(engine::TypeRegistry& registry) {
     registry.add<CastleBalcony>();
     registry.add<CastleStudy>();
     registry.add<CityPub>();
+    registry.add<CityShop>();
+    registry.add<CityDocks>();
 }
 
 }  // namespace game
