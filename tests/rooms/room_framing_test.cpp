@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,10 @@ struct Shape {
     const char* name;
     engine::Vec2 window;
 };
+
+void PrintTo(const Shape& shape, std::ostream* out) {
+    *out << shape.name;
+}
 
 // The screen box of a node's shown pictures, in the view's units; a shadow on the ground below the feet
 // may run past the bottom edge.
