@@ -54,11 +54,15 @@ std::string helpText() {
            "  --language N          0 English, 1 German, 2 Spanish, 3 Swedish, 4 French,\n"
            "                        5 Portuguese, 6 Polish\n"
            "  --config FILE         development switches (debug mode, room chooser)\n"
+           "  --check-frames DIR    development: a window draws every partly redrawn frame whole\n"
+           "                        again and compares; differing pairs go to DIR, exit code 3\n"
            "  --monkey N            send N random taps, holds and drags; fail on a crash or a stuck lock\n"
            "  --keep-saves DIR      with --play: keep a copy of the save files after every save, in\n"
            "                        DIR/001, DIR/002, ... with DIR/saves.tsv saying when each was written\n"
            "  --sweep-saves DIR     continue a fresh game from every save kept in DIR: input must be free\n"
            "                        within 30 s and a monkey run (--monkey N actions, default 300) hold\n"
+           "  --monkey-soak N       with --sweep-saves DIR: N random actions across the game instead,\n"
+           "                        item uses and room changes too, in legs from each save kept there\n"
            "  --shard K/N           with --sweep-saves: only every Nth kept save, from the Kth (0 to N-1)\n"
            "  --help                this text\n";
 }
@@ -105,10 +109,21 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
             if (!value(o.scene)) return r;
         } else if (a == "--config") {
             if (!value(o.configFile)) return r;
+        } else if (a == "--check-frames") {
+            if (!value(o.checkFrames)) return r;
         } else if (a == "--keep-saves") {
             if (!value(o.keepSaves)) return r;
         } else if (a == "--sweep-saves") {
             if (!value(o.sweepSaves)) return r;
+            o.headless = true;
+        } else if (a == "--monkey-soak") {
+            if (!value(v)) return r;
+            long long n = 0;
+            if (!parseWhole(v, n) || n < 1) {
+                r.error = "--monkey-soak wants a positive count, not '" + v + "'";
+                return r;
+            }
+            o.soak = n;
             o.headless = true;
         } else if (a == "--shard") {
             if (!value(v)) return r;
@@ -167,8 +182,14 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
     }
     if (!o.screenshot.empty() && !o.playScript.empty())
         r.error = "--screenshot and --play do not go together";
+    else if (!o.checkFrames.empty() && (o.headless || !o.playScript.empty() || !o.screenshot.empty()))
+        r.error = "--check-frames checks a window: leave out --headless, --play and --screenshot";
     else if (!o.keepSaves.empty() && o.playScript.empty())
         r.error = "--keep-saves keeps the saves of a play script: give --play FILE";
+    else if (o.soak && o.sweepSaves.empty())
+        r.error = "--monkey-soak plays from the saves a run kept: give --sweep-saves DIR";
+    else if (o.soak && o.monkey)
+        r.error = "--monkey-soak and --monkey do not go together";
     else if (!o.sweepSaves.empty() && (!o.playScript.empty() || !o.screenshot.empty() || !o.scene.empty()))
         r.error = "--sweep-saves does not go with --play, --screenshot or --scene";
     else if (o.monkey && (!o.playScript.empty() || !o.screenshot.empty()))

@@ -26,6 +26,11 @@ bool tutorialStillAhead(const GameState& s) {
     return s.BG_CastleBedroom_GameStartCutscene == 0 || playedRoom(s) == "Nav_Tutorial";
 }
 
+// The story has reached its last scene: every item has done its work, and the hero keeps what he holds.
+bool storyEnded(const GameState& s) {
+    return playedRoom(s) == "Nav_CastleEndScene";
+}
+
 // The city lies beyond the dungeon, which only the mended staff opens.
 bool pastTheCastle(const GameState& s) {
     const std::string room = playedRoom(s);
@@ -238,6 +243,10 @@ const std::vector<NeededItem>& neededItems() {
         {75, "the city museum", "the grail door's gate",
          [](const GameState& s) { return s.BG_CityMuseum_old_key != 10; },
          [](const GameState& s, const Inventory&) { return s.BG_CastleGraalDoor_Key3 != 10; }},
+        // The holy relic lures Poppy off the Grail; the basement, once entered, keeps the trace of it.
+        {72, "the secret society's holy relic", "Poppy in the grail room",
+         [](const GameState& s) { return s.BG_CitySecret_holy_relic != 10; },
+         [](const GameState& s, const Inventory&) { return s.BG_EndingBasement_start == 1; }},
     };
     return table;
 }
@@ -250,6 +259,7 @@ bool tutorialAheadOrDone(const GameState& state, const Inventory& inventory) {
 std::vector<std::string> lostItems(const std::vector<NeededItem>& table, const GameState& state,
                                    const Inventory& inventory) {
     std::vector<std::string> lost;
+    if (storyEnded(state)) return lost;
     for (const NeededItem& needed : table) {
         const bool held = inventory.checkInvForObject(needed.item);
         const bool obtainable = needed.stillObtainable && needed.stillObtainable(state);
