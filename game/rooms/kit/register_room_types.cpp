@@ -12,8 +12,10 @@
 #include "game/rooms/castle/tutorial.h"
 #include "game/rooms/city/city_docks.h"
 #include "game/rooms/city/city_pub.h"
+#include "game/rooms/city/city_secret.h"
 #include "game/rooms/city/city_shop.h"
 #include "game/rooms/endings/ending_basement.h"
+#include "game/rooms/endings/ending_boss_fight.h"
 #include "game/rooms/kit/room_frame.h"
 #include "game/rooms/kit/room_stand_in.h"
 #include "game/rooms/kit/test_hall.h"
@@ -38,9 +40,11 @@ void registerRoomTypes(engine::TypeRegistry& registry) {
     registry.add<CastleStudy>();
     registry.add<CastleEndScene>();
     registry.add<CityPub>();
+    registry.add<CitySecret>();
     registry.add<CityShop>();
     registry.add<CityDocks>();
     registry.add<EndingBasement>();
+    registry.add<EndingBossFight>();
 }
 
 }  // namespace game
