@@ -4,6 +4,7 @@
 #include "game/interaction/bat/companion_bat.h"
 #include "game/interaction/close_up/close_up_shield.h"
 #include "game/interaction/close_up/close_up_view.h"
+#include "game/interaction/close_up/touch_puzzle.h"
 #include "game/interaction/exploration_marker.h"
 #include "game/interaction/hint_panel.h"
 #include "game/interaction/hotspot.h"
@@ -37,6 +38,7 @@ void registerInteractionTypes(engine::TypeRegistry& registry) {
     registry.add<TopicMenu>();
     registry.add<CloseUpView>();
     registry.add<CloseUpShield>();
+    registry.add<TouchPuzzle>();
     registry.add<CompanionBat>();
     registry.add<RoomButton>();
 }

@@ -1,9 +1,11 @@
-// Every scene file of the game builds with the engine's and the game's node classes.
+// Every scene file of the game builds with the engine's and the game's node classes; the walkable areas
+// that rooms swap in (Scenes/NavPoly) are no scenes, but each must read as a walkable area.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
+#include "engine/nav/nav_polygon_json.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/type_registry.h"
 #include "game/register_types.h"
@@ -20,6 +22,11 @@ TEST(GameScenes, EverySceneUnderScenesLoads) {
     for (const auto& entry : std::filesystem::recursive_directory_iterator(assets / "Scenes")) {
         if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
         const std::string relative = std::filesystem::relative(entry.path(), assets).generic_string();
+        if (relative.starts_with("Scenes/NavPoly/")) {
+            const auto floor = engine::nav::loadNavPolygonFile(entry.path());
+            EXPECT_TRUE(floor.ok()) << floor.error;
+            continue;
+        }
         const engine::SceneLoadResult scene = loader.load(relative);
         EXPECT_TRUE(scene) << scene.error;
         ++scenes;

@@ -205,6 +205,14 @@ const std::vector<NeededItem>& neededItems() {
         {74, "the secret society's lockbox", "the grail door's gate",
          [](const GameState& s) { return s.BG_CitySecret_lockbox != 10; },
          [](const GameState& s, const Inventory&) { return s.BG_CastleGraalDoor_Key2 != 10; }},
+        // The museum: the ankh rolls out of the smashed urn and opens the sarcophagus' hatch; the
+        // necklace from the mummy is the jewels the theatre waits for.
+        {61, "the smashed urn in the city museum", "the sarcophagus' hatch",
+         [](const GameState& s) { return s.BG_CityMuseum_vase != 10 || s.BG_CityMuseum_cogwheel != 10; },
+         [](const GameState& s, const Inventory&) { return s.BG_CityMuseum_sarkofag != 0; }},
+        {97, "the sarcophagus in the city museum", "Victoria at the theatre's stage door",
+         [](const GameState& s) { return s.BG_CityMuseum_necklace != 10; },
+         [](const GameState& s, const Inventory&) { return s.BG_CityTheater_giveJewels == 2; }},
         {75, "the city museum", "the grail door's gate",
          [](const GameState& s) { return s.BG_CityMuseum_old_key != 10; },
          [](const GameState& s, const Inventory&) { return s.BG_CastleGraalDoor_Key3 != 10; }},

@@ -34,6 +34,8 @@ class RoomScript : public engine::Node2D {
     virtual void homeButtonKillBat() {}
     // The vase animation's two moments: 0 the vase breaking, 1 the hero speaking afterwards.
     virtual void breakVase(int /*moment*/) {}
+    // A puzzle in a close-up was solved, before the close-up closes with its result.
+    virtual void puzzleSolved() {}
     // The shot of the hero's crossbow animation.
     virtual void fireCrossbow() {}
     // The topic menu that this room opened for the boss fight's bat was closed without a choice: the
