@@ -10,6 +10,7 @@
 #include "game/rooms/castle/tutorial.h"
 #include "game/rooms/city/city_museum.h"
 #include "game/rooms/city/city_pub.h"
+#include "game/rooms/city/city_shop.h"
 #include "game/rooms/kit/room_frame.h"
 #include "game/rooms/kit/room_stand_in.h"
 #include "game/rooms/kit/test_hall.h"
@@ -33,6 +34,7 @@ void registerRoomTypes(engine::TypeRegistry& registry) {
     registry.add<CastleStudy>();
     registry.add<CityPub>();
     registry.add<CityMuseum>();
+    registry.add<CityShop>();
 }
 
 }  // namespace game

@@ -34,8 +34,6 @@ class RoomScript : public engine::Node2D {
     virtual void homeButtonKillBat() {}
     // The vase animation's two moments: 0 the vase breaking, 1 the hero speaking afterwards.
     virtual void breakVase(int /*moment*/) {}
-    // A puzzle in a close-up was solved, before the close-up closes with its result.
-    virtual void puzzleSolved() {}
     // The shot of the hero's crossbow animation.
     virtual void fireCrossbow() {}
     // The topic menu that this room opened for the boss fight's bat was closed without a choice: the
@@ -45,6 +43,10 @@ class RoomScript : public engine::Node2D {
     virtual void animationWaveAway() {}
     // A companion bat's flight ends the story here: the credits roll.
     virtual void RollCredits() {}
+    // A puzzle in a close-up (the lockbox, the sarcophagus' panel): solved (after its success animation),
+    // or broken off by someone watching.
+    virtual void puzzleSolved() {}
+    virtual void interruption() {}
     // The cut-scene video node's clip `video` has ended and the node is hidden again.
     virtual void cutsceneDone(const std::string& /*video*/) {}
 
