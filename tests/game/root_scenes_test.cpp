@@ -1,5 +1,4 @@
-// Every scene file of the game builds with the engine's and the game's node classes; the walkable areas
-// that rooms swap in (Scenes/NavPoly) are no scenes, but each must read as a walkable area.
+// Every scene file of the game builds with the engine's and the game's node classes.
 
 #include <gtest/gtest.h>
 
@@ -22,9 +21,10 @@ TEST(GameScenes, EverySceneUnderScenesLoads) {
     for (const auto& entry : std::filesystem::recursive_directory_iterator(assets / "Scenes")) {
         if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
         const std::string relative = std::filesystem::relative(entry.path(), assets).generic_string();
+        // The walkable areas rooms swap in are polygon files, not scenes.
         if (relative.starts_with("Scenes/NavPoly/")) {
-            const auto floor = engine::nav::loadNavPolygonFile(entry.path());
-            EXPECT_TRUE(floor.ok()) << floor.error;
+            const engine::nav::NavPolygonResult polygon = engine::nav::loadNavPolygonFile(entry.path());
+            EXPECT_TRUE(polygon.ok()) << polygon.error;
             continue;
         }
         const engine::SceneLoadResult scene = loader.load(relative);
