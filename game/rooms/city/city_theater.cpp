@@ -20,9 +20,9 @@ constexpr long long kWantsTheJewels = 338, kJewelsBroughtThisTime = 346, kHereAr
 constexpr const char* kVictoria = "victoria/sprite/anim";
 constexpr const char* kVictoriaFigure = "victoria/sprite";
 constexpr const char* kBarbette = "barbette/head/anim";
-constexpr const char* kWig = "sprites/Wig/anim";
+constexpr const char* kWigPlayer = "sprites/Wig/anim";
 constexpr const char* kCutting = "sprites/VictoriaCutanimation/anim";
-constexpr const char* kLetOutRat = "UseRat/anim";
+constexpr const char* kRatPlayer = "UseRat/anim";
 constexpr const char* kRatEats = "sprites/RatAnimHolder/Rat/anim";
 constexpr const char* kVictoriaTimer = "victoria/timerVictoria";
 constexpr const char* kBarbetteTimer = "barbette/timerBarbette";
@@ -211,7 +211,7 @@ void CityTheater::letOutRat() {
     useItem(kRat, kRatDisgustsBarbette);
     hero().hideMe();
     show("UseRat", true);
-    sequence().play(kLetOutRat, "LetOutRat", "afterLetRatOut").then([this] { afterLetRatOut(); });
+    sequence().play(kRatPlayer, "LetOutRat", "afterLetRatOut").then([this] { afterLetRatOut(); });
 }
 
 void CityTheater::afterLetRatOut() {
@@ -277,12 +277,12 @@ void CityTheater::giveWig(ItemId wig, bool atMannequin) {
 
 void CityTheater::showOldWig() {
     show("sprites/Wig", true);
-    playIfThere(kWig, state().BG_CityTheater_giveWig == kWhiteWigGiven ? "old_white" : "old_black");
+    playIfThere(kWigPlayer, state().BG_CityTheater_giveWig == kWhiteWigGiven ? "old_white" : "old_black");
 }
 
 void CityTheater::showNewWig() {
     show("sprites/Wig", true);
-    playIfThere(kWig, state().BG_CityTheater_giveWig == kWhiteWigGiven ? "new_white" : "new_black");
+    playIfThere(kWigPlayer, state().BG_CityTheater_giveWig == kWhiteWigGiven ? "new_white" : "new_black");
 }
 
 void CityTheater::playCuttingSound() {
@@ -408,7 +408,7 @@ void CityTheater::playIfThere(const std::string& playerPath, const std::string& 
 }
 
 void CityTheater::needs(SceneNeeds& scene) const {
-    scene.waitsOn(kLetOutRat, "LetOutRat", {"showRat", "turnAroundBarbetteVictoria", "afterLetRatOut"})
+    scene.waitsOn(kRatPlayer, "LetOutRat", {"showRat", "turnAroundBarbetteVictoria", "afterLetRatOut"})
         .waitsOn(kCutting, "Cutting", {"playSFX", "showNewWig", "cuttingAnimDone"})
         .waitsOn(kVictoria, "IdleCut", {"_victoriaIdleCut_done"})
         .waitsOn(kBarbette, "Idle", {"_barbetteIdleCut_done"});
@@ -416,7 +416,7 @@ void CityTheater::needs(SceneNeeds& scene) const {
     for (const char* pose :
          {"StartPosition", "talk", "talkRight", "FaceForward", "FaceForwardRight", "TurnAround"})
         scene.plays(kBarbette, pose);
-    for (const char* wig : {"old_white", "old_black", "new_white", "new_black"}) scene.plays(kWig, wig);
+    for (const char* wig : {"old_white", "old_black", "new_white", "new_black"}) scene.plays(kWigPlayer, wig);
     scene.plays(kRatEats, "ratEat");
     for (const char* timerPath : {"timer", "timerCutscene", kVictoriaTimer, kBarbetteTimer})
         scene.timer(timerPath);

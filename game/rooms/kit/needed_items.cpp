@@ -33,7 +33,7 @@ bool pastTheCastle(const GameState& s) {
 }
 
 // The rooms that use an item add how it is used up; until then it must be held.
-bool notYetUsed(const GameState&, const Inventory&) {
+[[maybe_unused]] bool notYetUsed(const GameState&, const Inventory&) {
     return false;
 }
 
@@ -111,7 +111,9 @@ const std::vector<NeededItem>& neededItems() {
         // The castle bedroom: the zombie rat until the cage has caught it, the walking stick from the
         // moment the count sits until it is taken, the wig once he is too weak to guard it.
         {76, "the castle bedroom, caught in the bird cage", "later in the castle",
-         [](const GameState& s) { return s.BG_CastleBedroom_cheeseplate != 10; }, notYetUsed},
+         [](const GameState& s) { return s.BG_CastleBedroom_cheeseplate != 10; },
+         // Let out by the theatre's cheese, where the brawl follows.
+         [](const GameState& s, const Inventory&) { return s.BG_CityTheater_cheese == 1; }},
         {90, "the castle bedroom, once the count sits", "the lever hole in the castle dungeon",
          [](const GameState& s) {
              return s.BG_CastleBedroom_dracula1 != 10 || s.BG_CastleBedroom_walking_stick != 10;

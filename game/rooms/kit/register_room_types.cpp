@@ -13,6 +13,7 @@
 #include "game/rooms/city/city_museum.h"
 #include "game/rooms/city/city_pub.h"
 #include "game/rooms/city/city_shop.h"
+#include "game/rooms/city/city_theater.h"
 #include "game/rooms/endings/ending_basement.h"
 #include "game/rooms/kit/room_frame.h"
 #include "game/rooms/kit/room_stand_in.h"
@@ -38,6 +39,7 @@ void registerRoomTypes(engine::TypeRegistry& registry) {
     registry.add<CastleStudy>();
     registry.add<CityPub>();
     registry.add<CityMuseum>();
+    registry.add<CityTheater>();
     registry.add<CityShop>();
     registry.add<CityDocks>();
     registry.add<EndingBasement>();
