@@ -13,6 +13,7 @@
 #include "game/rooms/city/city_docks.h"
 #include "game/rooms/city/city_museum.h"
 #include "game/rooms/city/city_pub.h"
+#include "game/rooms/city/city_secret.h"
 #include "game/rooms/city/city_shop.h"
 #include "game/rooms/city/city_theater.h"
 #include "game/rooms/endings/ending_basement.h"
@@ -42,6 +43,7 @@ void registerRoomTypes(engine::TypeRegistry& registry) {
     registry.add<CityPub>();
     registry.add<CityMuseum>();
     registry.add<CityTheater>();
+    registry.add<CitySecret>();
     registry.add<CityShop>();
     registry.add<CityDocks>();
     registry.add<EndingBasement>();
