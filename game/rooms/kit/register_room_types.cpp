@@ -17,6 +17,7 @@
 #include "game/rooms/city/city_shop.h"
 #include "game/rooms/city/city_theater.h"
 #include "game/rooms/endings/ending_basement.h"
+#include "game/rooms/endings/ending_boss_fight.h"
 #include "game/rooms/kit/room_frame.h"
 #include "game/rooms/kit/room_stand_in.h"
 #include "game/rooms/kit/test_hall.h"
@@ -47,6 +48,7 @@ void registerRoomTypes(engine::TypeRegistry& registry) {
     registry.add<CityShop>();
     registry.add<CityDocks>();
     registry.add<EndingBasement>();
+    registry.add<EndingBossFight>();
 }
 
 }  // namespace game
