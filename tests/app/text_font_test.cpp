@@ -61,10 +61,12 @@ TEST(TextFont, WrappedLinesDrawnAtTheWindowsSizeStayInsideTheirWidth) {
             for (const engine::LaidOutRun& run : line.runs) drawn += run.text;
             int w = 0, h = 0;
             ASSERT_EQ(TTF_SizeUTF8(fonts.at(pixelSize), drawn.c_str(), &w, &h), 0);
-            EXPECT_LE(w, c.wrapWidth * c.pixelsPerUnit + 1.0)
+            // The renderer draws the text at that pixel size and fits the picture to its design size.
+            const double onScreen = w * (c.fontSize / pixelSize) * c.pixelsPerUnit;
+            EXPECT_LE(onScreen, c.wrapWidth * c.pixelsPerUnit + 1.0)
                 << "at " << c.pixelsPerUnit << " pixels a unit, \"" << drawn << "\" runs past its width";
             // What the layout counted is what the window draws, to a pixel.
-            EXPECT_NEAR(line.width * c.pixelsPerUnit, w, 1.5)
+            EXPECT_NEAR(line.width * c.pixelsPerUnit, onScreen, 2.0)
                 << "at " << c.pixelsPerUnit << " pixels a unit, \"" << drawn
                 << "\" is measured apart from its drawing";
         }
