@@ -1,6 +1,9 @@
 #include "app/inventory_hands.h"
 
+#include <algorithm>
 #include "backends/headless/headless_runner.h"
+
+#include "engine/canvas/collision_shape.h"
 #include "engine/canvas/draw_list.h"
 #include "engine/canvas/node2d.h"
 #include "game/interaction/inventory/inventory_bar.h"
@@ -13,6 +16,8 @@ namespace app {
 namespace {
 constexpr int kDragSteps = 12;
 constexpr double kSettleSeconds = 0.2;
+// How far below the bar's band a lifted item still touches it, and a finger goes to leave it.
+constexpr double kBelowBand = 250.0;
 }  // namespace
 
 bool InventoryHands::barShown() const {
@@ -59,16 +64,28 @@ std::optional<std::string> InventoryHands::close() {
     return std::nullopt;
 }
 
-void InventoryHands::drag(engine::Vec2 from, engine::Vec2 to) {
-    clock_.press(from);
+void InventoryHands::press(engine::Vec2 at) {
+    clock_.press(at);
     clock_.advanceOneStep();
+}
+
+void InventoryHands::moveTo(engine::Vec2 from, engine::Vec2 to) {
     for (int i = 1; i <= kDragSteps; ++i) {
         clock_.motion(from + (to - from) * (static_cast<double>(i) / kDragSteps));
         clock_.advanceOneStep();
     }
+}
+
+void InventoryHands::letGo(engine::Vec2 at) {
     clock_.advanceOneStep();
-    clock_.release(to);
+    clock_.release(at);
     clock_.advanceOneStep();
+}
+
+void InventoryHands::drag(engine::Vec2 from, engine::Vec2 to) {
+    press(from);
+    moveTo(from, to);
+    letGo(to);
 }
 
 std::optional<std::string> InventoryHands::combine(int dragged, int target) {
@@ -96,8 +113,27 @@ std::optional<std::string> InventoryHands::useAt(int item, engine::Vec2 screenPo
     if (auto problem = open()) return problem;
     const auto from = slotPoint(item);
     if (!from) return "no slot holds " + std::to_string(item);
+    // A hotspot behind the open bar or just below it (the mobile form draws the bar large over the room,
+    // and the lifted item is large too) is reached as a player reaches it: down out of the bar's band
+    // first, which puts the bar away, then up to it.
+    if (const auto band = barBand(); band && band->nearOrOver(screenPoint, kBelowBand)) {
+        press(*from);
+        moveTo(*from, {from->x, band->bottom() + kBelowBand});
+        moveTo({from->x, band->bottom() + kBelowBand}, screenPoint);
+        letGo(screenPoint);
+        return std::nullopt;
+    }
     drag(*from, screenPoint);
     return std::nullopt;
+}
+
+std::optional<InventoryHands::Band> InventoryHands::barBand() const {
+    const auto* shape =
+        root_.getNodeAs<engine::CollisionShape>(std::string(game::kInventoryBarPath) + "/DragOutArea/shape");
+    if (!shape || !barShown()) return std::nullopt;
+    const auto toScreen = engine::canvasTransformOf(*shape);
+    const engine::Vec2 a = toScreen.apply(shape->size() * -0.5), b = toScreen.apply(shape->size() * 0.5);
+    return Band{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
 }
 
 }  // namespace app

@@ -33,8 +33,20 @@ class InventoryHands {
     bool barShown() const;
     std::optional<engine::Vec2> slotPoint(int item) const;
     std::optional<engine::Vec2> nodePoint(const std::string& path) const;
+    // The open bar's band on the screen, where a drag still belongs to the bar.
+    struct Band {
+        double left, top, right, bottomEdge;
+        bool nearOrOver(engine::Vec2 p, double below) const {
+            return p.x >= left && p.x <= right && p.y >= top && p.y <= bottomEdge + below;
+        }
+        double bottom() const { return bottomEdge; }
+    };
+    std::optional<Band> barBand() const;
     // Press at `from`, move there in steps a frame apart, release at `to`.
     void drag(engine::Vec2 from, engine::Vec2 to);
+    void press(engine::Vec2 at);
+    void moveTo(engine::Vec2 from, engine::Vec2 to);
+    void letGo(engine::Vec2 at);
 
     headless::HeadlessRunner& clock_;
     game::GameRoot& root_;

@@ -40,9 +40,51 @@ bool inputIsLocked(game::GameRoot& root) {
     return (lock && lock->isVisible() && !waitingForPlayer) || (n && n->isProcessing());
 }
 
+std::string storyMark(game::GameRoot& root) {
+    std::string mark = root.get("BGimgNR").toString();
+    if (const Node* frame = root.getNode("nav/dialogframe"); frame && frame->isVisible())
+        mark += ", row " + std::to_string(frame->get("row").toInt());
+    return mark;
+}
+
 namespace {
 
-constexpr double kLongestScene = 300.0;  // seconds a cut-scene may keep input locked in all
+// What the player reads or hears now: the room, the line spoken (subtitles or not) and every text
+// shown. A cut-scene that moves on changes it (a new line, a new caption, another room); idle
+// animations do not.
+std::string shownTexts(game::GameRoot& root) {
+    std::string shown = storyMark(root);
+    std::function<void(Node&)> collect = [&](Node& n) {
+        if (!n.isVisible()) return;
+        if (const auto* label = dynamic_cast<const engine::Label*>(&n)) shown += "|" + label->text();
+        n.forEachChild(collect);
+    };
+    collect(root);
+    return shown;
+}
+
+}  // namespace
+
+bool waitForFreeInput(HeadlessSession& session, double longestStill, double& waited) {
+    constexpr double kLongestScene = 300.0;  // seconds a cut-scene may keep input locked in all
+    auto& clock = session.runner();
+    game::GameRoot& root = *session.root();
+    waited = 0.0;
+    std::string before = shownTexts(root);
+    const auto unlockedOrMovedOn = [&] {
+        waited += clock.step();
+        return !inputIsLocked(root) || shownTexts(root) != before;
+    };
+    while (waited < kLongestScene) {
+        if (!inputIsLocked(root)) return true;
+        if (!clock.runUntil(unlockedOrMovedOn, longestStill)) return false;
+        if (!inputIsLocked(root)) return true;
+        before = shownTexts(root);
+    }
+    return false;
+}
+
+namespace {
 
 struct Monkey {
     HeadlessSession& session;
@@ -77,49 +119,17 @@ struct Monkey {
     }
 
     // Where the story stands: the room and the line shown, if any.
-    std::string progressMark() {
-        std::string mark = root().get("BGimgNR").toString();
-        if (const Node* frame = root().getNode("nav/dialogframe"); frame && frame->isVisible())
-            mark += ", row " + std::to_string(frame->get("row").toInt());
-        return mark;
-    }
+    std::string progressMark() { return storyMark(root()); }
 
-    // What the player reads or hears now: the room, the line spoken (subtitles or not) and every text
-    // shown. A cut-scene that moves on changes it (a new line, a new caption, another room); idle
-    // animations do not.
-    std::string shownTexts() {
-        std::string shown = progressMark();
-        std::function<void(Node&)> collect = [&](Node& n) {
-            if (!n.isVisible()) return;
-            if (const auto* label = dynamic_cast<const engine::Label*>(&n)) shown += "|" + label->text();
-            n.forEachChild(collect);
-        };
-        collect(root());
-        return shown;
-    }
-
-    // Waits for the lock to go. A long cut-scene is no stuck input while it plays on: the limit counts
-    // from the last change of what is shown, up to a whole scene's length.
     bool waitForUnlock(MonkeyResult& result) {
-        auto& clock = session.runner();
-        double scene = 0.0;
-        std::string before = shownTexts();
         const std::string at = progressMark();
-        const auto unlockedOrMovedOn = [&] {
-            scene += clock.step();
-            return !locked() || shownTexts() != before;
-        };
-        const auto note = [&] {
-            if (scene <= result.longestLock) return;
-            result.longestLock = scene;
+        double waited = 0.0;
+        const bool freed = waitForFreeInput(session, options.longestLock, waited);
+        if (waited > result.longestLock) {
+            result.longestLock = waited;
             result.longestLockAt = at;
-        };
-        while (scene < kLongestScene) {
-            if (!clock.runUntil(unlockedOrMovedOn, options.longestLock)) return note(), false;
-            if (!locked()) return note(), true;
-            before = shownTexts();
         }
-        return note(), false;
+        return freed;
     }
 
     // A held item dragged out of the bar: onto a hotspot, onto another slot, or anywhere.

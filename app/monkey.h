@@ -33,6 +33,14 @@ struct MonkeyResult {
 // for the player's tap does not count) or the hero is still walking.
 bool inputIsLocked(game::GameRoot& root);
 
+// Where the story stands: the room and the line shown, if any.
+std::string storyMark(game::GameRoot& root);
+
+// Waits until the player can act. A long cut-scene is no stuck input while it plays on: the limit counts
+// from the last change of what is shown (a new line, a caption, another room), up to a whole scene's
+// length. False when input stayed locked; `waited` tells how long it was waited for.
+bool waitForFreeInput(HeadlessSession& session, double longestStill, double& waited);
+
 MonkeyResult runMonkey(HeadlessSession& session, int actions, unsigned long long seed,
                        const MonkeyOptions& options = {});
 

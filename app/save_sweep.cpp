@@ -81,12 +81,14 @@ void resume(const SessionOptions& base, const fs::path& kept, int actions, unsig
     } else {
         row.room = session.root()->get("BGimgNR").toString();
     }
-    const double arrived = session.tree().time();
-    if (!session.runner().runUntil([&] { return !inputIsLocked(*session.root()); }, kLongestResume)) {
-        row.failure = "input still locked " + std::to_string(int(kLongestResume)) + " s after continuing";
+    // A finale that plays on under the lock is no stuck save: the limit counts from the last change shown.
+    double waited = 0.0;
+    if (!waitForFreeInput(session, kLongestResume, waited)) {
+        row.failure = "input still locked after continuing, nothing new shown for " +
+                      std::to_string(int(kLongestResume)) + " s (" + storyMark(*session.root()) + ")";
         return;
     }
-    row.secondsToFree = session.tree().time() - arrived;
+    row.secondsToFree = waited;
     const MonkeyResult monkey = runMonkey(session, actions, seed);
     if (!monkey.ok) row.failure = "monkey: " + monkey.failure;
 }

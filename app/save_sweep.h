@@ -1,6 +1,7 @@
 #pragma once
 // The save-point sweep: every save a run kept (see save_keeper.h) must resume. For each copy a fresh
-// headless game starts from it, continues as a player does, must free input within 30 s and then stand
+// headless game starts from it, continues as a player does, must free input (within 30 s of the last
+// change shown: a finale that plays on under the lock moves on) and then stand
 // a monkey run of a few hundred actions.
 
 #include <filesystem>
@@ -26,7 +27,7 @@ struct SweepResult {
     bool ok() const;
 };
 
-// The longest a resumed save may keep input locked before the player can act.
+// The longest a resumed save may keep input locked with nothing new shown before the player can act.
 inline constexpr double kLongestResume = 30.0;
 
 // One share of the sweep: the kept saves whose position (from 0) leaves `shard` over `shards`, so that
