@@ -55,6 +55,11 @@ std::string helpText() {
            "                        5 Portuguese, 6 Polish\n"
            "  --config FILE         development switches (debug mode, room chooser)\n"
            "  --monkey N            send N random taps, holds and drags; fail on a crash or a stuck lock\n"
+           "  --keep-saves DIR      with --play: keep a copy of the save files after every save, in\n"
+           "                        DIR/001, DIR/002, ... with DIR/saves.tsv saying when each was written\n"
+           "  --sweep-saves DIR     continue a fresh game from every save kept in DIR: input must be free\n"
+           "                        within 30 s and a monkey run (--monkey N actions, default 300) hold\n"
+           "  --shard K/N           with --sweep-saves: only every Nth kept save, from the Kth (0 to N-1)\n"
            "  --help                this text\n";
 }
 
@@ -100,6 +105,20 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
             if (!value(o.scene)) return r;
         } else if (a == "--config") {
             if (!value(o.configFile)) return r;
+        } else if (a == "--keep-saves") {
+            if (!value(o.keepSaves)) return r;
+        } else if (a == "--sweep-saves") {
+            if (!value(o.sweepSaves)) return r;
+            o.headless = true;
+        } else if (a == "--shard") {
+            if (!value(v)) return r;
+            const auto slash = v.find('/');
+            if (slash == std::string::npos || !parseWhole(v.substr(0, slash), o.shard) ||
+                !parseWhole(v.substr(slash + 1), o.shards) || o.shards < 1 || o.shards > 64 || o.shard < 0 ||
+                o.shard >= o.shards) {
+                r.error = "--shard wants K/N with 0 <= K < N <= 64, e.g. 0/4, not '" + v + "'";
+                return r;
+            }
         } else if (a == "--size") {
             if (!value(v)) return r;
             if (!parseSize(v, o.width, o.height)) {
@@ -148,6 +167,10 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
     }
     if (!o.screenshot.empty() && !o.playScript.empty())
         r.error = "--screenshot and --play do not go together";
+    else if (!o.keepSaves.empty() && o.playScript.empty())
+        r.error = "--keep-saves keeps the saves of a play script: give --play FILE";
+    else if (!o.sweepSaves.empty() && (!o.playScript.empty() || !o.screenshot.empty() || !o.scene.empty()))
+        r.error = "--sweep-saves does not go with --play, --screenshot or --scene";
     else if (o.monkey && (!o.playScript.empty() || !o.screenshot.empty()))
         r.error = "--monkey does not go with --play or --screenshot";
     else if (o.monkey && !o.scene.empty())

@@ -25,6 +25,9 @@ struct Options {
     std::optional<unsigned long long> seed;
     std::optional<int> language;
     std::optional<int> monkey;  // --monkey N
+    std::string keepSaves;      // --keep-saves DIR: with --play, a copy of every save written
+    std::string sweepSaves;     // --sweep-saves DIR: resume every save kept there
+    int shard = 0, shards = 1;  // --shard K/N: with --sweep-saves, every Nth save from the Kth
     double seconds = 0.0;       // --seconds S: headless runs stop after this long (0: scene default)
 };
 

@@ -1,6 +1,8 @@
 // vimble: starts the game in a window, or headless for tests and play scripts.
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +14,8 @@
 #include "app/monkey.h"
 #include "app/play_script.h"
 #include "app/resource_folder.h"
+#include "app/save_keeper.h"
+#include "app/save_sweep.h"
 #include "backends/posix/posix_storage.h"
 #include "backends/sdl/screenshot_run.h"
 #include "backends/sdl/sdl_paths.h"
@@ -83,9 +87,44 @@ int runPlay(const Run& run) {
         std::fprintf(stderr, "vimble: %s\n", error.c_str());
         return 2;
     }
+    app::SessionOptions session = sessionOptions(run);
+    // With --keep-saves every save the script writes is copied aside, labelled with the line that wrote it.
+    std::string where = "the game's start";
+    std::optional<app::SaveKeeper> keeper;
+    if (!options.keepSaves.empty()) {
+        keeper.emplace(*run.storage, options.keepSaves, [&where] { return where; });
+        session.storage = &*keeper;
+    }
+    const auto lineStarts = [&where](const app::PlayLine& line) {
+        where = "line " + std::to_string(line.number) + ": " + line.text;
+    };
     const app::PlayResult result =
-        app::runPlayScript(sessionOptions(run), *lines, options.playScript, options.resume);
+        app::runPlayScript(session, *lines, options.playScript, options.resume, lineStarts);
+    if (keeper) {
+        std::printf("kept %d saves in %s\n", keeper->kept(), options.keepSaves.c_str());
+        if (!keeper->problem().empty()) return report("play", false, keeper->problem(), result.linesRun);
+    }
     return report("play", result.ok, result.failure, result.linesRun);
+}
+
+int runSweep(const Run& run) {
+    const app::Options& options = run.options;
+    const int actions = options.monkey.value_or(300);
+    const app::SweepResult result =
+        app::runSaveSweep(sessionOptions(run), options.sweepSaves, actions, options.seed.value_or(1),
+                          {options.shard, options.shards});
+    const std::string table = app::sweepTable(result);
+    std::fputs(table.c_str(), stdout);
+    const std::string name =
+        options.shards == 1 ? "sweep.tsv" : "sweep." + std::to_string(options.shard) + ".tsv";
+    std::ofstream(std::filesystem::path(options.sweepSaves) / name) << table;
+    int failed = 0;
+    std::string first;
+    for (const auto& row : result.rows)
+        if (!row.failure.empty() && failed++ == 0)
+            first = "save " + row.save + " (" + row.where + "): " + row.failure;
+    if (!result.problem.empty()) first = result.problem;
+    return report("sweep", result.ok(), first, int(result.rows.size()) - failed);
 }
 
 int runMonkey(const Run& run) {
@@ -121,7 +160,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     // Play scripts and monkey runs play on the fixed clock for tests: their saves need not wait for the disk.
-    const bool testRun = !parsed.options.playScript.empty() || parsed.options.monkey.has_value();
+    const bool testRun = !parsed.options.playScript.empty() || parsed.options.monkey.has_value() ||
+                         !parsed.options.sweepSaves.empty();
     posix::PosixStorage storage(testRun ? posix::PosixStorage::Durability::Cached
                                         : posix::PosixStorage::Durability::Flushed);
     Run run{parsed.options, std::nullopt, &storage};
@@ -146,6 +186,7 @@ int main(int argc, char** argv) {
         run.config = std::move(config.config);
     }
     if (!options.playScript.empty()) return runPlay(run);
+    if (!options.sweepSaves.empty()) return runSweep(run);
     if (options.monkey) return runMonkey(run);
     // The window and the offscreen picture make the game once their facilities stand.
     const auto makeGame = [&run](engine::Vec2 windowSize) -> engine::HostedGameMaker {

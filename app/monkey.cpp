@@ -22,6 +22,19 @@ namespace app {
 using engine::Node;
 using engine::Vec2;
 
+// Input is locked while the lock is shown or the hero walks, except while the open inventory, a topic
+// menu, a close-up or the hint panel waits for the player's next tap: that lock lasts as long as the
+// player likes.
+bool inputIsLocked(game::GameRoot& root) {
+    Node* n = root.findChild("nav");
+    Node* lock = n ? n->findChild("CutStop") : nullptr;
+    bool waitingForPlayer = false;
+    for (const char* path : {"GUI_Buttons/InvBG", "nav/dialogInterface", "GUI_Center/ZoomBG",
+                             "GUI_Buttons/HowToPlayButton/Hintsystem"})
+        if (const Node* open = root.getNode(path); open && open->isVisible()) waitingForPlayer = true;
+    return (lock && lock->isVisible() && !waitingForPlayer) || (n && n->isProcessing());
+}
+
 namespace {
 
 constexpr double kLongestLock = 30.0;    // seconds a step may keep input locked with nothing new shown
@@ -36,18 +49,7 @@ struct Monkey {
     Node* nav() { return root().findChild("nav"); }
     double unit() { return std::uniform_real_distribution<double>(0.0, 1.0)(rng); }
 
-    // Input is locked while the lock is shown or the hero walks, except while the open inventory, a
-    // topic menu, a close-up or the hint panel waits for the player's next tap: that lock lasts as long as
-    // the player likes.
-    bool locked() {
-        Node* n = nav();
-        Node* lock = n ? n->findChild("CutStop") : nullptr;
-        bool waitingForPlayer = false;
-        for (const char* path : {"GUI_Buttons/InvBG", "nav/dialogInterface", "GUI_Center/ZoomBG",
-                                 "GUI_Buttons/HowToPlayButton/Hintsystem"})
-            if (const Node* open = root().getNode(path); open && open->isVisible()) waitingForPlayer = true;
-        return (lock && lock->isVisible() && !waitingForPlayer) || (n && n->isProcessing());
-    }
+    bool locked() { return inputIsLocked(root()); }
 
     // Where the story stands: the room and the line shown, if any.
     std::string progressMark() {
@@ -130,8 +132,41 @@ struct Monkey {
         return out;
     }
 
+    // The bars of an open lockbox, when one is open.
+    std::vector<const engine::Node2D*> lockboxBars() {
+        std::vector<const engine::Node2D*> out;
+        const Node* board = root().getNode("GUI_Center/ZoomBG/SlidingPuzzle");
+        if (!board || board->isQueuedForDeletion() || !board->isVisibleInTree()) return out;
+        board->forEachChild([&](const Node& c) {
+            if (const auto* bar = dynamic_cast<const engine::Node2D*>(&c); bar && c.getNode("press"))
+                out.push_back(bar);
+        });
+        return out;
+    }
+
+    // A finger on a bar, dragged a random way in small steps (quick or slow), and lifted.
+    void dragBar(const engine::Node2D& bar) {
+        auto& clock = session.runner();
+        const Vec2 from = engine::canvasTransformOf(bar).apply({0, 0});
+        const Vec2 to = from + Vec2{(unit() - 0.5) * 2400.0, (unit() - 0.5) * 2400.0};
+        const int steps = 1 + static_cast<int>(unit() * 20.0);
+        clock.press(from);
+        clock.advanceOneStep();
+        for (int i = 1; i <= steps; ++i) {
+            clock.motion(from + (to - from) * (static_cast<double>(i) / steps));
+            clock.advanceOneStep();
+        }
+        clock.release(to);
+        clock.advanceOneStep();
+    }
+
     void act() {
         auto& clock = session.runner();
+        if (auto bars = lockboxBars(); !bars.empty() && unit() < 0.8) {
+            dragBar(*bars[std::uniform_int_distribution<std::size_t>(0, bars.size() - 1)(rng)]);
+            clock.run(unit() * 0.5);
+            return;
+        }
         const double choice = unit();
         const Vec2 screen = onScreen(anywhere());
         if (choice < 0.45) {

@@ -4,6 +4,10 @@
 
 #include <string>
 
+namespace game {
+class GameRoot;
+}
+
 namespace app {
 
 class HeadlessSession;
@@ -13,6 +17,10 @@ struct MonkeyResult {
     int actions = 0;
     std::string failure;
 };
+
+// Whether the player cannot act now: a step holds the lock (a menu, the open bag or a close-up that waits
+// for the player's tap does not count) or the hero is still walking.
+bool inputIsLocked(game::GameRoot& root);
 
 MonkeyResult runMonkey(HeadlessSession& session, int actions, unsigned long long seed);
 

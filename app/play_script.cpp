@@ -10,6 +10,7 @@
 #include <set>
 #include <sstream>
 
+#include "app/continue_game.h"
 #include "app/headless_session.h"
 #include "app/inventory_hands.h"
 #include "app/script_item_names.h"
@@ -41,6 +42,13 @@ using engine::Vec2;
 namespace {
 
 constexpr double kDefaultWait = 30.0;
+
+// The lockbox as the close-up view hosts it, its cell and how a finger drags a bar: a few motions a cell,
+// one step of the clock each.
+constexpr const char* kOpenBoard = "GUI_Center/ZoomBG/SlidingPuzzle";
+constexpr double kBarCell = 170.0;
+constexpr long long kDragStepsPerCell = 6;
+constexpr double kFingerStep = 1.0 / 60.0;
 
 // How many words follow each command; a line with more or fewer checks nothing it seems to check.
 struct WordCount {
@@ -78,6 +86,7 @@ constexpr WordCount kWordCounts[] = {
     {"close-menu", 0, 0},
     {"expect-menu-buttons", 1, 1},
     {"expect-voice", 1, 1},
+    {"drag-bar", 2, 2},
 };
 
 // Empty when the command has as many words as it takes (or is not in the table), else why not.
@@ -244,43 +253,13 @@ struct Runner {
         return true;
     }
 
-    game::StartScreen* startScreen() { return dynamic_cast<game::StartScreen*>(currentRoomScript()); }
-
-    // The start screen's Play or Continue button, as a player presses it once the menu is usable.
-    engine::BaseButton* playButton() {
-        game::StartScreen* screen = startScreen();
-        return screen ? screen->getNodeAs<engine::BaseButton>("Play/NewGame") : nullptr;
-    }
-
     // What a player does to continue: wait for the menu, press Continue, arrive in the saved room.
     // Empty when `expected` (any room when empty) was entered; else what went wrong.
     std::string continueFromStartScreen(const std::string& expected) {
-        if (!startScreen()) return "the start screen is not shown";
-        const auto usable = [&] {
-            engine::BaseButton* button = playButton();
-            return button && button->isVisibleInTree() && !button->isDisabled();
-        };
-        if (!wait(usable, 15.0)) return "the main menu never became usable";
-        const std::string room = startScreen()->roomToContinue();
-        if (room.empty()) return "the start screen offers no room to continue";
-        if (!expected.empty() && room != expected) return "the start screen would continue in " + room;
-        if (!pressButton(*playButton())) return "the play button cannot be pressed";
-        if (!wait([&] { return root().get("BGimgNR") == Variant(room); }, 10.0))
-            return "continuing did not enter " + room;
-        return {};
+        return continueSavedGame(session(), expected);
     }
 
-    // Presses and releases a button in its middle, where it stands on the screen, as a player would. A
-    // picture button without a size of its own is as big as its picture.
-    bool pressButton(engine::BaseButton& button) {
-        if (!button.isVisibleInTree() || button.isDisabled()) return false;
-        const auto* picture = dynamic_cast<const engine::TextureButton*>(&button);
-        const Vec2 size = picture ? picture->effectiveSize() : button.size();
-        const Vec2 centre = engine::canvasTransformOf(button).apply(size * 0.5);
-        clock().tap(centre);
-        clock().run(0.05);
-        return true;
-    }
+    bool pressButton(engine::BaseButton& button) { return pressButtonAtCentre(clock(), button); }
 
     void noteShownRow() {
         const Node* frame = root().getNode("nav/dialogframe");
@@ -732,6 +711,33 @@ struct Runner {
             clock().tap(Vec2{at->x, std::min(at->y + 700.0, 1850.0)});
             return true;
         }
+        if (cmd == "drag-bar") {
+            // A bar of the open lockbox: pressed at its centre, dragged CELLS cells along its own axis in
+            // small steps as a finger would, released.
+            long long cells = 0;
+            if (!toWhole(w[2], cells) || cells < -6 || cells > 6)
+                return fail("wants a bar and cells from -6 to 6");
+            const auto* bar = root().getNodeAs<engine::Node2D>(std::string(kOpenBoard) + "/" + w[1]);
+            const auto* board = root().getNodeAs<engine::Node2D>(kOpenBoard);
+            if (!bar || !board || !bar->isVisibleInTree() || board->isQueuedForDeletion())
+                return fail("no bar '" + w[1] + "' on an open lockbox");
+            const bool horizontal = w[1].find('H') != std::string::npos;
+            const engine::Transform2D onCanvas = engine::canvasTransformOf(*board);
+            const Vec2 from = bar->position();
+            const Vec2 step =
+                horizontal ? Vec2{kBarCell / kDragStepsPerCell, 0} : Vec2{0, kBarCell / kDragStepsPerCell};
+            beginAction();
+            clock().press(onCanvas.apply(from));
+            clock().run(kFingerStep);
+            const long long steps = (cells < 0 ? -cells : cells) * kDragStepsPerCell;
+            for (long long k = 1; k <= steps; ++k) {
+                clock().motion(onCanvas.apply(from + step * static_cast<double>(cells < 0 ? -k : k)));
+                clock().run(kFingerStep);
+            }
+            clock().release(onCanvas.apply(from + step * static_cast<double>(cells < 0 ? -steps : steps)));
+            clock().run(kFingerStep);
+            return true;
+        }
         if (cmd == "expect-text") {
             if (!need(1)) return fail("wants a text");
             return clock().showsText(w[1]) || fail("no shown text contains \"" + w[1] + "\"");
@@ -821,7 +827,8 @@ std::optional<std::vector<PlayLine>> readPlayScript(const std::string& path, std
 }
 
 PlayResult runPlayScript(const SessionOptions& options, const std::vector<PlayLine>& lines,
-                         const std::string& fileLabel, bool resumeAfterUnlock) {
+                         const std::string& fileLabel, bool resumeAfterUnlock,
+                         const std::function<void(const PlayLine&)>& lineStarts) {
     PlayResult result;
     Runner runner{options, resumeAfterUnlock, nullptr, nullptr, {}, nullptr, {}, {}, 0, false, {}};
     if (!runner.startSession()) {
@@ -830,6 +837,7 @@ PlayResult runPlayScript(const SessionOptions& options, const std::vector<PlayLi
         return result;
     }
     for (const PlayLine& line : lines) {
+        if (lineStarts) lineStarts(line);
         if (!runner.run(line) || !runner.strictFault()) {
             result.ok = false;
             result.failure = (line.file.empty() ? fileLabel : line.file) + ":" + std::to_string(line.number) +

@@ -15,6 +15,7 @@
 #include "game/interaction/inventory_caption.h"
 #include "game/interaction/reveal_marker.h"
 #include "game/interaction/room_button.h"
+#include "game/interaction/sliding_puzzle.h"
 #include "game/interaction/speech_frame.h"
 #include "game/interaction/topic_menu/topic_menu.h"
 
@@ -39,6 +40,9 @@ void registerInteractionTypes(engine::TypeRegistry& registry) {
     registry.add<CloseUpShield>();
     registry.add<CompanionBat>();
     registry.add<RoomButton>();
+    registry.add<SlidingPuzzle>();
+    registry.add<PuzzleTile>();
+    registry.add<PuzzleTilePress>();
 }
 
 }  // namespace game

@@ -34,6 +34,8 @@ TEST(CommandLine, BadInputGivesOneClearLine) {
         {{"--play"}, "--play needs a value"},
         {{"--fly"}, "unknown option '--fly'"},
         {{"--play", "a", "--screenshot", "b"}, "do not go together"},
+        {{"--keep-saves", "k"}, "give --play FILE"},
+        {{"--sweep-saves", "k", "--play", "a"}, "--sweep-saves does not go with --play"},
     };
     for (const auto& c : cases) {
         const auto r = parseCommandLine(c.args);

@@ -9,6 +9,7 @@
 #include "engine/core/timer.h"
 #include "engine/scene/scene_loader.h"
 #include "game/interaction/close_up/close_up_table.h"
+#include "game/interaction/sliding_puzzle.h"
 #include "game/rooms/kit/room_script.h"
 #include "game/shell/hero/walk_controller.h"
 #include "game/shell/root/game_root.h"
@@ -233,12 +234,9 @@ void CloseUpView::animDone() {
 // --- closing ---------------------------------------------------------------------------------------
 
 void CloseUpView::deactivate() {
-    if (Node* board = findChild("SlidingPuzzle"); board && !board->isQueuedForDeletion()) {
-        if (board->hasMethod("deactivate"))
-            board->call("deactivate");  // it keeps its bars and leaves
-        else
-            board->queueFree();
-    }
+    if (auto* board = dynamic_cast<SlidingPuzzle*>(findChild("SlidingPuzzle"));
+        board && !board->isQueuedForDeletion())
+        board->deactivate();  // it keeps its bars and leaves
     if (Node* panel = findChild("TouchPuzzle"); panel && !panel->isQueuedForDeletion()) panel->queueFree();
     if (auto* anim = getNodeAs<engine::AnimationPlayer>(kAnim); anim && anim->hasAnimation("MakeInvisible"))
         anim->play("MakeInvisible");

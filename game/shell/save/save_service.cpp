@@ -213,6 +213,16 @@ bool SaveService::writeOneFile(std::string_view fileName, const std::string& con
     return false;
 }
 
+bool SaveService::writeSideFile(std::string_view fileName, std::string_view contents) {
+    return writeOneFile(fileName, std::string(contents));
+}
+
+engine::ReadResult SaveService::readSideFile(std::string_view fileName, std::size_t maxBytes) {
+    const auto folder = saveFolder();
+    if (!folder) return {};
+    return storage_.readUpTo(*folder / fileName, maxBytes);
+}
+
 bool SaveService::save_saveFile() {
     return writeOneFile(kStateFileName, stateFileText(state_));
 }

@@ -70,6 +70,10 @@ class SaveService {
     // One file each, with the content save_game writes; no backup slots, no unlock. False when not written.
     bool save_saveFile();
     bool save_saveInvFile();
+    // A file of its own beside the save files (the lockbox's tiles): written whole, or read up to
+    // `maxBytes`. Nothing is written, and a read finds it missing, while no save folder is in use.
+    bool writeSideFile(std::string_view fileName, std::string_view contents);
+    engine::ReadResult readSideFile(std::string_view fileName, std::size_t maxBytes);
 
     // The load counter of the background loading queue; doneLoading may come from its worker thread.
     void totalLoad(int count);
