@@ -11,8 +11,6 @@ set(ALLOWED
   "game/interaction/speech_frame.cpp|*"
   "game/interaction/close_up/close_up_view.cpp|*"
   "game/shell/root/game_root.cpp|*"
-  # Components not built yet: the boss fight's gargoyles.
-  "game/interaction/topic_menu/topic_menu.cpp|*"
   # Still by name because the components' tests stand them up beside stand-in roots, bars and frames
   # that record these calls; typed once those tests build on the real classes.
   "game/interaction/hotspot.cpp|lookupItemUse"

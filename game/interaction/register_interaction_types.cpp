@@ -1,6 +1,7 @@
 #include "game/interaction/register_interaction_types.h"
 
 #include "engine/scene/type_registry.h"
+#include "game/interaction/bat/boss_fight_bat.h"
 #include "game/interaction/bat/companion_bat.h"
 #include "game/interaction/close_up/close_up_shield.h"
 #include "game/interaction/close_up/close_up_view.h"
@@ -39,6 +40,7 @@ void registerInteractionTypes(engine::TypeRegistry& registry) {
     registry.add<CloseUpView>();
     registry.add<CloseUpShield>();
     registry.add<CompanionBat>();
+    registry.add<BossFightBat>();
     registry.add<RoomButton>();
     registry.add<SlidingPuzzle>();
     registry.add<PuzzleTile>();

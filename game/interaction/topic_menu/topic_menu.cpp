@@ -257,8 +257,10 @@ void TopicMenu::pressButton(int i) {
     if (i <= 2 && fightRuns) {
         // The fight's approach to a gargoyle: no dialogue, the room takes over (if it is still there).
         if (RoomScript* boss = bossNode_.get()) {
-            const std::string touch = i == 1 ? "Touch1" : "Touch2";
-            if (boss->hasMethod(touch)) boss->call(touch, {choice_.gargoyle});
+            if (i == 1)
+                boss->Touch1(choice_.gargoyle);
+            else
+                boss->Touch2(choice_.gargoyle);
         }
     } else {
         for (const std::string& name : choice_.flagsOnPress[index])

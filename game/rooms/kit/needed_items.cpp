@@ -142,10 +142,14 @@ const std::vector<NeededItem>& neededItems() {
          [](const GameState& s, const Inventory&) { return s.BG_CastleStudy_organ == 2; }},
         {84, "the castle dungeon's floor", "the docks, whole or broken",
          [](const GameState& s) { return s.BG_CastleDungeon_bone != 10; },
-         [](const GameState&, const Inventory& inv) { return inv.checkInvForObject(89); }},
+         [](const GameState& s, const Inventory& inv) {
+             return inv.checkInvForObject(89) || s.BG_CityDocks_givenBone == 1;
+         }},
         {89, "the bone broken in the castle dungeon's lever hole", "the docks",
          [](const GameState& s) { return s.BG_CastleDungeon_bone != 10; },
-         [](const GameState&, const Inventory& inv) { return inv.checkInvForObject(84); }},
+         [](const GameState& s, const Inventory& inv) {
+             return inv.checkInvForObject(84) || s.BG_CityDocks_givenBone == 1;
+         }},
         // The castle balcony: the crown, the boar head and the tree stay in the bowls that hold them
         // (the hero can take each back) and for good once the puzzle is solved; the broken staff lies
         // there from the statue's fall, glowing Zara from the feast; the two make the mended staff.
@@ -194,6 +198,32 @@ const std::vector<NeededItem>& neededItems() {
         {94, "the shop's tailor", "the hideout door in the pub street",
          [](const GameState& s) { return s.BG_CityPub_robeInventory == 0; },
          [](const GameState& s, const Inventory&) { return s.BG_CityPub_robeInventory == 2; }},
+        // The market street and the docks trade among themselves: the knife sharpened for the sail, the
+        // sailcloth for the robe, the tar from the barrel for the raven's trap, the coupon's sausage
+        // won back from the raven, made very hot for the postmaster.
+        {88, "the shop's salesman sharpening the old knife", "cutting the docks' sail loose",
+         [](const GameState& s) { return s.BG_CityShop_sharpendKnife == 0; },
+         [](const GameState& s, const Inventory&) { return s.BG_CityDocks_sail == 10; }},
+        {93, "the docks' sail", "the shop's tailor",
+         [](const GameState& s) { return s.BG_CityDocks_sail != 10; },
+         [](const GameState& s, const Inventory&) { return s.BG_CityShop_shopkeeper2 == 2; }},
+        {92, "the docks' tar barrel, with the ladle", "the raven's trap on the shop's tailor's sign",
+         [](const GameState& s) { return s.BG_CityDocks_usedLadle == 0; },
+         [](const GameState& s, const Inventory&) { return s.BG_CityShop_tar == 1; }},
+        {91, "the city museum", "the shop's salesman",
+         [](const GameState& s) { return s.BG_CityMuseum_coupon != 10; },
+         [](const GameState& s, const Inventory&) { return s.BG_CityShop_giveCoupon == 1; }},
+        {101, "the raven caught in the shop", "the very hot hotdog",
+         [](const GameState& s) { return s.BG_CityShop_bird != 10; },
+         [](const GameState& s, const Inventory& inv) {
+             return inv.checkInvForObject(102) || s.BG_CityDocks_postmaster == 10;
+         }},
+        // Made of the hotdog and the hot sauce, which stay needed until it is.
+        {102, "the hotdog with the hot sauce", "the docks' postmaster",
+         [](const GameState& s) { return s.BG_CityShop_bird != 10; },
+         [](const GameState& s, const Inventory& inv) {
+             return inv.checkInvForObject(101) || s.BG_CityDocks_postmaster == 10;
+         }},
         {100, "the docks' mail", "Lucy in the pub street",
          [](const GameState& s) { return s.BG_CityDocks_office < 3; },
          [](const GameState& s, const Inventory&) { return s.BG_CityPub_giveLetter == 1; }},

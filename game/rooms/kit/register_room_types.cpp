@@ -9,6 +9,7 @@
 #include "game/rooms/castle/castle_study.h"
 #include "game/rooms/castle/tutorial.h"
 #include "game/rooms/city/city_pub.h"
+#include "game/rooms/city/city_shop.h"
 #include "game/rooms/kit/room_frame.h"
 #include "game/rooms/kit/room_stand_in.h"
 #include "game/rooms/kit/test_hall.h"
@@ -31,6 +32,7 @@ void registerRoomTypes(engine::TypeRegistry& registry) {
     registry.add<CastleBalcony>();
     registry.add<CastleStudy>();
     registry.add<CityPub>();
+    registry.add<CityShop>();
 }
 
 }  // namespace game

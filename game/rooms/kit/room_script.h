@@ -39,6 +39,12 @@ class RoomScript : public engine::Node2D {
     // The topic menu that this room opened for the boss fight's bat was closed without a choice: the
     // bat flies back up.
     virtual void returnToSky() {}
+    // The boss fight's form menu over gargoyle `garg` ("Garg1" to "Garg3"): the first button lands there
+    // as the bat, the second as the hero.
+    virtual void Touch1(const std::string& /*garg*/) {}
+    virtual void Touch2(const std::string& /*garg*/) {}
+    // The boss-fight bat is in place on gargoyle `garg` in `form` ("Bat" or "Vimble"): the swing comes.
+    virtual void startMonsterAttack(const std::string& /*garg*/, const std::string& /*form*/) {}
     // A companion bat's flight through this room asks someone of the room to wave the bat away.
     virtual void animationWaveAway() {}
     // A companion bat's flight ends the story here: the credits roll.

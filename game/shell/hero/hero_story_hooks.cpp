@@ -82,6 +82,9 @@ void Hero::walkStairsAnim() {
 }
 
 void Hero::turnToBatBossfight(const std::string& flight, const Variant& left) {
+    // While the fight runs its own bat takes over at once: the hero only fades into it, and nothing
+    // turns him back until that bat lands him again.
+    if (near_.state().bossPuzzleStart != 0) return playGesture("TurnToBat", kBossBatSpeed);
     turnIntoBat(flight, left, kBossBatSpeed);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/core/scene_tree.h"
 #include "engine/media/audio_player.h"
 #include "engine/scene/scene_loader.h"
+#include "game/interaction/bat/boss_fight_bat.h"
 #include "game/interaction/bat/companion_bat.h"
 #include "game/interaction/close_up/close_up_view.h"
 #include "game/interaction/inspect_frame.h"
@@ -201,6 +202,7 @@ void GameRoot::addRoom(const std::string& name) {
     leaving->queueFree();
     // A bat still under way belongs to the room being left: it must not land in the next one.
     if (auto* bat = nav->getNodeAs<CompanionBat>("Bat")) bat->leaveRoom();
+    if (auto* bat = nav->getNodeAs<BossFightBat>("BatBossFight")) bat->hideBat();
     stopVoicesOfRoom(*nav);
     // Reloading the current room: the leaving node steps aside so the new one keeps the room's own name.
     if (leaving->name() == name) {
