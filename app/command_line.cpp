@@ -59,6 +59,8 @@ std::string helpText() {
            "                        DIR/001, DIR/002, ... with DIR/saves.tsv saying when each was written\n"
            "  --sweep-saves DIR     continue a fresh game from every save kept in DIR: input must be free\n"
            "                        within 30 s and a monkey run (--monkey N actions, default 300) hold\n"
+           "  --monkey-soak N       with --sweep-saves DIR: N random actions across the game instead,\n"
+           "                        item uses and room changes too, in legs from each save kept there\n"
            "  --shard K/N           with --sweep-saves: only every Nth kept save, from the Kth (0 to N-1)\n"
            "  --help                this text\n";
 }
@@ -109,6 +111,15 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
             if (!value(o.keepSaves)) return r;
         } else if (a == "--sweep-saves") {
             if (!value(o.sweepSaves)) return r;
+            o.headless = true;
+        } else if (a == "--monkey-soak") {
+            if (!value(v)) return r;
+            long long n = 0;
+            if (!parseWhole(v, n) || n < 1) {
+                r.error = "--monkey-soak wants a positive count, not '" + v + "'";
+                return r;
+            }
+            o.soak = n;
             o.headless = true;
         } else if (a == "--shard") {
             if (!value(v)) return r;
@@ -169,6 +180,10 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
         r.error = "--screenshot and --play do not go together";
     else if (!o.keepSaves.empty() && o.playScript.empty())
         r.error = "--keep-saves keeps the saves of a play script: give --play FILE";
+    else if (o.soak && o.sweepSaves.empty())
+        r.error = "--monkey-soak plays from the saves a run kept: give --sweep-saves DIR";
+    else if (o.soak && o.monkey)
+        r.error = "--monkey-soak and --monkey do not go together";
     else if (!o.sweepSaves.empty() && (!o.playScript.empty() || !o.screenshot.empty() || !o.scene.empty()))
         r.error = "--sweep-saves does not go with --play, --screenshot or --scene";
     else if (o.monkey && (!o.playScript.empty() || !o.screenshot.empty()))

@@ -24,11 +24,12 @@ struct Options {
     std::string configFile;  // --config FILE
     std::optional<unsigned long long> seed;
     std::optional<int> language;
-    std::optional<int> monkey;  // --monkey N
-    std::string keepSaves;      // --keep-saves DIR: with --play, a copy of every save written
-    std::string sweepSaves;     // --sweep-saves DIR: resume every save kept there
-    int shard = 0, shards = 1;  // --shard K/N: with --sweep-saves, every Nth save from the Kth
-    double seconds = 0.0;       // --seconds S: headless runs stop after this long (0: scene default)
+    std::optional<int> monkey;      // --monkey N
+    std::string keepSaves;          // --keep-saves DIR: with --play, a copy of every save written
+    std::string sweepSaves;         // --sweep-saves DIR: resume every save kept there
+    std::optional<long long> soak;  // --monkey-soak N: N actions across the game, from --sweep-saves DIR
+    int shard = 0, shards = 1;      // --shard K/N: with --sweep-saves, every Nth save from the Kth
+    double seconds = 0.0;           // --seconds S: headless runs stop after this long (0: scene default)
 };
 
 struct ParseResult {

@@ -16,6 +16,7 @@
 #include "app/resource_folder.h"
 #include "app/save_keeper.h"
 #include "app/save_sweep.h"
+#include "app/soak.h"
 #include "backends/posix/posix_storage.h"
 #include "backends/sdl/screenshot_run.h"
 #include "backends/sdl/sdl_paths.h"
@@ -91,9 +92,12 @@ int runPlay(const Run& run) {
     // With --keep-saves every save the script writes is copied aside, labelled with the line that wrote it.
     std::string where = "the game's start";
     std::optional<app::SaveKeeper> keeper;
+    std::optional<app::SaveObserver> observed;
     if (!options.keepSaves.empty()) {
-        keeper.emplace(*run.storage, options.keepSaves, [&where] { return where; });
-        session.storage = &*keeper;
+        keeper.emplace(options.keepSaves, [&where] { return where; });
+        observed.emplace(*run.storage,
+                         [&keeper](const std::filesystem::path& folder) { keeper->keep(folder); });
+        session.storage = &*observed;
     }
     const auto lineStarts = [&where](const app::PlayLine& line) {
         where = "line " + std::to_string(line.number) + ": " + line.text;
@@ -105,6 +109,14 @@ int runPlay(const Run& run) {
         if (!keeper->problem().empty()) return report("play", false, keeper->problem(), result.linesRun);
     }
     return report("play", result.ok, result.failure, result.linesRun);
+}
+
+int runSoak(const Run& run) {
+    const app::Options& options = run.options;
+    const app::SoakFigures figures =
+        app::runSoak(sessionOptions(run), options.sweepSaves, *options.soak, options.seed.value_or(1));
+    std::fputs(app::soakReport(figures).c_str(), stdout);
+    return report("soak", figures.failure.empty(), figures.failure, figures.failure.empty() ? 1 : 0);
 }
 
 int runSweep(const Run& run) {
@@ -161,7 +173,7 @@ int main(int argc, char** argv) {
     }
     // Play scripts and monkey runs play on the fixed clock for tests: their saves need not wait for the disk.
     const bool testRun = !parsed.options.playScript.empty() || parsed.options.monkey.has_value() ||
-                         !parsed.options.sweepSaves.empty();
+                         !parsed.options.sweepSaves.empty();  // the soak needs --sweep-saves
     posix::PosixStorage storage(testRun ? posix::PosixStorage::Durability::Cached
                                         : posix::PosixStorage::Durability::Flushed);
     Run run{parsed.options, std::nullopt, &storage};
@@ -186,6 +198,7 @@ int main(int argc, char** argv) {
         run.config = std::move(config.config);
     }
     if (!options.playScript.empty()) return runPlay(run);
+    if (options.soak) return runSoak(run);
     if (!options.sweepSaves.empty()) return runSweep(run);
     if (options.monkey) return runMonkey(run);
     // The window and the offscreen picture make the game once their facilities stand.

@@ -1,10 +1,13 @@
 #include "app/monkey.h"
 
+#include <algorithm>
+#include <deque>
 #include <functional>
 #include <random>
 #include <vector>
 
 #include "app/headless_session.h"
+#include "app/inventory_hands.h"
 #include "engine/canvas/base_button.h"
 #include "engine/canvas/draw_list.h"
 #include "engine/canvas/label.h"
@@ -15,6 +18,8 @@
 #include "game/shell/hero/walk_controller.h"
 #include "game/shell/root/game_root.h"
 #include "game/shell/root/room_calls.h"
+#include "game/shell/root/tree_paths.h"
+#include "game/shell/state/inventory.h"
 #include "game/shell/state/room_names.h"
 
 namespace app {
@@ -37,19 +42,39 @@ bool inputIsLocked(game::GameRoot& root) {
 
 namespace {
 
-constexpr double kLongestLock = 30.0;    // seconds a step may keep input locked with nothing new shown
 constexpr double kLongestScene = 300.0;  // seconds a cut-scene may keep input locked in all
 
 struct Monkey {
     HeadlessSession& session;
     std::mt19937_64 rng;
     engine::Variant startRoom;
+    MonkeyOptions options;
+    std::deque<std::string> lastActions{};  // what the last few actions were, for the failure message
 
     game::GameRoot& root() { return *session.root(); }
     Node* nav() { return root().findChild("nav"); }
     double unit() { return std::uniform_real_distribution<double>(0.0, 1.0)(rng); }
 
     bool locked() { return inputIsLocked(root()); }
+
+    void note(std::string action) {
+        lastActions.push_back(std::move(action));
+        if (lastActions.size() > 5) lastActions.pop_front();
+    }
+    std::string recentActions() const {
+        std::string out;
+        for (const auto& a : lastActions) out += (out.empty() ? "" : ", ") + a;
+        return out;
+    }
+
+    // Why input counts as locked now, for the failure message.
+    std::string lockedBy() {
+        Node* n = nav();
+        const Node* lock = n ? n->findChild("CutStop") : nullptr;
+        std::string why = lock && lock->isVisible() ? "the input lock is shown" : "";
+        if (n && n->isProcessing()) why += std::string(why.empty() ? "" : ", ") + "the hero walks";
+        return why;
+    }
 
     // Where the story stands: the room and the line shown, if any.
     std::string progressMark() {
@@ -75,20 +100,53 @@ struct Monkey {
 
     // Waits for the lock to go. A long cut-scene is no stuck input while it plays on: the limit counts
     // from the last change of what is shown, up to a whole scene's length.
-    bool waitForUnlock() {
+    bool waitForUnlock(MonkeyResult& result) {
         auto& clock = session.runner();
         double scene = 0.0;
         std::string before = shownTexts();
+        const std::string at = progressMark();
         const auto unlockedOrMovedOn = [&] {
             scene += clock.step();
             return !locked() || shownTexts() != before;
         };
+        const auto note = [&] {
+            if (scene <= result.longestLock) return;
+            result.longestLock = scene;
+            result.longestLockAt = at;
+        };
         while (scene < kLongestScene) {
-            if (!clock.runUntil(unlockedOrMovedOn, kLongestLock)) return false;
-            if (!locked()) return true;
+            if (!clock.runUntil(unlockedOrMovedOn, options.longestLock)) return note(), false;
+            if (!locked()) return note(), true;
             before = shownTexts();
         }
-        return false;
+        return note(), false;
+    }
+
+    // A held item dragged out of the bar: onto a hotspot, onto another slot, or anywhere.
+    void useAnItem() {
+        const auto& held = root().inventory().inventoryArray;
+        std::vector<int> items;
+        for (int item : held)
+            if (game::isItemNumber(item)) items.push_back(item);
+        if (items.empty()) return;
+        const int item = items[std::uniform_int_distribution<std::size_t>(0, items.size() - 1)(rng)];
+        InventoryHands hands(session.runner(), root());
+        const double where = unit();
+        if (where < 0.2 && items.size() > 1) {
+            const int other = items[std::uniform_int_distribution<std::size_t>(0, items.size() - 1)(rng)];
+            note("combine " + std::to_string(item) + " " + std::to_string(other));
+            if (other != item) (void)hands.combine(item, other);
+        } else if (auto spots = hotspots(); where < 0.85 && !spots.empty()) {
+            auto* spot = spots[std::uniform_int_distribution<std::size_t>(0, spots.size() - 1)(rng)];
+            const auto* area = spot->getNodeAs<engine::Node2D>("area2");
+            note("use " + std::to_string(item) + " on " + spot->name());
+            (void)hands.useAt(item, engine::canvasTransformOf(*area).apply({0, 0}));
+        } else {
+            note("use " + std::to_string(item) + " anywhere");
+            (void)hands.useAt(item, onScreen(anywhere()));
+        }
+        // A drop that started nothing leaves the bar open; the player closes it.
+        if (!locked()) (void)hands.close();
     }
 
     // The hero walks: a tap would send him elsewhere, so this is no lock, but the step it leads to waits.
@@ -163,17 +221,26 @@ struct Monkey {
     void act() {
         auto& clock = session.runner();
         if (auto bars = lockboxBars(); !bars.empty() && unit() < 0.8) {
+            note("drag a bar");
             dragBar(*bars[std::uniform_int_distribution<std::size_t>(0, bars.size() - 1)(rng)]);
             clock.run(unit() * 0.5);
+            return;
+        }
+        if (options.useItems && unit() < 0.15) {
+            useAnItem();
+            clock.run(unit() * 2.0);
             return;
         }
         const double choice = unit();
         const Vec2 screen = onScreen(anywhere());
         if (choice < 0.45) {
+            note("tap");
             clock.tap(screen);
         } else if (choice < 0.55) {
+            note("hold");
             clock.hold(screen, 0.3 + unit());
         } else if (choice < 0.65) {
+            note("drag");
             // a drag across the room
             clock.press(screen);
             for (int i = 0; i < 10; ++i) {
@@ -187,6 +254,7 @@ struct Monkey {
             if (!spots.empty()) {
                 auto* spot = spots[std::uniform_int_distribution<std::size_t>(0, spots.size() - 1)(rng)];
                 const auto* area = spot->getNodeAs<engine::Node2D>("area2");
+                note("tap " + spot->name());
                 clock.tap(engine::canvasTransformOf(*area).apply({0, 0}));
             } else if (auto buttons = liveButtons(); !buttons.empty()) {
                 // A room without hotspots (the start screen) is played through its buttons, while it is
@@ -195,6 +263,7 @@ struct Monkey {
                     buttons[std::uniform_int_distribution<std::size_t>(0, buttons.size() - 1)(rng)];
                 const auto* picture = dynamic_cast<const engine::TextureButton*>(button);
                 const Vec2 size = picture ? picture->effectiveSize() : button->size();
+                note("press " + button->name());
                 clock.tap(engine::canvasTransformOf(*button).apply(size * 0.5));
             }
         }
@@ -217,6 +286,12 @@ struct Monkey {
 
     std::string brokenInvariant() {
         if (!lostAtUnlock.empty()) return lostAtUnlock;
+        if (const engine::Node* bar = root().getNode(game::kInventoryBarPath);
+            !bar || !bar->isVisibleInTree()) {
+            const auto& held = root().inventory().inventoryArray;
+            if (std::find(held.begin(), held.end(), game::kEmptySlotPlaceholder) != held.end())
+                return "an emptied slot (9999) is left in the inventory after the bar closed";
+        }
         if (session.options().testAssets.empty() &&
             !game::tutorialAheadOrDone(root().state(), root().inventory()))
             return "the tutorial is neither still ahead nor done";
@@ -248,21 +323,25 @@ struct Monkey {
 
 }  // namespace
 
-MonkeyResult runMonkey(HeadlessSession& session, int actions, unsigned long long seed) {
+MonkeyResult runMonkey(HeadlessSession& session, int actions, unsigned long long seed,
+                       const MonkeyOptions& options) {
     MonkeyResult result;
-    Monkey monkey{session, std::mt19937_64(seed), session.root()->get("BGimgNR"), {}, false};
+    Monkey monkey{session, std::mt19937_64(seed), session.root()->get("BGimgNR"), options, {}, {}, false};
     session.runner().setStepObserver([&] { monkey.watchUnlocks(); });
     for (int i = 0; i < actions; ++i) {
         monkey.act();
         ++result.actions;
         // A walk across a wide room is waited out first; the step it leads to then has the whole limit.
-        if (monkey.walking()) session.runner().runUntil([&] { return !monkey.walking(); }, kLongestLock);
-        if (monkey.locked() && !monkey.waitForUnlock()) {
+        if (monkey.walking())
+            session.runner().runUntil([&] { return !monkey.walking(); }, options.longestLock);
+        if (monkey.locked() && !monkey.waitForUnlock(result)) {
             result.ok = false;
-            result.failure = "input stayed locked for " + std::to_string(int(kLongestLock)) +
-                             " s after action " + std::to_string(i + 1) + " (" + monkey.progressMark() + ")";
+            result.failure = "input stayed locked for " + std::to_string(int(options.longestLock)) +
+                             " s after action " + std::to_string(i + 1) + " (" + monkey.progressMark() +
+                             "; " + monkey.lockedBy() + "; the last actions: " + monkey.recentActions() + ")";
             return result;
         }
+        result.rooms.insert(session.root()->get("BGimgNR").toString());
         if (const std::string broken = monkey.brokenInvariant(); !broken.empty()) {
             result.ok = false;
             result.failure = "after action " + std::to_string(i + 1) + ": " + broken;

@@ -47,10 +47,11 @@ class SaveSweep : public ::testing::Test {
     // Plays on from the golden balcony save, keeping every save: the continue's unlock, then the tree.
     int keepSaves() {
         std::string where;
-        app::SaveKeeper keeper(disk, kept, [&] { return where; });
+        app::SaveKeeper keeper(kept, [&] { return where; });
+        app::SaveObserver observed(disk, [&](const fs::path& folder) { keeper.keep(folder); });
         const auto lines =
             app::parsePlayScript("continue\nwait-unlocked\nuse tree on knight2\nwait-unlocked\n");
-        const auto result = app::runPlayScript(options(keeper), lines, "sweep", false,
+        const auto result = app::runPlayScript(options(observed), lines, "sweep", false,
                                                [&](const app::PlayLine& line) { where = line.text; });
         EXPECT_TRUE(result.ok) << result.failure;
         EXPECT_EQ(keeper.problem(), "");
