@@ -53,9 +53,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, StartScreenCommands,
                              Case{"continue\n", "the main menu never became usable"},
                              // a fresh installation has no room to continue in: Play starts a new game
                              Case{"tap-button BackSubtitlesButton\ncontinue\n", "offers no room to continue"},
-                             // the start screen has no exits; a stand-in room leads only back to it
+                             // the start screen has no exits; the docks lead only back to the market
                              Case{"goto Nav_CityPub\n", "no exit of Nav50 leads to Nav_CityPub"},
-                             Case{"jump Nav_CityDocks\nwait-unlocked 10\ngoto Nav_CityShop\n",
-                                  "no exit of Nav_CityDocks leads to Nav_CityShop"}));
+                             Case{"jump Nav_CityDocks\nwait-unlocked 10\ngoto Nav_CityPub\n",
+                                  "no exit of Nav_CityDocks leads to Nav_CityPub"}));
 
 }  // namespace

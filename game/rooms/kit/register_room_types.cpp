@@ -8,6 +8,7 @@
 #include "game/rooms/castle/castle_hallway.h"
 #include "game/rooms/castle/castle_study.h"
 #include "game/rooms/castle/tutorial.h"
+#include "game/rooms/city/city_docks.h"
 #include "game/rooms/city/city_pub.h"
 #include "game/rooms/city/city_shop.h"
 #include "game/rooms/kit/room_frame.h"
@@ -33,6 +34,7 @@ void registerRoomTypes(engine::TypeRegistry& registry) {
     registry.add<CastleStudy>();
     registry.add<CityPub>();
     registry.add<CityShop>();
+    registry.add<CityDocks>();
 }
 
 }  // namespace game
