@@ -82,6 +82,7 @@ constexpr WordCount kWordCounts[] = {
     {"expect-hint", 2, 2},
     {"tap-button", 1, 1},
     {"goto", 1, 1},
+    {"follow-goo", 0, 0},
     {"choose", 1, 1},
     {"close-menu", 0, 0},
     {"expect-menu-buttons", 1, 1},
@@ -248,7 +249,11 @@ struct Runner {
             return fail("after a restart " + problem);
         if (!wait([&] { return unlocked(); }, 15.0)) return fail("after a restart the room stays locked");
         auto* back = root().getNodeAs<engine::Node2D>("nav/MainChar");
-        if (!back || !back->isVisible()) return fail("after a restart the hero is not shown");
+        // A room that draws the hero itself (its own picture of him speaks his lines) keeps him hidden.
+        const Node* speech = root().getNode("nav/dialogframe");
+        const bool drawnByRoom = speech && speech->get("SpriteVimbleIsVisible").toBool();
+        if (!back || (!back->isVisible() && !drawnByRoom))
+            return fail("after a restart the hero is not shown");
         back->setPosition(stoodAt);  // his place is not saved: the script goes on from where he stood
         return true;
     }
@@ -637,6 +642,17 @@ struct Runner {
             clock().tap(*at);
             if (!wait([&] { return root().get("BGimgNR") == Variant(w[1]); }, kDefaultWait))
                 return fail("leaving through " + exit + " did not reach " + w[1]);
+            return true;
+        }
+        if (cmd == "follow-goo") {
+            // Take the way the room's clue shows (the basement's goo), as a player who follows it would.
+            beginAction();
+            const auto* room = game::currentRoom(root());
+            const std::string way = room ? room->clueLeadsTo() : std::string();
+            if (way.empty()) return fail("no clue shows a way in " + root().get("BGimgNR").toString());
+            const auto at = tapPoint(way);
+            if (!at) return fail("the way '" + way + "' is not in the room");
+            clock().tap(*at);
             return true;
         }
         if (cmd == "new-game") {

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "engine/nav/nav_polygon_json.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/type_registry.h"
 #include "game/register_types.h"
@@ -20,6 +21,12 @@ TEST(GameScenes, EverySceneUnderScenesLoads) {
     for (const auto& entry : std::filesystem::recursive_directory_iterator(assets / "Scenes")) {
         if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
         const std::string relative = std::filesystem::relative(entry.path(), assets).generic_string();
+        // The walkable areas rooms swap in are polygon files, not scenes.
+        if (relative.starts_with("Scenes/NavPoly/")) {
+            const engine::nav::NavPolygonResult polygon = engine::nav::loadNavPolygonFile(entry.path());
+            EXPECT_TRUE(polygon.ok()) << polygon.error;
+            continue;
+        }
         const engine::SceneLoadResult scene = loader.load(relative);
         EXPECT_TRUE(scene) << scene.error;
         ++scenes;

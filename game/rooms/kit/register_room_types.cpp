@@ -5,12 +5,14 @@
 #include "game/rooms/castle/castle_bedroom.h"
 #include "game/rooms/castle/castle_dungeon.h"
 #include "game/rooms/castle/castle_graal_door.h"
+#include "game/rooms/castle/castle_graal_room.h"
 #include "game/rooms/castle/castle_hallway.h"
 #include "game/rooms/castle/castle_study.h"
 #include "game/rooms/castle/tutorial.h"
 #include "game/rooms/city/city_docks.h"
 #include "game/rooms/city/city_pub.h"
 #include "game/rooms/city/city_shop.h"
+#include "game/rooms/endings/ending_basement.h"
 #include "game/rooms/kit/room_frame.h"
 #include "game/rooms/kit/room_stand_in.h"
 #include "game/rooms/kit/test_hall.h"
@@ -30,11 +32,13 @@ void registerRoomTypes(engine::TypeRegistry& registry) {
     registry.add<CastleHallway>();
     registry.add<CastleDungeon>();
     registry.add<CastleGraalDoor>();
+    registry.add<CastleGraalRoom>();
     registry.add<CastleBalcony>();
     registry.add<CastleStudy>();
     registry.add<CityPub>();
     registry.add<CityShop>();
     registry.add<CityDocks>();
+    registry.add<EndingBasement>();
 }
 
 }  // namespace game

@@ -104,6 +104,9 @@ class RoomScript : public engine::Node2D {
     // Whether the fader comes back from black when the room is entered (the tutorial opens its own way).
     virtual bool fadesInOnEntry() const { return true; }
     virtual std::string exitLeadingTo(const std::string& /*room*/) const { return {}; }
+    // The hotspot (its node name) that a player who follows the room's clue taps now; empty when the
+    // room shows no clue.
+    virtual std::string clueLeadsTo() const { return {}; }
 };
 
 // The current room script, typed; null when there is none or it is not built on the room script.
