@@ -54,6 +54,8 @@ std::string helpText() {
            "  --language N          0 English, 1 German, 2 Spanish, 3 Swedish, 4 French,\n"
            "                        5 Portuguese, 6 Polish\n"
            "  --config FILE         development switches (debug mode, room chooser)\n"
+           "  --check-frames DIR    development: a window draws every partly redrawn frame whole\n"
+           "                        again and compares; differing pairs go to DIR, exit code 3\n"
            "  --monkey N            send N random taps, holds and drags; fail on a crash or a stuck lock\n"
            "  --keep-saves DIR      with --play: keep a copy of the save files after every save, in\n"
            "                        DIR/001, DIR/002, ... with DIR/saves.tsv saying when each was written\n"
@@ -107,6 +109,8 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
             if (!value(o.scene)) return r;
         } else if (a == "--config") {
             if (!value(o.configFile)) return r;
+        } else if (a == "--check-frames") {
+            if (!value(o.checkFrames)) return r;
         } else if (a == "--keep-saves") {
             if (!value(o.keepSaves)) return r;
         } else if (a == "--sweep-saves") {
@@ -178,6 +182,8 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
     }
     if (!o.screenshot.empty() && !o.playScript.empty())
         r.error = "--screenshot and --play do not go together";
+    else if (!o.checkFrames.empty() && (o.headless || !o.playScript.empty() || !o.screenshot.empty()))
+        r.error = "--check-frames checks a window: leave out --headless, --play and --screenshot";
     else if (!o.keepSaves.empty() && o.playScript.empty())
         r.error = "--keep-saves keeps the saves of a play script: give --play FILE";
     else if (o.soak && o.sweepSaves.empty())

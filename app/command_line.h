@@ -30,6 +30,7 @@ struct Options {
     std::optional<long long> soak;  // --monkey-soak N: N actions across the game, from --sweep-saves DIR
     int shard = 0, shards = 1;      // --shard K/N: with --sweep-saves, every Nth save from the Kth
     double seconds = 0.0;           // --seconds S: headless runs stop after this long (0: scene default)
+    std::string checkFrames;        // --check-frames DIR: a window checks its partial redraws (development)
 };
 
 struct ParseResult {

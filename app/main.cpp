@@ -226,6 +226,7 @@ int main(int argc, char** argv) {
     window.height = options.height;
     window.mobile = options.mobile;
     window.quitAfterSeconds = options.seconds;
+    window.checkFrames = options.checkFrames;
     window.assetDir = options.assetsDir;
     return sdl::runWindowed(window, makeGame({0, 0}));
 }

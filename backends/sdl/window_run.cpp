@@ -10,6 +10,7 @@
 #include "backends/sdl/ffmpeg_video.h"
 #include "backends/sdl/frame_times.h"
 #include "backends/sdl/image_raster.h"
+#include "backends/sdl/kept_frame_check.h"
 #include "backends/sdl/sdl_fonts.h"
 #include "backends/sdl/sdl_handles.h"
 #include "backends/sdl/sdl_input.h"
@@ -120,6 +121,7 @@ int runWindowed(const WindowOptions& o, const engine::HostedGameMaker& makeGame)
     // A run with a time limit is a measurement: it reports its frames when it closes.
     const bool measuring = o.quitAfterSeconds > 0.0;
     FrameTimes frameTimes;
+    KeptFrameCheck keptFrameCheck(o.checkFrames);
     while (!platform.quitRequested()) {
         // Sleep until an event, or until the next frame when something ticks.
         int timeoutMs = -1;
@@ -167,7 +169,14 @@ int runWindowed(const WindowOptions& o, const engine::HostedGameMaker& makeGame)
         if (tree.consumeRedraw() || exposed) {
             if (exposed) painter.forget();
             exposed = false;
-            painter.paint(tree.root(), renderer, view, &game->images(), viewSize, tree.services().text);
+            const bool drawn =
+                painter.paint(tree.root(), renderer, view, &game->images(), viewSize, tree.services().text);
+            if (!o.checkFrames.empty() && drawn && !painter.lastDamage().everything) {
+                keptFrameCheck.takeKept(sdlRenderer.get());
+                painter.forget();
+                painter.paint(tree.root(), renderer, view, &game->images(), viewSize, tree.services().text);
+                keptFrameCheck.compareWhole(sdlRenderer.get(), tree.time());
+            }
             if (measuring) {
                 const Uint64 drawn = SDL_GetPerformanceCounter();
                 frameTimes.add(double(now - start) / double(frequency),
@@ -186,6 +195,10 @@ int runWindowed(const WindowOptions& o, const engine::HostedGameMaker& makeGame)
     }
     if (measuring)
         engine::logInfo(frameTimes.summary(double(SDL_GetPerformanceCounter() - start) / double(frequency)));
+    if (!o.checkFrames.empty()) {
+        engine::logInfo(keptFrameCheck.summary());
+        if (keptFrameCheck.framesDiffering() > 0) return 3;
+    }
     return 0;
 }
 

@@ -17,6 +17,8 @@ struct WindowOptions {
     std::string assetDir;           // the game's resource folder, for sounds and videos
     std::string fontPath;           // empty: DejaVu Sans
     double quitAfterSeconds = 0.0;  // 0: run until closed (measurements use a limit)
+    std::string checkFrames;        // not empty: every partial frame is checked against a whole one,
+                                    // differing pairs written here; the exit code tells if any differed
 };
 
 // Opens the window, makes the game once the window's facilities are in place, begins it and runs the

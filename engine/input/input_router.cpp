@@ -90,6 +90,12 @@ void InputRouter::route(InputEvent& event) {
         tree_.deliverUnhandledInput(event);
         return;
     }
+    if (event.touch) {
+        // A second finger on the screen while the first is down presses no button and walks nowhere.
+        if (fingerDown_ && *fingerDown_ != event.pointerId) return;
+        if (event.isPress()) fingerDown_ = event.pointerId;
+        if (event.isRelease()) fingerDown_.reset();
+    }
     Pointer& pointer = pointers_[event.pointerId];
     const std::vector<Hit> hits = hitsTopDown(event);
     updateHover(pointer, hits, event, false);

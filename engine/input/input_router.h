@@ -5,9 +5,11 @@
 //   2. the unhandled-input receivers (SceneTree::deliverUnhandledInput);
 //   3. the areas under the point, topmost first ("input_event").
 // On every pointer event the hovered control and areas are brought up to date (entered/exited);
-// a touch that ends leaves everything it hovered. Named actions go to the unhandled-input receivers.
+// a touch that ends leaves everything it hovered. One finger at a time: while a finger is down, the
+// others reach nothing. Named actions go to the unhandled-input receivers.
 
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "engine/canvas/area.h"
@@ -45,6 +47,7 @@ class InputRouter {
 
     SceneTree& tree_;
     std::map<int, Pointer> pointers_;
+    std::optional<int> fingerDown_;  // the touch pointer that is down, if any
 };
 
 }  // namespace engine

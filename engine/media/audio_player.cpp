@@ -21,6 +21,10 @@ const ClassInfo& AudioPlayer::staticClassInfo() {
         c.bind("play", &AudioPlayer::play);
         c.bind("stop", &AudioPlayer::stop);
         c.bind("is_playing", &AudioPlayer::isPlaying);
+        // Read by play scripts: whether the sound is heard now.
+        c.property(
+            "playing", +[](const AudioPlayer& a) { return Variant(a.isPlaying()); },
+            +[](AudioPlayer&, Variant) {});
         c.signal("finished");
     });
     return info;

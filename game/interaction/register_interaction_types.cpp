@@ -3,6 +3,7 @@
 #include "engine/scene/type_registry.h"
 #include "game/interaction/bat/boss_fight_bat.h"
 #include "game/interaction/bat/companion_bat.h"
+#include "game/interaction/bat/ending_bat.h"
 #include "game/interaction/close_up/close_up_shield.h"
 #include "game/interaction/close_up/close_up_view.h"
 #include "game/interaction/exploration_marker.h"
@@ -40,6 +41,7 @@ void registerInteractionTypes(engine::TypeRegistry& registry) {
     registry.add<CloseUpView>();
     registry.add<CloseUpShield>();
     registry.add<CompanionBat>();
+    registry.add<EndingBat>();
     registry.add<BossFightBat>();
     registry.add<RoomButton>();
     registry.add<SlidingPuzzle>();

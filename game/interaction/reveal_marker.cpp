@@ -1,12 +1,16 @@
 #include "game/interaction/reveal_marker.h"
 
+#include <algorithm>
+
 #include "engine/canvas/base_button.h"
+#include "engine/canvas/draw_list.h"
 #include "engine/canvas/sprite.h"
 #include "engine/core/animation.h"
 #include "engine/core/scene_tree.h"
 #include "engine/core/timer.h"
 #include "game/shell/root/room_calls.h"
 #include "game/shell/root/tree_paths.h"
+#include "game/shell/screen/screen_fit_node.h"
 
 namespace game {
 
@@ -19,6 +23,8 @@ constexpr const char* kExitPicturePath = "EntreImg";
 constexpr const char* kAnimationPath = "anim";
 constexpr const char* kPopUp = "New";
 constexpr const char* kTapButtonPath = "shape/TouchButton";
+// How far from the view's edge a marker of a hotspot outside the view stands: its whole picture shows.
+constexpr double kEdgeMargin = 110.0;
 
 // The marker grows out of nothing and settles, a little larger first.
 engine::Animation popUpAnimation() {
@@ -62,6 +68,7 @@ RevealMarker::RevealMarker(std::string name) : AnimatedSprite(std::move(name)) {
 }
 
 void RevealMarker::ready() {
+    home_ = position();
     addToGroup(kGroup);
     if (engine::Timer* timer = delayTimer()) timer->connect("timeout", *this, "_on_delayTimer_timeout");
     drawDelay();
@@ -113,6 +120,8 @@ void RevealMarker::_start() {
 void RevealMarker::delayPassed() {
     if (!longPressLasts()) return;
     show();
+    keepOnScreen();
+    setProcess(true);
     play("default");
     if (auto* anim = getNodeAs<engine::AnimationPlayer>(kAnimationPath)) anim->play(kPopUp);
 }
@@ -121,9 +130,30 @@ void RevealMarker::_stop() {
     if (!hotspotShown()) return;
     if (engine::Timer* timer = delayTimer()) timer->stop();
     hide();
+    setProcess(false);
+    setPosition(home_);
     stop();
     setFrame(0);
     drawDelay();
+}
+
+void RevealMarker::process(double) {
+    if (isVisible()) keepOnScreen();
+}
+
+// A hotspot the camera does not show (a door at the far end of a room wider than the window) still
+// tells the player it is there: its marker waits at the edge of the view on the hotspot's side.
+void RevealMarker::keepOnScreen() {
+    setPosition(home_);
+    const auto* area = parent() ? parent()->getNodeAs<engine::Node2D>(".") : nullptr;
+    const auto* fit = getNodeAs<ScreenFitNode>(kScreenFitPath);
+    if (!area || !fit) return;
+    const engine::Transform2D toCanvas = engine::canvasTransformOf(*area);
+    const engine::Vec2 at = toCanvas.apply(home_);
+    const double right = fit->viewSize().x - kEdgeMargin;
+    if (right <= kEdgeMargin) return;
+    const double kept = std::clamp(at.x, kEdgeMargin, right);
+    if (kept != at.x) setPosition(toCanvas.inverse().apply({kept, at.y}));
 }
 
 }  // namespace game

@@ -2,7 +2,7 @@
 // The long-press reveal's marker `Tap`: a small pulsing picture below a hotspot's area2. While the
 // player holds the pointer down for the long press, every marker of a shown hotspot pops up after its
 // own short random delay, so the room's hotspots light up one by one; the end of the press hides them.
-// An exit's marker shows the exit picture.
+// An exit's marker shows the exit picture. A hotspot outside the view shows its marker at the view's edge.
 
 #include <string>
 
@@ -40,14 +40,18 @@ class RevealMarker : public engine::AnimatedSprite {
 
   protected:
     void ready() override;
+    void process(double dt) override;
 
   private:
     void drawDelay();
+    void keepOnScreen();
     // The hotspot that owns the area this marker stands in.
     const engine::Node* hotspot() const;
     bool hotspotShown() const;
     bool tapButtonAllows() const;
     bool longPressLasts() const;
+
+    engine::Vec2 home_;  // where the scene puts it, below its hotspot
 };
 
 }  // namespace game

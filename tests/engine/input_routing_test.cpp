@@ -206,6 +206,27 @@ TEST_F(RoutingFixture, ALiftedFingerLeavesWhatItHovered) {
                                 "spot:mouse_exited"}));
 }
 
+TEST_F(RoutingFixture, ASecondFingerReachesNothingWhileTheFirstIsDown) {
+    addButton(tree.root(), "button", {{200, 0}, {100, 100}}, MouseFilter::Stop);
+    const auto finger = [](InputEvent e, int id) {
+        e.touch = true;
+        e.pointerId = id;
+        return e;
+    };
+    send(finger(InputEvent::press({50, 50}), 1));
+    send(finger(InputEvent::press({250, 50}), 2));
+    send(finger(InputEvent::release({250, 50}), 2));
+    send(finger(InputEvent::release({50, 50}), 1));
+    EXPECT_EQ(journal, (Journal{"walk:press", "walk:release"})) << "the second finger pressed something";
+
+    journal.clear();
+    send(finger(InputEvent::press({250, 50}), 2));
+    send(finger(InputEvent::release({250, 50}), 2));
+    EXPECT_EQ(journal,
+              (Journal{"button:button_down", "button:button_up", "button:pressed", "button:released"}))
+        << "once the first finger is up, the next one works";
+}
+
 TEST_F(RoutingFixture, AreasTellEachOtherWhenTheyOverlap) {
     auto& hotspot = addArea("hotspot", {{0, 0}, {100, 100}});
     auto& drag = addArea("drag", {{500, 0}, {20, 20}});

@@ -149,9 +149,21 @@ std::string CompanionBat::posePlaying() const {
 
 // --- appearance and turn back ---
 
-void CompanionBat::activate(const std::string& flight) {
+void CompanionBat::beforeAppearance() {
     setZIndex(kDrawOrderInRoom);
     engine::logInfo("BAT");
+}
+
+void CompanionBat::placeTurnBack() {
+    spriteToOrigin();
+}
+
+void CompanionBat::formReturns() {
+    heroReappears();
+}
+
+void CompanionBat::activate(const std::string& flight) {
+    beforeAppearance();
     currentBG = near_.state().BGimgNR.value_or("");
     sentAnimation = flight;
     // A flight still under way belongs to the last use: it must not land during this one.
@@ -176,15 +188,15 @@ void CompanionBat::turnBack() {
     if (engine::AnimationPlayer* player = flights()) player->stop();
     if (engine::Tween* tween = cameraTween()) tween->removeAll();
     flightHeldForAlign_ = false;
-    spriteToOrigin();
+    placeTurnBack();
     if (engine::Timer* t = timer(kTimer)) t->start(kHeroBackAfter);
     if (engine::Timer* t = timer(kTimer2)) t->start(kSmokeGoneAfter);
     batPlayer("stop");
 }
 
 void CompanionBat::_on_timer_timeout() {
-    if (_turnBack) return heroReappears();
-    setPose("SideFront");
+    if (_turnBack) return formReturns();
+    setPose(appearancePose());
     if (engine::Node2D* s = sprite()) s->show();
     batPlayer("start");
 }

@@ -45,10 +45,10 @@ class CompanionBat : public engine::Node2D {
 
     // --- called by the hero and the rooms ---
     void activate(const std::string& flight);
-    void flyIntro();
-    void flyIn();
-    void startRightAwayCutscene();
-    void startRightAwayCutscene2();
+    virtual void flyIntro();
+    virtual void flyIn();
+    virtual void startRightAwayCutscene();
+    virtual void startRightAwayCutscene2();
     void startRightAwayCutscene_Dungeon();
     void turnLeft();
     void turnRight();
@@ -92,23 +92,35 @@ class CompanionBat : public engine::Node2D {
   protected:
     void ready() override;
 
-  private:
+    // What another bat built on this one does differently (the ending bat of the last room).
+    // Before the smoke of an appearance: the companion bat goes above the room's figures.
+    virtual void beforeAppearance();
+    // The pose it shows inside the smoke.
+    virtual std::string appearancePose() const { return "SideFront"; }
+    // Where the turn back happens: the companion bat lands at its own origin, where the hero stands.
+    virtual void placeTurnBack();
+    // The form it turns back into shows up: the hero.
+    virtual void formReturns();
+
     engine::Node2D* sprite() const;
-    engine::Camera* camera() const;
     engine::AnimatedSprite* smoke() const;
+    void setPose(const std::string& pose);
+    void playFlight(const std::string& flight);
+    void setSpriteScale(double x, double y);
+    Neighbours& neighbours() { return near_; }
+
+  private:
+    engine::Camera* camera() const;
     engine::AnimationPlayer* poses() const;
     engine::AnimationPlayer* flights() const;
     engine::Timer* timer(const char* name) const;
     engine::Tween* cameraTween() const;
     engine::AudioPlayer* wingSound() const;
 
-    void setPose(const std::string& pose);
-    void playFlight(const std::string& flight);
     void startSmoke(int frame);
     void stopSmoke();
     void spriteToOrigin();
     void heroReappears();
-    void setSpriteScale(double x, double y);
 
     Neighbours near_{*this};
     bool lightOnly_ = false;

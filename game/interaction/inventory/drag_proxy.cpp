@@ -161,8 +161,9 @@ void InventoryDragProxy::insideAreaSendData(const std::string& name, const std::
         if (textObjectDict_.size() >= 2) textObjectDict_.erase(textObjectDict_.begin());
         textObjectDict_.push_back(uniqueName);
     }
-    insideItemTouch_ = name;
+    // The hero reports himself too; standing over a hotspot he must not take the drop away from it.
     if (name == "MainChar") return;
+    insideItemTouch_ = name;
     const Variant item = itemNumber(textureValue_);
     Node* room = roomScript();
     if (auto* hotspot = dynamic_cast<HotspotBase*>(room ? room->findChild(name) : nullptr))

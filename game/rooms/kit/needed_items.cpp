@@ -26,6 +26,11 @@ bool tutorialStillAhead(const GameState& s) {
     return s.BG_CastleBedroom_GameStartCutscene == 0 || playedRoom(s) == "Nav_Tutorial";
 }
 
+// The story has reached its last scene: every item has done its work, and the hero keeps what he holds.
+bool storyEnded(const GameState& s) {
+    return playedRoom(s) == "Nav_CastleEndScene";
+}
+
 // The city lies beyond the dungeon, which only the mended staff opens.
 bool pastTheCastle(const GameState& s) {
     const std::string room = playedRoom(s);
@@ -254,6 +259,7 @@ bool tutorialAheadOrDone(const GameState& state, const Inventory& inventory) {
 std::vector<std::string> lostItems(const std::vector<NeededItem>& table, const GameState& state,
                                    const Inventory& inventory) {
     std::vector<std::string> lost;
+    if (storyEnded(state)) return lost;
     for (const NeededItem& needed : table) {
         const bool held = inventory.checkInvForObject(needed.item);
         const bool obtainable = needed.stillObtainable && needed.stillObtainable(state);

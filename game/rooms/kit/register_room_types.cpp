@@ -4,6 +4,7 @@
 #include "game/rooms/castle/castle_balcony.h"
 #include "game/rooms/castle/castle_bedroom.h"
 #include "game/rooms/castle/castle_dungeon.h"
+#include "game/rooms/castle/castle_end_scene.h"
 #include "game/rooms/castle/castle_graal_door.h"
 #include "game/rooms/castle/castle_graal_room.h"
 #include "game/rooms/castle/castle_hallway.h"
@@ -35,6 +36,7 @@ void registerRoomTypes(engine::TypeRegistry& registry) {
     registry.add<CastleGraalRoom>();
     registry.add<CastleBalcony>();
     registry.add<CastleStudy>();
+    registry.add<CastleEndScene>();
     registry.add<CityPub>();
     registry.add<CityShop>();
     registry.add<CityDocks>();

@@ -81,7 +81,7 @@ class RoomFrame : public RoomScript {
     void setup_navserver();
     // The start screen ends its splash on this timer instead.
     virtual void _on_timer_timeout() { timerFired(kPickupTimer); }
-    void _on_timerremove_timeout() { timerFired(kBatTimer); }
+    virtual void _on_timerremove_timeout() { timerFired(kBatTimer); }
     void _on_timerCutscene_timeout() { timerFired(kCutsceneTimer); }
     virtual void _on_anim_animation_finished(const std::string& /*name*/) {}
 

@@ -31,6 +31,9 @@ class MainMusic : public engine::AudioPlayer {
     // Stops the song and loads the placeholder stream, so that the next request starts afresh.
     void stopClear();
     void preloadBG7() {}
+    // The volume a song plays at: the recorded music volume, the slider's centre while none is
+    // recorded, silence with music off. A room's own music player takes it too.
+    double musicVolume() const;
 
     engine::AudioPlayer& ambience() { return *ambience_; }
 
@@ -39,8 +42,6 @@ class MainMusic : public engine::AudioPlayer {
 
   private:
     void riseToFullVolume();
-    // The recorded music volume, the slider's centre while none is recorded, silence with music off.
-    double musicVolume() const;
     const GameState* state() const;
 
     engine::AudioPlayer* ambience_ = nullptr;

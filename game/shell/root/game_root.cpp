@@ -235,9 +235,19 @@ void GameRoot::lockScene() {
 void GameRoot::unlockScene() {
     if (engine::Node* hero = heroNode()) hero->set("talkafterAnim", 0);
     state_.is_saving = true;
-    if ((state_.saveSwitch || state_._localSave) && state_.bossPuzzleStart == 0) saveGame();
+    if (savesNow()) saveGame();
     // After a save the save service has run this already; a second run only restarts the same timers.
     unlockSceneAfterSave();
+}
+
+void GameRoot::saveKeepingLock() {
+    // Not marked as an unlock's save, so the save service leaves the lock as it is.
+    state_.is_saving = false;
+    if (savesNow()) saveGame();
+}
+
+bool GameRoot::savesNow() const {
+    return (state_.saveSwitch || state_._localSave) && state_.bossPuzzleStart == 0;
 }
 
 void GameRoot::unlockSceneAfterSave() {

@@ -96,6 +96,9 @@ class GameRoot : public engine::Node2D {
     void unlockScene();
     // Releases the input lock without saving.
     void unlockSceneAfterSave();
+    // Writes the save files as an unlock would (never during the boss fight), but keeps the lock: a
+    // scene that never unlocks still leaves a save from which Continue replays it.
+    void saveKeepingLock();
 
     // --- sounds ---------------------------------------------------------------------------------
     // Plays the sound on the first idle of SFX1, SFX2, SFX3; dropped when all three are busy. Each call
@@ -166,6 +169,8 @@ class GameRoot : public engine::Node2D {
     engine::Node* inventoryButtonNode() const;
     void callFader(std::string_view operation);
     void saveGame();
+    // Whether an unlock saves: a save switch is on and the boss fight is not running.
+    bool savesNow() const;
     void addRoom(const std::string& name);
     void stopVoicesOfRoom(engine::Node& nav);
 

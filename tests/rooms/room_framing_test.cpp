@@ -1,0 +1,167 @@
+// What the camera shows of every built room at the window shapes players have (16:9, 4:3, 21:9): the
+// hero stands whole on screen wherever the floor takes him, and from every place the hero enters a room,
+// every exit is on screen or its marker shows on screen when the player holds the pointer down.
+
+#include "room_kit.h"
+
+#include <algorithm>
+#include <limits>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "engine/canvas/sprite.h"
+#include "engine/nav/nav_region.h"
+#include "game/interaction/reveal_marker.h"
+#include "game/rooms/kit/room_stand_in.h"
+#include "game/shell/screen/screen_fit_node.h"
+#include "game/shell/state/room_names.h"
+
+namespace {
+
+struct Shape {
+    const char* name;
+    engine::Vec2 window;
+};
+
+void PrintTo(const Shape& shape, std::ostream* out) {
+    *out << shape.name;
+}
+
+// The screen box of a node's shown pictures, in the view's units; a shadow on the ground below the feet
+// may run past the bottom edge.
+engine::Rect screenBoxOf(const engine::Node2D& node) {
+    double left = std::numeric_limits<double>::max(), top = left;
+    double right = std::numeric_limits<double>::lowest(), bottom = right;
+    auto visit = [&](auto&& self, const engine::Node& at) -> void {
+        const auto* sprite = at.getNodeAs<engine::Sprite>(".");
+        if (sprite && !sprite->texture().empty() && sprite->name() != "Shadow") {
+            const engine::Rect r = sprite->rect();
+            const engine::Transform2D t = engine::canvasTransformOf(*sprite);
+            for (const engine::Vec2 corner : {r.position, r.end(), engine::Vec2{r.position.x, r.end().y},
+                                              engine::Vec2{r.end().x, r.position.y}}) {
+                const engine::Vec2 p = t.apply(corner);
+                left = std::min(left, p.x), right = std::max(right, p.x);
+                top = std::min(top, p.y), bottom = std::max(bottom, p.y);
+            }
+        }
+        at.forEachChild([&](const engine::Node& child) {
+            const auto* drawn = child.getNodeAs<engine::Node2D>(".");
+            if (drawn && drawn->isVisible()) self(self, child);
+        });
+    };
+    visit(visit, node);
+    return {{left, top}, {right - left, bottom - top}};
+}
+
+class RoomFraming : public roomkit::RoomKit, public ::testing::WithParamInterface<Shape> {
+  protected:
+    RoomFraming() : RoomKit(GetParam().window, false) {}
+
+    // The part of the screen that shows the room: the view, less the bars beside a room narrower than it.
+    engine::Rect roomOnScreen(const game::RoomFrame& room) {
+        const auto* fit = root().tree()->root().getNodeAs<game::ScreenFitNode>("controlViewport");
+        const engine::Vec2 view = fit ? fit->viewSize() : engine::kDesignCanvasSize;
+        const auto* roomNode = room.parent()->getNodeAs<engine::Node2D>(".");
+        const engine::Transform2D t = engine::canvasTransformOf(*roomNode);
+        const double left = std::max(0.0, t.apply({0, 0}).x);
+        const double right = std::min(view.x, t.apply({4096.0 * room.widthMultiplier, 0}).x);
+        return {{left, 0}, {right - left, view.y}};
+    }
+
+    // Every built room: the stand-ins and the start screen have no floor the hero walks yet.
+    std::vector<std::string> builtRooms() {
+        std::vector<std::string> rooms;
+        for (const auto name : game::roomArray) {
+            if (std::string(name) == "Nav50") continue;
+            game::RoomFrame& room = enter(std::string(name));
+            if (!dynamic_cast<game::RoomStandIn*>(&room)) rooms.emplace_back(name);
+        }
+        return rooms;
+    }
+
+    // In free play the camera hangs on the hero (a bat flight cut short by the jump here may hold it).
+    void placeHero(engine::Vec2 at) {
+        hero().activateCamera();
+        hero().setPosition(at);
+        hero().calculateScale();
+        clock().run(0.05);
+    }
+};
+
+void expectInside(const engine::Rect& box, const engine::Rect& screen, const std::string& what) {
+    EXPECT_GE(box.position.x, screen.position.x - 0.5) << what << " is cut at the left";
+    EXPECT_LE(box.end().x, screen.end().x + 0.5) << what << " is cut at the right";
+    EXPECT_GE(box.position.y, screen.position.y - 0.5) << what << " is cut at the top";
+    EXPECT_LE(box.end().y, screen.end().y + 0.5) << what << " is cut at the bottom";
+}
+
+TEST_P(RoomFraming, TheHeroStandsWholeOnScreenAtEveryCornerOfEveryFloor) {
+    for (const std::string& name : builtRooms()) {
+        SCOPED_TRACE(name);
+        game::RoomFrame& room = enter(name);
+        const auto* floor = dynamic_cast<const engine::nav::NavRegion*>(room.parent());
+        ASSERT_NE(floor, nullptr);
+        const engine::nav::NavPolygonResult outline = floor->polygon();
+        ASSERT_TRUE(outline.ok()) << outline.error;
+        if (!room.heroWalksOnFloor()) continue;
+        for (const engine::Vec2 corner : outline.polygon->outlines().front()) {
+            placeHero(corner);
+            const engine::Rect box = screenBoxOf(hero());
+            expectInside(
+                box, roomOnScreen(room),
+                "the hero at (" + std::to_string(int(corner.x)) + ", " + std::to_string(int(corner.y)) + ")");
+        }
+    }
+}
+
+TEST_P(RoomFraming, EveryExitIsOnScreenOrRevealedFromWhereTheHeroEnters) {
+    for (const std::string& name : builtRooms()) {
+        SCOPED_TRACE(name);
+        game::RoomFrame& room = enter(name);
+        const engine::Node* markers = room.getNode("positions");
+        ASSERT_NE(markers, nullptr);
+        std::vector<engine::Vec2> entries;
+        markers->forEachChild([&](const engine::Node& marker) {
+            if (marker.name().rfind("startposition", 0) == 0)
+                entries.push_back(marker.getNodeAs<engine::Node2D>(".")->position());
+        });
+        for (const engine::Vec2 entry : entries) {
+            placeHero(entry);
+            const engine::Rect screen = roomOnScreen(room);
+            // The pointer held down on the hero, where no hotspot is.
+            const engine::Vec2 onHero = engine::canvasTransformOf(hero()).apply({0, -300});
+            clock().press(onHero);
+            clock().run(0.9);
+            std::vector<const game::HotspotBase*> exits;
+            auto collect = [&](auto&& self, const engine::Node& n) -> void {
+                if (const auto* spot = n.getNodeAs<game::HotspotBase>(".");
+                    spot && spot->isExit() && spot->isVisible())
+                    exits.push_back(spot);
+                n.forEachChild([&](const engine::Node& child) { self(self, child); });
+            };
+            collect(collect, room);
+            for (const game::HotspotBase* exit : exits) {
+                const auto* tap = exit->getNodeAs<game::RevealMarker>("area2/Tap");
+                ASSERT_NE(tap, nullptr) << exit->name();
+                const std::string what = exit->name() + " seen from (" + std::to_string(int(entry.x)) + ", " +
+                                         std::to_string(int(entry.y)) + ")";
+                EXPECT_TRUE(tap->isVisibleInTree()) << what << ": its marker does not show";
+                const engine::Vec2 at = engine::canvasTransformOf(*tap).apply({0, 0});
+                EXPECT_GE(at.x, screen.position.x) << what << ": its marker is off the left edge";
+                EXPECT_LE(at.x, screen.end().x) << what << ": its marker is off the right edge";
+            }
+            clock().release(onHero);
+            clock().run(0.1);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, RoomFraming,
+                         ::testing::Values(Shape{"wide16by9", {1920, 1080}}, Shape{"old4by3", {1024, 768}},
+                                           Shape{"cinema21by9", {2560, 1080}}),
+                         [](const ::testing::TestParamInfo<Shape>& info) {
+                             return std::string(info.param.name);
+                         });
+
+}  // namespace
