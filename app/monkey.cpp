@@ -328,6 +328,11 @@ MonkeyResult runMonkey(HeadlessSession& session, int actions, unsigned long long
     MonkeyResult result;
     Monkey monkey{session, std::mt19937_64(seed), session.root()->get("BGimgNR"), options, {}, {}, false};
     session.runner().setStepObserver([&] { monkey.watchUnlocks(); });
+    // The session may play on after the run (a test, a soak's next check): the observer goes with it.
+    struct StopWatching {
+        headless::HeadlessRunner& runner;
+        ~StopWatching() { runner.setStepObserver({}); }
+    } stopWatching{session.runner()};
     for (int i = 0; i < actions; ++i) {
         monkey.act();
         ++result.actions;

@@ -84,18 +84,21 @@ std::string SlidingPuzzle::save_Puzzle() const {
     return puzzleFileText(board_);
 }
 
+SaveService* SlidingPuzzle::saveService() const {
+    const engine::Node* root = findGameRoot(*this);
+    const auto* save = root ? root->getNodeAs<SaveNode>(std::string(kSavePath)) : nullptr;
+    return save ? save->service() : nullptr;
+}
+
 void SlidingPuzzle::save_PuzzleFile() {
     if (!near_.state().loadSwitch) return;
-    const engine::Node* root = findGameRoot(*this);
-    auto* save = root ? root->getNodeAs<SaveNode>(std::string(kSavePath)) : nullptr;
-    if (save && save->service()) save->service()->writeSideFile(kFileName, save_Puzzle());
+    if (SaveService* saver = saveService()) saver->writeSideFile(kFileName, save_Puzzle());
 }
 
 void SlidingPuzzle::load_PuzzleFile() {
-    const engine::Node* root = findGameRoot(*this);
-    auto* save = root ? root->getNodeAs<SaveNode>(std::string(kSavePath)) : nullptr;
-    if (!save || !save->service()) return;
-    const engine::ReadResult read = save->service()->readSideFile(kFileName, kMaxPuzzleFileBytes);
+    SaveService* saver = saveService();
+    if (!saver) return;
+    const engine::ReadResult read = saver->readSideFile(kFileName, kMaxPuzzleFileBytes);
     if (read.status == engine::ReadStatus::Missing) return;  // the scene's layout stays
     std::string problem = read.error;
     std::optional<SlidingBoard> loaded;
@@ -126,10 +129,13 @@ void SlidingPuzzle::AfterSuccessAnim() {
         deactivate();
 }
 
+// The view closes without an unlock (and so without the autosave): the move count is saved here, so
+// that quitting the game never wipes the leader's count.
 void SlidingPuzzle::deactivate() {
     if (leaving_) return;
     leaving_ = true;
     save_PuzzleFile();
+    if (SaveService* saver = saveService()) saver->save_saveFile();
     queueFree();
 }
 

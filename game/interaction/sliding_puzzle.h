@@ -24,6 +24,7 @@ namespace game {
 
 class CloseUpView;
 class PuzzleTile;
+class SaveService;
 
 class SlidingPuzzle : public engine::Node2D {
     ENGINE_CLASS(SlidingPuzzle)
@@ -72,6 +73,7 @@ class SlidingPuzzle : public engine::Node2D {
     void finishAllTiles();
     void placeTiles();
     CloseUpView* view() const;
+    SaveService* saveService() const;
 
     Neighbours near_;
     SlidingBoard start_;

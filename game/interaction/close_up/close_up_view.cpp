@@ -266,6 +266,13 @@ void CloseUpView::onButtonRelease() {
         case kSarcophagusCloseUp:
             sarkofagWrong();
             break;
+        case kLockboxCloseUp:
+            // The lockbox's own close button: shut, as a tap beside it does (never while it opens).
+            if (!_animDone || !near_.walker().unlockable) break;
+            near_.walker().unlockable = false;
+            deactivate();
+            near_.lock().hideStop();
+            break;
         default:
             break;
     }

@@ -97,6 +97,8 @@ void CityDocks::prepare() {
 }
 
 void CityDocks::restoreLook() {
+    // The docks' camera is the hero's, whichever camera led the room before.
+    hero().activateCamera();
     settleStateNumbers();
     GameState& s = state();
     s.BG_CityDocks_timesVisited += 1;

@@ -44,10 +44,11 @@ bool notYetUsed(const GameState&, const Inventory&) {
 
 // The count's wig changes form on its way: dyed black in the study, cut fancy in the theatre. While the
 // hero holds it in any form, each other form is still to be made from it (or was made from it).
-bool wigInAnotherForm(const GameState&, const Inventory& inventory) {
+bool wigInAnotherForm(const GameState& s, const Inventory& inventory) {
     int forms = 0;
     for (int wig : {77, 81, 95, 96}) forms += inventory.checkInvForObject(wig) ? 1 : 0;
-    return forms > 0;
+    // Its last form, the black fancy wig, goes to Andrew in the secret society's hideout.
+    return forms > 0 || s.BG_CitySecret_giveWig == 1;
 }
 
 // Whether one of the balcony's bowls holds the item (or the puzzle is solved, which used all three).
@@ -240,6 +241,11 @@ const std::vector<NeededItem>& neededItems() {
         {74, "the secret society's lockbox", "the grail door's gate",
          [](const GameState& s) { return s.BG_CitySecret_lockbox != 10; },
          [](const GameState& s, const Inventory&) { return s.BG_CastleGraalDoor_Key2 != 10; }},
+        // The holy relic lies free once Andrew has left the hideout; Poppy takes it in the grail room, and
+        // the hero follows her down into the ending basement.
+        {72, "the secret society's relic, once Andrew has gone", "Poppy in the grail room",
+         [](const GameState& s) { return s.BG_CitySecret_holy_relic != 10; },
+         [](const GameState& s, const Inventory&) { return s.BG_EndingBasement_start != 0; }},
         {75, "the city museum", "the grail door's gate",
          [](const GameState& s) { return s.BG_CityMuseum_old_key != 10; },
          [](const GameState& s, const Inventory&) { return s.BG_CastleGraalDoor_Key3 != 10; }},

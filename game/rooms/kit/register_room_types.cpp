@@ -12,6 +12,7 @@
 #include "game/rooms/castle/tutorial.h"
 #include "game/rooms/city/city_docks.h"
 #include "game/rooms/city/city_pub.h"
+#include "game/rooms/city/city_secret.h"
 #include "game/rooms/city/city_shop.h"
 #include "game/rooms/endings/ending_basement.h"
 #include "game/rooms/kit/room_frame.h"
@@ -38,6 +39,7 @@ void registerRoomTypes(engine::TypeRegistry& registry) {
     registry.add<CastleStudy>();
     registry.add<CastleEndScene>();
     registry.add<CityPub>();
+    registry.add<CitySecret>();
     registry.add<CityShop>();
     registry.add<CityDocks>();
     registry.add<EndingBasement>();
