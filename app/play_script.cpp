@@ -31,6 +31,7 @@
 #include "game/rooms/start_screen/start_screen.h"
 #include "game/shell/root/game_root.h"
 #include "game/shell/root/room_calls.h"
+#include "game/shell/save/save_node.h"
 #include "game/text/translations.h"
 
 namespace app {
@@ -196,6 +197,10 @@ struct Runner {
     std::string storyFault;                     // a needed item lost at an unlock
 
     HeadlessSession& session() { return *current; }
+    int savesAsked() {
+        const auto* save = session().tree().root().getNodeAs<game::SaveNode>("Save");
+        return save ? save->savesAsked() : 1;
+    }
     game::GameRoot& root() { return *current->root(); }
     headless::HeadlessRunner& clock() { return current->runner(); }
 
@@ -239,6 +244,9 @@ struct Runner {
     // What the resume variant does after each wait-unlocked: quit, start again from the save files,
     // continue, and find the room playable.
     bool resume() {
+        // With nothing saved since the last start the files hold what that start already resumed from
+        // (the boss fight saves nothing while it runs): there is nothing new to resume.
+        if (savesAsked() == 0) return true;
         const auto* hero = root().getNodeAs<engine::Node2D>("nav/MainChar");
         const Vec2 stoodAt = hero ? hero->position() : Vec2{};
         const Variant room = root().get("BGimgNR");
@@ -249,11 +257,12 @@ struct Runner {
             return fail("after a restart " + problem);
         if (!wait([&] { return unlocked(); }, 15.0)) return fail("after a restart the room stays locked");
         auto* back = root().getNodeAs<engine::Node2D>("nav/MainChar");
-        // A room that draws the hero itself (its own picture of him speaks his lines) keeps him hidden.
+        // A room that draws the hero itself (its own picture of him speaks his lines) keeps him hidden,
+        // and so does one where he plays as a bat.
         const Node* speech = root().getNode("nav/dialogframe");
         const bool drawnByRoom = speech && speech->get("SpriteVimbleIsVisible").toBool();
-        if (!back || (!back->isVisible() && !drawnByRoom))
-            return fail("after a restart the hero is not shown");
+        const bool heroSeen = game::currentRoomHooks(root()).heroShownInFreePlay() && !drawnByRoom;
+        if (!back || (heroSeen && !back->isVisible())) return fail("after a restart the hero is not shown");
         back->setPosition(stoodAt);  // his place is not saved: the script goes on from where he stood
         return true;
     }

@@ -8,6 +8,7 @@
 #include "engine/core/tween.h"
 #include "engine/media/audio_player.h"
 #include "game/interaction/bat/bat_camera_limits.h"
+#include "game/rooms/endings/boss_fight_rules.h"
 #include "game/rooms/kit/room_script.h"
 #include "game/shell/hero/hero.h"
 #include "game/shell/root/game_root.h"
@@ -16,6 +17,8 @@
 #include "game/shell/state/game_state.h"
 
 namespace game {
+
+using bossfight::gargoyleNumber;
 
 namespace {
 constexpr const char* kSprite = "Sprite";
@@ -45,13 +48,6 @@ constexpr int kSmokeFrameAppear = 0;
 constexpr int kSmokeFrameTurnBack = 3;
 // On a narrow (cropped) screen the fight's view ends this far along the canvas, less the offset.
 constexpr double kCroppedViewRight = 3363.0;
-
-// "Garg1" to "Garg3" as 1 to 3; 0 for anything else.
-int gargoyleNumber(const std::string& garg) {
-    if (garg.size() != 5 || garg.compare(0, 4, "Garg") != 0) return 0;
-    const int n = garg[4] - '0';
-    return n >= 1 && n <= 3 ? n : 0;
-}
 
 // The bat shows up behind the shield gargoyle's stone and in front of the other two.
 int drawOrderAt(int gargoyle) {

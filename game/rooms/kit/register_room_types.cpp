@@ -15,6 +15,7 @@
 #include "game/rooms/city/city_secret.h"
 #include "game/rooms/city/city_shop.h"
 #include "game/rooms/endings/ending_basement.h"
+#include "game/rooms/endings/ending_boss_fight.h"
 #include "game/rooms/kit/room_frame.h"
 #include "game/rooms/kit/room_stand_in.h"
 #include "game/rooms/kit/test_hall.h"
@@ -43,6 +44,7 @@ void registerRoomTypes(engine::TypeRegistry& registry) {
     registry.add<CityShop>();
     registry.add<CityDocks>();
     registry.add<EndingBasement>();
+    registry.add<EndingBossFight>();
 }
 
 }  // namespace game

@@ -62,6 +62,8 @@ class RoomScript : public engine::Node2D {
     virtual bool heroWearsRobe() const { return false; }
     // A tap on the floor walks the hero; where it does not, he only takes his idle where he stands.
     virtual bool heroWalksOnFloor() const { return true; }
+    // Whether the hero is seen in free play here (where he plays as a bat, he is not).
+    virtual bool heroShownInFreePlay() const { return true; }
     // The marker (a path under the room node) at which a line of speaker 1 to 6 is shown.
     virtual std::string speakerMarker(int speaker) const {
         return "positions/poschar" + std::to_string(speaker);

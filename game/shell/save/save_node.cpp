@@ -41,6 +41,7 @@ void SaveNode::attach(GameRoot& root, SaveFolders folders, const std::string& os
 }
 
 void SaveNode::save_game() {
+    ++savesAsked_;
     if (service_) service_->save_game();
 }
 

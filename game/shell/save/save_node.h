@@ -25,6 +25,8 @@ class SaveNode : public engine::Node, private SaveHost {
     void attach(GameRoot& root, SaveFolders folders, const std::string& osName, engine::Storage& storage);
 
     void save_game();
+    // How many saves this run has asked for: the play scripts' resume variant restarts only after one.
+    int savesAsked() const { return savesAsked_; }
     void reset_game();
     bool isMobile() const;
     SaveService* service() const { return service_.get(); }
@@ -51,6 +53,7 @@ class SaveNode : public engine::Node, private SaveHost {
     std::unique_ptr<SaveService> service_;
     double noticeLeft_ = 0.0;  // seconds the saving notice stays on the screen
     bool keptAsideNoticeDue_ = false;
+    int savesAsked_ = 0;
 };
 
 }  // namespace game
