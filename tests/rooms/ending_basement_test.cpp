@@ -94,19 +94,20 @@ TEST_F(BasementRoom, TheSetUpRerunAddsNothingTwiceAndHandsEachFloorOver) {
     EndingBasement& room = enterFromTheGrailRoom();
     ASSERT_TRUE(waitUnlocked(60));
     const std::size_t nodes = nodesUnder(room);
-    const engine::Vec2 wellMiddle{2048, 1620};
-    EXPECT_EQ(nearestFloorPoint(wellMiddle), wellMiddle) << "the corridor has no well";
+    // The corridor's floor reaches further back than the mysterious room's, whose passages stand there.
+    const engine::Vec2 backOfTheCorridor{2048, 1360};
+    EXPECT_EQ(nearestFloorPoint(backOfTheCorridor), backOfTheCorridor);
     for (int move = 0; move < 3; ++move) {
         room.iterationNR = 1;
         room.quickFadeChanges();
         clock().run(0.1);
         EXPECT_EQ(nodesUnder(room), nodes);
-        EXPECT_NE(nearestFloorPoint(wellMiddle), wellMiddle) << "the mysterious room's well is no floor";
+        EXPECT_NE(nearestFloorPoint(backOfTheCorridor), backOfTheCorridor) << "the mysterious room's floor";
     }
     room.iterationNR = 0;
     room.quickFadeChanges();
     clock().run(0.1);
-    EXPECT_EQ(nearestFloorPoint(wellMiddle), wellMiddle);
+    EXPECT_EQ(nearestFloorPoint(backOfTheCorridor), backOfTheCorridor);
     EXPECT_EQ(nodesUnder(room), nodes);
 }
 

@@ -378,6 +378,10 @@ void EndingBasement::activateSlidingPoppyBalcony() {
     Hero& vimble = hero();
     vimble.hideMe();
     vimble.deactivateCamera();
+    // The slide's picture lies under the boss-fight bat, which flies over it from the nav.
+    show(kCorridor, false);
+    show(kMysteriousRoom, false);
+    hideAllVariationSprites();
     show(kSlidePicture, true);
     hideSlimeIterations();
     hideAllWeapons();

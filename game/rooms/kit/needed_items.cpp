@@ -249,10 +249,6 @@ const std::vector<NeededItem>& neededItems() {
         {75, "the city museum", "the grail door's gate",
          [](const GameState& s) { return s.BG_CityMuseum_old_key != 10; },
          [](const GameState& s, const Inventory&) { return s.BG_CastleGraalDoor_Key3 != 10; }},
-        // The holy relic lures Poppy off the Grail; the basement, once entered, keeps the trace of it.
-        {72, "the secret society's holy relic", "Poppy in the grail room",
-         [](const GameState& s) { return s.BG_CitySecret_holy_relic != 10; },
-         [](const GameState& s, const Inventory&) { return s.BG_EndingBasement_start == 1; }},
     };
     return table;
 }
