@@ -121,8 +121,13 @@ void SlidingPuzzle::playSFX() {
 }
 
 void SlidingPuzzle::AfterSuccessAnim() {
+    tellRoomAndClose(&RoomScript::puzzleSolved);
+}
+
+// The room that opened the view hears of the ending first; then the view closes, and the board with it.
+void SlidingPuzzle::tellRoomAndClose(void (RoomScript::*tell)()) {
     CloseUpView* zoom = view();
-    if (auto* room = zoom ? dynamic_cast<RoomScript*>(zoom->roomScript()) : nullptr) room->puzzleSolved();
+    if (auto* room = zoom ? dynamic_cast<RoomScript*>(zoom->roomScript()) : nullptr) (room->*tell)();
     if (zoom)
         zoom->deactivate();
     else
@@ -199,12 +204,7 @@ void SlidingPuzzle::game_finished() {
 
 void SlidingPuzzle::puzzleIntervention() {
     finishAllTiles();
-    CloseUpView* zoom = view();
-    if (auto* room = zoom ? dynamic_cast<RoomScript*>(zoom->roomScript()) : nullptr) room->interruption();
-    if (zoom)
-        zoom->deactivate();
-    else
-        deactivate();
+    tellRoomAndClose(&RoomScript::interruption);
 }
 
 // --- a bar -----------------------------------------------------------------------------------------

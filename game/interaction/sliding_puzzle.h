@@ -24,6 +24,7 @@ namespace game {
 
 class CloseUpView;
 class PuzzleTile;
+class RoomScript;
 class SaveService;
 
 class SlidingPuzzle : public engine::Node2D {
@@ -73,6 +74,7 @@ class SlidingPuzzle : public engine::Node2D {
     void finishAllTiles();
     void placeTiles();
     CloseUpView* view() const;
+    void tellRoomAndClose(void (RoomScript::*tell)());
     SaveService* saveService() const;
 
     Neighbours near_;
