@@ -59,6 +59,7 @@ std::string helpText() {
            "  --monkey N            send N random taps, holds and drags; fail on a crash or a stuck lock\n"
            "  --keep-saves DIR      with --play: keep a copy of the save files after every save, in\n"
            "                        DIR/001, DIR/002, ... with DIR/saves.tsv saying when each was written\n"
+           "  --room-shots DIR      with --play: a picture of each room the script enters, DIR/<room>.png\n"
            "  --sweep-saves DIR     continue a fresh game from every save kept in DIR: input must be free\n"
            "                        within 30 s and a monkey run (--monkey N actions, default 300) hold\n"
            "  --monkey-soak N       with --sweep-saves DIR: N random actions across the game instead,\n"
@@ -113,6 +114,8 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
             if (!value(o.checkFrames)) return r;
         } else if (a == "--keep-saves") {
             if (!value(o.keepSaves)) return r;
+        } else if (a == "--room-shots") {
+            if (!value(o.roomShots)) return r;
         } else if (a == "--sweep-saves") {
             if (!value(o.sweepSaves)) return r;
             o.headless = true;
@@ -186,6 +189,8 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
         r.error = "--check-frames checks a window: leave out --headless, --play and --screenshot";
     else if (!o.keepSaves.empty() && o.playScript.empty())
         r.error = "--keep-saves keeps the saves of a play script: give --play FILE";
+    else if (!o.roomShots.empty() && o.playScript.empty())
+        r.error = "--room-shots pictures the rooms a play script enters: give --play FILE";
     else if (o.soak && o.sweepSaves.empty())
         r.error = "--monkey-soak plays from the saves a run kept: give --sweep-saves DIR";
     else if (o.soak && o.monkey)

@@ -26,6 +26,7 @@ struct Options {
     std::optional<int> language;
     std::optional<int> monkey;      // --monkey N
     std::string keepSaves;          // --keep-saves DIR: with --play, a copy of every save written
+    std::string roomShots;          // --room-shots DIR: with --play, a picture of each room entered
     std::string sweepSaves;         // --sweep-saves DIR: resume every save kept there
     std::optional<long long> soak;  // --monkey-soak N: N actions across the game, from --sweep-saves DIR
     int shard = 0, shards = 1;      // --shard K/N: with --sweep-saves, every Nth save from the Kth

@@ -102,8 +102,8 @@ int runPlay(const Run& run) {
     const auto lineStarts = [&where](const app::PlayLine& line) {
         where = "line " + std::to_string(line.number) + ": " + line.text;
     };
-    const app::PlayResult result =
-        app::runPlayScript(session, *lines, options.playScript, options.resume, lineStarts);
+    const app::PlayResult result = app::runPlayScript(session, *lines, options.playScript, options.resume,
+                                                      lineStarts, options.roomShots);
     if (keeper) {
         std::printf("kept %d saves in %s\n", keeper->kept(), options.keepSaves.c_str());
         if (!keeper->problem().empty()) return report("play", false, keeper->problem(), result.linesRun);

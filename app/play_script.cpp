@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -195,6 +196,10 @@ struct Runner {
     std::size_t soundsBeforeAction = 0;         // the sounds played before the last action
     bool wasLocked = false;                     // the lock as the last step left it
     std::string storyFault;                     // a needed item lost at an unlock
+    std::filesystem::path roomShots;            // where a picture of each room entered goes, if anywhere
+    std::set<std::string> roomsShot;
+    std::string shownRoom;  // the room on screen, and since when
+    double shownSince = 0.0;
 
     HeadlessSession& session() { return *current; }
     int savesAsked() {
@@ -215,9 +220,31 @@ struct Runner {
         clock().setStepObserver([this] {
             noteShownRow();
             checkAtUnlock();
+            shootNewRoom();
         });
         wasLocked = false;
         return true;
+    }
+
+    // A room's picture, once, when it has been on screen long enough to have faded in and settled.
+    void shootNewRoom() {
+        static constexpr double kSettleSeconds = 2.5;
+        if (roomShots.empty()) return;
+        const std::string room = root().get("BGimgNR").toString();
+        const double now = session().tree().time();
+        if (room != shownRoom) {
+            shownRoom = room;
+            shownSince = now;
+        }
+        if (room.empty() || roomsShot.count(room) || now - shownSince < kSettleSeconds) return;
+        roomsShot.insert(room);
+        if (!pictures) pictures = std::make_unique<sdl::SdlSession>(0);
+        std::string error;
+        const engine::Vec2 size = options.windowSize;
+        std::filesystem::create_directories(roomShots);
+        if (!sdl::savePicture(session(), {}, (roomShots / (room + ".png")).string(), int(size.x), int(size.y),
+                              error))
+            std::fprintf(stderr, "play: no picture of %s: %s\n", room.c_str(), error.c_str());
     }
 
     // At every unlock: no needed item may be lost. The test hall that stands in for the first room
@@ -853,9 +880,11 @@ std::optional<std::vector<PlayLine>> readPlayScript(const std::string& path, std
 
 PlayResult runPlayScript(const SessionOptions& options, const std::vector<PlayLine>& lines,
                          const std::string& fileLabel, bool resumeAfterUnlock,
-                         const std::function<void(const PlayLine&)>& lineStarts) {
+                         const std::function<void(const PlayLine&)>& lineStarts,
+                         const std::filesystem::path& roomShots) {
     PlayResult result;
-    Runner runner{options, resumeAfterUnlock, nullptr, nullptr, {}, nullptr, {}, {}, 0, false, {}};
+    Runner runner{options, resumeAfterUnlock, nullptr, nullptr, {}, nullptr, {}, {}, 0, false,
+                  {},      roomShots,         {},      {},      0.0};
     if (!runner.startSession()) {
         result.ok = false;
         result.failure = fileLabel + ": the game did not start: " + runner.why;

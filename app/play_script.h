@@ -2,6 +2,7 @@
 // Play scripts: plain text, one command a line, run against a headless game on the fixed
 // clock. A line that does not hold stops the run with its line number.
 
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -42,9 +43,11 @@ std::optional<std::vector<PlayLine>> readPlayScript(const std::string& path, std
 // With `resumeAfterUnlock`, every wait-unlocked is followed by a restart from the save files and the
 // start screen's continue; the room must come back playable (unlocked, the hero shown), and the hero is
 // put back where he stood (his place is not saved) before the script goes on.
-// `lineStarts`, when given, hears of each line before it runs.
+// `lineStarts`, when given, hears of each line before it runs. With `roomShots`, a picture of each room
+// the run enters is written there once (`<room>.png`), a few seconds after its first entry.
 PlayResult runPlayScript(const SessionOptions& options, const std::vector<PlayLine>& lines,
                          const std::string& fileLabel, bool resumeAfterUnlock = false,
-                         const std::function<void(const PlayLine&)>& lineStarts = {});
+                         const std::function<void(const PlayLine&)>& lineStarts = {},
+                         const std::filesystem::path& roomShots = {});
 
 }  // namespace app

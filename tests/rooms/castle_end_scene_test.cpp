@@ -36,20 +36,6 @@ class CastleEndSceneRoom : public roomkit::RoomKit {
         return node && node->isVisible();
     }
     bool wingsHeard() { return bat().getNodeAs<engine::AudioPlayer>("BatPlayer")->isPlaying(); }
-    bool heard(const std::string& file) {
-        for (const char* player : {"SFX1", "SFX2", "SFX3"}) {
-            const auto* p = root().getNodeAs<engine::AudioPlayer>(player);
-            if (p && p->stream() == file) return true;
-        }
-        return false;
-    }
-    void forgetSounds() {
-        for (const char* player : {"SFX1", "SFX2", "SFX3"})
-            if (auto* p = root().getNodeAs<engine::AudioPlayer>(player)) {
-                p->stop();
-                p->setStream("");
-            }
-    }
 };
 
 TEST_F(CastleEndSceneRoom, TheEndingBatTakesTheViewShowsItsSideAndTurnsBackIntoTheCountWhereItLands) {

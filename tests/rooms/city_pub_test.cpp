@@ -26,20 +26,6 @@ class CityPubRoom : public roomkit::RoomKit {
         const engine::Node* node = root().getNode(kRoom + path);
         return node && node->isVisible();
     }
-    bool heard(const std::string& file) {
-        for (const char* player : {"SFX1", "SFX2", "SFX3"}) {
-            const auto* p = root().getNodeAs<engine::AudioPlayer>(player);
-            if (p && p->stream() == file) return true;
-        }
-        return false;
-    }
-    void forgetSounds() {
-        for (const char* player : {"SFX1", "SFX2", "SFX3"})
-            if (auto* p = root().getNodeAs<engine::AudioPlayer>(player)) {
-                p->stop();
-                p->setStream("");
-            }
-    }
     // The scene's animation without its method tracks, as a scene that forgot them would have it.
     void dropCalls(const std::string& player, const std::string& name) {
         auto* p = root().getNodeAs<engine::AnimationPlayer>(kRoom + player);

@@ -123,4 +123,27 @@ TEST(NeededItems, ZaraIsLostOnceTheOpeningHasLedAnywhereButIntoTheTutorial) {
     }
 }
 
+// The last scene ends the story: an empty bag there, or on the start screen after its credits, loses
+// nothing; the same bag anywhere before it does.
+TEST(NeededItems, NothingIsNeededOnceTheStoryReachesItsLastScene) {
+    struct Case {
+        const char* room;
+        const char* lastRoom;
+        bool anyLost;
+    } cases[] = {
+        {"Nav_CastleEndScene", nullptr, false},
+        {"Nav50", "Nav_CastleEndScene", false},
+        {"Nav_EndingBossFight", nullptr, true},
+    };
+    for (const Case& c : cases) {
+        game::GameState state;
+        state.BG_CastleBedroom_GameStartCutscene = 1;
+        state.BG_CastleBedroom_cheeseplate = 10;  // the rat caught long ago, and no longer held
+        state.BGimgNR = c.room;
+        if (c.lastRoom) state.lastGameRoom = c.lastRoom;
+        const game::Inventory inventory;
+        EXPECT_EQ(!game::lostItems(game::neededItems(), state, inventory).empty(), c.anyLost) << c.room;
+    }
+}
+
 }  // namespace

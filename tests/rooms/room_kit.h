@@ -12,6 +12,7 @@
 #include "app/headless_session.h"
 #include "backends/posix/posix_storage.h"
 #include "engine/canvas/draw_list.h"
+#include "engine/media/audio_player.h"
 #include "game/interaction/hotspot.h"
 #include "game/interaction/speech_frame.h"
 #include "game/rooms/kit/room_frame.h"
@@ -110,6 +111,23 @@ class RoomKit : public ::testing::Test {
     // Ends the line that is shown, as a skip does.
     void finishLine() {
         if (speech().isVisible()) speech().hideMe();
+    }
+
+    // Whether one of the root's three sound players holds `file` (the last sound each played).
+    bool heard(const std::string& file) {
+        for (const char* player : {"SFX1", "SFX2", "SFX3"}) {
+            const auto* p = root().getNodeAs<engine::AudioPlayer>(player);
+            if (p && p->stream() == file) return true;
+        }
+        return false;
+    }
+    // Empties the three sound players, so that `heard` tells only of what plays next.
+    void forgetSounds() {
+        for (const char* player : {"SFX1", "SFX2", "SFX3"})
+            if (auto* p = root().getNodeAs<engine::AudioPlayer>(player)) {
+                p->stop();
+                p->setStream("");
+            }
     }
 
     bool waitUnlocked(double seconds = 15.0) {
