@@ -129,4 +129,18 @@ TEST_F(BasementRoom, TheDecorStepsOncePerShuffleOfTheGamesSource) {
     }
 }
 
+// With the debug switch on, every set-up places the hero at the debug marker, whatever the stage.
+TEST_F(BasementRoom, TheDebugSwitchPlacesTheHeroAtTheDebugMarkerInEverySetUp) {
+    EndingBasement& room = enterFromTheGrailRoom();
+    ASSERT_TRUE(waitUnlocked(60));
+    state().DEBUG_MODE = true;
+    const auto* marker = room.getNodeAs<engine::Node2D>("positions/debugposition");
+    ASSERT_NE(marker, nullptr);
+    for (int place : {1, 0}) {
+        room.iterationNR = place;
+        room.quickFadeChanges();
+        EXPECT_EQ(hero().globalPosition(), marker->globalPosition()) << "place " << place;
+    }
+}
+
 }  // namespace
