@@ -135,12 +135,13 @@ void SlidingPuzzle::tellRoomAndClose(void (RoomScript::*tell)()) {
 }
 
 // The view closes without an unlock (and so without the autosave): the move count is saved here, so
-// that quitting the game never wipes the leader's count.
+// that quitting the game never wipes the leader's count. Not once solved: the key is not in hand until
+// the room's chain ends, and that end saves.
 void SlidingPuzzle::deactivate() {
     if (leaving_) return;
     leaving_ = true;
     save_PuzzleFile();
-    if (SaveService* saver = saveService()) saver->save_saveFile();
+    if (SaveService* saver = saveService(); saver && !solved_) saver->save_saveFile();
     queueFree();
 }
 
@@ -192,6 +193,7 @@ void SlidingPuzzle::finishAllTiles() {
 }
 
 void SlidingPuzzle::game_finished() {
+    solved_ = true;
     finishAllTiles();
     lockDownGame();
     auto* anim = getNodeAs<engine::AnimationPlayer>("anim");

@@ -81,6 +81,7 @@ class SlidingPuzzle : public engine::Node2D {
     SlidingBoard start_;
     SlidingBoard board_;
     bool leaving_ = false;
+    bool solved_ = false;  // a bar went out: the room's chain saves when it ends
 };
 
 // One bar: it slides along its own axis (horizontal when its name holds an H) while held.
