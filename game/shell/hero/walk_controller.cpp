@@ -214,7 +214,11 @@ void WalkController::handletherelease() {
         }
         return;
     }
-    if (!unlockable || inspectBlocker) return;
+    // The first moments of a description take no tap; an item carried out of the bar is still let go,
+    // or the drag would hang over the room with input locked.
+    const InventoryDragProxy* drag = dragProxy();
+    const bool itemCarried = drag && drag->isVisible();
+    if (!unlockable || (inspectBlocker && !itemCarried)) return;
     unlockable = false;
     dismissWhileLocked(currentEvent_);
 }
