@@ -220,6 +220,7 @@ struct Runner {
         clock().setStepObserver([this] {
             noteShownRow();
             checkAtUnlock();
+            checkOneRoom();
             shootNewRoom();
         });
         wasLocked = false;
@@ -258,6 +259,20 @@ struct Runner {
             if (!lost.empty()) storyFault = lost.front();
         }
         wasLocked = locked;
+    }
+
+    // One room at a time: a second copy of a room under nav would draw a picture the story has left.
+    void checkOneRoom() {
+        if (!storyFault.empty()) return;
+        const engine::Node* nav = root().getNode("nav");
+        if (!nav) return;
+        std::vector<std::string> rooms;
+        nav->forEachChild([&](const engine::Node& child) {
+            if (child.name().rfind("Nav", 0) == 0 && !child.isQueuedForDeletion())
+                rooms.push_back(child.name());
+        });
+        if (rooms.size() > 1)
+            storyFault = "two rooms stand under nav at once: " + rooms[0] + " and " + rooms[1];
     }
 
     // Strict mode: a call by name that found no method, or a lost item, fails the line that caused it.

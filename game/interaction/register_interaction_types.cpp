@@ -6,6 +6,7 @@
 #include "game/interaction/bat/ending_bat.h"
 #include "game/interaction/close_up/close_up_shield.h"
 #include "game/interaction/close_up/close_up_view.h"
+#include "game/interaction/close_up/touch_puzzle.h"
 #include "game/interaction/exploration_marker.h"
 #include "game/interaction/hint_panel.h"
 #include "game/interaction/hotspot.h"
@@ -40,6 +41,7 @@ void registerInteractionTypes(engine::TypeRegistry& registry) {
     registry.add<TopicMenu>();
     registry.add<CloseUpView>();
     registry.add<CloseUpShield>();
+    registry.add<TouchPuzzle>();
     registry.add<CompanionBat>();
     registry.add<EndingBat>();
     registry.add<BossFightBat>();

@@ -37,15 +37,6 @@ class CityPubRoom : public roomkit::RoomKit {
         });
         p->addAnimation(std::move(silent));
     }
-    // Skips every line until the scene unlocks, as an impatient player does.
-    bool skipThrough(double seconds) {
-        return clock().runUntil(
-            [&] {
-                finishLine();
-                return !lock().isVisible() && !root().getNode("nav")->isProcessing();
-            },
-            seconds);
-    }
     void visited() { state().BG_CityPub_start = game::CityPub::kVisited; }
 };
 

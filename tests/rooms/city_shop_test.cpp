@@ -37,15 +37,6 @@ class CityShopAndDocks : public roomkit::RoomKit {
         const engine::Node* node = root().getNode(path);
         return node && node->isVisible();
     }
-    // Skips every line until the scene unlocks, as an impatient player does.
-    bool skipThrough(double seconds) {
-        return clock().runUntil(
-            [&] {
-                finishLine();
-                return !lock().isVisible() && !root().getNode("nav")->isProcessing();
-            },
-            seconds);
-    }
 };
 
 TEST_F(CityShopAndDocks, BothScenesHoldWhatTheirScriptsRelyOn) {

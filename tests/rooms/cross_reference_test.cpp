@@ -97,7 +97,7 @@ std::set<long long> hotspotIdsOfTheRooms() {
 }
 
 // Hotspots of the city rooms whose scenes are not built yet; each room takes its own off as it lands.
-const std::set<long long> kHotspotsOfRoomsNotBuilt{855, 857, 873, 877, 879};
+const std::set<long long> kHotspotsOfRoomsNotBuilt{};
 
 TEST(CrossReference, EveryItemUseRowNamesAHotspotThatStandsInARoom) {
     const std::set<long long> ids = hotspotIdsOfTheRooms();

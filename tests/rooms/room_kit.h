@@ -135,6 +135,16 @@ class RoomKit : public ::testing::Test {
                                 seconds);
     }
 
+    // Skips every line until the scene unlocks, as an impatient player does.
+    bool skipThrough(double seconds) {
+        return clock().runUntil(
+            [&] {
+                finishLine();
+                return !lock().isVisible() && !root().getNode("nav")->isProcessing();
+            },
+            seconds);
+    }
+
   private:
     posix::PosixStorage storage_;  // before the session, which keeps its saves there
     app::HeadlessSession session_;

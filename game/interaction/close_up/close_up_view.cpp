@@ -9,6 +9,7 @@
 #include "engine/core/timer.h"
 #include "engine/scene/scene_loader.h"
 #include "game/interaction/close_up/close_up_table.h"
+#include "game/interaction/close_up/touch_puzzle.h"
 #include "game/interaction/sliding_puzzle.h"
 #include "game/rooms/kit/room_script.h"
 #include "game/shell/hero/walk_controller.h"
@@ -264,6 +265,10 @@ void CloseUpView::onButtonRelease() {
             howToPlayStep();
             break;
         case kSarcophagusCloseUp:
+            // A judged panel has its outcome on the way: the button must not turn it into a wrong try.
+            if (const auto* panel = dynamic_cast<const TouchPuzzle*>(findChild("TouchPuzzle"));
+                panel && panel->locked())
+                break;
             sarkofagWrong();
             break;
         case kLockboxCloseUp:
@@ -349,8 +354,9 @@ void CloseUpView::sarkofagPuzzleDone() {
     sarkofagWrong();
 }
 
+// The result goes to the room that is current when the pause ends; with none it reaches nothing.
 void CloseUpView::_on_BGexitTimer_timeout() {
-    Node* room = bgImg_.get();
+    Node* room = currentRoomScript(*this);
     const char* result = sarkofagDone ? "sarkofagRight" : "sarkofagWrong";
     if (room && room->hasMethod(result)) room->call(result);
 }

@@ -342,11 +342,6 @@ int CityDocks::spokenRow(int row) const {
 
 // --- helpers ---------------------------------------------------------------------------------------
 
-void CityDocks::playIfThere(const std::string& playerPath, const std::string& animation) {
-    auto* player = getNodeAs<engine::AnimationPlayer>(playerPath);
-    if (player && player->hasAnimation(animation)) player->play(animation);
-}
-
 int CityDocks::draw(int low, int high) {
     return tree() ? tree()->random().range(low, high) : low;
 }

@@ -84,7 +84,6 @@ class CityDocks : public RoomFrame {
     void fishPause();
     void playDogIdle();
 
-    void playIfThere(const std::string& playerPath, const std::string& animation);
     int draw(int low, int high);
 
     int previousFishPlace_ = 0;

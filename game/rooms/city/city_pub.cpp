@@ -58,11 +58,6 @@ constexpr const char* kAquariumSound = "Sounds/GameSFX/Splash.ogg";
 constexpr const char* kFirstScream = "Sounds/GameSFX/ScreamPub_Vimble1.ogg";
 constexpr const char* kLaterScream = "Sounds/GameSFX/ScreamPub_Vimble2.ogg";
 
-int settled(int value, std::initializer_list<int> valid, int fallback) {
-    for (int v : valid)
-        if (value == v) return value;
-    return fallback;
-}
 }  // namespace
 
 const engine::ClassInfo& CityPub::staticClassInfo() {
@@ -664,11 +659,6 @@ void CityPub::playEye(const std::string& animation) {
     // The hatch always starts from its first frame.
     eye->stop();
     eye->play(animation);
-}
-
-void CityPub::playIfThere(const std::string& playerPath, const std::string& animation) {
-    auto* player = getNodeAs<engine::AnimationPlayer>(playerPath);
-    if (player && player->hasAnimation(animation)) player->play(animation);
 }
 
 // The camera hangs on the hero and takes his depth scale: the slide is measured on the street.

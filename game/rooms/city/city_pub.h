@@ -131,7 +131,6 @@ class CityPub : public RoomFrame {
     // --- helpers ---
     void playEye(const std::string& animation);
     void shutHatch();
-    void playIfThere(const std::string& playerPath, const std::string& animation);
     void slideCamera(double distance, double seconds);
     void resetCameraAtOnce();
     void playSound(const char* file);

@@ -50,11 +50,6 @@ constexpr double kSilent = -80.0;
 // The tar shows on the sign while the bat is away; the hero waits at the sign before the flight.
 constexpr double kTarShowsAfter = 4.0, kFlightAfterWalk = 0.6;
 
-int settled(int value, std::initializer_list<int> valid, int fallback) {
-    for (int v : valid)
-        if (value == v) return value;
-    return fallback;
-}
 }  // namespace
 
 const engine::ClassInfo& CityShop::staticClassInfo() {
@@ -505,11 +500,6 @@ void CityShop::showHanger() {
 
 long long CityShop::stockRemark() {
     return tree() ? tree()->random().range(1, 10) : 1;
-}
-
-void CityShop::playIfThere(const std::string& playerPath, const std::string& animation) {
-    auto* player = getNodeAs<engine::AnimationPlayer>(playerPath);
-    if (player && player->hasAnimation(animation)) player->play(animation);
 }
 
 void CityShop::needs(SceneNeeds& scene) const {

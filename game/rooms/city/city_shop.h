@@ -117,7 +117,6 @@ class CityShop : public RoomFrame {
     void museumPoster();
 
     // --- helpers ---
-    void playIfThere(const std::string& playerPath, const std::string& animation);
     void perchRaven();
     void showHanger();
     long long stockRemark();

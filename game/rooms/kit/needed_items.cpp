@@ -38,7 +38,7 @@ bool pastTheCastle(const GameState& s) {
 }
 
 // The rooms that use an item add how it is used up; until then it must be held.
-bool notYetUsed(const GameState&, const Inventory&) {
+[[maybe_unused]] bool notYetUsed(const GameState&, const Inventory&) {
     return false;
 }
 
@@ -117,7 +117,9 @@ const std::vector<NeededItem>& neededItems() {
         // The castle bedroom: the zombie rat until the cage has caught it, the walking stick from the
         // moment the count sits until it is taken, the wig once he is too weak to guard it.
         {76, "the castle bedroom, caught in the bird cage", "later in the castle",
-         [](const GameState& s) { return s.BG_CastleBedroom_cheeseplate != 10; }, notYetUsed},
+         [](const GameState& s) { return s.BG_CastleBedroom_cheeseplate != 10; },
+         // Let out by the theatre's cheese, where the brawl follows.
+         [](const GameState& s, const Inventory&) { return s.BG_CityTheater_cheese == 1; }},
         {90, "the castle bedroom, once the count sits", "the lever hole in the castle dungeon",
          [](const GameState& s) {
              return s.BG_CastleBedroom_dracula1 != 10 || s.BG_CastleBedroom_walking_stick != 10;
@@ -241,6 +243,14 @@ const std::vector<NeededItem>& neededItems() {
         {74, "the secret society's lockbox", "the grail door's gate",
          [](const GameState& s) { return s.BG_CitySecret_lockbox != 10; },
          [](const GameState& s, const Inventory&) { return s.BG_CastleGraalDoor_Key2 != 10; }},
+        // The museum: the ankh rolls out of the smashed urn and opens the sarcophagus' hatch; the
+        // necklace from the mummy is the jewels the theatre waits for.
+        {61, "the smashed urn in the city museum", "the sarcophagus' hatch",
+         [](const GameState& s) { return s.BG_CityMuseum_vase != 10 || s.BG_CityMuseum_cogwheel != 10; },
+         [](const GameState& s, const Inventory&) { return s.BG_CityMuseum_sarkofag != 0; }},
+        {97, "the sarcophagus in the city museum", "Victoria at the theatre's stage door",
+         [](const GameState& s) { return s.BG_CityMuseum_necklace != 10; },
+         [](const GameState& s, const Inventory&) { return s.BG_CityTheater_giveJewels == 2; }},
         // The holy relic lies free once Andrew has left the hideout; Poppy takes it in the grail room, and
         // the hero follows her down into the ending basement.
         {72, "the secret society's relic, once Andrew has gone", "Poppy in the grail room",

@@ -11,9 +11,11 @@
 #include "game/rooms/castle/castle_study.h"
 #include "game/rooms/castle/tutorial.h"
 #include "game/rooms/city/city_docks.h"
+#include "game/rooms/city/city_museum.h"
 #include "game/rooms/city/city_pub.h"
 #include "game/rooms/city/city_secret.h"
 #include "game/rooms/city/city_shop.h"
+#include "game/rooms/city/city_theater.h"
 #include "game/rooms/endings/ending_basement.h"
 #include "game/rooms/endings/ending_boss_fight.h"
 #include "game/rooms/kit/room_frame.h"
@@ -40,6 +42,8 @@ void registerRoomTypes(engine::TypeRegistry& registry) {
     registry.add<CastleStudy>();
     registry.add<CastleEndScene>();
     registry.add<CityPub>();
+    registry.add<CityMuseum>();
+    registry.add<CityTheater>();
     registry.add<CitySecret>();
     registry.add<CityShop>();
     registry.add<CityDocks>();

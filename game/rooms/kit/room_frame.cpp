@@ -442,6 +442,17 @@ void RoomFrame::refresh(const std::string& hotspotName) {
     hotspot(hotspotName).loadState();
 }
 
+void RoomFrame::playIfThere(const std::string& playerPath, const std::string& animation) {
+    auto* player = getNodeAs<engine::AnimationPlayer>(playerPath);
+    if (player && player->hasAnimation(animation)) player->play(animation);
+}
+
+int RoomFrame::settled(int value, std::initializer_list<int> valid, int fallback) {
+    for (int v : valid)
+        if (value == v) return value;
+    return fallback;
+}
+
 std::optional<TopicMenuChoice> RoomFrame::topicMenu(long long code) {
     return topicMenuFor(name(), code, state());
 }

@@ -209,6 +209,10 @@ class RoomFrame : public RoomScript {
     void quickFade(QuickFade length);
     // Asks a hotspot to re-read its state number after the room changed it.
     void refresh(const std::string& hotspotName);
+    // Plays the animation where the scene has it; a character the scene leaves out stays still.
+    void playIfThere(const std::string& playerPath, const std::string& animation);
+    // A state number from a save: `value` if the story can reach it, else the nearest state it knows.
+    static int settled(int value, std::initializer_list<int> valid, int fallback);
 
   private:
     static constexpr int kPickupTimer = 0;

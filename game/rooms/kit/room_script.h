@@ -49,7 +49,8 @@ class RoomScript : public engine::Node2D {
     virtual void animationWaveAway() {}
     // A companion bat's flight ends the story here: the credits roll.
     virtual void RollCredits() {}
-    // The lockbox puzzle: solved (after its success animation), or broken off by someone watching.
+    // A puzzle in a close-up (the lockbox, the sarcophagus' panel): solved (after its success animation),
+    // or broken off by someone watching.
     virtual void puzzleSolved() {}
     virtual void interruption() {}
     // The cut-scene video node's clip `video` has ended and the node is hidden again.
