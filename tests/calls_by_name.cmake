@@ -18,7 +18,6 @@ set(ALLOWED
   "game/interaction/speech_frame.cpp|unlockScene"
   "game/shell/hero/walk_controller.cpp|unlockScene"
   "game/shell/hero/walk_controller.cpp|displayDialog"
-  "game/rooms/kit/room_exceptions.cpp|unlockScene"
   "game/shell/root/game_root.cpp|save_game"
   "game/text/translations.cpp|*"
   "game/text/translations.cpp|readyFromTranslation"

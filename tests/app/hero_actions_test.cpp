@@ -95,12 +95,14 @@ TEST_F(HeroActionsTest, UsingTheGestureItemsKeepsTheInventory) {
     EXPECT_TRUE(root().inventory().inventoryArray.empty());
 }
 
-TEST_F(HeroActionsTest, LeavingForARoomThatSetsTheRestartFlagAgainClearsItFirst) {
-    lock().setRestartStuffFlag(true);
-    hero().useEntre("Nav_CityPub");
-    EXPECT_TRUE(lock().restartStuffFlag());
-    hero().useEntre("Nav_CastleHallway");
-    EXPECT_FALSE(lock().restartStuffFlag());
+// The room that comes in clears the restart flag if it says so (tests/rooms/restart_flag_test.cpp); the
+// walk out leaves it to the room being left while its fade runs.
+TEST_F(HeroActionsTest, LeavingKeepsTheRestartFlagForTheRoomBeingLeft) {
+    for (const char* room : {"Nav_CityPub", "Nav_CastleHallway"}) {
+        lock().setRestartStuffFlag(true);
+        hero().useEntre(room);
+        EXPECT_TRUE(lock().restartStuffFlag()) << room;
+    }
 }
 
 class BatPlacementTest : public HeroActionsTest, public ::testing::WithParamInterface<engine::Vec2> {

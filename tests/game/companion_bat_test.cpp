@@ -213,6 +213,7 @@ TEST_F(CompanionBatTest, EveryFlightEndsTheWayItsStoryNeeds) {
             run(0.65);
             EXPECT_EQ(room->placings, placings + 1) << "the room may place the hero";
             EXPECT_EQ(heroBody(), "TurnToMan");
+            EXPECT_TRUE(realHero->getNode("LightNode/Face")->isVisible()) << "he turns back with his head";
             run(1.0);
             EXPECT_FALSE(smoke().isVisible());
             EXPECT_NEAR(heroAlpha(), 1.0, 1e-6) << "the hero is back in sight";

@@ -1,10 +1,8 @@
 // The screen fader of the main tree on the fixed clock: a room change at the black point, quick fades
-// with and without the room's changes, one fade at a time; and which rooms are entered with the
-// lock's restartStuff flag cleared.
+// with and without the room's changes, one fade at a time.
 
 #include <gtest/gtest.h>
 
-#include "game/rooms/kit/room_exceptions.h"
 #include "game/rooms/kit/room_script.h"
 #include "game/shell/hero/hero.h"
 #include "game/shell/root/screen_fader.h"
@@ -121,14 +119,6 @@ TEST_F(ScreenFaderTest, OneFadeAtATime) {
     real->fadeOUT();
     run(1.0);
     EXPECT_TRUE(clear());
-}
-
-TEST(RestartFlag, FourRoomsAreEnteredWithItCleared) {
-    for (const char* room :
-         {"Nav_CastleHallway", "Nav_CastleBedroom", "Nav_CastleStudy", "Nav_CastleDungeon"})
-        EXPECT_TRUE(game::entersWithRestartFlagCleared(room)) << room;
-    for (const char* room : {"Nav_CityPub", "Nav_Tutorial", "Nav50", "Nav_CastleBalcony", ""})
-        EXPECT_FALSE(game::entersWithRestartFlagCleared(room)) << room;
 }
 
 }  // namespace

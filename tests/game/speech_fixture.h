@@ -22,6 +22,7 @@
 #include "engine/core/timer.h"
 #include "engine/media/audio_device.h"
 #include "game/interaction/speech_frame.h"
+#include "game/rooms/castle/castle_bedroom.h"
 #include "game/rooms/kit/room_exceptions.h"
 #include "game/rooms/kit/room_script.h"
 #include "game/shell/hero/hero.h"

@@ -409,7 +409,7 @@ TEST(SpeechFrame, LongLinesAtMarkersNearAnEdgeStayInsideTheWindow) {
 
 TEST(SpeechFrame, DraculaStandsWhereTheStoryHasHim) {
     using Rule = std::string (*)(const engine::Node&);
-    const Rule bedroom = game::bedroomGrandfatherMarker;
+    const Rule bedroom = game::CastleBedroom::grandfatherMarker;
     const Rule endScene = game::endSceneGrandfatherMarker;
     struct Case {
         Rule script;

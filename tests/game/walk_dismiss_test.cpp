@@ -186,19 +186,24 @@ TEST(WalkDismiss, TheTopicMenuClosesWithoutAChoiceAndUnlocksWithASaveExceptInThe
     }
 }
 
-TEST(WalkDismiss, TheFirstTopicMenuDismissedEndsTheTutorialStartBeforeTheSave) {
+// The room's hook runs before the dismissal's own unlock, so that its save records what the hook changed
+// (the tutorial's opening is over); the tutorial's rule itself is tested on the real room.
+TEST(WalkDismiss, TheRoomsDismissalHookRunsBeforeTheSave) {
     LockedWorld w;
-    w.room->tutorial = true;  // the tutorial's hook
     w.root->state["BG_Tutorial_start"] = 0;
+    int unlocksBeforeHook = -1;
+    w.room->onMenuDismissed = [&] {
+        unlocksBeforeHook = w.root->unlocks;
+        w.root->state["BG_Tutorial_start"] = 1;
+    };
     w.menu->show();
     w.runner.tap({900, 1500});
-    EXPECT_EQ(w.root->state["BG_Tutorial_start"], engine::Variant(1));
-    // The hook's own unlock and the dismissal's: every save records the opening as over.
-    EXPECT_EQ(w.root->tutorialStartAtUnlocks, (std::vector<engine::Variant>(2, engine::Variant(1))));
+    EXPECT_EQ(unlocksBeforeHook, 0);
+    EXPECT_EQ(w.root->tutorialStartAtUnlocks, (std::vector<engine::Variant>(1, engine::Variant(1))));
     w.menu->show();
     w.nav->unlockable = true;
     w.runner.tap({900, 1500});
-    EXPECT_EQ(w.root->unlocks, 3) << "later dismissals unlock once, as anywhere";
+    EXPECT_EQ(w.root->unlocks, 2) << "each dismissal unlocks once";
 }
 
 TEST(WalkDismiss, EachCloseUpKindClosesItsOwnWay) {

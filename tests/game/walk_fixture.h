@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,7 +15,6 @@
 #include "engine/core/scene_tree.h"
 #include "engine/core/timer.h"
 #include "engine/nav/nav_polygon.h"
-#include "game/rooms/kit/room_exceptions.h"
 #include "game/rooms/kit/room_script.h"
 #include "game/shell/hero/hero.h"
 #include "game/shell/hero/walk_controller.h"
@@ -108,12 +108,13 @@ class StubRoom : public game::RoomScript {
     std::vector<long long> steps;
     bool robed = false;
     bool releasesLockOnDismissedMenu = true;
-    bool tutorial = false;
+    // What the room does when its topic menu is closed without a choice (the tutorial ends its opening).
+    std::function<void()> onMenuDismissed;
     void clickControl(long long row) override { steps.push_back(row); }
     bool heroWearsRobe() const override { return robed; }
     bool dismissedMenuReleasesLock() const override { return releasesLockOnDismissedMenu; }
     void topicMenuDismissed() override {
-        if (tutorial) game::tutorialOpeningEndsOnDismissedMenu(*this);
+        if (onMenuDismissed) onMenuDismissed();
     }
     std::vector<int> afterZoom;
     void startAfterZoom(int n) override { afterZoom.push_back(n); }

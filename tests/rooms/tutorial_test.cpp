@@ -1,10 +1,16 @@
 // The tutorial as the game has it (not the test hall's stand-in): what a return shows once Zara is in
-// her bowl, and a coffin that stays still once the shot has opened it.
+// her bowl, a coffin that stays still once the shot has opened it, and Franco's first menu closed
+// without a choice.
 
 #include "room_kit.h"
 
+#include <fstream>
+#include <iterator>
+
 #include "engine/core/animation.h"
 #include "engine/core/timer.h"
+#include "game/interaction/topic_menu/topic_menu.h"
+#include "game/shell/save/save_files.h"
 #include "game/shell/state/game_state.h"
 
 namespace {
@@ -136,6 +142,36 @@ TEST_F(TutorialRoom, TheCoffinHoldsStillWhileFrancosMenuIsOpenButKeepsItsTime) {
     auto* knocking = room.getNodeAs<engine::Timer>("coffin/timerKnock");
     ASSERT_NE(knocking, nullptr);
     EXPECT_FALSE(knocking->isStopped());
+}
+
+// Closing Franco's first menu without a choice ends the opening, and the save that the close makes says
+// so (or Continue would play the opening again); a later close changes nothing of it.
+TEST_F(TutorialRoom, ClosingFrancosFirstMenuWithoutAChoiceEndsTheOpeningInTheSave) {
+    setUpFreePlay();
+    game::RoomFrame& room = enter("Nav_Tutorial", "Nav_CastleBedroom");
+    ASSERT_TRUE(waitUnlocked());
+    const auto savedStart = [&] {
+        std::ifstream file(session().options().dataDir / game::kStateFileName);
+        const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        game::GameState saved;
+        game::applyStateFile(text, saved);
+        return saved.BG_Tutorial_start;
+    };
+    auto* menu = root().getNodeAs<game::TopicMenu>("nav/dialogInterface");
+    ASSERT_NE(menu, nullptr);
+    state().BG_Tutorial_start = 0;  // as during the opening, before the first talk
+    for (int close = 1; close <= 2; ++close) {
+        SCOPED_TRACE(close);
+        tap(room, "coffin");
+        ASSERT_TRUE(clock().runUntil([&] { return menu->isVisible() && !speech().isVisible(); }, 20.0));
+        clock().run(1.0);
+        const engine::Vec2 at = engine::canvasTransformOf(*menu).apply({0, 0});
+        clock().tap({at.x, std::min(at.y + 700.0, 1850.0)});  // beside the buttons, on the floor
+        ASSERT_TRUE(waitUnlocked());
+        EXPECT_FALSE(menu->isVisible());
+        EXPECT_EQ(state().BG_Tutorial_start, 1);
+        EXPECT_EQ(savedStart(), 1);
+    }
 }
 
 }  // namespace

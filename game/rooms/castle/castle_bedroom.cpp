@@ -3,10 +3,10 @@
 #include "engine/core/log.h"
 #include "game/interaction/speech_frame.h"
 #include "game/interaction/topic_menu/topic_menu.h"
-#include "game/rooms/kit/room_exceptions.h"
 #include "game/shell/hero/hero.h"
 #include "game/shell/root/game_root.h"
 #include "game/shell/root/input_lock.h"
+#include "game/shell/root/room_calls.h"
 
 namespace game {
 
@@ -80,21 +80,26 @@ void CastleBedroom::story() {
 
 // --- set-up --------------------------------------------------------------------------------------
 
-void CastleBedroom::prepare() {
-    requireScenePlayers();
-    for (const char* player : {"machine/anim", "ratMove/anim"}) {
-        engine::AnimationPlayer& p = anim(player);
-        if (!p.isConnected("animation_finished", *this, "_on_anim_animation_finished"))
-            p.connect("animation_finished", *this, "_on_anim_animation_finished");
-    }
+// Every animation the story waits on must be in the scene: a missing one would leave the room locked,
+// so it is reported when the room loads.
+void CastleBedroom::needs(SceneNeeds& scene) const {
+    scene.waitsOn("machine/anim", "LightUp")
+        .waitsOn("ratMove/anim", "RatRun")
+        .plays("rat/anim", "Idle")
+        .plays("machine/vev/anim", "turnVev")
+        .plays("FrancoContainer/Franco/anim", "FrancoIdle")
+        .plays("FrancoContainer/Franco/anim", "FrancoTalk")
+        .plays("franco/Arm/anim", "ArmRead")
+        .plays("franco/Arm/anim", "ArmIdle")
+        .plays("franco/Head/anim", "HeadTalk")
+        .plays("dracula1/head/anim", "Talk")
+        .plays("dracula2/head/anim", "Sit_IdleBack")
+        .plays("dracula3/head/anim", "Sleep_Idle");
 }
 
-void CastleBedroom::setUpScene() {
-    hero().calculatelocalBG();
-    checkActivateDialogHelper();
-    playRoomMusic();
-    lock().setRestartStuffFlag(true);
-    restoreLook();
+// The opening on a new game, the arrival on the first return, else free play; the count where the
+// story has him.
+void CastleBedroom::entry() {
     if (state().BG_CastleBedroom_GameStartCutscene == 0)
         playOpening();
     else if (state().BG_CastleBedroom_start == 0)
@@ -105,8 +110,9 @@ void CastleBedroom::setUpScene() {
     if (state().BG_CastleBedroom_GameStartCutscene == 0) state().BG_CastleBedroom_GameStartCutscene = 1;
 }
 
-// The plate, the cage, the rat and the machine as the puzzle left them.
+// The new-topic markers, and the plate, the cage, the rat and the machine as the puzzle left them.
 void CastleBedroom::restoreLook() {
+    checkActivateDialogHelper();
     show("spriteCheese", state().BG_CastleBedroom_cheeseplate != kDone);
     show("spriteCage", false);
     if (state().BG_CastleBedroom_rat == 0) anim("rat/anim").play("Idle");
@@ -279,36 +285,42 @@ void CastleBedroom::restartStuff() {
 }
 
 std::string CastleBedroom::speakerMarker(int speaker) const {
-    if (speaker == 2) return bedroomGrandfatherMarker(*this);
+    if (speaker == 2) return grandfatherMarker(*this);
     return RoomFrame::speakerMarker(speaker);
+}
+
+std::string CastleBedroom::grandfatherMarker(const engine::Node& room) {
+    const auto notDone = [&room](const char* pose) { return rootState(room, pose).toInt() != kDone; };
+    std::string marker = "positions/poschar2";
+    if (notDone("BG_CastleBedroom_dracula1")) marker = "positions/poschar4";
+    if (notDone("BG_CastleBedroom_dracula2")) marker = "positions/poscharSitting";
+    if (notDone("BG_CastleBedroom_dracula3")) marker = "positions/poscharInBed";
+    return marker;
 }
 
 // --- the re-animator -----------------------------------------------------------------------------
 
-// The crank is in: the machine hums, its lights flare, and the rat inside wakes.
+// The crank is in: the machine hums, its lights flare, and the rat inside wakes and runs to the cheese.
 void CastleBedroom::powerTheMachine() {
     state().BG_CastleBedroom_machine = 1;
     show("machine/vev", true);
     show("machine/spriteRat", false);
     anim("machine/vev/anim").play("turnVev");
-    anim("machine/anim").play("LightUp");
+    sequence()
+        .play("machine/anim", "LightUp")
+        .play("ratMove/anim", "RatRun")
+        .then([this] {
+            anim("rat/anim").play("Idle");
+            state().BG_CastleBedroom_rat = 0;
+            state().BG_CastleBedroom_cheese = kDone;
+            refresh("rat");
+            refresh("cheese");
+        })
+        .unlock();
 }
 
 void CastleBedroom::WakeUpRat() {
     anim("ratMove/anim").play("RatRun");
-}
-
-void CastleBedroom::_on_anim_animation_finished(const std::string& name) {
-    if (name == "LightUp") {
-        WakeUpRat();
-    } else if (name == "RatRun") {
-        anim("rat/anim").play("Idle");
-        state().BG_CastleBedroom_rat = 0;
-        state().BG_CastleBedroom_cheese = kDone;
-        refresh("rat");
-        refresh("cheese");
-        unlockGame();
-    }
 }
 
 void CastleBedroom::afterUseObject(int item) {
@@ -361,29 +373,6 @@ void CastleBedroom::placeAt(const std::string& nodePath, const std::string& mark
     auto* node = getNodeAs<engine::Node2D>(nodePath);
     const auto* at = getNodeAs<engine::Node2D>("positions/" + marker);
     if (node && at) node->setPosition(at->position());
-}
-
-// Every animation the story waits on must be in the scene: a missing one would leave the room locked,
-// so it is reported when the room loads.
-void CastleBedroom::requireScenePlayers() {
-    static const std::pair<const char*, const char*> kNeeded[] = {
-        {"machine/anim", "LightUp"},
-        {"ratMove/anim", "RatRun"},
-        {"rat/anim", "Idle"},
-        {"machine/vev/anim", "turnVev"},
-        {"FrancoContainer/Franco/anim", "FrancoIdle"},
-        {"FrancoContainer/Franco/anim", "FrancoTalk"},
-        {"franco/Arm/anim", "ArmRead"},
-        {"franco/Arm/anim", "ArmIdle"},
-        {"franco/Head/anim", "HeadTalk"},
-        {"dracula1/head/anim", "Talk"},
-        {"dracula2/head/anim", "Sit_IdleBack"},
-        {"dracula3/head/anim", "Sleep_Idle"}};
-    for (const auto& [player, animation] : kNeeded) {
-        const auto* p = getNodeAs<engine::AnimationPlayer>(player);
-        if (!p || !p->hasAnimation(animation))
-            engine::logError(path() + ": the scene lacks " + player + " " + animation);
-    }
 }
 
 }  // namespace game

@@ -43,23 +43,26 @@ class CastleBedroom : public RoomFrame {
     // The new-topic markers over Franco and the count, by their flags and the story.
     void placeFrancosMarkers();
     void checkActivateDialogHelper();
-    void _on_anim_animation_finished(const std::string& name) override;
     // The scene may start the rat's run itself.
     void WakeUpRat();
     // The count's lines are shown where he stands, sits or lies.
     std::string speakerMarker(int speaker) const override;
+    // The count's marker in a bedroom (speaker 2): where he stands, sits or lies, by which of his three
+    // poses is not done (the later pose wins should several be).
+    static std::string grandfatherMarker(const engine::Node& room);
+    bool entersWithRestartFlagCleared() const override { return true; }
 
   protected:
     void story() override;
-    void prepare() override;
-    void setUpScene() override;
+    void needs(SceneNeeds& scene) const override;
+    void restoreLook() override;
+    void entry() override;
 
   private:
     bool cutsceneDue();
     bool present(const char* figureState);
     void playIfPresent(const std::string& player, const std::string& animation);
     void placeAt(const std::string& nodePath, const std::string& marker);
-    void restoreLook() override;
     void placeTheCount();
     void playOpening();
     void playArrival();
@@ -70,7 +73,6 @@ class CastleBedroom : public RoomFrame {
     void catchTheRat();
     void talkToGrandfather();
     void endOpening();
-    void requireScenePlayers();
 };
 
 }  // namespace game

@@ -29,23 +29,14 @@ constexpr const char* kWall = "sprites/wallSprite/anim";
 constexpr const char* kClubber = "sprites/CultistRight/anim";
 constexpr const char* kWakingHero = "sprites/CatVimble/anim";
 constexpr const char* kRollPlacing = "sprites/anim";
-
-const char* soundFile(const std::string& key) {
-    if (key == "hitBehind") return "Sounds/GameSFX/Dungeon_HitBehind.ogg";
-    if (key == "pullLever") return "Sounds/GameSFX/PullLever.ogg";
-    if (key == "gateSlide") return "Sounds/GameSFX/MetalGateOpenClose.ogg";
-    return nullptr;
-}
 }  // namespace
 
 const engine::ClassInfo& CastleDungeon::staticClassInfo() {
     static const engine::ClassInfo info =
         engine::ClassInfo::make<CastleDungeon, RoomFrame>("CastleDungeon", [](engine::ClassInfo& c) {
-            c.bind("darkness", &CastleDungeon::darkness);
-            c.bind("afterWakeup", &CastleDungeon::afterWakeup);
+            // The moments of the knock-out and of the passage flight, from their tracks or their ends.
+            bindCues(c, {"darkness", "afterWakeup", "useEntrePub"});
             c.bind("flipLever", &CastleDungeon::flipLever);
-            c.bind("useEntrePub", &CastleDungeon::useEntrePub);
-            c.bind("playSFX", &CastleDungeon::playSFX);
         });
     return info;
 }
@@ -53,6 +44,9 @@ const engine::ClassInfo& CastleDungeon::staticClassInfo() {
 // The dungeon's story: the two ways out, the knock-out, the bone, the iron maiden and its roll, and the
 // lever that opens the secret passage.
 void CastleDungeon::story() {
+    sounds({{"hitBehind", "Sounds/GameSFX/Dungeon_HitBehind.ogg"},
+            {"pullLever", "Sounds/GameSFX/PullLever.ogg"},
+            {"gateSlide", "Sounds/GameSFX/MetalGateOpenClose.ogg"}});
     exitTo("Entre1", "Nav_CastleHallway");
     exitTo("Entre2", "Nav_CityPub");
     on(kLeaveForHallway, [this] { leaveFor("Nav_CastleHallway"); });
@@ -76,18 +70,18 @@ void CastleDungeon::story() {
 // --- set-up --------------------------------------------------------------------------------------
 
 void CastleDungeon::prepare() {
-    connectStepEnds();
     // The passage wall is drawn in the room's own order before the light is laid.
     if (auto* wall = getNodeAs<engine::Node2D>("sprites/wallSprite")) wall->setZIndex(0);
 }
 
-void CastleDungeon::setUpScene() {
-    hero().calculatelocalBG();
-    playRoomMusic();
-    lock().setRestartStuffFlag(true);
+void CastleDungeon::restoreLook() {
     settleStateNumbers();
     restoreIronMaiden();
     restoreLever();
+}
+
+// The knock-out on the first visit; afterwards by the stairs, or out of the passage from the pub.
+void CastleDungeon::entry() {
     if (state().BG_CastleDungeon_start == 0) return playFirstVisit();
 
     for (const char* figure : {"sprites/CultistLeft", "sprites/CultistRight", "sprites/cultistLever"})
@@ -164,15 +158,12 @@ void CastleDungeon::playFirstVisit() {
 // The hero has asked what they are doing here: one turns to him, the other clubs him from behind.
 void CastleDungeon::knockOut() {
     if (root().checkInvForObject(kMendedStaff.value)) root().removeInvObj(kMendedStaff.value);
-    darknessDue_ = true;
     anim("sprites/CultistLeft/anim").play("Turn");
-    anim(kClubber).play("Club");
+    sequence().play(kClubber, "Club", "darkness").then([this] { darkness(); });
 }
 
 // The club lands: black at once, and the cultists are gone through the gate while the hero lies there.
 void CastleDungeon::darkness() {
-    if (!darknessDue_) return;
-    darknessDue_ = false;
     playSFX("hitBehind");
     root().fade("instaBlack");
     const auto* dark = getNodeAs<engine::Timer>("timerCutscene");
@@ -197,14 +188,11 @@ void CastleDungeon::wakeUp() {
         waking->setScale(vimble.scale());
         waking->show();
     }
-    wakeUpDue_ = true;
-    anim(kWakingHero).play("PickupCat");
+    sequence().play(kWakingHero, "PickupCat", "afterWakeup").then([this] { standUp(); });
 }
 
 // He is on his feet again: his head hurts, and the staff and Zara are gone.
-void CastleDungeon::afterWakeup() {
-    if (!wakeUpDue_) return;
-    wakeUpDue_ = false;
+void CastleDungeon::standUp() {
     Hero& vimble = hero();
     vimble.lookRight = false;
     vimble.showMe();
@@ -226,9 +214,14 @@ void CastleDungeon::openIronMaiden() {
 
 void CastleDungeon::placeRollInIronMaiden() {
     state().BG_CastleDungeon_ironLady = kMaidenWithRoll;
-    rollBeingPlaced_ = true;
     useItem(kPianoRoll, 0, /*keepStep*/ true);
-    anim(kRollPlacing).play("placeRulle");
+    sequence()
+        .play(kRollPlacing, "placeRulle")
+        .then([this] {
+            show("sprites/pianorulle", true);
+            anim("sprites/pianorulle/anim").play("image2");
+        })
+        .unlock();
     refresh("ironLady");
 }
 
@@ -266,8 +259,7 @@ void CastleDungeon::pullLever() {
     playSFX("pullLever");
     anim("lever/anim").play("Empty");
     show("sprites/leverSprite", true);
-    gateOpening_ = true;
-    anim(kGate).play("SlideOpen");
+    sequence().play(kGate, "SlideOpen").unlock();
     state().BG_CastleDungeon_Entre2 = kPassageOpen;
     state().BG_CastleDungeon_gate = kDone;
     for (const char* spot : {"Entre2", "gate", "lever"}) refresh(spot);
@@ -284,15 +276,12 @@ void CastleDungeon::prisonerWalks() {
 
 // Out as a bat: the flight ends behind the passage wall, and the wall's animation leaves for the pub.
 void CastleDungeon::flyThroughPassage() {
-    passageFlightDue_ = true;
     keepStepAfterGesture();
     hero().turnToBat("FlightPub_outDungeon", true);
-    anim(kWall).play("FlyOut");
+    sequence().play(kWall, "FlyOut", "useEntrePub").then([this] { leaveForThePub(); });
 }
 
-void CastleDungeon::useEntrePub() {
-    if (!passageFlightDue_) return;
-    passageFlightDue_ = false;
+void CastleDungeon::leaveForThePub() {
     // The demo ends where the castle is left for the city.
     if (state().DemoBuild) return root().showDemoEnding();
     leaveFor("Nav_CityPub");
@@ -304,7 +293,7 @@ void CastleDungeon::arriveFromPub() {
     Hero& vimble = hero();
     placeHeroAt("startposition2");
     vimble.lookRight = true;
-    vimble.talkafterAnim = 0;
+    endStepAfterGesture();
     CompanionBat* companion = bat();
     if (!companion) {
         engine::logError(path() + ": no companion bat to fly in with; the hero walks in");
@@ -317,30 +306,6 @@ void CastleDungeon::arriveFromPub() {
     companion->setPosition(pointInWalkSpace("batposition"));
     companion->startRightAwayCutscene_Dungeon();
     anim(kWall).play("FlyIn");
-}
-
-// --- the scene's events ---------------------------------------------------------------------------
-
-void CastleDungeon::_on_anim_animation_finished(const std::string& name) {
-    if (name == "Club") {
-        darkness();
-    } else if (name == "PickupCat") {
-        afterWakeup();
-    } else if (name == "FlyOut") {
-        useEntrePub();
-    } else if (name == "SlideOpen" && gateOpening_) {
-        gateOpening_ = false;
-        unlockGame();
-    } else if (name == "placeRulle" && rollBeingPlaced_) {
-        rollBeingPlaced_ = false;
-        show("sprites/pianorulle", true);
-        anim("sprites/pianorulle/anim").play("image2");
-        unlockGame();
-    }
-}
-
-void CastleDungeon::playSFX(const std::string& key) {
-    if (const char* file = soundFile(key)) root().playSFX(file);
 }
 
 // --- helpers --------------------------------------------------------------------------------------
@@ -373,14 +338,14 @@ void CastleDungeon::setMusicSilenced(bool silenced) {
 // timer and the markers.
 void CastleDungeon::needs(SceneNeeds& scene) const {
     scene.plays("sprites/CultistLeft/anim", "Turn")
-        .plays(kClubber, "Club", {"darkness"})
-        .plays(kWakingHero, "PickupCat", {"afterWakeup"})
+        .waitsOn(kClubber, "Club", {"darkness"})
+        .waitsOn(kWakingHero, "PickupCat", {"afterWakeup"})
         .plays(kGate, "Open")
         .plays(kGate, "Closed")
-        .plays(kGate, "SlideOpen")
+        .waitsOn(kGate, "SlideOpen")
         .plays(kWall, "FlyIn")
-        .plays(kWall, "FlyOut", {"useEntrePub"})
-        .plays(kRollPlacing, "placeRulle")
+        .waitsOn(kWall, "FlyOut", {"useEntrePub"})
+        .waitsOn(kRollPlacing, "placeRulle")
         .plays("sprites/pianorulle/anim", "image2")
         .plays("lever/anim", "Empty")
         .plays("lever/anim", "Up")
@@ -390,14 +355,6 @@ void CastleDungeon::needs(SceneNeeds& scene) const {
     for (const char* marker :
          {"startposition1", "startposition2", "cutscenePos", "batposition", "debugposition"})
         scene.marker(marker);
-}
-
-void CastleDungeon::connectStepEnds() {
-    for (const char* player : {kClubber, kWakingHero, kGate, kWall, kRollPlacing}) {
-        auto* p = getNodeAs<engine::AnimationPlayer>(player);
-        if (p && !p->isConnected("animation_finished", *this, "_on_anim_animation_finished"))
-            p->connect("animation_finished", *this, "_on_anim_animation_finished");
-    }
 }
 
 }  // namespace game

@@ -40,23 +40,17 @@ class CastleDungeon : public RoomFrame {
     static constexpr long long kFamiliarFigureLine = 206, kWakeUpLine = 208;
 
     // --- what the scene's animations call ---
-    void darkness();
-    void afterWakeup();
     void flipLever();
-    void useEntrePub();
-    void playSFX(const std::string& key);
 
     void afterUseObject(int item) override;
-    void _on_anim_animation_finished(const std::string& name) override;
-
-    // What the scene lacks of the players, animations, callbacks, timer and markers the script relies on;
-    // each is logged as an error when the room loads.
+    bool entersWithRestartFlagCleared() const override { return true; }
 
   protected:
     void story() override;
     void prepare() override;
     void needs(SceneNeeds& scene) const override;
-    void setUpScene() override;
+    void restoreLook() override;
+    void entry() override;
 
   private:
     // The look of the room from the state numbers.
@@ -69,7 +63,9 @@ class CastleDungeon : public RoomFrame {
     void arriveFromPub();
     // The beats.
     void knockOut();
+    void darkness();
     void wakeUp();
+    void standUp();
     void openIronMaiden();
     void placeRollInIronMaiden();
     void takePianoRoll();
@@ -77,21 +73,12 @@ class CastleDungeon : public RoomFrame {
     void pullLever();
     void prisonerWalks();
     void flyThroughPassage();
+    void leaveForThePub();
 
     // A marker's point in the walk controller's space, where the hero and the bat stand.
     engine::Vec2 pointInWalkSpace(const std::string& marker);
     CompanionBat* bat();
     void setMusicSilenced(bool silenced);
-    // The players whose ends close a step report them to the room, whether or not their tracks call.
-    void connectStepEnds();
-
-    // The moments of the scene that are still to come: each runs once, from its track or, should the
-    // track not call it, from its animation's end.
-    bool darknessDue_ = false;
-    bool wakeUpDue_ = false;
-    bool passageFlightDue_ = false;
-    bool gateOpening_ = false;
-    bool rollBeingPlaced_ = false;
 };
 
 }  // namespace game

@@ -42,31 +42,28 @@ std::string numbered(const char* stem, int n) {
 }  // namespace
 
 const ClassInfo& CastleGraalDoor::staticClassInfo() {
-    static const ClassInfo info =
-        ClassInfo::make<CastleGraalDoor, RoomFrame>("CastleGraalDoor", [](ClassInfo& c) {
-            c.field("justClicked", &CastleGraalDoor::justClicked);
-            c.field("solveClick", &CastleGraalDoor::solveClick);
-            c.bind("characterStopTalking", &CastleGraalDoor::characterStopTalking);
-            c.bind("activateSecurity", &CastleGraalDoor::activateSecurity);
-            c.bind("lockGate", &CastleGraalDoor::lockGate);
-            c.bind("unlockGate", &CastleGraalDoor::unlockGate);
-            c.bind("playSpin", &CastleGraalDoor::playSpin);
-            c.bind("failedUnlock1", &CastleGraalDoor::failedUnlock1);
-            c.bind("failedUnlock2", &CastleGraalDoor::failedUnlock2);
-            c.bind("unlockFinalDone", &CastleGraalDoor::unlockFinalDone);
-            c.bind("activateDoorPuzzle", &CastleGraalDoor::activateDoorPuzzle);
-            c.bind("playSFX_SecurityDoor", &CastleGraalDoor::playSFX_SecurityDoor);
-            c.bind("playSFXcogwheel", &CastleGraalDoor::playSFXcogwheel);
-            c.bind("playSFXdoorUp", &CastleGraalDoor::playSFXdoorUp);
-            c.bind("changeRoom", &CastleGraalDoor::changeRoom);
-            c.bind("_on_Timer1_timeout", &CastleGraalDoor::_on_Timer1_timeout);
-            c.bind("_on_TimerPuzzel_timeout", &CastleGraalDoor::_on_TimerPuzzel_timeout);
-            c.bind("_on_HexButton1_button_up", &CastleGraalDoor::_on_HexButton1_button_up);
-            c.bind("_on_HexButton2_button_up", &CastleGraalDoor::_on_HexButton2_button_up);
-            c.bind("_on_HexButton3_button_up", &CastleGraalDoor::_on_HexButton3_button_up);
-            c.bind("_on_HexButton4_button_up", &CastleGraalDoor::_on_HexButton4_button_up);
-            c.bind("_on_HexButton5_button_up", &CastleGraalDoor::_on_HexButton5_button_up);
-        });
+    static const ClassInfo info = ClassInfo::make<CastleGraalDoor, RoomFrame>("CastleGraalDoor", [](ClassInfo&
+                                                                                                        c) {
+        c.field("justClicked", &CastleGraalDoor::justClicked);
+        c.field("solveClick", &CastleGraalDoor::solveClick);
+        c.bind("characterStopTalking", &CastleGraalDoor::characterStopTalking);
+        // The moments the scene's tracks call to end the steps that wait on them.
+        bindCues(c, {"activateSecurity", "failedUnlock1", "failedUnlock2", "unlockFinalDone", "changeRoom"});
+        c.bind("lockGate", &CastleGraalDoor::lockGate);
+        c.bind("unlockGate", &CastleGraalDoor::unlockGate);
+        c.bind("playSpin", &CastleGraalDoor::playSpin);
+        c.bind("activateDoorPuzzle", &CastleGraalDoor::activateDoorPuzzle);
+        c.bind("playSFX_SecurityDoor", &CastleGraalDoor::playSFX_SecurityDoor);
+        c.bind("playSFXcogwheel", &CastleGraalDoor::playSFXcogwheel);
+        c.bind("playSFXdoorUp", &CastleGraalDoor::playSFXdoorUp);
+        c.bind("_on_Timer1_timeout", &CastleGraalDoor::_on_Timer1_timeout);
+        c.bind("_on_TimerPuzzel_timeout", &CastleGraalDoor::_on_TimerPuzzel_timeout);
+        c.bind("_on_HexButton1_button_up", &CastleGraalDoor::_on_HexButton1_button_up);
+        c.bind("_on_HexButton2_button_up", &CastleGraalDoor::_on_HexButton2_button_up);
+        c.bind("_on_HexButton3_button_up", &CastleGraalDoor::_on_HexButton3_button_up);
+        c.bind("_on_HexButton4_button_up", &CastleGraalDoor::_on_HexButton4_button_up);
+        c.bind("_on_HexButton5_button_up", &CastleGraalDoor::_on_HexButton5_button_up);
+    });
     return info;
 }
 
@@ -91,10 +88,7 @@ void CastleGraalDoor::prepare() {
     connectScene();
 }
 
-void CastleGraalDoor::setUpScene() {
-    hero().calculatelocalBG();
-    playRoomMusic();
-    lock().setRestartStuffFlag(true);
+void CastleGraalDoor::restoreLook() {
     settleSavedState();
     showKeysAndLever();
     showGateAndPanel();
@@ -102,6 +96,9 @@ void CastleGraalDoor::setUpScene() {
     show("Door", state().BG_CastleGraalDoor_DoorPuzzle != 1);
     show("FrancoContainer", state().BG_CastleGraalDoor_start == 0);
     show("ExtraArm", false);
+}
+
+void CastleGraalDoor::entry() {
     enterAt("startposition1", /*lookRight*/ false);
     if (state().BG_CastleGraalDoor_start == 0)
         playFirstVisit();
@@ -179,15 +176,14 @@ void CastleGraalDoor::pressTheButtons() {
                                engine::Vec2{kShoulder.x * size, kShoulder.y * size});
         arm->setScale({size, size});
     }
-    anim(kDoorPlayer).play("PressButtons");
+    sequence().play(kDoorPlayer, "PressButtons", "activateSecurity").then([this] { bringTheGateDown(); });
     anim(kArmPlayer).play("Point");
 }
 
-// The gate comes down: its state is set here, in code, and only now does the first visit's timer
-// start, so the gate's line can never come before the gate.
-void CastleGraalDoor::activateSecurity() {
-    if (securityDone_) return;
-    securityDone_ = true;
+// The gate comes down (at the track's call, or else at the pressing's end): its state is set here, in
+// code, and only now does the first visit's timer start, so the gate's line can never come before the
+// gate.
+void CastleGraalDoor::bringTheGateDown() {
     root().playSFX(sound("GraalDoor_close"));
     state().BG_CastleGraalDoor_start = 1;
     state().BG_CastleGraalDoor_Security_Gate = 0;
@@ -200,7 +196,6 @@ void CastleGraalDoor::activateSecurity() {
 }
 
 void CastleGraalDoor::_on_Timer1_timeout() {
-    activateSecurity();  // a scene that never brought the gate down still has it down before the line
     heroFaces("IdleSideFront", "IdleFront");
     say(Row{kGateShutLine});
 }
@@ -223,20 +218,22 @@ void CastleGraalDoor::afterUseObject(int item) {
     root().playSFX(sound("DeadBoltLockKey"));
     const int turned = keysInGate();
     state().BG_CastleGraalDoor_Keyprogression = std::min(turned, 2);
-    if (turned >= 3) {
-        keyTurn_ = KeyTurn::Final;
-        anim(kLeverPlayer).play("Move_Full");
-    } else {
-        keyTurn_ = KeyTurn::Partial;
-        anim(kLeverPlayer).play(turned == 1 ? "Move_2" : "Move_1");
+    if (turned < 3) {
+        // The first and second keys' lever move ends the step.
+        const bool first = turned == 1;
+        sequence()
+            .play(kLeverPlayer, first ? "Move_2" : "Move_1", first ? "failedUnlock1" : "failedUnlock2")
+            .unlock();
+        return;
     }
-}
-
-// The first and second keys' lever move is over: the step ends.
-void CastleGraalDoor::endKeyTurn() {
-    if (keyTurn_ != KeyTurn::Partial) return;
-    keyTurn_ = KeyTurn::None;
-    root().unlockScene();
+    // The third key's opening: the gate is up over the door (should the track not have raised it), and
+    // the hero says what comes now; that line ends the step.
+    sequence()
+        .play(kLeverPlayer, "Move_Full", "unlockFinalDone")
+        .then([this] {
+            if (state().BG_CastleGraalDoor_Security_Gate != 1) activateDoorPuzzle();
+        })
+        .say(Row{kButtonsNowLine});
 }
 
 void CastleGraalDoor::unlockGate() {
@@ -255,13 +252,6 @@ void CastleGraalDoor::activateDoorPuzzle() {
     show(kPanel, true);
     for (int n = 1; n <= kButtons; ++n) show(numbered("Door/HexContain/Hex", n), true);
     armPanel(true);
-}
-
-// The third key's opening is over: the hero says what comes now, and that line ends the step.
-void CastleGraalDoor::unlockFinalDone() {
-    if (keyTurn_ != KeyTurn::Final) return;
-    keyTurn_ = KeyTurn::None;
-    say(Row{kButtonsNowLine});
 }
 
 // --- the panel -----------------------------------------------------------------------------------
@@ -330,13 +320,7 @@ void CastleGraalDoor::solveDoor() {
     s.BG_CastleBedroom_dracula3 = 0;
     s.BG_CastleBedroom_paintingCenter = kDone;
     s.BG_CityPub_start = 2;
-    anim(kDoorPlayer).play("DoorUp");
-}
-
-void CastleGraalDoor::changeRoom() {
-    if (leaving_) return;
-    leaving_ = true;
-    leaveFor("Nav_CastleHallway");
+    sequence().play(kDoorPlayer, "DoorUp", "changeRoom").then([this] { leaveFor("Nav_CastleHallway"); });
 }
 
 void CastleGraalDoor::armPanel(bool live) {
@@ -348,23 +332,6 @@ void CastleGraalDoor::armPanel(bool live) {
 bool CastleGraalDoor::hexagonShown(int button) {
     const auto* hexagon = getNodeAs<engine::Node2D>(numbered("Door/HexContain/Hex", button));
     return hexagon && hexagon->isVisible();
-}
-
-// --- the ends of the scene's animations ----------------------------------------------------------
-
-// Each step that waits on a track also ends when its animation does, so a track that never called
-// back cannot leave the room locked.
-void CastleGraalDoor::_on_anim_animation_finished(const std::string& name) {
-    if (name == "PressButtons") {
-        activateSecurity();
-    } else if (name == "Move_2" || name == "Move_1") {
-        endKeyTurn();
-    } else if (name == "Move_Full") {
-        if (state().BG_CastleGraalDoor_Security_Gate != 1) activateDoorPuzzle();
-        unlockFinalDone();
-    } else if (name == "DoorUp") {
-        changeRoom();
-    }
 }
 
 // --- talk and sounds -----------------------------------------------------------------------------
@@ -402,8 +369,7 @@ void CastleGraalDoor::heroFaces(const char* bodyIdle, const char* face) {
         faces->play(face);
 }
 
-// The timers, the buttons and the players whose ends the story waits on are wired here, whether or
-// not the scene wires them too.
+// The timers and the buttons are wired here, whether or not the scene wires them too.
 void CastleGraalDoor::connectScene() {
     const auto wire = [this](engine::Node* from, const char* signal, const std::string& handler) {
         if (from && !from->isConnected(signal, *this, handler)) from->connect(signal, *this, handler);
@@ -415,8 +381,6 @@ void CastleGraalDoor::connectScene() {
         wire(getNode(std::string("Door/HexContain/") + button), "button_up",
              handlerName(button, "button_up"));
     }
-    for (const char* player : {kLeverPlayer, kDoorPlayer})
-        wire(getNode(player), "animation_finished", "_on_anim_animation_finished");
     for (const char* timerPath : {kFirstVisitTimer, kPuzzleTimer})
         if (engine::Timer* t = roomTimer(timerPath)) t->setOneShot(true);
 }
@@ -424,8 +388,8 @@ void CastleGraalDoor::connectScene() {
 // Each animation the story plays, and the callbacks some of them must make; its timers, buttons,
 // hexagons, keyholes and markers.
 void CastleGraalDoor::needs(SceneNeeds& scene) const {
-    scene.plays(kDoorPlayer, "PressButtons", {"activateSecurity"})
-        .plays(kDoorPlayer, "DoorUp", {"playSFXdoorUp", "changeRoom"})
+    scene.waitsOn(kDoorPlayer, "PressButtons", {"activateSecurity"})
+        .waitsOn(kDoorPlayer, "DoorUp", {"playSFXdoorUp", "changeRoom"})
         .plays(kArmPlayer, "Point")
         .plays(kGatePlayer, "GateOpen")
         .plays(kGatePlayer, "GateLocked")
@@ -433,9 +397,9 @@ void CastleGraalDoor::needs(SceneNeeds& scene) const {
         .plays(kLeverPlayer, "Start")
         .plays(kLeverPlayer, "Move2Pos")
         .plays(kLeverPlayer, "Move1Pos")
-        .plays(kLeverPlayer, "Move_2", {"failedUnlock1"})
-        .plays(kLeverPlayer, "Move_1", {"failedUnlock2"})
-        .plays(kLeverPlayer, "Move_Full", {"activateDoorPuzzle", "unlockFinalDone"})
+        .waitsOn(kLeverPlayer, "Move_2", {"failedUnlock1"})
+        .waitsOn(kLeverPlayer, "Move_1", {"failedUnlock2"})
+        .waitsOn(kLeverPlayer, "Move_Full", {"activateDoorPuzzle", "unlockFinalDone"})
         .plays(kLeverPlayer, "StartAnimation")
         .plays(kCogsPlayer, "Spin")
         .plays(kFrancoPlayer, "FrancoTalk")

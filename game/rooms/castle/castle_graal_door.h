@@ -53,21 +53,15 @@ class CastleGraalDoor : public RoomFrame {
     bool heroWalksOnFloor() const override { return false; }
 
     // --- callbacks of the scene's tracks, timers and buttons ---
-    void activateSecurity();
     void lockGate();
     void unlockGate();
     void playSpin();
-    void failedUnlock1() { endKeyTurn(); }
-    void failedUnlock2() { endKeyTurn(); }
-    void unlockFinalDone();
     void activateDoorPuzzle();
     void playSFX_SecurityDoor();
     void playSFXcogwheel();
     void playSFXdoorUp();
-    void changeRoom();
     void _on_Timer1_timeout();
     void _on_TimerPuzzel_timeout();
-    void _on_anim_animation_finished(const std::string& name) override;
     // Every button counts when it is released (the first as well as the other four).
     void _on_HexButton1_button_up() { pressButton(1); }
     void _on_HexButton2_button_up() { pressButton(2); }
@@ -80,13 +74,10 @@ class CastleGraalDoor : public RoomFrame {
     void needs(SceneNeeds& scene) const override;
     void checkScene(std::vector<std::string>& problems) const override;
     void prepare() override;
-    void setUpScene() override;
+    void restoreLook() override;
+    void entry() override;
 
   private:
-    // What the current step waits for after a key went in, so that either the scene's callback or the
-    // end of its animation ends the step, once.
-    enum class KeyTurn { None, Partial, Final };
-
     void settleSavedState();
     int keysInGate();
     void showKeysAndLever();
@@ -94,7 +85,7 @@ class CastleGraalDoor : public RoomFrame {
     void playFirstVisit();
     void pressTheButtons();
     void turnKey(ItemId key, const char* keyState);
-    void endKeyTurn();
+    void bringTheGateDown();
     void pressButton(int button);
     void checkPress(int button);
     void failAttempt();
@@ -104,10 +95,6 @@ class CastleGraalDoor : public RoomFrame {
     void heroFaces(const char* bodyIdle, const char* face);
     void connectScene();
     engine::Timer* roomTimer(const std::string& timerPath);
-
-    KeyTurn keyTurn_ = KeyTurn::None;
-    bool securityDone_ = false;
-    bool leaving_ = false;
 };
 
 }  // namespace game

@@ -25,10 +25,9 @@ const engine::ClassInfo& CastleHallway::staticClassInfo() {
             c.bind("animationWaveAway", &CastleHallway::animationWaveAway);
             c.bind("animationDustIdle", &CastleHallway::animationDustIdle);
             c.bind("playBellowsOut", &CastleHallway::playBellowsOut);
-            c.bind("removeGlow", &CastleHallway::removeGlow);
-            c.bind("doneWalkDown", &CastleHallway::doneWalkDown);
+            // The ends of the dust's and the maid's steps, should their tracks call them.
+            bindCues(c, {"removeGlow", "doneWalkDown"});
             c.bind("playWoman", &CastleHallway::playWoman);
-            c.bind("playSFX", &CastleHallway::playSFX);
             c.bind("startDialogAfterMedallion", &CastleHallway::startDialogAfterMedallion);
             c.bind("pullupdoor", &CastleHallway::pullupdoor);
             c.bind("cutsceneAfterDoor", &CastleHallway::cutsceneAfterDoor);
@@ -44,6 +43,10 @@ const engine::ClassInfo& CastleHallway::staticClassInfo() {
 // The hallway's story: the exits, the statue's four talks, the tree, the crown's two flights, the dust
 // that sends the maid off, and the two paintings.
 void CastleHallway::story() {
+    sounds({{"bellowsOut", "Sounds/GameSFX/bellows_out.ogg"},
+            {"hallway_statueTurn", "Sounds/GameSFX/hallway_statueTurn.ogg"},
+            {"hallway_statueArms", "Sounds/GameSFX/hallway_statueArms.ogg"},
+            {"doorsqueak", "Sounds/GameSFX/Door_Wooden_Squeak.ogg"}});
     exitTo("Entre1", "Nav_CastleDungeon");
     exitTo("Entre3", "Nav_CastleBedroom");
     exitTo("EntreStairs", "Nav_CastleStudy");
@@ -85,16 +88,34 @@ void CastleHallway::story() {
 
 // --- set-up --------------------------------------------------------------------------------------
 
-void CastleHallway::prepare() {
-    requireScenePlayers();
-    for (const char* player : {kStatuePlayer, kDustPlayer, kMaidWalkPlayer}) connectEnd(player);
+// Every animation the story plays or waits on, the markers it enters at and the hotspots it refreshes.
+void CastleHallway::needs(SceneNeeds& scene) const {
+    scene.plays(kStatuePlayer, "DoorClosedIdle")
+        .plays(kStatuePlayer, "DoorOpenIdle")
+        .plays(kStatuePlayer, "Talk")
+        .waitsOn(kStatuePlayer, "TalkReturn")
+        .waitsOn(kStatuePlayer, "Open")
+        .plays(kArmourPlayer, "Glow")
+        .plays(kArmourPlayer, "Idle")
+        .plays(kMaidArmPlayer, "Idle")
+        .plays(kMaidArmPlayer, "WaveAway")
+        .waitsOn(kMaidWalkPlayer, "walkdown")
+        .plays(kMaidWalkPlayer, "LookLeft")
+        .plays(kMaidHandPlayer, "hand")
+        .waitsOn(kDustPlayer, "BlowOut", {"playBellowsOut"})
+        .plays("anim", "fadeInWoman")
+        .plays("EntreGraal/amuletdoor/anim", "updoor");
+    for (const char* marker :
+         {"startposition1", "startposition2", "startposition3", "startposition4", "escapeposition"})
+        scene.marker(marker);
+    for (const char* spot :
+         {"Entre1", "crown", "statue", "stonestatue", "zombielady1", "zombielady2", "shelf"})
+        scene.hotspot(spot);
 }
 
-void CastleHallway::setUpScene() {
-    hero().calculatelocalBG();
+void CastleHallway::restoreLook() {
     // The hallway draws no sprite for the hero's lines (the grail room may have left the flag set).
     speech().SpriteVimbleIsVisible = false;
-    playRoomMusic();
     settleImpossibleStates();
     restoreAmbience();
     anim(kStatuePlayer)
@@ -110,6 +131,9 @@ void CastleHallway::setUpScene() {
     restoreGrailDoor();
     restoreArmourAndMaid();
     show("DustVimble", false);
+}
+
+void CastleHallway::entry() {
     enterByPreviousRoom();
     unlockGame();
 }
@@ -196,11 +220,15 @@ void CastleHallway::talkStatue() {
 }
 
 // A refusal or the first description: the statue knows the hero now and turns back into its niche.
+// Its track's call of unlockScene, or else the animation's end, ends the step.
 void CastleHallway::statueFallsSilent() {
     hero().nextIdle = "IdleSideFront";
     if (state().BG_CastleHallway_stonestatue == 0) state().BG_CastleHallway_stonestatue = 1;
     refresh("stonestatue");
-    playToEnd(kStatuePlayer, "TalkReturn", /*backwards*/ true, Ending::StatueReturns);
+    sequence()
+        .playBackwards(kStatuePlayer, "TalkReturn", "unlockScene")
+        .then([this] { anim(kStatuePlayer).play("DoorClosedIdle"); })
+        .unlock();
 }
 
 // The mended staff glows: the statue steps aside and the passage down opens.
@@ -209,7 +237,10 @@ void CastleHallway::openStatue() {
     refresh("stonestatue");
     state().BG_CastleHallway_Entre1 = 0;
     refresh("Entre1");
-    playToEnd(kStatuePlayer, "Open", /*backwards*/ false, Ending::StatueOpens);
+    sequence()
+        .play(kStatuePlayer, "Open", "unlockScene")
+        .then([this] { anim(kStatuePlayer).play("DoorOpenIdle"); })
+        .unlock();
 }
 
 // --- the dust, the maid and the crown ------------------------------------------------------------
@@ -230,22 +261,21 @@ void CastleHallway::blowDust() {
     show("DustVimble", true);
     state().BG_CastleHallway_crown = 1;
     state().BG_CastleHallway_shelf = 1;
-    playToEnd(kDustPlayer, "BlowOut", /*backwards*/ true, Ending::DustBlown);
+    // The blowing is over: the hero stands again and tells the maid of the dirt.
+    sequence()
+        .playBackwards(kDustPlayer, "BlowOut", "removeGlow")
+        .then([this] {
+            hero().showMe();
+            show("DustVimble", false);
+            anim(kArmourPlayer).play("Idle");
+            anim(kMaidArmPlayer).stop();
+            anim(kMaidWalkPlayer).play("LookLeft");
+        })
+        .say(Row{kArmourNeedsCleaning});
 }
 
 void CastleHallway::playBellowsOut() {
-    root().playSFX("Sounds/GameSFX/bellows_out.ogg");
-}
-
-void CastleHallway::removeGlow() {
-    if (ending_ != Ending::DustBlown) return;  // the end of the blowing runs once
-    ending_ = Ending::None;
-    hero().showMe();
-    show("DustVimble", false);
-    say(Row{kArmourNeedsCleaning});
-    anim(kArmourPlayer).play("Idle");
-    anim(kMaidArmPlayer).stop();
-    anim(kMaidWalkPlayer).play("LookLeft");
+    playSFX("bellowsOut");
 }
 
 // Told of the dirt, the maid leaves the chandelier for the armour.
@@ -255,12 +285,14 @@ void CastleHallway::maidWalksOff() {
         return;
     }
     setAmbientActive("SFXMaid1", false);
-    playToEnd(kMaidWalkPlayer, "walkdown", /*backwards*/ false, Ending::MaidWalking);
+    sequence()
+        .play(kMaidWalkPlayer, "walkdown", "doneWalkDown")
+        .then([this] { maidCleansTheArmour(); })
+        .unlock();
 }
 
-void CastleHallway::doneWalkDown() {
-    if (ending_ != Ending::MaidWalking) return;  // the walk's end runs once
-    ending_ = Ending::None;
+// The maid has reached the armour: she cleans it from now on.
+void CastleHallway::maidCleansTheArmour() {
     state().BG_CastleHallway_zombielady1 = kDone;
     state().BG_CastleHallway_zombielady2 = 0;
     state().BG_CastleHallway_shelf = kDone;
@@ -271,63 +303,16 @@ void CastleHallway::doneWalkDown() {
     anim(kMaidHandPlayer).play("hand");
     setAmbientActive("SFXMaid2", true);
     if (auto* area = getNodeAs<SFXArea>("SFXMaid2/SFXArea")) area->startPlaying();
-    unlockGame();
 }
 
 void CastleHallway::playWoman() {
     anim(kMaidHandPlayer).play("hand");
 }
 
-// --- ends of steps that animations bring ---------------------------------------------------------
-
-void CastleHallway::playToEnd(const std::string& player, const std::string& animation, bool backwards,
-                              Ending ending) {
-    engine::AnimationPlayer& p = anim(player);
-    ending_ = ending;
-    if (!p.hasAnimation(animation)) {
-        // Without the animation nothing would end the step: end it now.
-        animationEnded(animation);
-        return;
-    }
-    if (backwards)
-        p.playBackwards(animation);
-    else
-        p.play(animation);
-}
-
-void CastleHallway::_on_anim_animation_finished(const std::string& name) {
-    animationEnded(name);
-}
-
-void CastleHallway::animationEnded(const std::string& animation) {
-    switch (ending_) {
-        case Ending::StatueReturns:
-            if (animation != "TalkReturn") return;
-            ending_ = Ending::None;
-            anim(kStatuePlayer).play("DoorClosedIdle");
-            unlockGame();
-            return;
-        case Ending::StatueOpens:
-            if (animation != "Open") return;
-            ending_ = Ending::None;
-            anim(kStatuePlayer).play("DoorOpenIdle");
-            unlockGame();
-            return;
-        case Ending::DustBlown:
-            if (animation == "BlowOut") removeGlow();
-            return;
-        case Ending::MaidWalking:
-            if (animation == "walkdown") doneWalkDown();
-            return;
-        case Ending::None:
-            return;
-    }
-}
-
 void CastleHallway::unlockScene() {
-    // A scene track that ends a statue step ends it once: the animation's own end then finds it over.
-    if (ending_ == Ending::StatueReturns || ending_ == Ending::StatueOpens) ending_ = Ending::None;
-    unlockGame();
+    // A statue step waits on this call or its animation's end, whichever comes first; any other track's
+    // call ends its step.
+    if (!cue("unlockScene")) unlockGame();
 }
 
 // --- the scene's other callbacks -----------------------------------------------------------------
@@ -335,16 +320,6 @@ void CastleHallway::unlockScene() {
 void CastleHallway::openCloseUp(int closeUp) {
     hero().nextIdle = "IdleSideFront";
     root().openZoom(closeUp);
-}
-
-void CastleHallway::playSFX(const std::string& key) {
-    static const std::pair<const char*, const char*> kSounds[] = {
-        {"bellowsOut", "bellows_out"},
-        {"hallway_statueTurn", "hallway_statueTurn"},
-        {"hallway_statueArms", "hallway_statueArms"},
-        {"doorsqueak", "Door_Wooden_Squeak"}};
-    for (const auto& [name, file] : kSounds)
-        if (key == name) return root().playSFX(std::string("Sounds/GameSFX/") + file + ".ogg");
 }
 
 void CastleHallway::startDialogAfterMedallion() {
@@ -383,37 +358,6 @@ void CastleHallway::setAmbientActive(const std::string& holder, bool active) {
         if (!active) area->stopPlaying();
     } else {
         engine::logWarning(path() + ": no ambient area under " + holder);
-    }
-}
-
-void CastleHallway::connectEnd(const std::string& player) {
-    engine::AnimationPlayer& p = anim(player);
-    if (!p.isConnected("animation_finished", *this, "_on_anim_animation_finished"))
-        p.connect("animation_finished", *this, "_on_anim_animation_finished");
-}
-
-// Every animation the story plays or waits on must be in the scene; a missing one is reported when the
-// room loads (and a step it would end ends at once).
-void CastleHallway::requireScenePlayers() {
-    static const std::pair<const char*, const char*> kNeeded[] = {{kStatuePlayer, "DoorClosedIdle"},
-                                                                  {kStatuePlayer, "DoorOpenIdle"},
-                                                                  {kStatuePlayer, "Talk"},
-                                                                  {kStatuePlayer, "TalkReturn"},
-                                                                  {kStatuePlayer, "Open"},
-                                                                  {kArmourPlayer, "Glow"},
-                                                                  {kArmourPlayer, "Idle"},
-                                                                  {kMaidArmPlayer, "Idle"},
-                                                                  {kMaidArmPlayer, "WaveAway"},
-                                                                  {kMaidWalkPlayer, "walkdown"},
-                                                                  {kMaidWalkPlayer, "LookLeft"},
-                                                                  {kMaidHandPlayer, "hand"},
-                                                                  {kDustPlayer, "BlowOut"},
-                                                                  {"anim", "fadeInWoman"},
-                                                                  {"EntreGraal/amuletdoor/anim", "updoor"}};
-    for (const auto& [player, animation] : kNeeded) {
-        const auto* p = getNodeAs<engine::AnimationPlayer>(player);
-        if (!p || !p->hasAnimation(animation))
-            engine::logError(path() + ": the scene lacks " + player + " " + animation);
     }
 }
 

@@ -46,12 +46,7 @@ class CastleHallway : public RoomFrame {
     void animationWaveAway() override;
     void animationDustIdle();
     void playBellowsOut();
-    // The blowing is over: the hero stands again and tells the maid of the dirt.
-    void removeGlow();
-    // The maid has reached the armour: she cleans it from now on.
-    void doneWalkDown();
     void playWoman();
-    void playSFX(const std::string& key);
     void startDialogAfterMedallion();
     void pullupdoor();
     void cutsceneAfterDoor() {}
@@ -60,31 +55,28 @@ class CastleHallway : public RoomFrame {
     void putWigAway();
     // The escape walk: the hero hurries, locked, to positions/escapeposition and says row 51 there.
     void moveCharacter();
-    // For the scene's animations: the root's unlock (which also saves).
+    // For the scene's animations: the root's unlock (which also saves), or the end of a statue step.
     void unlockScene();
-    void _on_anim_animation_finished(const std::string& name) override;
     // The stairs lead up to the study.
     std::string stairsDestination() const override { return "Nav_CastleStudy"; }
+    bool entersWithRestartFlagCleared() const override { return true; }
 
   protected:
     void story() override;
-    void prepare() override;
-    void setUpScene() override;
+    void needs(SceneNeeds& scene) const override;
+    void restoreLook() override;
+    void entry() override;
+    // The hallway keeps the lock's restartStuff flag as the hero brought it in.
+    bool setsRestartFlagAtSetUp() const override { return false; }
 
   private:
-    // The step that an animation of the room ends (the statue's, the dust's); none while free.
-    enum class Ending { None, StatueReturns, StatueOpens, DustBlown, MaidWalking };
-
     void talkStatue();
     void statueFallsSilent();
     void openStatue();
     void blowDust();
     void maidWalksOff();
+    void maidCleansTheArmour();
     void openCloseUp(int closeUp);
-    // Plays an animation whose end ends the step; without the animation the step ends at once.
-    void playToEnd(const std::string& player, const std::string& animation, bool backwards, Ending ending);
-    // The end of an animation that ends the step under way, if it is the one that step waits for.
-    void animationEnded(const std::string& animation);
 
     void settleImpossibleStates();
     void restoreAmbience();
@@ -92,10 +84,6 @@ class CastleHallway : public RoomFrame {
     void restoreArmourAndMaid();
     void enterByPreviousRoom();
     void setAmbientActive(const std::string& holder, bool active);
-    void connectEnd(const std::string& player);
-    void requireScenePlayers();
-
-    Ending ending_ = Ending::None;
 };
 
 }  // namespace game

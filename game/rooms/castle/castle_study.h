@@ -51,6 +51,7 @@ class CastleStudy : public RoomFrame {
 
     // --- what the shared components call ---
     void animationWaveAway() override;
+    bool entersWithRestartFlagCleared() const override { return true; }
 
   protected:
     void story() override;

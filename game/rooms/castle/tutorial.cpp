@@ -6,7 +6,6 @@
 #include "engine/core/timer.h"
 #include "game/interaction/bat/companion_bat.h"
 #include "game/interaction/speech_frame.h"
-#include "game/rooms/kit/room_exceptions.h"
 #include "game/shell/hero/hero.h"
 #include "game/shell/hero/walk_controller.h"
 #include "game/shell/root/game_root.h"
@@ -51,7 +50,6 @@ const ClassInfo& Tutorial::staticClassInfo() {
         c.bind("_on_timerDialog_timeout", &Tutorial::_on_timerDialog_timeout);
         c.bind("_on_afterLearnToPlay_timeout", &Tutorial::_on_afterLearnToPlay_timeout);
         c.bind("_on_timer_NewRoom_timeout", &Tutorial::_on_timer_NewRoom_timeout);
-        c.bind("_on_anim_animation_finished", &Tutorial::_on_anim_animation_finished);
         c.bind("showCrossbow", &Tutorial::showCrossbow);
         c.bind("showArrow", &Tutorial::showArrow);
         c.bind("showFranco", &Tutorial::showFranco);
@@ -77,7 +75,10 @@ const ClassInfo& Tutorial::staticClassInfo() {
 void Tutorial::story() {
     // The opening: the cultists, the shot, the flight, the how-to-play pages.
     on(kCultistsStandUp, [this] {
-        playOn("Cultists/CultistSearch/anim", "Stand");
+        // The cultist who searched stands up, and then talks.
+        sequence().play("Cultists/CultistSearch/anim", "Stand").then([this] {
+            playOn("Cultists/CultistSearch/anim", "Talk");
+        });
         playOn("Cultists/CultistShoot/anim", "Turn");
         say(kShootHim);
     });
@@ -87,7 +88,10 @@ void Tutorial::story() {
         hero().turnToBat("FlightArrow", true);
         playOn("Cultists/CultistSearch/anim", "MouthIdle");
         playOn("Cultists/CultistShoot/anim", "Shoot");
-        playOn("Cultists/Arrow/anim", "ShootArrow");
+        // Once the arrow has flown, the other cultist talks again.
+        sequence().play("Cultists/Arrow/anim", "ShootArrow").then([this] {
+            playOn("Cultists/CultistSearch/anim", "Talk");
+        });
     });
     on(kCultistsRunOff, [this] {
         say(kWhatJustHappened);
@@ -142,7 +146,12 @@ void Tutorial::story() {
     on(kBowlIntoAquarium, [this] {
         hero().hideMe();
         showNode("FG/UseBowlNode", true);
-        playOn(kBowlPlayer, state().BG_Tutorial_plate == 1 ? "Full" : "Empty");
+        // The bowl goes into the water; when it is out again, the hero looks up and talks.
+        sequence().play(kBowlPlayer, state().BG_Tutorial_plate == 1 ? "Full" : "Empty").then([this] {
+            playOn(kBowlFacePlayer, "IdleFront");
+            showNode("FG/UseBowlNode/Face", true);
+            playOn(kBowlFacePlayer, "Talk");
+        });
         playOn(kBowlFacePlayer, "LookDown");
     });
     on(kBowlStep, [this] { bowlStep(); });
@@ -331,16 +340,6 @@ void Tutorial::_on_afterLearnToPlay_timeout() {
     knock();
 }
 
-void Tutorial::_on_anim_animation_finished(const std::string& name) {
-    if (name == "Stand" || name == "ShootArrow") {
-        playOn("Cultists/CultistSearch/anim", "Talk");
-    } else if (name == "Empty" || name == "Full") {
-        playOn(kBowlFacePlayer, "IdleFront");
-        showNode("FG/UseBowlNode/Face", true);
-        playOn(kBowlFacePlayer, "Talk");
-    }
-}
-
 void Tutorial::showCrossbow() {
     // A save from before the end of the first talk can replay the opening after the crossbow was
     // taken: the one the hero holds (or has shot) is the only one.
@@ -399,8 +398,11 @@ void Tutorial::talkThroughTheLid() {
     unlockGame();
 }
 
+// Closing Franco's menu without a choice ends the opening once, with a save that says so.
 void Tutorial::topicMenuDismissed() {
-    tutorialOpeningEndsOnDismissedMenu(*this);
+    if (state().BG_Tutorial_start == 1) return;
+    state().BG_Tutorial_start = 1;
+    unlockGame();
 }
 
 void Tutorial::characterTalking(int speaker) {

@@ -59,7 +59,6 @@ class Tutorial : public RoomFrame {
     void _on_timerDialog_timeout();
     void _on_afterLearnToPlay_timeout();
     void _on_timer_NewRoom_timeout();
-    void _on_anim_animation_finished(const std::string& name) override;
     void showCrossbow();
     void showArrow();
     void showFranco();

@@ -43,12 +43,6 @@ constexpr double kNecklaceGoneAfter = 0.5;
 // urn breaks and George speaks up by this time all the same.
 constexpr double kUrnBlowAtMost = 4.0;
 
-int settled(int value, std::initializer_list<int> valid, int fallback) {
-    for (int v : valid)
-        if (value == v) return value;
-    return fallback;
-}
-
 }  // namespace
 
 const engine::ClassInfo& CityMuseum::staticClassInfo() {

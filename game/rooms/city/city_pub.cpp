@@ -203,7 +203,7 @@ void CityPub::enterByPreviousRoom() {
         // Back from the castle: the bat's turn back ends the step, nothing earlier keeps the lock.
         root().lockScene();
         hero().hideMe();
-        hero().talkafterAnim = 0;
+        endStepAfterGesture();
         arriveAsBat();
         return;
     }
@@ -248,7 +248,7 @@ void CityPub::playFirstVisit() {
     root().adjustInvSymbol(false);
     hero().hideMe();
     show("sprites/Cultist", true);
-    hero().talkafterAnim = 1;
+    keepStepAfterGesture();
     arriveAsBat();
     after(kFirstVisitStarts, [this] { slideToHideout(); });
 }
@@ -267,7 +267,7 @@ void CityPub::playTheatreDoorScene() {
     show("sprites/AndrewFight", true);
     show("sprites/VictoriaFight", true);
     hero().hideMe();
-    hero().talkafterAnim = 1;
+    keepStepAfterGesture();
     arriveAsBat();
     say(Row{kVictoriaTurnsAndrewAway});
     s.BG_CitySecret_spiked_mace = 0;
@@ -290,7 +290,7 @@ void CityPub::specialRules() {
     }
     vimble.checkFlip();
     // Thrown out of the pub while the guest's line still runs: its end says the hero's answer.
-    if (guestLineDue_ && !guestLineSaid_) vimble.talkafterAnim = 1;
+    if (guestLineDue_ && !guestLineSaid_) keepStepAfterGesture();
 }
 
 // --- the first visit's cut-scene -----------------------------------------------------------------
@@ -337,7 +337,7 @@ void CityPub::enterPub() {
     insidePub_ = true;
     guestLineDue_ = false;
     guestLineSaid_ = false;
-    hero().talkafterAnim = 0;
+    endStepAfterGesture();
     afterOnDialogTimer(kScreamAfter, [this, firstTime] {
         playSound(firstTime ? kFirstScream : kLaterScream);
         if (firstTime) state().BG_CityPub_the_pub = 1;
@@ -404,7 +404,7 @@ void CityPub::guestSawHero() {
     if (batLanded_)
         say(Row{kStayAwayFromPub});
     else
-        hero().talkafterAnim = static_cast<int>(kStayAwayFromPub);
+        sayAfterGesture(Row{kStayAwayFromPub});
 }
 
 // --- the hideout door ------------------------------------------------------------------------------
@@ -511,7 +511,7 @@ void CityPub::lookAtPoster() {
 
 // Into the castle door as a bat; the door's closing takes him to the dungeon.
 void CityPub::flyIntoCastleDoor() {
-    hero().talkafterAnim = 1;
+    keepStepAfterGesture();
     hero().turnToBat("FlightOutPub", false);
     sequence().play(kCastleDoor, "FlyIn", "useCastleDoor").then([this] { leaveThroughCastleDoor(); });
 }

@@ -37,12 +37,6 @@ constexpr double kWigGoneAfter = 0.5;
 // Barbette waits this long, drawn afresh each time, before her idle answers Victoria's.
 constexpr double kBarbetteWaitsAtLeast = 0.4, kBarbetteWaitsAtMost = 1.5;
 
-int settled(int value, std::initializer_list<int> valid, int fallback) {
-    for (int v : valid)
-        if (value == v) return value;
-    return fallback;
-}
-
 }  // namespace
 
 const engine::ClassInfo& CityTheater::staticClassInfo() {

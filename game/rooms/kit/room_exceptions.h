@@ -10,10 +10,6 @@
 
 namespace game {
 
-// The bedroom's speakerMarker for the grandfather (speaker 2): where he stands, sits or lies, by which
-// of his three poses is not done (the later pose wins should several be).
-std::string bedroomGrandfatherMarker(const engine::Node& room);
-
 // The end scene's speakerMarker for the grandfather: in bed while the ending runs and his bed picture
 // `dracula3` is shown, else his usual marker.
 std::string endSceneGrandfatherMarker(const engine::Node& room);
@@ -22,16 +18,8 @@ std::string endSceneGrandfatherMarker(const engine::Node& room);
 // George's letter (row 305) says row 322's words; its run goes on as row 305's.
 int docksMailRow(const engine::Node& room, int row);
 
-// The tutorial's topicMenuDismissed: closing Franco's menu without a choice ends the opening once,
-// with a save.
-void tutorialOpeningEndsOnDismissedMenu(engine::Node& room);
-
 // The pub's showsExitMarker: its hideout door ("strange_door") shows the exit picture only once the
 // robe is worn (the shop's warehouse door bears the same name part and follows the same rule).
 std::optional<bool> strangeDoorShowsExit(const engine::Node& room, const std::string& hotspotName);
-
-// The rooms that are entered with the lock's restartStuff flag cleared: the hallway, the bedroom, the
-// study and the dungeon.
-bool entersWithRestartFlagCleared(const std::string& room);
 
 }  // namespace game

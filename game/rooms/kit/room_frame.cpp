@@ -10,7 +10,6 @@
 #include "engine/core/timer.h"
 #include "game/interaction/speech_frame.h"
 #include "game/interaction/topic_menu/topic_menu.h"
-#include "game/rooms/kit/room_exceptions.h"
 #include "game/rooms/kit/topic_menus.h"
 #include "game/shell/hero/hero.h"
 #include "game/shell/hero/walk_controller.h"
@@ -115,10 +114,6 @@ void RoomFrame::clickControl(long long code) {
 }
 
 void RoomFrame::afterUseObject(int) {}
-
-bool RoomFrame::clearsRestartFlagLeavingFor(const std::string& destination) const {
-    return entersWithRestartFlagCleared(destination);
-}
 
 void RoomFrame::unlockGame() {
     root().unlockScene();
@@ -225,7 +220,7 @@ void RoomFrame::playRoomMusic() {
 void RoomFrame::setUpScene() {
     hero().calculatelocalBG();
     startRoomSound();
-    lock().setRestartStuffFlag(true);
+    if (setsRestartFlagAtSetUp()) lock().setRestartStuffFlag(true);
     restoreLook();
     entry();
 }
@@ -493,9 +488,13 @@ void RoomFrame::runChain(SequenceSteps steps) {
                 }
                 watchEnds(step.player);
                 const std::string animation = step.animation;
+                const bool backwards = step.backwards;
                 // Waiting before it plays: a call at its very start already counts.
                 chains_.push_back({std::move(steps), std::move(step)});
-                player.play(animation);
+                if (backwards)
+                    player.playBackwards(animation);
+                else
+                    player.play(animation);
                 return;
             }
             case SequenceStep::Kind::Walk: {
@@ -520,11 +519,15 @@ void RoomFrame::resume(std::size_t chain) {
     runChain(std::move(rest));
 }
 
-void RoomFrame::cue(const std::string& name) {
+bool RoomFrame::cue(const std::string& name) {
     for (std::size_t i = 0; i < chains_.size(); ++i) {
         const SequenceStep& wait = chains_[i].waiting;
-        if (wait.kind == SequenceStep::Kind::Play && !wait.cue.empty() && wait.cue == name) return resume(i);
+        if (wait.kind == SequenceStep::Kind::Play && !wait.cue.empty() && wait.cue == name) {
+            resume(i);
+            return true;
+        }
     }
+    return false;
 }
 
 void RoomFrame::sequenceAnimationFinished(const std::string& animation, const std::string& playerPath) {

@@ -73,9 +73,6 @@ class RoomFrame : public RoomScript {
     void afterUseObject(int item) override;
     void characterTalking(int speaker) override { whoIsTalking = speaker; }
     void restartStuff() override {}
-    // The rooms that set the lock's restartStuff flag again when they are set up are entered with it
-    // cleared, so the old room's restartStuff never runs during the change.
-    bool clearsRestartFlagLeavingFor(const std::string& destination) const override;
     // The room's topic menus, from the table of every room's menus.
     std::optional<TopicMenuChoice> topicMenu(long long code) override;
     // Ends the step: the root's unlock, which also saves the game.
@@ -88,8 +85,9 @@ class RoomFrame : public RoomScript {
     void _on_timerCutscene_timeout() { timerFired(kCutsceneTimer); }
     virtual void _on_anim_animation_finished(const std::string& /*name*/) {}
 
-    // What a method track calls to end a sequence's wait (see bindCues).
-    void cue(const std::string& name);
+    // What a method track calls to end a sequence's wait (see bindCues); false when no chain waits on
+    // the name (a room whose track call also means something outside a chain acts on it then).
+    bool cue(const std::string& name);
     // The frame's sound table: plays the file of `key` (the scene's short name for it); an unknown key
     // is logged once.
     void playSFX(const std::string& key);
@@ -144,6 +142,9 @@ class RoomFrame : public RoomScript {
     // What the start screen's set-up leaves out.
     virtual bool handsOverWalkableArea() const { return true; }
     virtual bool setsSoundVolumeAtSetUp() const { return true; }
+    // Whether the set-up sets the lock's restartStuff flag, so that the room's restartStuff runs after
+    // every release (the hallway keeps the flag as the hero brought it in).
+    virtual bool setsRestartFlagAtSetUp() const { return true; }
 
     // --- typed neighbours ---
     GameRoot& root() { return near_.root(); }

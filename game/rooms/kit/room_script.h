@@ -87,9 +87,12 @@ class RoomScript : public engine::Node2D {
     // it then ends itself (an animation of the same step may outlast the line). The ordinary room lets
     // the run's end release the lock.
     virtual bool holdsStepAfterRun(long long /*lastRow*/) { return false; }
-    // Whether leaving for `destination` first clears the lock's restartStuff flag (the destination sets
-    // it again when it is set up), so no release during the change calls this room's restartStuff.
+    // Whether leaving for `destination` first clears the lock's restartStuff flag, so no release during
+    // the fade calls this room's restartStuff (no room needs it now: see entersWithRestartFlagCleared).
     virtual bool clearsRestartFlagLeavingFor(const std::string& /*destination*/) const { return false; }
+    // Whether the room comes in with the lock's restartStuff flag cleared: the root clears it when it
+    // puts the room in, before the room's set-up (which may set it again).
+    virtual bool entersWithRestartFlagCleared() const { return false; }
     // The topics the room offers when it opens the topic menu with `code`; nothing: no menu here.
     virtual std::optional<TopicMenuChoice> topicMenu(long long /*code*/) { return std::nullopt; }
     // The room the hero's walk up the stairs leads to; empty: this room has no stairs.

@@ -26,6 +26,7 @@ struct SequenceStep {
     Kind kind = Kind::Run;
     std::function<void()> run;
     std::string player, animation, cue;  // Play
+    bool backwards = false;              // Play: from its end to its start
     std::string marker;                  // Walk
     long long row = 0;                   // Say
 };
@@ -55,6 +56,12 @@ class Sequence {
         added.player = std::move(player);
         added.animation = std::move(animation);
         added.cue = std::move(cue);
+        return *this;
+    }
+    // The same, with the animation played from its end to its start.
+    Sequence& playBackwards(std::string player, std::string animation, std::string cue = {}) {
+        play(std::move(player), std::move(animation), std::move(cue));
+        steps_.back().backwards = true;
         return *this;
     }
     // Walks the hero to positions/<marker> under the lock and waits for his arrival.

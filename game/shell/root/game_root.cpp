@@ -195,6 +195,9 @@ void GameRoot::addRoom(const std::string& name) {
         if (!script) script = dynamic_cast<const RoomScript*>(&child);
     });
     if (!script || script->fadesInOnEntry()) callFader("fadeOUT");
+    if (auto* lock = getNodeAs<InputLock>(kInputLockPath);
+        lock && script && script->entersWithRestartFlagCleared())
+        lock->setRestartStuffFlag(false);
 
     leaving->queueFree();
     // A bat still under way belongs to the room being left: it must not land in the next one.
