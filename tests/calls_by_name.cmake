@@ -18,10 +18,7 @@ set(ALLOWED
   "game/interaction/speech_frame.cpp|unlockScene"
   "game/shell/hero/walk_controller.cpp|unlockScene"
   "game/shell/hero/walk_controller.cpp|displayDialog"
-  "game/shell/root/game_root.cpp|save_game"
-  "game/text/translations.cpp|*"
   "game/text/translations.cpp|readyFromTranslation"
-  "game/text/translations.cpp|save_game"
   "game/text/translations.cpp|adjustTextsMainMenu")
 
 set(found_entries)

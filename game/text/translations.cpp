@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "game/interaction/speech_frame.h"
 #include "game/shell/root/tree_paths.h"
+#include "game/shell/save/save_node.h"
 #include "game/text/hotspot_states.h"
 
 namespace game {
@@ -55,10 +56,14 @@ std::string Translations::hotspotCaptionName(std::string_view key) const {
 
 void applyLanguageChoice(Node& root, int language) {
     root.set("languageSelected", clampLanguageIndex(language));
-    if (Node* save = root.getNode(std::string(kSavePath))) save->call("save_game");
+    if (auto* save = root.getNodeAs<SaveNode>(std::string(kSavePath))) save->save_game();
     if (root.get("Translations").toBool()) {
-        if (Node* speech = root.getNode("nav/dialogframe"))
-            speech->call(root.get("subtitlesOff").toBool() ? "disableSubtitles" : "enableSubtitles");
+        if (auto* speech = root.getNodeAs<SpeechFrame>("nav/dialogframe")) {
+            if (root.get("subtitlesOff").toBool())
+                speech->disableSubtitles();
+            else
+                speech->enableSubtitles();
+        }
         if (auto* texts = root.getNodeAs<Translations>("Translations"))
             texts->sendTranslations();
         else

@@ -2,16 +2,16 @@
 // Stand-in for the save service `Save` in tests that need no save files: counts the saves asked of it
 // and writes nothing.
 
-#include "engine/core/node.h"
+#include "game/shell/save/save_node.h"
 
 namespace gametest {
 
-class SaveStandIn : public engine::Node {
+class SaveStandIn : public game::SaveNode {
     ENGINE_CLASS(SaveStandIn)
   public:
-    explicit SaveStandIn(std::string name = "Save") : Node(std::move(name)) {}
+    explicit SaveStandIn(std::string name = "Save") : SaveNode(std::move(name)) {}
 
-    void save_game() { ++saveCount_; }
+    void save_game() override { ++saveCount_; }
     int saveCount() const { return saveCount_; }
 
   private:
@@ -19,8 +19,8 @@ class SaveStandIn : public engine::Node {
 };
 
 inline const engine::ClassInfo& SaveStandIn::staticClassInfo() {
-    static const engine::ClassInfo info = engine::ClassInfo::make<SaveStandIn, engine::Node>(
-        "SaveStandIn", [](engine::ClassInfo& c) { c.bind("save_game", &SaveStandIn::save_game); });
+    static const engine::ClassInfo info =
+        engine::ClassInfo::make<SaveStandIn, game::SaveNode>("SaveStandIn", {});
     return info;
 }
 

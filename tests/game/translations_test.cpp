@@ -12,6 +12,7 @@
 
 #include "engine/core/scene_tree.h"
 #include "game/interaction/speech_frame.h"
+#include "game/shell/save/save_node.h"
 #include "state_root_stub.h"
 
 namespace {
@@ -60,19 +61,18 @@ inline const ClassInfo& Receiver::staticClassInfo() {
     return info;
 }
 
-class SaveStub : public Node {
+class SaveStub : public game::SaveNode {
     ENGINE_CLASS(SaveStub)
   public:
-    SaveStub(Log& log) : Node("Save"), log_(log) {}
-    void save_game() { log_.push_back("save"); }
+    SaveStub(Log& log) : SaveNode("Save"), log_(log) {}
+    void save_game() override { log_.push_back("save"); }
 
   private:
     Log& log_;
 };
 
 inline const ClassInfo& SaveStub::staticClassInfo() {
-    static const ClassInfo info = ClassInfo::make<SaveStub, Node>(
-        "SaveStub", [](ClassInfo& c) { c.bind("save_game", &SaveStub::save_game); });
+    static const ClassInfo info = ClassInfo::make<SaveStub, game::SaveNode>("SaveStub", {});
     return info;
 }
 

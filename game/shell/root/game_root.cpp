@@ -22,6 +22,7 @@
 #include "game/shell/root/input_lock.h"
 #include "game/shell/root/item_argument.h"
 #include "game/shell/root/tree_paths.h"
+#include "game/shell/save/save_node.h"
 #include "game/shell/state/new_game.h"
 #include "game/shell/state/room_names.h"
 
@@ -264,8 +265,8 @@ void GameRoot::unlockSceneAfterSave() {
 void GameRoot::saveGame() {
     if (saveGame_) {
         saveGame_();
-    } else if (engine::Node* save = getNode(kSavePath)) {
-        save->call("save_game");
+    } else if (auto* save = getNodeAs<SaveNode>(kSavePath)) {
+        save->save_game();
     }
 }
 

@@ -24,7 +24,8 @@ class SaveNode : public engine::Node, private SaveHost {
     // Runs before any node of the main tree is ready.
     void attach(GameRoot& root, SaveFolders folders, const std::string& osName, engine::Storage& storage);
 
-    void save_game();
+    // Virtual for the tests' stand-ins, which count the saves and write no files.
+    virtual void save_game();
     // How many saves this run has asked for: the play scripts' resume variant restarts only after one.
     int savesAsked() const { return savesAsked_; }
     void reset_game();
