@@ -124,6 +124,10 @@ TEST_F(CityShopAndDocks, TheTarShowsWheneverItLiesAndTheLeftSwoopFliesLeft) {
     game::CityShop& shop = enterShop("Nav_CityDocks");
     ASSERT_TRUE(waitUnlocked());
     EXPECT_TRUE(shown(std::string(kShop) + "sprites/tar"));
+    EXPECT_EQ(shop.brokenRule(), "");
+    // the monkey's rule sees a tar that shows where none lies
+    state().BG_CityShop_tar = 0;
+    EXPECT_NE(shop.brokenRule(), "");
     shop.playSwoopLeft();
     EXPECT_EQ(playing(std::string(kShop) + "sprites/birdAnim/anim"), "SwoopLeft");
 }

@@ -11,6 +11,7 @@
 #include "game/shell/music/ambient_area.h"
 #include "game/shell/music/main_music.h"
 #include "game/shell/root/game_root.h"
+#include "game/shell/root/room_calls.h"
 #include "game/shell/state/game_state.h"
 
 namespace game {
@@ -481,6 +482,19 @@ void CityShop::restartStuff() {
 
 std::optional<bool> CityShop::showsExitMarker(const std::string& hotspotName) const {
     return strangeDoorShowsExit(*this, hotspotName);
+}
+
+std::string CityShop::brokenRule() const {
+    const auto shown = [this](const char* path) {
+        const auto* node = getNodeAs<engine::Node2D>(path);
+        return node && node->isVisible();
+    };
+    if (!findGameRoot(*this)) return {};
+    if (rootState(*this, "BG_CityShop_bird").toInt() == kCaught && shown("sprites/birdAnim"))
+        return "the caught raven still shows";
+    if (rootState(*this, "BG_CityShop_tar").toInt() == 0 && shown("sprites/tar"))
+        return "the tar shows on the tailor's sign, which has none";
+    return {};
 }
 
 // --- helpers ---------------------------------------------------------------------------------------

@@ -74,6 +74,8 @@ class CityShop : public RoomFrame {
     void restartStuff() override;
     void quickFadeChanges() override;
     std::optional<bool> showsExitMarker(const std::string& hotspotName) const override;
+    // The raven shows only while free, the tar only once laid.
+    std::string brokenRule() const override;
 
   protected:
     void story() override;
