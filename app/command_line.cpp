@@ -56,6 +56,8 @@ std::string helpText() {
            "  --config FILE         development switches (debug mode, room chooser)\n"
            "  --check-frames DIR    development: a window draws every partly redrawn frame whole\n"
            "                        again and compares; differing pairs go to DIR, exit code 3\n"
+           "  --frame-log FILE      development: a window writes each frame's time, each tap and each\n"
+           "                        room shown first to FILE (for measuring)\n"
            "  --monkey N            send N random taps, holds and drags; fail on a crash or a stuck lock\n"
            "  --keep-saves DIR      with --play: keep a copy of the save files after every save, in\n"
            "                        DIR/001, DIR/002, ... with DIR/saves.tsv saying when each was written\n"
@@ -112,6 +114,8 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
             if (!value(o.configFile)) return r;
         } else if (a == "--check-frames") {
             if (!value(o.checkFrames)) return r;
+        } else if (a == "--frame-log") {
+            if (!value(o.frameLog)) return r;
         } else if (a == "--keep-saves") {
             if (!value(o.keepSaves)) return r;
         } else if (a == "--room-shots") {
@@ -187,6 +191,8 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
         r.error = "--screenshot and --play do not go together";
     else if (!o.checkFrames.empty() && (o.headless || !o.playScript.empty() || !o.screenshot.empty()))
         r.error = "--check-frames checks a window: leave out --headless, --play and --screenshot";
+    else if (!o.frameLog.empty() && (o.headless || !o.playScript.empty() || !o.screenshot.empty()))
+        r.error = "--frame-log times a window: leave out --headless, --play and --screenshot";
     else if (!o.keepSaves.empty() && o.playScript.empty())
         r.error = "--keep-saves keeps the saves of a play script: give --play FILE";
     else if (!o.roomShots.empty() && o.playScript.empty())

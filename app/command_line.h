@@ -32,6 +32,7 @@ struct Options {
     int shard = 0, shards = 1;      // --shard K/N: with --sweep-saves, every Nth save from the Kth
     double seconds = 0.0;           // --seconds S: headless runs stop after this long (0: scene default)
     std::string checkFrames;        // --check-frames DIR: a window checks its partial redraws (development)
+    std::string frameLog;           // --frame-log FILE: a window logs frames, taps, rooms (development)
 };
 
 struct ParseResult {

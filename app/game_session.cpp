@@ -31,6 +31,13 @@ GameSession::GameSession(SessionOptions options, SessionBegin beginning)
     tree_.services().images = &images_;
 }
 
+std::string GameSession::shownPlace() const {
+    if (!root_) return {};
+    const engine::Variant room = root_->get("BGimgNR");
+    const std::string* name = room.stringIf();
+    return name ? *name : std::string();
+}
+
 engine::GameView GameSession::view(engine::Vec2 windowPixels) const {
     if (const auto* fit = tree_.root().getNodeAs<game::ScreenFitNode>("controlViewport")) {
         const engine::Vec2 size = fit->viewSize();

@@ -59,6 +59,7 @@ class GameSession : public engine::HostedGame {
     // What the window shows: the screen fitting's logical view when the game runs, else the whole
     // design canvas.
     engine::GameView view(engine::Vec2 windowPixels) const override;
+    std::string shownPlace() const override;
     game::GameRoot* root() const { return root_; }
     // Where the session reads its scene files.
     const engine::SceneLoader& scenes() const { return *loader_; }

@@ -227,6 +227,7 @@ int main(int argc, char** argv) {
     window.mobile = options.mobile;
     window.quitAfterSeconds = options.seconds;
     window.checkFrames = options.checkFrames;
+    window.frameLog = options.frameLog;
     window.assetDir = options.assetsDir;
     return sdl::runWindowed(window, makeGame({0, 0}));
 }

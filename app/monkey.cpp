@@ -319,8 +319,11 @@ struct Monkey {
             if (std::string broken = room->brokenRule(); !broken.empty()) return broken;
         auto* walker = root().getNodeAs<game::WalkController>("nav");
         const auto* hero = root().getNodeAs<engine::Node2D>("nav/MainChar");
-        // A hidden hero (on the start screen, in bat form) stands nowhere until a room shows him again.
-        if (walker && hero && hero->isVisible() && !walker->navigationMap().empty() && !walker->walking()) {
+        // A hidden hero (on the start screen, in bat form) stands nowhere until a room shows him again, and
+        // where he plays as a bat his own figure shows only where the room puts it (on a gargoyle).
+        const bool onFloor = game::currentRoomHooks(root()).heroShownInFreePlay();
+        if (walker && hero && hero->isVisible() && onFloor && !walker->navigationMap().empty() &&
+            !walker->walking()) {
             const Vec2 at = hero->position();
             const Vec2 floor = walker->navigationMap().polygon().nearestPoint(at);
             if (floor.distanceTo(at) > 1.0 && !walker->sentPosition)

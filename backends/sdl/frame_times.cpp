@@ -32,8 +32,9 @@ std::string FrameTimes::summary(double runSeconds, double longFrame) const {
     const double total = std::accumulate(ms.begin(), ms.end(), 0.0);
     std::string out = format("measured %.1f s: %.0f frames drawn, busy %.0f ms in all", runSeconds,
                              static_cast<double>(ms.size()), total);
-    out += format("; frame time mean %.2f ms, median %.2f ms, 95th %.2f ms, longest %.1f ms",
-                  total / static_cast<double>(ms.size()), at(0.5), at(0.95), ms.back());
+    out += format("; frame time mean %.2f ms, median %.2f ms, 95th %.2f ms",
+                  total / static_cast<double>(ms.size()), at(0.5), at(0.95));
+    out += format(", 99th %.2f ms, longest %.1f ms", at(0.99), ms.back());
     for (const Frame& f : frames_)
         if (f.seconds > longFrame) out += format("\nlong frame at %.2f s: %.1f ms", f.at, f.seconds * 1000.0);
     return out;

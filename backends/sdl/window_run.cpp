@@ -8,6 +8,7 @@
 #include <SDL.h>
 
 #include "backends/sdl/ffmpeg_video.h"
+#include "backends/sdl/frame_log.h"
 #include "backends/sdl/frame_times.h"
 #include "backends/sdl/image_raster.h"
 #include "backends/sdl/kept_frame_check.h"
@@ -121,6 +122,8 @@ int runWindowed(const WindowOptions& o, const engine::HostedGameMaker& makeGame)
     // A run with a time limit is a measurement: it reports its frames when it closes.
     const bool measuring = o.quitAfterSeconds > 0.0;
     FrameTimes frameTimes;
+    FrameLog frameLog(o.frameLog);
+    const auto sinceStart = [&](Uint64 counter) { return double(counter - start) / double(frequency); };
     KeptFrameCheck keptFrameCheck(o.checkFrames);
     while (!platform.quitRequested()) {
         // Sleep until an event, or until the next frame when something ticks.
@@ -157,6 +160,8 @@ int runWindowed(const WindowOptions& o, const engine::HostedGameMaker& makeGame)
                 renderer.forgetTextures();
                 exposed = true;
             }
+            if (frameLog.on() && (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_FINGERDOWN))
+                frameLog.tap(sinceStart(SDL_GetPerformanceCounter()));
             for (auto& e : input.translate(event, view, windowPoints(window.get()), renderer.outputSize()))
                 tree.pushInput(std::move(e));
             have = SDL_PollEvent(&event) != 0;
@@ -177,10 +182,11 @@ int runWindowed(const WindowOptions& o, const engine::HostedGameMaker& makeGame)
                 painter.paint(tree.root(), renderer, view, &game->images(), viewSize, tree.services().text);
                 keptFrameCheck.compareWhole(sdlRenderer.get(), tree.time());
             }
-            if (measuring) {
+            if (measuring || frameLog.on()) {
                 const Uint64 drawn = SDL_GetPerformanceCounter();
-                frameTimes.add(double(now - start) / double(frequency),
-                               double(drawn - now) / double(frequency));
+                const double took = double(drawn - now) / double(frequency);
+                if (measuring) frameTimes.add(sinceStart(now), took);
+                frameLog.frame(sinceStart(now), took, game->shownPlace());
             }
             if (!firstFrameShown) {
                 firstFrameShown = true;

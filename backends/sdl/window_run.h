@@ -19,6 +19,7 @@ struct WindowOptions {
     double quitAfterSeconds = 0.0;  // 0: run until closed (measurements use a limit)
     std::string checkFrames;        // not empty: every partial frame is checked against a whole one,
                                     // differing pairs written here; the exit code tells if any differed
+    std::string frameLog;           // not empty: each frame's time, each tap and each new place go here
 };
 
 // Opens the window, makes the game once the window's facilities are in place, begins it and runs the

@@ -29,6 +29,8 @@ class HostedGame {
     virtual GameView view(Vec2 windowPixels) const = 0;
     // Builds what the game shows first; false with the reason when it cannot.
     virtual bool begin(std::string& error) = 0;
+    // Where the game is now (a room's name), for a measurement log; empty when it cannot say.
+    virtual std::string shownPlace() const { return {}; }
 };
 
 // Made by the backend once its facilities exist, so that the game is taken down before them.

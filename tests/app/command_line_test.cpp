@@ -35,6 +35,7 @@ TEST(CommandLine, BadInputGivesOneClearLine) {
         {{"--fly"}, "unknown option '--fly'"},
         {{"--play", "a", "--screenshot", "b"}, "do not go together"},
         {{"--keep-saves", "k"}, "give --play FILE"},
+        {{"--frame-log", "f", "--headless"}, "--frame-log times a window"},
         {{"--sweep-saves", "k", "--play", "a"}, "--sweep-saves does not go with --play"},
     };
     for (const auto& c : cases) {

@@ -360,10 +360,12 @@ void BossFightBat::_on_timer_timeout() {
 
 void BossFightBat::_on_timer2_timeout() {
     stopSmoke();
-    if (_turnBack)
-        attackOrSayLine();
-    else
-        returnToSky();
+    if (!_turnBack) return returnToSky();
+    // The hero stands whole on the gargoyle: his face, hidden for the turn, is back with him.
+    Hero& hero = near_.hero();
+    if (Node* face = hero.getNode("LightNode/Face")) face->show();
+    if (engine::AnimationPlayer* face = hero.facePlayer()) face->play("IdleFront");
+    attackOrSayLine();
 }
 
 // --- home, Poppy, the grail and the outro ---

@@ -8,6 +8,9 @@
 #include "game/shell/hero/walk_controller.h"
 #include "game/shell/root/game_root.h"
 #include "game/shell/root/input_lock.h"
+#include "game/shell/root/room_calls.h"
+#include "game/shell/root/tree_paths.h"
+#include "game/shell/save/save_node.h"
 #include "game/shell/state/game_state.h"
 
 namespace game {
@@ -412,8 +415,21 @@ void EndingBossFight::playImpactSFX(int value) {
 
 // --- the room's rule, for the monkey runs ------------------------------------------------------------
 
+void EndingBossFight::restartStuff() {
+    if (state().bossPuzzleStart == 1 && !savesWhenFightRan_) savesWhenFightRan_ = savesAsked();
+}
+
+int EndingBossFight::savesAsked() const {
+    const auto* saves = getNodeAs<SaveNode>(std::string(kSavePath));
+    return saves ? saves->savesAsked() : 0;
+}
+
 std::string EndingBossFight::brokenRule() const {
     if (puzzleDone_ && !lost_.all()) return "the fight is won with a weapon still in Poppy's arm";
+    const GameRoot* game = dynamic_cast<const GameRoot*>(findGameRoot(*this));
+    const bool running = game && game->state().bossPuzzleStart == 1;
+    if (running && savesWhenFightRan_ && savesAsked() != *savesWhenFightRan_)
+        return "the game was saved while the fight runs";
     return {};
 }
 

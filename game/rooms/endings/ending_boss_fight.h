@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "game/rooms/endings/boss_fight_rules.h"
@@ -45,6 +46,8 @@ class EndingBossFight : public RoomFrame {
     void startMonsterAttack(const std::string& garg, const std::string& form) override;
     void homeButtonKillBat() override;
     void afterUseObject(int) override {}
+    // After every release of the lock: notes the saves asked for once the fight runs, for its rule.
+    void restartStuff() override;
     bool heroWalksOnFloor() const override { return false; }
     bool heroShownInFreePlay() const override { return false; }
     std::string heroLineMarker() const override { return "positions/dialogFrame"; }
@@ -95,6 +98,7 @@ class EndingBossFight : public RoomFrame {
     void startRoomTimer(const char* name, double seconds, std::function<void()> then);
     void roomTimerFired(const char* name);
     BossFightBat* bat();
+    int savesAsked() const;
 
     // The thing in Poppy's arm, what he has lost, and the fight's end.
     bossfight::Weapon currentWeapon_ = bossfight::Weapon::Grail;
@@ -113,6 +117,8 @@ class EndingBossFight : public RoomFrame {
     // The gargoyle the bat was last sent to (the hero lands there).
     int targetGargoyle_ = 0;
     std::map<std::string, std::function<void()>, std::less<>> timerSteps_;
+    // The saves asked for when input was first free in the running fight; none may follow until it ends.
+    std::optional<int> savesWhenFightRan_;
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/shell/root/game_root.h"
 
 #include "game/shell/save/inventory_backup.h"
+#include "game/shell/save/save_node.h"
 
 #include <array>
 #include <utility>
@@ -55,6 +56,17 @@ const engine::ClassInfo& GameRoot::staticClassInfo() {
             c.property(
                 "roomArray", +[](const GameRoot& root) { return engine::Variant(root.roomList()); },
                 +[](GameRoot&, engine::Variant) { engine::logWarning("roomArray is fixed; not changed"); });
+            // Read by play scripts: the saves asked of the save service so far (set to start a count).
+            c.property(
+                "savesAsked",
+                +[](const GameRoot& root) {
+                    const auto* saves = root.getNodeAs<SaveNode>(std::string(kSavePath));
+                    return engine::Variant(saves ? saves->savesAsked() : 0);
+                },
+                +[](GameRoot& root, engine::Variant count) {
+                    if (auto* saves = root.getNodeAs<SaveNode>(std::string(kSavePath)))
+                        saves->setSavesAsked(static_cast<int>(count.toInt()));
+                });
             c.bind("save", &GameRoot::save);
             c.bind("resetGame", &GameRoot::resetGame);
             c.bind("secondarySaveSystem", &GameRoot::secondarySaveSystem);

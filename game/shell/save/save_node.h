@@ -28,6 +28,7 @@ class SaveNode : public engine::Node, private SaveHost {
     virtual void save_game();
     // How many saves this run has asked for: the play scripts' resume variant restarts only after one.
     int savesAsked() const { return savesAsked_; }
+    void setSavesAsked(int count) { savesAsked_ = count; }
     void reset_game();
     bool isMobile() const;
     SaveService* service() const { return service_.get(); }
