@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <sstream>
 #include <system_error>
 
 #include "game/shell/save/save_files.h"
@@ -37,6 +38,22 @@ void SaveKeeper::keep(const fs::path& folder) {
     ++kept_;
     std::ofstream index(keepFolder_ / "saves.tsv", std::ios::app);
     index << keptSaveName(kept_) << '\t' << (where_ ? where_() : std::string()) << '\n';
+}
+
+std::string copySaveToFreshFolder(const fs::path& kept, const fs::path& play) {
+    std::error_code ec;
+    fs::remove_all(play, ec);
+    fs::create_directories(play, ec);
+    for (const auto name : {game::kStateFileName, game::kInventoryFileName})
+        if (!ec && fs::exists(kept / name)) fs::copy_file(kept / name, play / name, ec);
+    return ec ? "cannot copy the save: " + ec.message() : std::string();
+}
+
+std::string readSaveFileText(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
 }
 
 }  // namespace app

@@ -61,4 +61,11 @@ class SaveKeeper {
 // The name of the folder that holds the copy numbered `n` (from 1).
 std::string keptSaveName(int n);
 
+// A fresh play folder holding a copy of the save in `kept`, so that the kept one stays as it was
+// written; the reason when it cannot be made.
+std::string copySaveToFreshFolder(const std::filesystem::path& kept, const std::filesystem::path& play);
+
+// The whole of a small file (a save), or nothing when it cannot be read.
+std::string readSaveFileText(const std::filesystem::path& file);
+
 }  // namespace app

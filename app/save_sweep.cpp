@@ -8,6 +8,7 @@
 #include "app/continue_game.h"
 #include "app/headless_session.h"
 #include "app/monkey.h"
+#include "app/save_keeper.h"
 #include "game/shell/root/game_root.h"
 #include "game/shell/save/save_files.h"
 
@@ -17,16 +18,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string readFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // The saved record of a state file, or an empty object when it cannot be read.
 nlohmann::json savedRecord(const fs::path& folder) {
-    const auto parsed = nlohmann::json::parse(readFile(folder / game::kStateFileName), nullptr, false);
+    const auto parsed =
+        nlohmann::json::parse(readSaveFileText(folder / game::kStateFileName), nullptr, false);
     if (parsed.is_discarded() || !parsed.is_object()) return nlohmann::json::object();
     const auto record = parsed.find(std::string(game::kRootNodePath));
     return record != parsed.end() && record->is_object() ? *record : nlohmann::json::object();
@@ -44,8 +39,8 @@ std::string changedFields(const fs::path& before, const fs::path& now) {
         if (!changed.empty()) changed += ' ';
         changed += key;
     }
-    const bool inventoryChanged =
-        readFile(before / game::kInventoryFileName) != readFile(now / game::kInventoryFileName);
+    const bool inventoryChanged = readSaveFileText(before / game::kInventoryFileName) !=
+                                  readSaveFileText(now / game::kInventoryFileName);
     if (inventoryChanged) changed += changed.empty() ? "inventory" : " inventory";
     return changed.empty() ? "-" : changed;
 }
@@ -54,13 +49,8 @@ std::string changedFields(const fs::path& before, const fs::path& now) {
 void resume(const SessionOptions& base, const fs::path& kept, int actions, unsigned long long seed,
             SweepRow& row) {
     const fs::path play = fs::path(kept).concat(".run");
-    std::error_code ec;
-    fs::remove_all(play, ec);
-    fs::create_directories(play, ec);
-    for (const auto name : {game::kStateFileName, game::kInventoryFileName})
-        if (fs::exists(kept / name)) fs::copy_file(kept / name, play / name, ec);
-    if (ec) {
-        row.failure = "cannot copy the save: " + ec.message();
+    if (std::string problem = copySaveToFreshFolder(kept, play); !problem.empty()) {
+        row.failure = problem;
         return;
     }
     SessionOptions options = base;

@@ -1,5 +1,7 @@
 #include "app/soak.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <fstream>
 #include <sstream>
@@ -19,24 +21,18 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string readFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // What is wrong with the save that just landed in `folder`, read back as the next start would read it.
 std::string saveProblem(const fs::path& folder) {
     game::GameState state;
-    const game::StateFileLoad loaded = game::applyStateFile(readFile(folder / game::kStateFileName), state);
+    const game::StateFileLoad loaded =
+        game::applyStateFile(readSaveFileText(folder / game::kStateFileName), state);
     if (!loaded.usable) return "a save does not load: " + loaded.problem;
     if (loaded.wrongTypes.count())
         return "a save holds values its fields cannot: " + loaded.wrongTypes.summary();
     if (loaded.outOfRange.count()) return "a save holds values out of range: " + loaded.outOfRange.summary();
     game::Inventory inventory;
     const game::InventoryFileLoad items =
-        game::appendInventoryFile(readFile(folder / game::kInventoryFileName), inventory);
+        game::appendInventoryFile(readSaveFileText(folder / game::kInventoryFileName), inventory);
     if (!items.usable) return "an inventory save does not load: " + items.problem;
     if (items.refusedEntries.count())
         return "an inventory save holds no items: " + items.refusedEntries.summary();
@@ -68,7 +64,8 @@ SoakFigures runSoak(const SessionOptions& options, const fs::path& checkpoints, 
             "no checkpoint saves in " + checkpoints.string() + ": run a play script with --keep-saves";
         return figures;
     }
-    const fs::path play = checkpoints / "soak.run";
+    // A folder of this run's own: two soaks may play from one set of checkpoints side by side.
+    const fs::path play = checkpoints / ("soak.run." + std::to_string(::getpid()));
     // The legs spread over the checkpoints from the first to the last, however few they are.
     const long long planned = std::max<long long>(1, (actions + kSoakLegActions - 1) / kSoakLegActions);
     while (figures.actions < actions) {
@@ -77,11 +74,10 @@ SoakFigures runSoak(const SessionOptions& options, const fs::path& checkpoints, 
         const fs::path& start = starts[turn];
         const std::string leg =
             "leg " + std::to_string(figures.legs + 1) + " from " + start.filename().string();
-        std::error_code ec;
-        fs::remove_all(play, ec);
-        fs::create_directories(play, ec);
-        for (const auto name : {game::kStateFileName, game::kInventoryFileName})
-            if (fs::exists(start / name)) fs::copy_file(start / name, play / name, ec);
+        if (std::string problem = copySaveToFreshFolder(start, play); !problem.empty()) {
+            figures.failure = leg + ": " + problem;
+            return figures;
+        }
         std::string badSave;
         SaveObserver checked(*options.storage, [&](const fs::path& folder) {
             ++figures.savesWritten;
