@@ -36,8 +36,8 @@ class RecordingRoom : public game::RoomScript {
         const auto* root = dynamic_cast<game::GameRoot*>(game::findGameRoot(*this));
         return root ? game::topicMenuFor(name(), code, root->state()) : std::nullopt;
     }
-    void Touch1(const std::string& garg) { calls.push_back("Touch1 " + garg); }
-    void Touch2(const std::string& garg) { calls.push_back("Touch2 " + garg); }
+    void Touch1(const std::string& garg) override { calls.push_back("Touch1 " + garg); }
+    void Touch2(const std::string& garg) override { calls.push_back("Touch2 " + garg); }
     void returnToSky() override { calls.push_back("returnToSky"); }
     void startAfterZoom(int n) override { calls.push_back("startAfterZoom " + std::to_string(n)); }
     void sarkofagWrong() { calls.push_back("sarkofagWrong"); }

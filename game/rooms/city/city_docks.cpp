@@ -286,8 +286,8 @@ void CityDocks::refuseStrayItem(ItemId item) {
 
 // The fish jumps at one of three places, never twice at the same one, never first at the nearest.
 void CityDocks::fishjump() {
-    int place = draw(0, 2);
-    while (place == previousFishPlace_) place = draw(0, 2);
+    int place = drawBetween(0, 2);
+    while (place == previousFishPlace_) place = drawBetween(0, 2);
     previousFishPlace_ = place;
     auto* fishNode = getNodeAs<engine::Node2D>(kFishNode);
     const auto* at = getNodeAs<engine::Node2D>(std::string("positions/") + kFishPlaces[place]);
@@ -301,7 +301,7 @@ void CityDocks::fishjump() {
 void CityDocks::fishPause() {
     show(kFishNode, false);
     anim(kFishAnim).stop();
-    if (auto* t = getNodeAs<engine::Timer>(kFishTimer)) t->start(draw(kFishRestLeast, kFishRestMost));
+    if (auto* t = getNodeAs<engine::Timer>(kFishTimer)) t->start(drawBetween(kFishRestLeast, kFishRestMost));
 }
 
 void CityDocks::_on_Timer_timeout() {
@@ -342,7 +342,7 @@ int CityDocks::spokenRow(int row) const {
 
 // --- helpers ---------------------------------------------------------------------------------------
 
-int CityDocks::draw(int low, int high) {
+int CityDocks::drawBetween(int low, int high) {
     return tree() ? tree()->random().range(low, high) : low;
 }
 

@@ -84,7 +84,7 @@ class CityDocks : public RoomFrame {
     void fishPause();
     void playDogIdle();
 
-    int draw(int low, int high);
+    int drawBetween(int low, int high);  // a whole number from the game's seeded source
 
     int previousFishPlace_ = 0;
     bool fishingDue_ = false;  // the love letter's close-up is open, its pickup still to come
