@@ -32,6 +32,7 @@ class FightRoom : public game::RoomScript {
   public:
     explicit FightRoom(std::string name = "BG_EndingBossFight") : RoomScript(std::move(name)) {}
     void specialRules() override { ++placings; }
+    std::string roomAfterBatOutro() const override { return "Nav_CastleEndScene"; }
     void startMonsterAttack(const std::string& garg, const std::string& form) override {
         swings.emplace_back(garg + " " + form);
     }

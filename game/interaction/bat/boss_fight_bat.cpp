@@ -42,7 +42,6 @@ constexpr const char* kOutro = "BossOutro";
 constexpr const char* kWall = "Wall";
 constexpr const char* kDip = "SideFrontBossfight_dip";
 constexpr const char* kHeld = "SideFrontBossfight";
-constexpr const char* kEndScene = "Nav_CastleEndScene";
 constexpr const char* kFormHero = "Vimble";
 constexpr int kSmokeFrameAppear = 0;
 constexpr int kSmokeFrameTurnBack = 3;
@@ -419,7 +418,9 @@ void BossFightBat::outroAnimation() {
 void BossFightBat::outroFlightDone() {
     if (outroReported_) return;
     outroReported_ = true;
-    near_.hero().useEntre(kEndScene);
+    // The fight's room says where the Grail is flown to.
+    if (const RoomScript* room = bossNode())
+        if (const std::string home = room->roomAfterBatOutro(); !home.empty()) near_.hero().useEntre(home);
     near_.state().bossPuzzleStart = 0;
 }
 

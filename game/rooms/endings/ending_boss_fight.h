@@ -51,6 +51,7 @@ class EndingBossFight : public RoomFrame {
     bool heroWalksOnFloor() const override { return false; }
     bool heroShownInFreePlay() const override { return false; }
     std::string heroLineMarker() const override { return "positions/dialogFrame"; }
+    std::string roomAfterBatOutro() const override { return "Nav_CastleEndScene"; }
     // Closing the form menu sends the bat home; its arrival frees input.
     bool dismissedMenuReleasesLock() const override { return false; }
     std::string brokenRule() const override;

@@ -102,6 +102,8 @@ class RoomScript : public engine::Node2D {
     virtual double companionBatSizeFacingLeft() const { return 1.5; }
     // The room that the black interlude after this room leads to; empty: none.
     virtual std::string roomAfterInterlude() const { return {}; }
+    // The room the boss-fight bat flies home to at the end of its outro; empty: it flies nowhere.
+    virtual std::string roomAfterBatOutro() const { return {}; }
     // The exit hotspot (its node name) through which a player leaves for `room`; empty when no exit of
     // this room leads there.
     // Whether the fader comes back from black when the room is entered (the tutorial opens its own way).
