@@ -46,6 +46,8 @@ SdlMixerAudio::SdlMixerAudio(std::filesystem::path assetRoot)
     open_ = true;
     Mix_AllocateChannels(kChannels);
     Mix_QuerySpec(&frequency_, &format_, &channels_);
+    decoding_ = std::make_unique<engine::ResourceQueue>(nullptr);
+    sounds_.useWorker(decoding_.get());
 }
 
 SdlMixerAudio::~SdlMixerAudio() {
@@ -55,6 +57,7 @@ SdlMixerAudio::~SdlMixerAudio() {
     voices_.clear();
     music_.reset();
     sounds_.clear();
+    decoding_.reset();  // joined after its current decode, before the device closes
     Mix_CloseAudio();
     Mix_Quit();
 }
@@ -117,7 +120,7 @@ void SdlMixerAudio::prepare(const std::string& path) {
     if (const auto file = existing(path)) sounds_.prepare(*file);
 }
 
-void SdlMixerAudio::startReady() {
+void SdlMixerAudio::afterFrame() {
     sounds_.startReady([this](engine::SoundHandle handle, Mix_Chunk* whole) {
         const auto it = voices_.find(handle);
         if (it == voices_.end()) return;

@@ -1,7 +1,9 @@
 #pragma once
 // Sound through SDL_mixer: the one song as Mix_Music, every other sound as a chunk on a channel.
-// Volumes arrive in dB and become gain in engine::gainFromDecibels. Long chunks are decoded on the
-// loading worker (see SoundDecodeAhead); a play that waits for one counts as playing from the start.
+// Volumes arrive in dB and become gain in engine::gainFromDecibels. Long chunks are decoded on a
+// worker of the device's own (see SoundDecodeAhead), not on the game's loading worker: one decode is
+// a single step of a tenth of a second or more, and the pictures of the frame being drawn must not
+// wait behind it. A play that waits for its chunk counts as playing from the start.
 
 #include <filesystem>
 #include <map>
@@ -26,10 +28,9 @@ class SdlMixerAudio final : public engine::AudioDevice {
 
     // False when no audio device could be opened (then every sound ends at once).
     bool ok() const { return open_; }
-    // The worker that decodes long sounds; null (before the worker goes) decodes them where played.
-    void useLoadingWorker(engine::ResourceQueue* worker) { sounds_.useWorker(worker); }
-    // Starts the plays whose sounds the worker has finished; once a frame.
-    void startReady();
+    // Once a frame, after drawing it: hands new decodes to the worker and starts the plays whose
+    // sounds it has finished.
+    void afterFrame();
 
     engine::SoundHandle play(const std::string& path, double volumeDb, bool loop, double fromSeconds,
                              bool music) override;
@@ -67,6 +68,7 @@ class SdlMixerAudio final : public engine::AudioDevice {
 
     std::filesystem::path root_;
     bool open_ = false;
+    std::unique_ptr<engine::ResourceQueue> decoding_;  // while the device is open
     SoundDecodeAhead sounds_;
     std::unique_ptr<Mix_Music, MusicDeleter> music_;
     engine::SoundHandle musicHandle_ = 0;

@@ -16,6 +16,7 @@ void SoundDecodeAhead::useWorker(engine::ResourceQueue* worker) {
     if (worker_)
         for (const std::string& file : underWay_) worker_->cancelResource(queueKey(file));
     underWay_.clear();
+    toSend_.clear();
     worker_ = worker;
 }
 
@@ -23,6 +24,7 @@ void SoundDecodeAhead::clear() {
     // The worker may be gone by now: what it still holds is dropped with it.
     worker_ = nullptr;
     underWay_.clear();
+    toSend_.clear();
     waiting_.clear();
     decoded_.clear();
 }
@@ -30,10 +32,18 @@ void SoundDecodeAhead::clear() {
 void SoundDecodeAhead::prepare(const std::filesystem::path& file) {
     const std::string key = file.string();
     if (!worker_ || decoded_.contains(key) || underWay_.contains(key) || !isLong_(file)) return;
-    // The decoder travels by value: the worker may still run it after this object has moved on.
-    worker_->queueLoader(queueKey(key), engine::oneStepLoader(
-                                            [decode = decode_, file]() -> std::any { return decode(file); }));
     underWay_.insert(key);
+    toSend_.push_back(file);
+}
+
+void SoundDecodeAhead::sendAsked() {
+    for (const std::filesystem::path& file : toSend_) {
+        // The decoder travels by value: the worker may still run it after this object has moved on.
+        worker_->queueLoader(
+            queueKey(file.string()),
+            engine::oneStepLoader([decode = decode_, file]() -> std::any { return decode(file); }));
+    }
+    toSend_.clear();
 }
 
 void SoundDecodeAhead::collect(const std::string& file) {
@@ -76,6 +86,7 @@ bool SoundDecodeAhead::isWaiting(engine::SoundHandle play) const {
 }
 
 void SoundDecodeAhead::startReady(const std::function<void(engine::SoundHandle, Mix_Chunk*)>& start) {
+    sendAsked();
     // Taken out first: a start may stop or play other sounds, which changes the waiting list.
     std::vector<std::pair<engine::SoundHandle, Mix_Chunk*>> ready;
     for (auto it = waiting_.begin(); it != waiting_.end();) {

@@ -1,9 +1,9 @@
 #pragma once
 // Whole sounds decoded once each and kept for every later play. Long sounds (the start screen's
-// waltz, the wind, the gulls) are decoded on the loading worker, ahead of their first play when the
-// game names them early, so that the main thread never stalls on one; a play that comes before its
-// sound is ready waits here and starts as soon as it is. Short effects are decoded where they are
-// first played, in step with what they go with.
+// waltz, the wind, the gulls) are decoded on a worker, ahead of their first play when the game names
+// them early, so that the main thread never stalls on one; a play that comes before its sound is
+// ready waits here and starts as soon as it is. Short effects are decoded where they are first
+// played, in step with what they go with.
 //
 // Everything here is for the main thread; only the decoder runs on the worker. The worker must stay
 // alive while it is in use here: hand over null before it goes.
@@ -15,6 +15,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <SDL_mixer.h>
 
@@ -41,7 +42,9 @@ class SoundDecodeAhead {
     // on the earlier worker are called off (a play waiting for one asks again at its next chance).
     void useWorker(engine::ResourceQueue* worker);
 
-    // Starts decoding a long `file` on the worker unless it is decoded or under way already.
+    // Asks for a long `file` to be decoded on the worker unless it is decoded or asked already. The
+    // worker gets it at the next `startReady`, after the frame: at set-up the decode would otherwise
+    // race the first frame for the CPU.
     void prepare(const std::filesystem::path& file);
 
     // `file` decoded, if it is at hand now: decoded before, finished on the worker, or short and
@@ -57,8 +60,9 @@ class SoundDecodeAhead {
     void wait(engine::SoundHandle play, const std::filesystem::path& file);
     void forget(engine::SoundHandle play);
     bool isWaiting(engine::SoundHandle play) const;
-    // Hands each waiting play whose sound is now decoded to `start`, in the order they were asked,
-    // and each whose sound cannot be decoded with a null chunk (that play has ended).
+    // Once a frame, after drawing it: hands the decodes asked since to the worker, then each waiting
+    // play whose sound is now decoded to `start`, in the order they were asked, and each whose sound
+    // cannot be decoded with a null chunk (that play has ended).
     void startReady(const std::function<void(engine::SoundHandle, Mix_Chunk*)>& start);
 
     // Drops every decoded sound and waiting play, and lets go of the worker without asking it
@@ -74,12 +78,14 @@ class SoundDecodeAhead {
     // Takes the worker's result for `file` once it is finished.
     void collect(const std::string& file);
     Mix_Chunk* keep(const std::string& file, Decoded decoded);
+    void sendAsked();
 
     Decoder decode_;
     IsLong isLong_;
     engine::ResourceQueue* worker_ = nullptr;
-    std::map<std::string, Chunk> decoded_;  // null: cannot be decoded
-    std::set<std::string> underWay_;        // queued on the worker
+    std::map<std::string, Chunk> decoded_;       // null: cannot be decoded
+    std::set<std::string> underWay_;             // asked of the worker
+    std::vector<std::filesystem::path> toSend_;  // asked, not yet handed to the worker
     std::deque<Waiting> waiting_;
 };
 

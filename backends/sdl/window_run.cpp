@@ -90,18 +90,14 @@ int runWindowed(const WindowOptions& o, const engine::HostedGameMaker& makeGame)
     useFacilities(tree, fonts, audio, video, platform);
     tree.services().loading = &renderer.loadingQueue();
     tree.services().prepareImage = [&renderer](const std::string& path) { renderer.prepareImage(path); };
-    audio.useLoadingWorker(&renderer.loadingQueue());
-    // The renderer (and its worker) goes before the game: the tree and the sound must not reach it
-    // meanwhile.
+    // The renderer (and its worker) goes before the game: the tree must not reach it meanwhile.
     struct LoadingHandBack {
         engine::SceneTree& tree;
-        sdl::SdlMixerAudio& audio;
         ~LoadingHandBack() {
             tree.services().loading = nullptr;
             tree.services().prepareImage = nullptr;
-            audio.useLoadingWorker(nullptr);
         }
-    } loadingHandBack{tree, audio};
+    } loadingHandBack{tree};
     if (std::string error; !game->begin(error)) {
         std::fprintf(stderr, "vimble: %s\n", error.c_str());
         return 1;
@@ -174,7 +170,6 @@ int runWindowed(const WindowOptions& o, const engine::HostedGameMaker& makeGame)
         const Uint64 now = SDL_GetPerformanceCounter();
         const double dt = std::min(kLongestStep, double(now - last) / double(frequency));
         last = now;
-        audio.startReady();
         tree.advance(dt);
         if (tree.consumeRedraw() || exposed) {
             if (exposed) painter.forget();
@@ -203,6 +198,7 @@ int runWindowed(const WindowOptions& o, const engine::HostedGameMaker& makeGame)
                     " ms");
             }
         }
+        audio.afterFrame();
     }
     if (measuring)
         engine::logInfo(frameTimes.summary(double(SDL_GetPerformanceCounter() - start) / double(frequency)));
