@@ -136,9 +136,7 @@ void BossFightBat::ready() {
             engine::logError(std::string("the boss-fight bat has no timer '") + name + "'");
             continue;
         }
-        t->setOneShot(true);
-        const std::string handler = std::string("_on_") + name + "_timeout";
-        if (!t->isConnected("timeout", *this, handler)) t->connect("timeout", *this, handler);
+        engine::wireOneShot(*t, *this, handlerName(name, "timeout"));
     }
     for (const char* name : {kTweenIdle, kTweenActivate, kTweenBackToSky}) {
         engine::Tween* t = tween(name);
@@ -147,15 +145,12 @@ void BossFightBat::ready() {
             continue;
         }
         const std::string handler = std::string("_on_") + name + "_tween_all_completed";
-        if (!t->isConnected("tween_all_completed", *this, handler))
-            t->connect("tween_all_completed", *this, handler);
+        t->connect("tween_all_completed", *this, handler);
     }
     // A flight or the grail's dip whose track lacks its closing call still ends where it should.
-    if (engine::AnimationPlayer* p = flights();
-        p && !p->isConnected("animation_finished", *this, "_on_animFlightPath_animation_finished"))
+    if (engine::AnimationPlayer* p = flights())
         p->connect("animation_finished", *this, "_on_animFlightPath_animation_finished");
-    if (engine::AnimationPlayer* p = poses();
-        p && !p->isConnected("animation_finished", *this, "_on_anim_animation_finished"))
+    if (engine::AnimationPlayer* p = poses())
         p->connect("animation_finished", *this, "_on_anim_animation_finished");
     for (const char* part : {kSprite, kSmoke, kPoses, kFlights, kWingSound, kMarkers})
         if (!findChild(part)) engine::logError(std::string("the boss-fight bat has no '") + part + "'");

@@ -96,14 +96,11 @@ void CompanionBat::ready() {
             engine::logError(std::string("the companion bat has no timer '") + name + "'");
             continue;
         }
-        t->setOneShot(true);
-        const std::string handler = std::string("_on_") + name + "_timeout";
-        if (!t->isConnected("timeout", *this, handler)) t->connect("timeout", *this, handler);
+        engine::wireOneShot(*t, *this, handlerName(name, "timeout"));
     }
     if (engine::Tween* tween = cameraTween()) {
         const std::string handler = "_on_tweenCamera_tween_all_completed";
-        if (!tween->isConnected("tween_all_completed", *this, handler))
-            tween->connect("tween_all_completed", *this, handler);
+        tween->connect("tween_all_completed", *this, handler);
     }
     for (const char* part : {kSprite, kSmoke, kPoses, kFlights, kTween, kWingSound})
         if (!findChild(part)) engine::logError(std::string("the companion bat has no '") + part + "'");
