@@ -260,12 +260,17 @@ class CloseUpCornerButton : public MenuZoomFixture, public ::testing::WithParamI
         const engine::Vec2 view = fit->viewSize();
         const engine::Vec2 canvas{game::kCanvasWidth, game::kCanvasHeight};
         const engine::Vec2 lo{std::max(0.0, (view.x - canvas.x) / 2), std::max(0.0, (view.y - canvas.y) / 2)};
-        const engine::Vec2 hi{std::min(view.x, (view.x + canvas.x) / 2), std::min(view.y, (view.y + canvas.y) / 2)};
+        const engine::Vec2 hi{std::min(view.x, (view.x + canvas.x) / 2),
+                              std::min(view.y, (view.y + canvas.y) / 2)};
         return {lo, hi - lo};
     }
     static bool inside(const engine::Rect& inner, const engine::Rect& outer) {
         return inner.position.x >= outer.position.x && inner.position.y >= outer.position.y &&
                inner.end().x <= outer.end().x && inner.end().y <= outer.end().y;
+    }
+    static std::string spanOf(const engine::Rect& r) {
+        return std::to_string(r.position.x) + "," + std::to_string(r.position.y) + " to " +
+               std::to_string(r.end().x) + "," + std::to_string(r.end().y);
     }
     static bool overlap(const engine::Rect& a, const engine::Rect& b) {
         return a.position.x < b.end().x && b.position.x < a.end().x && a.position.y < b.end().y &&
@@ -287,15 +292,12 @@ TEST_P(CloseUpCornerButton, StandsWholeOnScreenAndClearOfEveryCloseUp) {
             zoom->getNode("PuzzleButton")->isVisible() ? "PuzzleButton" : "CloseButton");
         ASSERT_TRUE(button && button->isVisible());
         const engine::Rect box = boxOf(*button, {{0, 0}, button->size()});
-        EXPECT_TRUE(inside(box, shown)) << box.position.x << "," << box.position.y << " to " << box.end().x
-                                        << "," << box.end().y;
+        EXPECT_TRUE(inside(box, shown)) << "the button at " << spanOf(box);
         std::vector<engine::Rect> pictures;
         picturesOf(*zoom, pictures);
         EXPECT_FALSE(pictures.empty());
         for (const engine::Rect& picture : pictures)
-            EXPECT_FALSE(overlap(box, picture))
-                << "a picture at " << picture.position.x << "," << picture.position.y << " to " << picture.end().x
-                << "," << picture.end().y;
+            EXPECT_FALSE(overlap(box, picture)) << "a picture at " << spanOf(picture);
         zoom->deactivate();
         tree.advance(0.1);
     }
