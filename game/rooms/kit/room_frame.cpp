@@ -312,7 +312,11 @@ void RoomFrame::placeHeroAt(const std::string& marker) {
     }
     WalkController& nav = walker();
     const Vec2 global = at->globalPosition();
-    hero().setPosition(nav.isInsideTree() ? nav.globalTransform().inverse().apply(global) : global);
+    Hero& vimble = hero();
+    vimble.setPosition(nav.isInsideTree() ? nav.globalTransform().inverse().apply(global) : global);
+    // Drawn at the depth of where he stands from now on: a line asked for before he shows stands over
+    // his head at that size, not at the last room's.
+    vimble.calculateScale();
 }
 
 void RoomFrame::enterAt(const std::string& marker, bool lookRight) {
