@@ -417,6 +417,16 @@ void RoomFrame::say(Row row) {
     hero().startDialog(row.value);
 }
 
+std::string RoomFrame::roomBehindExit(const std::string& hotspotName) const {
+    std::string found;
+    for (const auto& [room, exit] : exits_) {
+        if (exit != hotspotName) continue;
+        if (!found.empty()) return {};  // the story picks one of several
+        found = room;
+    }
+    return found;
+}
+
 void RoomFrame::leaveFor(const std::string& room) {
     undoMusicChanges();
     hero().useEntre(room);
