@@ -23,9 +23,10 @@ struct DrawFootprint {
 };
 
 // One footprint per entry, in list order. `text` measures label lines (a fixed advance without).
+// `target`, the renderer the frame will be drawn with, says where it snaps pictures to pixels.
 std::vector<DrawFootprint> footprintsOf(const std::vector<DrawEntry>& list, const Transform2D& toWindow,
-                                        const ImageLibrary* images, const TextMeasurer* text,
-                                        Vec2 outputSize);
+                                        const ImageLibrary* images, const TextMeasurer* text, Vec2 outputSize,
+                                        Renderer* target = nullptr);
 
 bool intersects(const Rect& a, const Rect& b);
 

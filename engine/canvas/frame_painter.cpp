@@ -7,7 +7,8 @@ bool FramePainter::paint(const Node& root, Renderer& renderer, const ViewTransfo
     const std::vector<DrawEntry> list = buildDrawList(root);
     const Transform2D toWindow = view.transform();
     const Vec2 output = renderer.outputSize();
-    const std::vector<DrawFootprint> footprints = footprintsOf(list, toWindow, images, text, output);
+    const std::vector<DrawFootprint> footprints =
+        footprintsOf(list, toWindow, images, text, output, &renderer);
     damage_ = tracker_.update(footprints, {view, output, viewSize, worldToCanvas(root)});
     if (damage_.empty()) return false;
     if (damage_.everything || !renderer.beginPartialFrame()) {
