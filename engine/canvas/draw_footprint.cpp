@@ -162,14 +162,17 @@ bool intersects(const Rect& a, const Rect& b) {
 
 std::vector<DrawFootprint> footprintsOf(const std::vector<DrawEntry>& list, const Transform2D& toWindow,
                                         const ImageLibrary* images, const TextMeasurer* text, Vec2 outputSize,
-                                        Renderer* target) {
+                                        Vec2 worldShift, Renderer* target) {
     std::vector<DrawFootprint> out;
     out.reserve(list.size());
     FootprintRecorder recorder(text, outputSize, target);
     for (const DrawEntry& e : list) {
         recorder.start();
         drawEntry(e, recorder, toWindow, images);
-        out.push_back(recorder.result());
+        DrawFootprint f = recorder.result();
+        f.inWorld = e.inWorld;
+        if (e.inWorld) f.bounds.position += worldShift;
+        out.push_back(f);
     }
     return out;
 }
