@@ -1,5 +1,6 @@
 #include "backends/sdl/sdl_mixer_audio.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/log.h"
@@ -131,6 +132,10 @@ void SdlMixerAudio::afterFrame() {
         voice.startedAt = SDL_GetTicks64();
         startOnChannel(handle, std::move(voice), *whole);
     });
+}
+
+bool SdlMixerAudio::hasWaitingPlays() const {
+    return std::any_of(voices_.begin(), voices_.end(), [](const auto& v) { return v.second.waiting; });
 }
 
 bool SdlMixerAudio::startOnChannel(engine::SoundHandle handle, Voice voice, Mix_Chunk& whole) {

@@ -31,6 +31,8 @@ class SdlMixerAudio final : public engine::AudioDevice {
     // Once a frame, after drawing it: hands new decodes to the worker and starts the plays whose
     // sounds it has finished.
     void afterFrame();
+    // A play waits for its sound's decode: the window keeps stepping so that it starts on time.
+    bool hasWaitingPlays() const;
 
     engine::SoundHandle play(const std::string& path, double volumeDb, bool loop, double fromSeconds,
                              bool music) override;
