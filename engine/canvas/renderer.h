@@ -77,8 +77,9 @@ class Renderer {
         return std::nullopt;
     }
 
-    // Starts rasterising an image on the loading thread, so that a later draw does not wait.
-    virtual void prepareImage(const std::string& /*path*/) {}
+    // Starts rasterising an image on the loading thread, so that a later draw does not wait; `scale` is
+    // that of the node that will draw it (1: the image's own size on the canvas).
+    virtual void prepareImage(const std::string& /*path*/, double /*scale*/ = 1.0) {}
 };
 
 }  // namespace engine
