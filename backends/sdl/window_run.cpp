@@ -131,8 +131,7 @@ int runWindowed(const WindowOptions& o, const engine::HostedGameMaker& makeGame)
     while (!platform.quitRequested()) {
         // Sleep until an event, or until the tree next changes by itself (at most at the frame rate).
         const double since = double(SDL_GetPerformanceCounter() - last) / double(frequency);
-        const double untilChange = audio.hasWaitingPlays() ? 0.0 : tree.untilNextChange();
-        const double wait = exposed ? 0.0 : pacing.waitBeforeStep(untilChange, since);
+        const double wait = exposed ? 0.0 : pacing.waitBeforeStep(tree.untilNextChange(), since);
         const double plannedStep = since + wait;
         int timeoutMs = std::isfinite(wait) ? static_cast<int>(std::ceil(wait * 1000.0)) : -1;
         if (o.quitAfterSeconds > 0.0) {
