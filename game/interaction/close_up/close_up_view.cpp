@@ -132,21 +132,12 @@ void CloseUpView::ensureChildren() {
     for (const char* name : {kCloseButton, kPageButton, kPuzzleButton}) {
         Node* button = findChild(name);
         if (!button) button = &addChild<engine::TextureButton>(name);
-        if (!button->isConnected("pressed", *this, "onButtonRelease"))
-            button->connect("pressed", *this, "onButtonRelease");
+        button->connect("pressed", *this, "onButtonRelease");
     }
     const std::array<std::pair<const char*, double>, 2> timers{
         {{kPageTimer, kPageDebounceSeconds}, {kExitTimer, kExitSeconds}}};
-    for (const auto& [name, seconds] : timers) {
-        auto* t = getNodeAs<engine::Timer>(name);
-        if (!t) {
-            t = &addChild<engine::Timer>(name);
-            t->setWaitTime(seconds);
-        }
-        t->setOneShot(true);
-        const std::string handler = std::string("_on_") + name + "_timeout";
-        if (!t->isConnected("timeout", *this, handler)) t->connect("timeout", *this, handler);
-    }
+    for (const auto& [name, seconds] : timers)
+        engine::oneShotChild(*this, name, seconds, handlerName(name, "timeout"));
     if (!findChild(kYearFrame)) addChild<Node2D>(kYearFrame);
 }
 

@@ -371,18 +371,13 @@ void CastleGraalDoor::heroFaces(const char* bodyIdle, const char* face) {
 
 // The timers and the buttons are wired here, whether or not the scene wires them too.
 void CastleGraalDoor::connectScene() {
-    const auto wire = [this](engine::Node* from, const char* signal, const std::string& handler) {
-        if (from && !from->isConnected(signal, *this, handler)) from->connect(signal, *this, handler);
-    };
-    wire(roomTimer(kFirstVisitTimer), "timeout", "_on_Timer1_timeout");
-    wire(roomTimer(kPuzzleTimer), "timeout", "_on_TimerPuzzel_timeout");
+    if (engine::Timer* t = roomTimer(kFirstVisitTimer)) engine::wireOneShot(*t, *this, "_on_Timer1_timeout");
+    if (engine::Timer* t = roomTimer(kPuzzleTimer)) engine::wireOneShot(*t, *this, "_on_TimerPuzzel_timeout");
     for (int n = 1; n <= kButtons; ++n) {
         const std::string button = numbered("HexButton", n);
-        wire(getNode(std::string("Door/HexContain/") + button), "button_up",
-             handlerName(button, "button_up"));
+        if (Node* hex = getNode(std::string("Door/HexContain/") + button))
+            hex->connect("button_up", *this, handlerName(button, "button_up"));
     }
-    for (const char* timerPath : {kFirstVisitTimer, kPuzzleTimer})
-        if (engine::Timer* t = roomTimer(timerPath)) t->setOneShot(true);
 }
 
 // Each animation the story plays, and the callbacks some of them must make; its timers, buttons,
