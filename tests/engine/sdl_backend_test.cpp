@@ -18,9 +18,12 @@
 #include "backends/sdl/sdl_renderer.h"
 #include "backends/sdl/sdl_session.h"
 #include "backends/sdl/svg_work.h"
+#include "engine/canvas/camera.h"
+#include "engine/canvas/canvas_layer.h"
 #include "engine/canvas/draw_list.h"
 #include "engine/canvas/frame_painter.h"
 #include "engine/canvas/painter.h"
+#include "engine/canvas/sprite.h"
 #include "engine/core/scene_tree.h"
 #include "engine/scene/scene_loader.h"
 
@@ -218,7 +221,9 @@ TEST_F(Offscreen, ACachedPictureOfTheWrongSizeIsRasterisedAgain) {
 }
 
 // The walking demo drawn twice: through partial frames into a kept target, and whole every frame.
-TEST(SdlPartialFrames, ShowTheSamePictureAsWholeFrames) {
+// When `panning`, a camera pans across it by uneven steps and a picture stays fixed to the screen:
+// the kept frame is scrolled.
+void expectPartialFramesLikeWholeOnes(bool panning) {
     sdl::SdlSession session(0);
     ASSERT_TRUE(session.ok()) << session.error();
     const fs::path cache = fs::temp_directory_path() / ("vimble-partial-" + std::to_string(::getpid()));
@@ -244,17 +249,28 @@ TEST(SdlPartialFrames, ShowTheSamePictureAsWholeFrames) {
     SceneLoadResult scene = loader.load("Scenes/Demo.json");
     ASSERT_TRUE(scene) << scene.error;
     tree.root().addChild(std::move(scene.root));
+    Camera& camera = tree.root().addChild<Camera>("camera");
+    camera.setCentered(false);
+    if (panning) {
+        camera.setCurrent(true);
+        Sprite& fixed = tree.root().addChild<CanvasLayer>("hud").addChild<Sprite>("moon");
+        fixed.setTexture("Sprites/Demo/moon.png");
+        fixed.setPosition({300, 300});
+    }
     const ViewTransform view = ViewTransform::contain({double(w), double(h)});
     partial.setRasterScale(view.scale);
     whole.setRasterScale(view.scale);
 
-    FramePainter painter;
-    int partialFrames = 0;
+    FramePainter painter, wholePainter;
+    int partialFrames = 0, scrolledFrames = 0;
     for (int frame = 0; frame < 40; ++frame) {
         tree.advance(frame < 20 ? 1.0 / 60.0 : 0.45);  // small steps, then on past the turn at 8 s
+        camera.setPosition({frame * 13.7, (frame % 5) * 3.3});
         painter.paint(tree.root(), partial, view, &images, kDesignCanvasSize, &fonts);
         partialFrames += !painter.lastDamage().everything;
-        paintFrame(buildDrawList(tree.root()), whole, view, &images);
+        scrolledFrames += painter.lastDamage().scrolls();
+        wholePainter.forget();
+        wholePainter.paint(tree.root(), whole, view, &images, kDesignCanvasSize, &fonts);
         SDL_RenderFlush(partialTarget.get());
         SDL_RenderFlush(wholeTarget.get());
         int differing = 0;
@@ -268,7 +284,18 @@ TEST(SdlPartialFrames, ShowTheSamePictureAsWholeFrames) {
         ASSERT_EQ(differing, 0) << "frame " << frame;
     }
     EXPECT_GT(partialFrames, 30);
+    if (panning) {
+        EXPECT_GT(scrolledFrames, 30);
+    }
     fs::remove_all(cache);
+}
+
+TEST(SdlPartialFrames, ShowTheSamePictureAsWholeFrames) {
+    expectPartialFramesLikeWholeOnes(false);
+}
+
+TEST(SdlPartialFrames, ScrolledWithTheCameraShowTheSamePictureAsWholeFrames) {
+    expectPartialFramesLikeWholeOnes(true);
 }
 
 TEST(SdlMedia, MissingSoundAndVideoEndAtOnce) {

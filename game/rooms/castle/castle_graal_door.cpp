@@ -28,6 +28,8 @@ constexpr const char* kPuzzleTimer = "Door/TimerPuzzel";
 constexpr const char* kFirstVisitTimer = "Timer1";
 // Should the scene lack the first visit's timer, the gate's line still follows after this long.
 constexpr double kFirstVisitFallbackWait = 2.0;
+// How long the gate's bars take to fall onto the floor in "GateClose".
+constexpr double kBarsLand = 0.55;
 constexpr const char* kSounds = "Sounds/GameSFX/";
 // Where the hero's shoulder is, from his feet, at his full size.
 constexpr engine::Vec2 kShoulder{-20.0, -500.0};
@@ -148,6 +150,14 @@ void CastleGraalDoor::showGateAndPanel() {
     anim(kLeverPlayer).play(turned == 0 ? "Start" : turned == 1 ? "Move2Pos" : "Move1Pos");
     const bool gateUp = s.BG_CastleGraalDoor_Security_Gate == 1;
     anim(kGatePlayer).play(gateUp ? "GateOpen" : "GateLocked");
+    lightPanel();
+}
+
+// The gems are lit while the gate is up and dark behind the shut gate, on every visit alike: the set-up,
+// the gate coming down and the gate going up all show the panel by this one rule.
+void CastleGraalDoor::lightPanel() {
+    const GameState& s = state();
+    const bool gateUp = s.BG_CastleGraalDoor_Security_Gate == 1;
     show(kPanel, gateUp);
     for (int n = 1; n <= kButtons; ++n) show(numbered("Door/HexContain/Hex", n), gateUp);
     // The panel is live whenever the gate is up over an unsolved door, on every visit, not only after
@@ -189,6 +199,8 @@ void CastleGraalDoor::bringTheGateDown() {
     state().BG_CastleGraalDoor_Security_Gate = 0;
     anim(kGatePlayer).play("GateClose");
     refresh("Security_Gate");
+    // The gems go dark as the bars land, as they stay on every later visit until the gate is up again.
+    after(kBarsLand, [this] { lightPanel(); });
     if (engine::Timer* wait = roomTimer(kFirstVisitTimer); wait && wait->waitTime() > 0.0)
         wait->start();
     else
@@ -249,9 +261,7 @@ void CastleGraalDoor::activateDoorPuzzle() {
     root().playSFX(sound("MetalGateOpenClose"));
     state().BG_CastleGraalDoor_Security_Gate = 1;
     refresh("Security_Gate");
-    show(kPanel, true);
-    for (int n = 1; n <= kButtons; ++n) show(numbered("Door/HexContain/Hex", n), true);
-    armPanel(true);
+    lightPanel();
 }
 
 // --- the panel -----------------------------------------------------------------------------------
