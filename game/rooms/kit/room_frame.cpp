@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scene_tree.h"
 #include "engine/core/timer.h"
+#include "engine/media/audio_device.h"
 #include "game/interaction/speech_frame.h"
 #include "game/interaction/topic_menu/topic_menu.h"
 #include "game/rooms/kit/topic_menus.h"
@@ -254,7 +255,12 @@ void RoomFrame::show(const std::string& nodePath, bool visible) {
 }
 
 void RoomFrame::sounds(std::initializer_list<std::pair<const char*, const char*>> table) {
-    for (const auto& [key, file] : table) sounds_[key] = file;
+    // Named to the device as well, which readies the long ones before their first play.
+    engine::AudioDevice* audio = tree() ? tree()->services().audio : nullptr;
+    for (const auto& [key, file] : table) {
+        sounds_[key] = file;
+        if (audio) audio->prepare(file);
+    }
 }
 
 void RoomFrame::playSFX(const std::string& key) {
