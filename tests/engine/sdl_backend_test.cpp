@@ -220,23 +220,42 @@ TEST_F(Offscreen, ACachedPictureOfTheWrongSizeIsRasterisedAgain) {
     EXPECT_NEAR(pixels->h, 40, 1);
 }
 
-// The walking demo drawn twice: through partial frames into a kept target, and whole every frame.
-// When `panning`, a camera pans across it by uneven steps and a picture stays fixed to the screen:
-// the kept frame is scrolled.
-void expectPartialFramesLikeWholeOnes(bool panning) {
+// The walking demo drawn twice: through partial frames into a kept target (or a window's surface, as
+// SDL's software renderer keeps it), and whole every frame. When `panning`, a camera pans across it by
+// uneven steps and a picture stays fixed to the screen: the kept frame is scrolled.
+void expectPartialFramesLikeWholeOnes(bool panning, sdl::SdlRenderer::FrameKeeping keeping) {
     sdl::SdlSession session(0);
     ASSERT_TRUE(session.ok()) << session.error();
+    const bool inWindow = keeping == sdl::SdlRenderer::FrameKeeping::InWindowSurface;
+    struct VideoForTheWindow {
+        bool started = false;
+        ~VideoForTheWindow() {
+            if (started) SDL_VideoQuit();
+        }
+    } video;
     const fs::path cache = fs::temp_directory_path() / ("vimble-partial-" + std::to_string(::getpid()));
     const int w = 960, h = 443;
     sdl::SurfacePtr partialPixels(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
     sdl::SurfacePtr wholePixels(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
-    sdl::RendererPtr partialTarget(SDL_CreateSoftwareRenderer(partialPixels.get()));
+    sdl::WindowPtr window;
+    sdl::RendererPtr partialTarget;
+    if (inWindow) {
+        ASSERT_EQ(SDL_VideoInit("offscreen"), 0) << SDL_GetError();
+        video.started = true;
+        window.reset(SDL_CreateWindow("", 0, 0, w, h, SDL_WINDOW_HIDDEN));
+        ASSERT_TRUE(window) << SDL_GetError();
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        partialTarget.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
+    } else {
+        partialTarget.reset(SDL_CreateSoftwareRenderer(partialPixels.get()));
+    }
+    ASSERT_TRUE(partialTarget) << SDL_GetError();
     sdl::RendererPtr wholeTarget(SDL_CreateSoftwareRenderer(wholePixels.get()));
     ImageLibrary images(VIMBLE_ASSETS);
     sdl::FontSet fonts;
     sdl::SdlRenderer partial(partialTarget.get(), images, fonts, cache);
     sdl::SdlRenderer whole(wholeTarget.get(), images, fonts, cache);
-    partial.keepFrames(sdl::SdlRenderer::FrameKeeping::InTarget);
+    partial.keepFrames(keeping, window.get());
     partial.setPresents(false);
     whole.setPresents(false);
 
@@ -273,6 +292,11 @@ void expectPartialFramesLikeWholeOnes(bool panning) {
         wholePainter.paint(tree.root(), whole, view, &images, kDesignCanvasSize, &fonts);
         SDL_RenderFlush(partialTarget.get());
         SDL_RenderFlush(wholeTarget.get());
+        if (inWindow) {
+            ASSERT_EQ(SDL_RenderReadPixels(partialTarget.get(), nullptr, SDL_PIXELFORMAT_ARGB8888,
+                                           partialPixels->pixels, partialPixels->pitch),
+                      0);
+        }
         int differing = 0;
         for (int y = 0; y < h; ++y) {
             const auto* a = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(partialPixels->pixels) +
@@ -291,11 +315,15 @@ void expectPartialFramesLikeWholeOnes(bool panning) {
 }
 
 TEST(SdlPartialFrames, ShowTheSamePictureAsWholeFrames) {
-    expectPartialFramesLikeWholeOnes(false);
+    expectPartialFramesLikeWholeOnes(false, sdl::SdlRenderer::FrameKeeping::InTarget);
 }
 
 TEST(SdlPartialFrames, ScrolledWithTheCameraShowTheSamePictureAsWholeFrames) {
-    expectPartialFramesLikeWholeOnes(true);
+    expectPartialFramesLikeWholeOnes(true, sdl::SdlRenderer::FrameKeeping::InTarget);
+}
+
+TEST(SdlPartialFrames, ScrolledInAWindowsOwnSurfaceShowTheSamePictureAsWholeFrames) {
+    expectPartialFramesLikeWholeOnes(true, sdl::SdlRenderer::FrameKeeping::InWindowSurface);
 }
 
 TEST(SdlMedia, MissingSoundAndVideoEndAtOnce) {

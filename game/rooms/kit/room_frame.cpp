@@ -318,7 +318,11 @@ void RoomFrame::placeHeroAt(const std::string& marker) {
     }
     WalkController& nav = walker();
     const Vec2 global = at->globalPosition();
-    hero().setPosition(nav.isInsideTree() ? nav.globalTransform().inverse().apply(global) : global);
+    Hero& vimble = hero();
+    vimble.setPosition(nav.isInsideTree() ? nav.globalTransform().inverse().apply(global) : global);
+    // Drawn at the depth of where he stands from now on: a line asked for before he shows stands over
+    // his head at that size, not at the last room's.
+    vimble.calculateScale();
 }
 
 void RoomFrame::enterAt(const std::string& marker, bool lookRight) {
@@ -411,6 +415,16 @@ void RoomFrame::after(double seconds, std::function<void()> step) {
 
 void RoomFrame::say(Row row) {
     hero().startDialog(row.value);
+}
+
+std::string RoomFrame::roomBehindExit(const std::string& hotspotName) const {
+    std::string found;
+    for (const auto& [room, exit] : exits_) {
+        if (exit != hotspotName) continue;
+        if (!found.empty()) return {};  // the story picks one of several
+        found = room;
+    }
+    return found;
 }
 
 void RoomFrame::leaveFor(const std::string& room) {
