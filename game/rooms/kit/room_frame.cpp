@@ -8,7 +8,6 @@
 #include "engine/core/log.h"
 #include "engine/core/scene_tree.h"
 #include "engine/core/timer.h"
-#include "engine/media/audio_device.h"
 #include "game/interaction/speech_frame.h"
 #include "game/interaction/topic_menu/topic_menu.h"
 #include "game/rooms/kit/topic_menus.h"
@@ -255,12 +254,7 @@ void RoomFrame::show(const std::string& nodePath, bool visible) {
 }
 
 void RoomFrame::sounds(std::initializer_list<std::pair<const char*, const char*>> table) {
-    // Named to the device as well, which readies the long ones before their first play.
-    engine::AudioDevice* audio = tree() ? tree()->services().audio : nullptr;
-    for (const auto& [key, file] : table) {
-        sounds_[key] = file;
-        if (audio) audio->prepare(file);
-    }
+    for (const auto& [key, file] : table) sounds_[key] = file;
 }
 
 void RoomFrame::playSFX(const std::string& key) {

@@ -4,9 +4,9 @@
 // so that the room change at the fade's black point builds the room from what is ready and waits only
 // for what is not. The nodes themselves are built on the main thread, from the parsed files.
 //
-// One room at a time: preparing another drops the scene parsed for the first (pictures already queued
-// stay with the renderer, ready should that room come). Without a loading worker (a headless run)
-// nothing is prepared and the room change reads its files itself, with the same result.
+// One room at a time: preparing another drops the scene parsed for the first (its pictures already
+// asked for become textures that the renderer lets go when they stay undrawn). Without a loading worker
+// (a headless run) nothing is prepared and the room change reads its files itself, with the same result.
 
 #include <memory>
 #include <string>
