@@ -28,6 +28,7 @@ class RecordingRenderer final : public engine::Renderer {
     void beginFrame() override {
         frame_.clear();
         clips_.clear();
+        scrolls_.clear();
     }
     void endFrame() override { ++frames_; }
     // Keeping frames lets the painter redraw only clipped rectangles (written down in clips()).
@@ -37,6 +38,10 @@ class RecordingRenderer final : public engine::Renderer {
         return keepsFrames_;
     }
     void clipTo(const engine::Rect& windowRect) override { clips_.push_back(windowRect); }
+    bool scrollKept(const engine::Rect& area, engine::Vec2 by) override {
+        scrolls_.push_back({area, by});
+        return keepsFrames_;
+    }
     void drawImage(const std::string& path, const engine::Rect& source, const engine::Transform2D& toWindow,
                    engine::Color modulate, engine::ImageStyle style) override;
     void drawPixels(const engine::PixelFrame& frame, const engine::Transform2D& toWindow,
@@ -51,6 +56,12 @@ class RecordingRenderer final : public engine::Renderer {
     const std::vector<DrawRecord>& lastFrame() const { return frame_; }
     int framesDrawn() const { return frames_; }
     const std::vector<engine::Rect>& clips() const { return clips_; }  // empty: a whole frame
+    struct Scroll {
+        engine::Rect area;
+        engine::Vec2 by;
+        bool operator==(const Scroll&) const = default;
+    };
+    const std::vector<Scroll>& scrolls() const { return scrolls_; }  // this frame's moves of the kept one
     double rasterScale() const { return rasterScale_; }
 
   private:
@@ -58,6 +69,7 @@ class RecordingRenderer final : public engine::Renderer {
     double rasterScale_ = 1.0;
     std::vector<DrawRecord> frame_;
     std::vector<engine::Rect> clips_;
+    std::vector<Scroll> scrolls_;
     bool keepsFrames_ = false;
     int frames_ = 0;
 };

@@ -9,12 +9,31 @@ namespace sdl {
 
 namespace {
 constexpr int kChannels = 32;
+// Past this much Ogg a sound lasts some five seconds or more (ambience loops, the intro's waltz):
+// its decode takes tens to hundreds of milliseconds and goes to the loading worker.
+constexpr std::uintmax_t kLongSoundBytes = 64 * 1024;
+
 int mixVolume(double db) {
     return static_cast<int>(std::lround(engine::gainFromDecibels(db) * MIX_MAX_VOLUME));
 }
+
+// Runs on the loading worker as well as on the main thread: SDL_mixer decodes a chunk without
+// touching the device, and SDL keeps its error text per thread.
+SoundDecodeAhead::Decoded decodeWhole(const std::filesystem::path& file) {
+    Mix_Chunk* chunk = Mix_LoadWAV(file.string().c_str());
+    if (!chunk) return {nullptr, Mix_GetError()};
+    return {SoundDecodeAhead::Chunk(chunk, Mix_FreeChunk), {}};
+}
+
+bool isLongSound(const std::filesystem::path& file) {
+    std::error_code error;
+    const std::uintmax_t bytes = std::filesystem::file_size(file, error);
+    return !error && bytes > kLongSoundBytes;
+}
 }  // namespace
 
-SdlMixerAudio::SdlMixerAudio(std::filesystem::path assetRoot) : root_(std::move(assetRoot)) {
+SdlMixerAudio::SdlMixerAudio(std::filesystem::path assetRoot)
+    : root_(std::move(assetRoot)), sounds_(decodeWhole, isLongSound) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         engine::logWarning(std::string("no sound device: ") + SDL_GetError());
         return;
@@ -27,6 +46,8 @@ SdlMixerAudio::SdlMixerAudio(std::filesystem::path assetRoot) : root_(std::move(
     open_ = true;
     Mix_AllocateChannels(kChannels);
     Mix_QuerySpec(&frequency_, &format_, &channels_);
+    decoding_ = std::make_unique<engine::ResourceQueue>(nullptr);
+    sounds_.useWorker(decoding_.get());
 }
 
 SdlMixerAudio::~SdlMixerAudio() {
@@ -35,23 +56,14 @@ SdlMixerAudio::~SdlMixerAudio() {
     Mix_HaltMusic();
     voices_.clear();
     music_.reset();
-    chunks_.clear();
+    sounds_.clear();
+    decoding_.reset();  // joined after its current decode, before the device closes
     Mix_CloseAudio();
     Mix_Quit();
 }
 
 std::optional<std::filesystem::path> SdlMixerAudio::existing(const std::string& path) const {
     return engine::resolveSoundFile(root_, path);
-}
-
-Mix_Chunk* SdlMixerAudio::chunkFor(const std::filesystem::path& file) {
-    const std::string key = file.string();
-    if (auto it = chunks_.find(key); it != chunks_.end()) return it->second.get();
-    ChunkPtr chunk(Mix_LoadWAV(key.c_str()));
-    if (!chunk) engine::logWarning("sound '" + key + "' cannot be decoded: " + Mix_GetError());
-    Mix_Chunk* raw = chunk.get();
-    chunks_.emplace(key, std::move(chunk));
-    return raw;
 }
 
 SdlMixerAudio::ChunkPtr SdlMixerAudio::chunkFrom(Mix_Chunk& whole, double seconds) const {
@@ -89,33 +101,66 @@ engine::SoundHandle SdlMixerAudio::play(const std::string& path, double volumeDb
         voices_[handle] = std::move(voice);
         return handle;
     }
-    Mix_Chunk* whole = chunkFor(*file);
-    if (!whole) return 0;
-    Mix_Chunk* toPlay = whole;
-    if (fromSeconds > 0.0) {
-        voice.offsetChunk = chunkFrom(*whole, fromSeconds);
-        if (!voice.offsetChunk) return 0;  // started past its end
+    voice.path = path;
+    voice.volumeDb = volumeDb;
+    voice.loop = loop;
+    const SoundDecodeAhead::Lookup found = sounds_.find(*file);
+    if (found.decoding) {
+        voice.waiting = true;
+        sounds_.wait(handle, *file);
+        voices_[handle] = std::move(voice);
+        return handle;
+    }
+    if (!found.chunk) return 0;
+    return startOnChannel(handle, std::move(voice), *found.chunk) ? handle : 0;
+}
+
+void SdlMixerAudio::prepare(const std::string& path) {
+    if (!open_) return;
+    if (const auto file = existing(path)) sounds_.prepare(*file);
+}
+
+void SdlMixerAudio::afterFrame() {
+    sounds_.startReady([this](engine::SoundHandle handle, Mix_Chunk* whole) {
+        const auto it = voices_.find(handle);
+        if (it == voices_.end()) return;
+        Voice voice = std::move(it->second);
+        voices_.erase(it);
+        if (!whole) return;  // it cannot be decoded (logged): the sound has ended
+        voice.waiting = false;
+        voice.startedAt = SDL_GetTicks64();
+        startOnChannel(handle, std::move(voice), *whole);
+    });
+}
+
+bool SdlMixerAudio::startOnChannel(engine::SoundHandle handle, Voice voice, Mix_Chunk& whole) {
+    Mix_Chunk* toPlay = &whole;
+    if (voice.from > 0.0) {
+        voice.offsetChunk = chunkFrom(whole, voice.from);
+        if (!voice.offsetChunk) return false;  // started past its end
         toPlay = voice.offsetChunk.get();
     }
-    const int channel = Mix_PlayChannel(-1, toPlay, loop ? -1 : 0);
+    const int channel = Mix_PlayChannel(-1, toPlay, voice.loop ? -1 : 0);
     if (channel < 0) {
-        engine::logWarning("no free sound channel for '" + path + "'");
-        return 0;
+        engine::logWarning("no free sound channel for '" + voice.path + "'");
+        return false;
     }
-    Mix_Volume(channel, mixVolume(volumeDb));
+    Mix_Volume(channel, mixVolume(voice.volumeDb));
     // A channel taken over from an earlier sound ends that sound.
     if (auto owner = channelOwner_.find(channel); owner != channelOwner_.end()) voices_.erase(owner->second);
     channelOwner_[channel] = handle;
     voice.channel = channel;
     voice.chunk = toPlay;
     voices_[handle] = std::move(voice);
-    return handle;
+    return true;
 }
 
 void SdlMixerAudio::stop(engine::SoundHandle sound) {
     auto it = voices_.find(sound);
     if (it == voices_.end()) return;
-    if (it->second.channel < 0) {
+    if (it->second.waiting) {
+        sounds_.forget(sound);
+    } else if (it->second.channel < 0) {
         if (sound == musicHandle_) {
             Mix_HaltMusic();
             musicHandle_ = 0;
@@ -130,7 +175,9 @@ void SdlMixerAudio::stop(engine::SoundHandle sound) {
 void SdlMixerAudio::setVolume(engine::SoundHandle sound, double volumeDb) {
     auto it = voices_.find(sound);
     if (it == voices_.end()) return;
-    if (it->second.channel < 0)
+    if (it->second.waiting)
+        it->second.volumeDb = volumeDb;
+    else if (it->second.channel < 0)
         Mix_VolumeMusic(mixVolume(volumeDb));
     else
         Mix_Volume(it->second.channel, mixVolume(volumeDb));
@@ -139,6 +186,7 @@ void SdlMixerAudio::setVolume(engine::SoundHandle sound, double volumeDb) {
 bool SdlMixerAudio::isPlaying(engine::SoundHandle sound) const {
     auto it = voices_.find(sound);
     if (it == voices_.end()) return false;
+    if (it->second.waiting) return true;
     if (it->second.channel < 0) return sound == musicHandle_ && Mix_PlayingMusic();
     auto owner = channelOwner_.find(it->second.channel);
     return owner != channelOwner_.end() && owner->second == sound && Mix_Playing(it->second.channel) &&
@@ -148,6 +196,7 @@ bool SdlMixerAudio::isPlaying(engine::SoundHandle sound) const {
 double SdlMixerAudio::position(engine::SoundHandle sound) const {
     auto it = voices_.find(sound);
     if (it == voices_.end() || !isPlaying(sound)) return 0.0;
+    if (it->second.waiting) return it->second.from;
     if (it->second.channel < 0 && music_) {
         const double p = Mix_GetMusicPosition(music_.get());
         if (p >= 0.0) return p;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -73,11 +74,13 @@ void SdlRenderer::keepFrames(FrameKeeping how, SDL_Window* window) {
     window_ = window;
     frameKept_ = false;
     target_.reset();
+    scrollStage_.reset();
 }
 
 void SdlRenderer::forgetTextures() {
     frameKept_ = false;
     target_.reset();
+    scrollStage_.reset();
     images_cache_.clear();
     texts_.clear();
     videos_.clear();
@@ -90,6 +93,7 @@ SDL_Texture* SdlRenderer::frameTarget() {
     if (target_ && w == targetW_ && h == targetH_) return target_.get();
     frameKept_ = false;
     target_.reset();
+    scrollStage_.reset();
     if (w <= 0 || h <= 0) return nullptr;
     SDL_RendererInfo info;
     const Uint32 format = SDL_GetRendererInfo(renderer_, &info) == 0 && info.num_texture_formats > 0
@@ -142,8 +146,67 @@ bool SdlRenderer::beginPartialFrame() {
     }
     ++frame_;
     partial_ = true;
+    scrolled_ = false;
     redrawn_.clear();
     return true;
+}
+
+bool SdlRenderer::scrollKept(const Rect& area, Vec2 by) {
+    if (!partial_ || !redrawn_.empty()) return false;
+    const int dx = static_cast<int>(std::lround(by.x)), dy = static_cast<int>(std::lround(by.y));
+    const SDL_Rect inside{static_cast<int>(area.position.x), static_cast<int>(area.position.y),
+                          static_cast<int>(area.size.x), static_cast<int>(area.size.y)};
+    const SDL_Rect output{0, 0, targetW_, targetH_};
+    SDL_Rect within{};
+    if (!SDL_IntersectRect(&inside, &output, &within)) return false;
+    // The pixels that land inside the area come from the area moved back.
+    const SDL_Rect source{within.x - dx, within.y - dy, within.w, within.h};
+    SDL_Rect from{};
+    if (!SDL_IntersectRect(&source, &within, &from)) return false;  // nothing of the picture stays
+    const bool moved = keeping_ == FrameKeeping::InWindowSurface ? scrollWindowSurface(from, dx, dy)
+                                                                 : scrollTarget(from, dx, dy);
+    scrolled_ = scrolled_ || moved;
+    return moved;
+}
+
+bool SdlRenderer::scrollWindowSurface(const SDL_Rect& from, int dx, int dy) {
+    // The software renderer draws into this surface; what it has queued goes in first.
+    SDL_RenderFlush(renderer_);
+    SDL_Surface* surface = window_ ? SDL_GetWindowSurface(window_) : nullptr;
+    if (!surface || surface->w != targetW_ || surface->h != targetH_) return false;
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
+    const int bytes = surface->format->BytesPerPixel;
+    auto* pixels = static_cast<Uint8*>(surface->pixels);
+    const auto moveRow = [&](int y) {
+        std::memmove(pixels + (y + dy) * surface->pitch + (from.x + dx) * bytes,
+                     pixels + y * surface->pitch + from.x * bytes, static_cast<std::size_t>(from.w * bytes));
+    };
+    // Rows are taken before they are written over.
+    if (dy > 0)
+        for (int y = from.y + from.h - 1; y >= from.y; --y) moveRow(y);
+    else
+        for (int y = from.y; y < from.y + from.h; ++y) moveRow(y);
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    return true;
+}
+
+bool SdlRenderer::scrollTarget(const SDL_Rect& from, int dx, int dy) {
+    if (!target_) return false;
+    if (!scrollStage_) {
+        Uint32 format = SDL_PIXELFORMAT_ARGB8888;
+        SDL_QueryTexture(target_.get(), &format, nullptr, nullptr, nullptr);
+        scrollStage_.reset(
+            SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, targetW_, targetH_));
+        if (!scrollStage_) return false;
+        SDL_SetTextureBlendMode(scrollStage_.get(), SDL_BLENDMODE_NONE);
+    }
+    // A texture cannot be copied onto itself: through the stage and back, moved.
+    const SDL_Rect to{from.x + dx, from.y + dy, from.w, from.h};
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    if (SDL_SetRenderTarget(renderer_, scrollStage_.get()) != 0) return false;
+    const bool staged = SDL_RenderCopy(renderer_, target_.get(), &from, &from) == 0;
+    SDL_SetRenderTarget(renderer_, target_.get());
+    return staged && SDL_RenderCopy(renderer_, scrollStage_.get(), &from, &to) == 0;
 }
 
 void SdlRenderer::clipTo(const Rect& r) {
@@ -166,7 +229,7 @@ void SdlRenderer::endFrame() {
         SDL_SetRenderTarget(renderer_, nullptr);
         SDL_RenderCopy(renderer_, target_.get(), nullptr, nullptr);
     }
-    if (presents_ && partial_ && keeping_ == FrameKeeping::InWindowSurface) {
+    if (presents_ && partial_ && !scrolled_ && keeping_ == FrameKeeping::InWindowSurface) {
         // The rest of the window surface still shows the last frame: send only what was redrawn.
         SDL_RenderFlush(renderer_);
         SDL_UpdateWindowSurfaceRects(window_, redrawn_.data(), static_cast<int>(redrawn_.size()));
@@ -174,6 +237,7 @@ void SdlRenderer::endFrame() {
         SDL_RenderPresent(renderer_);
     }
     partial_ = false;
+    scrolled_ = false;
     if (frame_ % 120 == 0) evictUnused();
 }
 

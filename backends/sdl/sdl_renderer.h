@@ -30,6 +30,7 @@ class SdlRenderer final : public engine::Renderer {
     void endFrame() override;
     bool beginPartialFrame() override;
     void clipTo(const engine::Rect& windowRect) override;
+    bool scrollKept(const engine::Rect& area, engine::Vec2 by) override;
     void drawImage(const std::string& path, const engine::Rect& source, const engine::Transform2D& toWindow,
                    engine::Color modulate, engine::ImageStyle style) override;
     void drawPixels(const engine::PixelFrame& frame, const engine::Transform2D& toWindow,
@@ -94,6 +95,9 @@ class SdlRenderer final : public engine::Renderer {
     void drawPlaceholder(const engine::Rect& source, const engine::Transform2D& toWindow);
     void evictUnused();
     SDL_Texture* frameTarget();  // made or remade at the window's size; null when there is none
+    // The kept pixels of `from` moved by (dx, dy), in the window's surface or in the target.
+    bool scrollWindowSurface(const SDL_Rect& from, int dx, int dy);
+    bool scrollTarget(const SDL_Rect& from, int dx, int dy);
     engine::Vec2 windowPixels() const;
 
     SDL_Renderer* renderer_;
@@ -112,8 +116,10 @@ class SdlRenderer final : public engine::Renderer {
     bool frameKept_ = false;  // the target or the window surface holds the last frame
     bool drawingToTarget_ = false;
     bool partial_ = false;
+    bool scrolled_ = false;          // this partial frame moved the kept picture
     std::vector<SDL_Rect> redrawn_;  // this partial frame's rectangles
     TexturePtr target_;
+    TexturePtr scrollStage_;  // a scroll's pixels on their way, beside the target
     int targetW_ = 0, targetH_ = 0;
     std::uint64_t frame_ = 0;
     // Pictures age only in whole frames: a partial frame does not draw what did not change, and

@@ -207,6 +207,7 @@ int runWindowed(const WindowOptions& o, const engine::HostedGameMaker& makeGame)
                     " ms");
             }
         }
+        audio.afterFrame();
     }
     if (measuring)
         engine::logInfo(frameTimes.summary(double(SDL_GetPerformanceCounter() - start) / double(frequency)));

@@ -17,6 +17,7 @@ bool sameTransform(const Transform2D& a, const Transform2D& b) {
     return a.xAxis == b.xAxis && a.yAxis == b.yAxis && a.origin == b.origin;
 }
 
+// Besides the camera's offset, which scrolls.
 bool sameSetting(const FrameSetting& a, const FrameSetting& b) {
     return a.view.scale == b.view.scale && a.view.offset == b.view.offset && a.outputSize == b.outputSize &&
            a.viewSize == b.viewSize && sameTransform(a.camera, b.camera);
@@ -33,7 +34,42 @@ Rect unite(const Rect& a, const Rect& b) {
 }
 
 Damage everything(Vec2 outputSize) {
-    return {true, {Rect{{0, 0}, outputSize}}};
+    return {true, {Rect{{0, 0}, outputSize}}, {}, {}};
+}
+
+// The window pixels wholly inside the view: the part of the picture that scrolls. The rest are bars,
+// or pixels the bars' edges share with the view.
+Rect scrollingArea(const FrameSetting& s) {
+    const Vec2 a = s.view.toWindow({0, 0}), b = s.view.toWindow(s.viewSize);
+    const Vec2 lo{std::max(0.0, std::ceil(std::min(a.x, b.x))), std::max(0.0, std::ceil(std::min(a.y, b.y)))};
+    const Vec2 hi{std::min(s.outputSize.x, std::floor(std::max(a.x, b.x))),
+                  std::min(s.outputSize.y, std::floor(std::max(a.y, b.y)))};
+    if (hi.x <= lo.x || hi.y <= lo.y) return {};
+    return {lo, hi - lo};
+}
+
+// What a scroll leaves to draw anew: the strips of the area it uncovered, and every pixel outside the area.
+std::vector<Rect> uncoveredBy(Vec2 scroll, const Rect& area, Vec2 outputSize) {
+    std::vector<Rect> out;
+    auto add = [&](double x, double y, double w, double h) {
+        if (w > 0.0 && h > 0.0) out.push_back({{x, y}, {w, h}});
+    };
+    const Vec2 lo = area.position, hi = area.end();
+    if (scroll.x > 0) add(lo.x, lo.y, scroll.x, area.size.y);
+    if (scroll.x < 0) add(hi.x + scroll.x, lo.y, -scroll.x, area.size.y);
+    // The rows uncovered, beside the columns already there.
+    const double left = lo.x + std::max(scroll.x, 0.0), width = area.size.x - std::fabs(scroll.x);
+    if (scroll.y > 0) add(left, lo.y, width, scroll.y);
+    if (scroll.y < 0) add(left, hi.y + scroll.y, width, -scroll.y);
+    add(0, 0, outputSize.x, lo.y);                      // above
+    add(0, hi.y, outputSize.x, outputSize.y - hi.y);    // below
+    add(0, lo.y, lo.x, area.size.y);                    // left
+    add(hi.x, lo.y, outputSize.x - hi.x, area.size.y);  // right
+    return out;
+}
+
+Rect moved(const Rect& r, Vec2 by) {
+    return {r.position + by, r.size};
 }
 
 }  // namespace
@@ -71,11 +107,12 @@ Damage mergeDamage(std::vector<Rect> boxes, Vec2 outputSize) {
     double covered = 0.0;
     for (const Rect& r : rects) covered += area(r);
     if (covered >= area(window) * kWholeShare) return everything(outputSize);
-    return {false, std::move(rects)};
+    return {false, std::move(rects), {}, {}};
 }
 
 Damage DamageTracker::update(const std::vector<DrawFootprint>& frame, const FrameSetting& setting) {
     const bool whole = !known_ || !sameSetting(setting, setting_);
+    const Vec2 scroll = setting.cameraPixels - setting_.cameraPixels;
     std::vector<DrawFootprint> previous = std::move(last_);
     last_.clear();
     for (const DrawFootprint& f : frame)
@@ -84,20 +121,32 @@ Damage DamageTracker::update(const std::vector<DrawFootprint>& frame, const Fram
     known_ = true;
     if (whole) return everything(setting.outputSize);
 
+    const bool scrolls = scroll != Vec2{};
+    const Rect scrolling = scrollingArea(setting);
+    // A scroll as large as the view keeps nothing of the picture.
+    if (scrolls && (std::fabs(scroll.x) >= scrolling.size.x || std::fabs(scroll.y) >= scrolling.size.y))
+        return everything(setting.outputSize);
+    std::vector<Rect> boxes;
+
     // Match in drawing order: each entry takes the earliest unmatched old one with the same look and
     // box after the last match, so that matched entries keep their order. What stays unmatched is
     // damage. An entry that moved far forward in the order costs the entries it jumped over.
     std::unordered_map<std::uint64_t, std::vector<std::size_t>> oldByLook;
     for (std::size_t i = previous.size(); i-- > 0;) oldByLook[previous[i].look].push_back(i);
     std::vector<bool> oldMatched(previous.size(), false);
-    std::vector<Rect> boxes;
+    // After a scroll the kept picture shows the old world entries moved with it; entries fixed to the
+    // screen moved with it too, and are no longer where they belong.
+    const auto stillShown = [&](const DrawFootprint& old, const DrawFootprint& now) {
+        if (old.inWorld != now.inWorld || (scrolls && !now.inWorld)) return false;
+        return moved(old.bounds, scroll) == now.bounds;
+    };
     std::size_t next = 0;  // old entries before this can no longer match
     for (const DrawFootprint& f : last_) {
         bool matched = false;
         if (auto it = oldByLook.find(f.look); it != oldByLook.end()) {
             auto& candidates = it->second;  // latest first: the back is the earliest
             while (!candidates.empty() && candidates.back() < next) candidates.pop_back();
-            if (!candidates.empty() && previous[candidates.back()].bounds == f.bounds) {
+            if (!candidates.empty() && stillShown(previous[candidates.back()], f)) {
                 next = candidates.back() + 1;
                 oldMatched[candidates.back()] = true;
                 candidates.pop_back();
@@ -107,8 +156,21 @@ Damage DamageTracker::update(const std::vector<DrawFootprint>& frame, const Fram
         if (!matched) boxes.push_back(f.bounds);
     }
     for (std::size_t i = 0; i < previous.size(); ++i)
-        if (!oldMatched[i]) boxes.push_back(previous[i].bounds);
-    return mergeDamage(std::move(boxes), setting.outputSize);
+        if (!oldMatched[i]) boxes.push_back(moved(previous[i].bounds, scroll));
+    Damage damage = mergeDamage(std::move(boxes), setting.outputSize);
+    if (!scrolls || damage.everything) return damage;
+    // The uncovered strips and the bars stay apart from the boxes: thin and long, merged with them
+    // they would make one box of most of the window.
+    double covered = 0.0;
+    for (const Rect& r : damage.rects) covered += area(r);
+    for (const Rect& r : uncoveredBy(scroll, scrolling, setting.outputSize)) {
+        damage.rects.push_back(r);
+        covered += area(r);
+    }
+    if (covered >= area({{0, 0}, setting.outputSize}) * kWholeShare) return everything(setting.outputSize);
+    damage.scroll = scroll;
+    damage.scrollArea = scrolling;
+    return damage;
 }
 
 }  // namespace engine

@@ -2,8 +2,10 @@
 // Which window rectangles changed since the last frame. It keeps the last frame's footprints and
 // matches this frame's against them in drawing order: entries that appeared, went or changed
 // damage their old and their new boxes. A pixel outside the damage is then covered by the same
-// draws, in the same order, as before. A moved camera, a changed view or window size, or a
-// forgotten frame damage everything.
+// draws, in the same order, as before. A camera moved by whole pixels scrolls the kept picture:
+// the world's entries match where they moved to, and the strip the scroll uncovered, the entries
+// fixed to the screen (old and new places) and the bars around the view are damage. A changed
+// camera zoom, view or window size, or a forgotten frame damage everything.
 
 #include <vector>
 
@@ -17,13 +19,19 @@ struct FrameSetting {
     ViewTransform view;
     Vec2 outputSize;
     Vec2 viewSize;
-    Transform2D camera;  // the world's transform to canvas units
+    Transform2D camera;  // the world's transform to canvas units, without the camera's offset
+    Vec2 cameraPixels;   // that offset in whole window pixels: the world's entries are drawn moved by it
 };
 
 struct Damage {
     bool everything = false;
     std::vector<Rect> rects;  // window pixels, whole, inside the window; the whole window when `everything`
+    // Before the rects are drawn, the kept picture inside `scrollArea` moves by `scroll` window pixels
+    // (whole ones); what moves out of the area is dropped, and what it uncovers is among the rects.
+    Vec2 scroll;
+    Rect scrollArea;
 
+    bool scrolls() const { return scroll != Vec2{}; }
     bool empty() const { return !everything && rects.empty(); }
 };
 

@@ -150,15 +150,18 @@ bool intersects(const Rect& a, const Rect& b) {
 }
 
 std::vector<DrawFootprint> footprintsOf(const std::vector<DrawEntry>& list, const Transform2D& toWindow,
-                                        const ImageLibrary* images, const TextMeasurer* text,
-                                        Vec2 outputSize) {
+                                        const ImageLibrary* images, const TextMeasurer* text, Vec2 outputSize,
+                                        Vec2 worldShift) {
     std::vector<DrawFootprint> out;
     out.reserve(list.size());
     FootprintRecorder recorder(text, outputSize);
     for (const DrawEntry& e : list) {
         recorder.start();
         drawEntry(e, recorder, toWindow, images);
-        out.push_back(recorder.result());
+        DrawFootprint f = recorder.result();
+        f.inWorld = e.inWorld;
+        if (e.inWorld) f.bounds.position += worldShift;
+        out.push_back(f);
     }
     return out;
 }

@@ -18,14 +18,17 @@ struct DrawFootprint {
     bool drawn = false;  // false: the entry drew nothing (hidden by its tint, or nothing to draw)
     Rect bounds;         // window pixels, whole, with a margin for filtering and antialiasing
     std::uint64_t look = 0;
+    bool inWorld = false;  // moves with the camera
 
     bool operator==(const DrawFootprint&) const = default;
 };
 
 // One footprint per entry, in list order. `text` measures label lines (a fixed advance without).
+// World entries are drawn `worldShift` window pixels further (see paintFrame): their boxes move by it,
+// their keys do not, so that a world entry keeps its key while the camera scrolls.
 std::vector<DrawFootprint> footprintsOf(const std::vector<DrawEntry>& list, const Transform2D& toWindow,
-                                        const ImageLibrary* images, const TextMeasurer* text,
-                                        Vec2 outputSize);
+                                        const ImageLibrary* images, const TextMeasurer* text, Vec2 outputSize,
+                                        Vec2 worldShift = {});
 
 bool intersects(const Rect& a, const Rect& b);
 

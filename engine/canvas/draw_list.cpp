@@ -31,16 +31,18 @@ struct Collector {
     std::vector<DrawEntry>& out;
     std::size_t order = 0;
 
-    void visit(const Node& node, int layer, const Transform2D& base) {
+    void visit(const Node& node, int layer, const Transform2D& base, bool inWorld) {
         if (!node.isVisible()) return;
         int childLayer = layer;
         Transform2D childBase = base;
+        bool childInWorld = inWorld;
         if (node.classInfo().isA(Node2D::staticClassInfo())) {
             const auto& n2d = static_cast<const Node2D&>(node);
             if (n2d.isLayerBoundary()) {
                 const auto& canvasLayer = static_cast<const CanvasLayer&>(n2d);
                 childLayer = canvasLayer.layer();
                 childBase = canvasLayer.transform();
+                childInWorld = false;
             } else {
                 DrawEntry e;
                 e.node = &n2d;
@@ -50,12 +52,14 @@ struct Collector {
                 e.base = base;
                 e.canvas = base * n2d.globalTransform();
                 e.modulate = n2d.effectiveModulate();
+                e.inWorld = inWorld;
                 // A node placed or scaled by no number has no place on the screen: drawing it would
                 // round that non-number to pixels.
                 if (isFinite(e.canvas)) out.push_back(e);
             }
         }
-        for (std::size_t i = 0; i < node.childCount(); ++i) visit(*node.child(i), childLayer, childBase);
+        for (std::size_t i = 0; i < node.childCount(); ++i)
+            visit(*node.child(i), childLayer, childBase, childInWorld);
     }
 };
 
@@ -77,9 +81,13 @@ Transform2D canvasTransformOf(const Node2D& node) {
 }
 
 std::vector<DrawEntry> buildDrawList(const Node& root) {
+    return buildDrawList(root, worldToCanvas(root));
+}
+
+std::vector<DrawEntry> buildDrawList(const Node& root, const Transform2D& world) {
     std::vector<DrawEntry> list;
     Collector collector{list};
-    collector.visit(root, 0, worldToCanvas(root));
+    collector.visit(root, 0, world, true);
     std::stable_sort(list.begin(), list.end(), [](const DrawEntry& a, const DrawEntry& b) {
         if (a.layer != b.layer) return a.layer < b.layer;
         if (a.z != b.z) return a.z < b.z;
@@ -96,10 +104,12 @@ void drawEntry(const DrawEntry& e, Renderer& renderer, const Transform2D& toWind
 }
 
 void paintFrame(const std::vector<DrawEntry>& list, Renderer& renderer, const ViewTransform& view,
-                const ImageLibrary* images, Vec2 canvasSize) {
+                const ImageLibrary* images, Vec2 canvasSize, Vec2 worldShift) {
     renderer.beginFrame();
     const Transform2D toWindow = view.transform();
-    for (const DrawEntry& e : list) drawEntry(e, renderer, toWindow, images);
+    Transform2D worldToWindow = toWindow;
+    worldToWindow.origin += worldShift;
+    for (const DrawEntry& e : list) drawEntry(e, renderer, e.inWorld ? worldToWindow : toWindow, images);
     for (const Rect& bar : blackBars(view, renderer.outputSize(), canvasSize))
         renderer.fillRect(bar, {0, 0, 0, 1});
     renderer.endFrame();

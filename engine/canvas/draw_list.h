@@ -21,9 +21,12 @@ struct DrawEntry {
     Transform2D base;    // the node's layer space to canvas units (camera or layer offset)
     Transform2D canvas;  // the node's own space to canvas units
     Color modulate;
+    bool inWorld = true;  // under no screen-space layer: moved by the camera
 };
 
 std::vector<DrawEntry> buildDrawList(const Node& root);
+// The same with `world` as the world's transform to canvas units in place of the camera's.
+std::vector<DrawEntry> buildDrawList(const Node& root, const Transform2D& world);
 
 // The current camera's world-to-canvas transform (identity without one).
 Transform2D worldToCanvas(const Node& root);
@@ -35,8 +38,9 @@ Transform2D canvasTransformOf(const Node2D& node);
 void drawEntry(const DrawEntry& entry, Renderer& renderer, const Transform2D& toWindow,
                const ImageLibrary* images);
 
-// Draws a whole frame: the list, then black bars outside the canvas.
+// Draws a whole frame: the list, then black bars outside the canvas. World entries are drawn
+// `worldShift` window pixels further (a list built without the camera's offset).
 void paintFrame(const std::vector<DrawEntry>& list, Renderer& renderer, const ViewTransform& view,
-                const ImageLibrary* images, Vec2 canvasSize = kDesignCanvasSize);
+                const ImageLibrary* images, Vec2 canvasSize = kDesignCanvasSize, Vec2 worldShift = {});
 
 }  // namespace engine

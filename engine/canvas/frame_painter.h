@@ -1,7 +1,8 @@
 #pragma once
 // Draws the tree's frames for a window: only the rectangles that changed since the last frame
 // when the renderer kept that frame, the whole picture when much changed, and nothing at all when
-// nothing visible changed.
+// nothing visible changed. The camera is placed at whole window pixels, so that a scroll moves the
+// kept frame and draws only the strip it uncovered and what moved against the world.
 
 #include "engine/canvas/damage_tracker.h"
 #include "engine/canvas/draw_list.h"

@@ -43,6 +43,10 @@ class Renderer {
     // In a partial frame: from here on drawing changes only pixels inside the window rectangle,
     // which starts black. Each rectangle is drawn in full, back to front.
     virtual void clipTo(const Rect& /*windowRect*/) {}
+    // In a partial frame, before the first clipTo: the kept pixels inside the window rectangle `area`
+    // move by `by` (whole pixels); what moves out of it is dropped, what it uncovers keeps its old
+    // pixels until redrawn. False when the renderer cannot: the caller draws a whole frame instead.
+    virtual bool scrollKept(const Rect& /*area*/, Vec2 /*by*/) { return false; }
 
     // The part `source` (in the image's design units) of an image, mapped by `toWindow` from
     // the image's design units to window pixels. A missing image draws a visible placeholder.

@@ -123,7 +123,8 @@ class Node {
     bool set(std::string_view property, const Variant& value);
     Variant get(std::string_view property) const;
 
-    // Events: handlers are methods of the target, called by name with the event's arguments.
+    // Events: handlers are methods of the target, called by name with the event's arguments. Connecting
+    // a handler that is already connected changes nothing.
     void connect(std::string signal, Node& target, std::string method, VariantList boundArgs = {},
                  bool oneShot = false);
     void disconnect(std::string_view signal, const Node& target, std::string_view method);

@@ -61,4 +61,19 @@ void Timer::tick(double dt) {
     emitSignal("timeout");
 }
 
+void wireOneShot(Timer& timer, Node& owner, std::string handler) {
+    timer.setOneShot(true);
+    timer.connect("timeout", owner, std::move(handler));
+}
+
+Timer& oneShotChild(Node& owner, const std::string& path, double seconds, std::string handler) {
+    auto* timer = owner.getNodeAs<Timer>(path);
+    if (!timer) {
+        timer = &owner.addChild<Timer>(path);
+        timer->setWaitTime(seconds);
+    }
+    wireOneShot(*timer, owner, std::move(handler));
+    return *timer;
+}
+
 }  // namespace engine

@@ -39,4 +39,10 @@ class Timer : public Node {
     bool running_ = false;
 };
 
+// Makes `timer` a one-shot countdown whose timeout calls `owner`'s `handler`.
+void wireOneShot(Timer& timer, Node& owner, std::string handler);
+// The owner's timer at `path` (added there waiting `seconds` when the scene brings none), wired as a
+// one-shot countdown calling the owner's `handler`.
+Timer& oneShotChild(Node& owner, const std::string& path, double seconds, std::string handler);
+
 }  // namespace engine

@@ -43,6 +43,13 @@ void AudioPlayer::setStream(std::string path) {
     if (path == stream_) return;
     stop();
     stream_ = std::move(path);
+    prepareStream();
+}
+
+void AudioPlayer::prepareStream() const {
+    // The song streams as it plays; anything else may want decoding before its first play.
+    AudioDevice* out = device();
+    if (out && !music_ && !stream_.empty()) out->prepare(stream_);
 }
 
 void AudioPlayer::setVolumeDb(double db) {
@@ -76,7 +83,10 @@ double AudioPlayer::playbackPosition() const {
 }
 
 void AudioPlayer::ready() {
-    if (autoplay_) play();
+    if (autoplay_)
+        play();
+    else
+        prepareStream();
 }
 
 void AudioPlayer::exitTree() {

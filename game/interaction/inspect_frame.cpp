@@ -96,16 +96,10 @@ void InspectFrame::ensureChildren() {
         double seconds;
     } timers[] = {{kDelayTimer, 1.0}, {kBlockTimer, kTapBlockSeconds}, {kSilentLineTimer, 1.0}};
     for (const auto& t : timers) {
-        auto* timer = getNodeAs<engine::Timer>(t.name);
-        if (!timer) timer = &addChild<engine::Timer>(t.name);
-        timer->setWaitTime(t.seconds);
-        timer->setOneShot(true);
-        const std::string handler = handlerName(t.name, "timeout");
-        if (!timer->isConnected("timeout", *this, handler)) timer->connect("timeout", *this, handler);
+        // The frame's own delays hold, whatever a scene's timer says.
+        engine::oneShotChild(*this, t.name, t.seconds, handlerName(t.name, "timeout")).setWaitTime(t.seconds);
     }
-    Node* player = findChild(kVoicePlayer);
-    const std::string handler = handlerName(kVoicePlayer, "finished");
-    if (!player->isConnected("finished", *this, handler)) player->connect("finished", *this, handler);
+    findChild(kVoicePlayer)->connect("finished", *this, handlerName(kVoicePlayer, "finished"));
 }
 
 bool InspectFrame::readMobileForm() const {

@@ -150,18 +150,9 @@ void SpeechFrame::ensureChildren() {
                   {kTalkTimer, kTalkDelaySeconds},
                   {kSilentLineTimer, 1.0}};
     for (const auto& t : timers) {
-        auto* timer = getNodeAs<engine::Timer>(t.name);
-        if (!timer) {
-            timer = &addChild<engine::Timer>(t.name);
-            timer->setWaitTime(t.seconds);
-        }
-        timer->setOneShot(true);
-        const std::string handler = handlerName(t.name, "timeout");
-        if (!timer->isConnected("timeout", *this, handler)) timer->connect("timeout", *this, handler);
+        engine::oneShotChild(*this, t.name, t.seconds, handlerName(t.name, "timeout"));
     }
-    Node* player = findChild(kVoicePlayer);
-    const std::string handler = handlerName(kVoicePlayer, "finished");
-    if (!player->isConnected("finished", *this, handler)) player->connect("finished", *this, handler);
+    findChild(kVoicePlayer)->connect("finished", *this, handlerName(kVoicePlayer, "finished"));
 }
 
 Node* SpeechFrame::gameRoot() const {

@@ -2,6 +2,7 @@
 
 #include "backends/headless/recording_renderer.h"
 #include "engine/canvas/camera.h"
+#include "engine/canvas/canvas_layer.h"
 #include "engine/canvas/frame_painter.h"
 #include "engine/canvas/painter.h"
 #include "engine/core/scene_tree.h"
@@ -98,19 +99,86 @@ TEST_F(FrameDamage, SwappedDrawingOrderDamagesTheOverlap) {
     EXPECT_TRUE(covered(painter.lastDamage(), {540, 550}));
 }
 
-TEST_F(FrameDamage, ACameraMoveOrANewViewDamagesEverything) {
-    auto& camera = tree.root().addChild<Camera>("camera");
-    camera.setCentered(false);
-    camera.setCurrent(true);
-    paint();
-    camera.setPosition({10, 0});
-    ASSERT_TRUE(paint());
-    EXPECT_TRUE(painter.lastDamage().everything);
-    EXPECT_TRUE(renderer.clips().empty());  // drawn as one whole frame
+// The camera follows the walker; a button stays on the screen in a layer of its own.
+struct ScrollDamage : FrameDamage {
+    Camera& camera = tree.root().addChild<Camera>("camera");
+    Box* button = nullptr;
 
-    view = ViewTransform::contain({1024, 473});
+    void SetUp() override {
+        FrameDamage::SetUp();
+        button = &tree.root().addChild<CanvasLayer>("hud").addChild<Box>("button", Vec2{80, 80},
+                                                                         Color{0, 1, 0, 1});
+        button->setPosition({200, 200});  // window box (98,98)-(142,142)
+        camera.setCentered(false);
+        camera.setCurrent(true);
+        ASSERT_TRUE(paint());
+    }
+};
+
+TEST_F(ScrollDamage, AScrollMovesTheKeptFrameAndRedrawsTheUncoveredStripAndWhatMovedAgainstTheWorld) {
+    camera.setPosition({20, 0});       // the world 10 window pixels to the left
+    walker.setPosition({1100, 1000});  // window box (498,498)-(552,602) to (538,498)-(592,602)
     ASSERT_TRUE(paint());
-    EXPECT_TRUE(painter.lastDamage().everything);
+    const Damage& d = painter.lastDamage();
+    ASSERT_FALSE(d.everything);
+    const std::vector<headless::RecordingRenderer::Scroll> moved = {{{{0, 0}, {2048, 946}}, {-10, 0}}};
+    EXPECT_EQ(renderer.scrolls(), moved);
+    for (Vec2 p : {Vec2{2039, 5}, Vec2{2047, 940}})  // the strip the scroll uncovered
+        EXPECT_TRUE(covered(d, p));
+    // The walker where the scroll put its old picture, and where it is; the button likewise.
+    for (Vec2 p : {Vec2{489, 500}, Vec2{590, 600}, Vec2{89, 100}, Vec2{140, 140}}) EXPECT_TRUE(covered(d, p));
+    EXPECT_FALSE(covered(d, {1000, 300}));  // the background, moved with the picture
+    EXPECT_FALSE(covered(d, {300, 800}));
+    EXPECT_LT(coveredArea(d), 10 * 946 + 2 * 120.0 * 110.0 + 2 * 60.0 * 60.0);
+    EXPECT_EQ(renderer.clips(), d.rects);
+    EXPECT_EQ(drawsOf(Color{1, 0, 0, 1}), 1u);
+    EXPECT_GE(drawsOf(Color{0, 1, 0, 1}), 1u);
+}
+
+TEST_F(ScrollDamage, WhatAScrollCannotKeepIsDrawnWhole) {
+    struct Case {
+        const char* what;
+        Vec2 cameraAt, zoom, window;
+        bool drawn, whole;
+    };
+    const Vec2 same{2048, 946};
+    const Case cases[] = {
+        {"less than half a window pixel: the snapped picture stays", {0.8, 0}, {1, 1}, same, false, false},
+        {"half a window pixel and more: a scroll by one", {1.2, 0}, {1, 1}, same, true, false},
+        {"a scroll as far as the view is high", {0, -1892}, {1, 1}, same, true, true},
+        {"a zoom", {0, 0}, {2, 2}, same, true, true},
+        {"a new view", {0, 0}, {1, 1}, {1024, 473}, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        painter.forget();
+        camera.setPosition({});
+        camera.setZoom({1, 1});
+        view = ViewTransform::contain(same);
+        paint();
+        camera.setPosition(c.cameraAt);
+        camera.setZoom(c.zoom);
+        view = ViewTransform::contain(c.window);
+        EXPECT_EQ(paint(), c.drawn);
+        EXPECT_EQ(painter.lastDamage().everything, c.whole);
+        EXPECT_EQ(renderer.scrolls().empty(), c.whole || !c.drawn);
+    }
+}
+
+TEST_F(ScrollDamage, BarsAroundTheViewDoNotScrollAndAreDrawnAgain) {
+    headless::RecordingRenderer barred{{2048, 1046}};  // 50 black pixels above and below the view
+    barred.setKeepsFrames(true);
+    view = ViewTransform::contain({2048, 1046});
+    const auto paintBarred = [&] { return painter.paint(tree.root(), barred, view, nullptr); };
+    paintBarred();
+    camera.setPosition({0, 20});
+    ASSERT_TRUE(paintBarred());
+    ASSERT_EQ(barred.scrolls().size(), 1u);
+    EXPECT_EQ(barred.scrolls()[0].area, (Rect{{0, 50}, {2048, 946}}));
+    EXPECT_EQ(barred.scrolls()[0].by, (Vec2{0, -10}));
+    for (Vec2 p : {Vec2{5, 10}, Vec2{5, 1040}, Vec2{1000, 990}})
+        EXPECT_TRUE(covered(painter.lastDamage(), p));
+    EXPECT_FALSE(covered(painter.lastDamage(), {1000, 600}));
 }
 
 TEST_F(FrameDamage, ARendererThatKeepsNoFrameGetsWholeFramesAndAForgottenFrameIsWhole) {

@@ -160,8 +160,10 @@ TEST(NodeTree, SignalsReachHandlersByNameWithArguments) {
     auto& r = static_cast<Recorder&>(tree.root().addChild(make("r", j)));
     sender.connect("timeout", r, Node::handlerName("timer", "timeout"));
     sender.connect("timeout", r, "mark", {"bound"});
+    sender.connect("timeout", r, "mark", {"again"});  // already connected: changes nothing
+    j.clear();
     sender.emitSignal("timeout");
-    EXPECT_EQ(j.back(), "r:mark bound");
+    EXPECT_EQ(j, (Journal{"r:timeout", "r:mark bound"}));
     sender.disconnect("timeout", r, "mark");
     j.clear();
     sender.emitSignal("timeout");

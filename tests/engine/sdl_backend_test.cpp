@@ -18,9 +18,12 @@
 #include "backends/sdl/sdl_renderer.h"
 #include "backends/sdl/sdl_session.h"
 #include "backends/sdl/svg_work.h"
+#include "engine/canvas/camera.h"
+#include "engine/canvas/canvas_layer.h"
 #include "engine/canvas/draw_list.h"
 #include "engine/canvas/frame_painter.h"
 #include "engine/canvas/painter.h"
+#include "engine/canvas/sprite.h"
 #include "engine/core/scene_tree.h"
 #include "engine/scene/scene_loader.h"
 
@@ -217,21 +220,42 @@ TEST_F(Offscreen, ACachedPictureOfTheWrongSizeIsRasterisedAgain) {
     EXPECT_NEAR(pixels->h, 40, 1);
 }
 
-// The walking demo drawn twice: through partial frames into a kept target, and whole every frame.
-TEST(SdlPartialFrames, ShowTheSamePictureAsWholeFrames) {
+// The walking demo drawn twice: through partial frames into a kept target (or a window's surface, as
+// SDL's software renderer keeps it), and whole every frame. When `panning`, a camera pans across it by
+// uneven steps and a picture stays fixed to the screen: the kept frame is scrolled.
+void expectPartialFramesLikeWholeOnes(bool panning, sdl::SdlRenderer::FrameKeeping keeping) {
     sdl::SdlSession session(0);
     ASSERT_TRUE(session.ok()) << session.error();
+    const bool inWindow = keeping == sdl::SdlRenderer::FrameKeeping::InWindowSurface;
+    struct VideoForTheWindow {
+        bool started = false;
+        ~VideoForTheWindow() {
+            if (started) SDL_VideoQuit();
+        }
+    } video;
     const fs::path cache = fs::temp_directory_path() / ("vimble-partial-" + std::to_string(::getpid()));
     const int w = 960, h = 443;
     sdl::SurfacePtr partialPixels(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
     sdl::SurfacePtr wholePixels(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
-    sdl::RendererPtr partialTarget(SDL_CreateSoftwareRenderer(partialPixels.get()));
+    sdl::WindowPtr window;
+    sdl::RendererPtr partialTarget;
+    if (inWindow) {
+        ASSERT_EQ(SDL_VideoInit("offscreen"), 0) << SDL_GetError();
+        video.started = true;
+        window.reset(SDL_CreateWindow("", 0, 0, w, h, SDL_WINDOW_HIDDEN));
+        ASSERT_TRUE(window) << SDL_GetError();
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        partialTarget.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
+    } else {
+        partialTarget.reset(SDL_CreateSoftwareRenderer(partialPixels.get()));
+    }
+    ASSERT_TRUE(partialTarget) << SDL_GetError();
     sdl::RendererPtr wholeTarget(SDL_CreateSoftwareRenderer(wholePixels.get()));
     ImageLibrary images(VIMBLE_ASSETS);
     sdl::FontSet fonts;
     sdl::SdlRenderer partial(partialTarget.get(), images, fonts, cache);
     sdl::SdlRenderer whole(wholeTarget.get(), images, fonts, cache);
-    partial.keepFrames(sdl::SdlRenderer::FrameKeeping::InTarget);
+    partial.keepFrames(keeping, window.get());
     partial.setPresents(false);
     whole.setPresents(false);
 
@@ -244,19 +268,35 @@ TEST(SdlPartialFrames, ShowTheSamePictureAsWholeFrames) {
     SceneLoadResult scene = loader.load("Scenes/Demo.json");
     ASSERT_TRUE(scene) << scene.error;
     tree.root().addChild(std::move(scene.root));
+    Camera& camera = tree.root().addChild<Camera>("camera");
+    camera.setCentered(false);
+    if (panning) {
+        camera.setCurrent(true);
+        Sprite& fixed = tree.root().addChild<CanvasLayer>("hud").addChild<Sprite>("moon");
+        fixed.setTexture("Sprites/Demo/moon.png");
+        fixed.setPosition({300, 300});
+    }
     const ViewTransform view = ViewTransform::contain({double(w), double(h)});
     partial.setRasterScale(view.scale);
     whole.setRasterScale(view.scale);
 
-    FramePainter painter;
-    int partialFrames = 0;
+    FramePainter painter, wholePainter;
+    int partialFrames = 0, scrolledFrames = 0;
     for (int frame = 0; frame < 40; ++frame) {
         tree.advance(frame < 20 ? 1.0 / 60.0 : 0.45);  // small steps, then on past the turn at 8 s
+        camera.setPosition({frame * 13.7, (frame % 5) * 3.3});
         painter.paint(tree.root(), partial, view, &images, kDesignCanvasSize, &fonts);
         partialFrames += !painter.lastDamage().everything;
-        paintFrame(buildDrawList(tree.root()), whole, view, &images);
+        scrolledFrames += painter.lastDamage().scrolls();
+        wholePainter.forget();
+        wholePainter.paint(tree.root(), whole, view, &images, kDesignCanvasSize, &fonts);
         SDL_RenderFlush(partialTarget.get());
         SDL_RenderFlush(wholeTarget.get());
+        if (inWindow) {
+            ASSERT_EQ(SDL_RenderReadPixels(partialTarget.get(), nullptr, SDL_PIXELFORMAT_ARGB8888,
+                                           partialPixels->pixels, partialPixels->pitch),
+                      0);
+        }
         int differing = 0;
         for (int y = 0; y < h; ++y) {
             const auto* a = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(partialPixels->pixels) +
@@ -268,7 +308,22 @@ TEST(SdlPartialFrames, ShowTheSamePictureAsWholeFrames) {
         ASSERT_EQ(differing, 0) << "frame " << frame;
     }
     EXPECT_GT(partialFrames, 30);
+    if (panning) {
+        EXPECT_GT(scrolledFrames, 30);
+    }
     fs::remove_all(cache);
+}
+
+TEST(SdlPartialFrames, ShowTheSamePictureAsWholeFrames) {
+    expectPartialFramesLikeWholeOnes(false, sdl::SdlRenderer::FrameKeeping::InTarget);
+}
+
+TEST(SdlPartialFrames, ScrolledWithTheCameraShowTheSamePictureAsWholeFrames) {
+    expectPartialFramesLikeWholeOnes(true, sdl::SdlRenderer::FrameKeeping::InTarget);
+}
+
+TEST(SdlPartialFrames, ScrolledInAWindowsOwnSurfaceShowTheSamePictureAsWholeFrames) {
+    expectPartialFramesLikeWholeOnes(true, sdl::SdlRenderer::FrameKeeping::InWindowSurface);
 }
 
 TEST(SdlMedia, MissingSoundAndVideoEndAtOnce) {

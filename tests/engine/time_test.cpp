@@ -210,6 +210,26 @@ TEST(Timer, OneShotFiresOnceAndReportsTimeLeft) {
     EXPECT_EQ(timer.timeLeft(), 0.0);
 }
 
+// Owners wire their countdowns again whenever they enter a tree; the scene's wait time holds.
+TEST(Timer, OneShotChildKeepsTheScenesTimerAndWiresItOnce) {
+    Fixture f;
+    auto& fromScene = f.actor->addChild<Timer>("timer");
+    fromScene.setWaitTime(0.5);
+    for (int wiring = 0; wiring < 2; ++wiring) {
+        EXPECT_EQ(&oneShotChild(*f.actor, "timer", 9.0, "_on_timer_timeout"), &fromScene);
+        EXPECT_NE(&oneShotChild(*f.actor, "added", 0.25, "_on_timer_timeout"), nullptr);
+    }
+    auto* added = f.actor->getNodeAs<Timer>("added");
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(added->waitTime(), 0.25);
+    fromScene.start();
+    added->start();
+    for (int i = 0; i < 120; ++i) f.tree.advance(1.0 / 60.0);
+    EXPECT_EQ(std::count(f.journal.begin(), f.journal.end(), "actor:timeout"), 2);
+    EXPECT_TRUE(fromScene.isStopped());
+    EXPECT_EQ(fromScene.waitTime(), 0.5);
+}
+
 TEST(Timer, OneShotRestartedFromItsOwnTimeoutKeepsRunning) {
     Fixture f;
     auto& timer = f.actor->addChild<Timer>("timer");

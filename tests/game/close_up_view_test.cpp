@@ -3,8 +3,13 @@
 
 #include "menu_zoom_fixture.h"
 
+#include "engine/canvas/draw_list.h"
 #include "engine/canvas/label.h"
 #include "engine/canvas/sprite.h"
+#include "engine/canvas/texture_button.h"
+#include "engine/resources/image_library.h"
+#include "game/shell/screen/screen_fit.h"
+#include "game/shell/screen/screen_fit_node.h"
 
 namespace {
 
@@ -203,5 +208,107 @@ TEST_F(CloseUpViewTest, NoneForgetsTheLastNumberAndResetClearsTheRun) {
     EXPECT_EQ(zoom->learnCounter, 0);
     EXPECT_FALSE(zoom->_animDone);
 }
+
+// The close-up's corner button over the window shapes a player starts in: whole inside what the window
+// shows (the fitted view, less the bars beyond the design canvas), and clear of the picture or puzzle.
+struct WindowShape {
+    const char* name;
+    engine::Vec2 pixels;
+    bool mobile;
+};
+
+class CloseUpCornerButton : public MenuZoomFixture, public ::testing::WithParamInterface<WindowShape> {
+  protected:
+    // The main tree as a start in that window builds it: fitted before any of its nodes is ready.
+    void SetUp() override {
+        engine::registerEngineTypes(types);
+        game::registerGameTypes(types);
+        tree.services().images = &images;
+        tree.root().addChild<gametest::SaveStandIn>("Save");
+        game::addGlobalServices(tree);
+        fit = tree.root().getNodeAs<game::ScreenFitNode>("controlViewport");
+        root = game::addMainTree(tree, assets, [&](game::GameRoot& r) {
+            if (GetParam().mobile) r.set("Mobile", true);
+            fit->setFallbackSize(GetParam().pixels);
+            fit->attach(r);
+        });
+        ASSERT_NE(root, nullptr);
+        nav = root->getNodeAs<game::WalkController>("nav");
+        zoom = root->getNodeAs<game::CloseUpView>("GUI_Center/ZoomBG");
+        ASSERT_TRUE(nav && zoom);
+    }
+
+    // A box in canvas units (the window shows 0 to the view size).
+    static engine::Rect boxOf(const engine::Node2D& node, const engine::Rect& local) {
+        const engine::Transform2D t = engine::canvasTransformOf(node);
+        const engine::Vec2 a = t.apply(local.position), b = t.apply(local.end());
+        const engine::Vec2 lo{std::min(a.x, b.x), std::min(a.y, b.y)};
+        return {lo, engine::Vec2{std::max(a.x, b.x), std::max(a.y, b.y)} - lo};
+    }
+    // What the close-up draws besides its buttons: every shown picture below it.
+    void picturesOf(const engine::Node& node, std::vector<engine::Rect>& boxes) const {
+        if (dynamic_cast<const engine::TextureButton*>(&node)) return;
+        // A backdrop over all that is shown (the dimming, a puzzle's table) lies under the button.
+        if (const auto* sprite = dynamic_cast<const engine::Sprite*>(&node);
+            sprite && sprite->isVisibleInTree() && !sprite->texture().empty())
+            if (const engine::Rect box = boxOf(*sprite, sprite->rect()); !inside(shownPart(), box))
+                boxes.push_back(box);
+        for (std::size_t i = 0; i < node.childCount(); ++i) picturesOf(*node.child(i), boxes);
+    }
+    // The part of the view the bars leave open: the design canvas about the view's middle.
+    engine::Rect shownPart() const {
+        const engine::Vec2 view = fit->viewSize();
+        const engine::Vec2 canvas{game::kCanvasWidth, game::kCanvasHeight};
+        const engine::Vec2 lo{std::max(0.0, (view.x - canvas.x) / 2), std::max(0.0, (view.y - canvas.y) / 2)};
+        const engine::Vec2 hi{std::min(view.x, (view.x + canvas.x) / 2),
+                              std::min(view.y, (view.y + canvas.y) / 2)};
+        return {lo, hi - lo};
+    }
+    static bool inside(const engine::Rect& inner, const engine::Rect& outer) {
+        return inner.position.x >= outer.position.x && inner.position.y >= outer.position.y &&
+               inner.end().x <= outer.end().x && inner.end().y <= outer.end().y;
+    }
+    static std::string spanOf(const engine::Rect& r) {
+        return std::to_string(r.position.x) + "," + std::to_string(r.position.y) + " to " +
+               std::to_string(r.end().x) + "," + std::to_string(r.end().y);
+    }
+    static bool overlap(const engine::Rect& a, const engine::Rect& b) {
+        return a.position.x < b.end().x && b.position.x < a.end().x && a.position.y < b.end().y &&
+               b.position.y < a.end().y;
+    }
+
+    engine::ImageLibrary images{VIMBLE_ASSETS};
+    game::ScreenFitNode* fit = nullptr;
+};
+
+TEST_P(CloseUpCornerButton, StandsWholeOnScreenAndClearOfEveryCloseUp) {
+    enter("Nav_CityMuseum");
+    const engine::Rect shown = shownPart();
+    for (int n = 2; n <= 12; ++n) {
+        SCOPED_TRACE("close-up " + std::to_string(n));
+        zoom->activate(n);
+        tree.advance(0.5);
+        const auto* button = zoom->getNodeAs<engine::TextureButton>(
+            zoom->getNode("PuzzleButton")->isVisible() ? "PuzzleButton" : "CloseButton");
+        ASSERT_TRUE(button && button->isVisible());
+        const engine::Rect box = boxOf(*button, {{0, 0}, button->size()});
+        EXPECT_TRUE(inside(box, shown)) << "the button at " << spanOf(box);
+        std::vector<engine::Rect> pictures;
+        picturesOf(*zoom, pictures);
+        EXPECT_FALSE(pictures.empty());
+        for (const engine::Rect& picture : pictures)
+            EXPECT_FALSE(overlap(box, picture)) << "a picture at " << spanOf(picture);
+        zoom->deactivate();
+        tree.advance(0.1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowShapes, CloseUpCornerButton,
+                         ::testing::Values(WindowShape{"wide16to9", {1920, 1080}, false},
+                                           WindowShape{"classic4to3", {1600, 1200}, false},
+                                           WindowShape{"ultrawide21to9", {2520, 1080}, false},
+                                           WindowShape{"mobile16to9", {1920, 1080}, true},
+                                           WindowShape{"phone19to9", {2340, 1080}, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

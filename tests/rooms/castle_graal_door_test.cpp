@@ -31,6 +31,17 @@ class GraalDoorRoom : public roomkit::RoomKit {
         const auto* node = room.getNodeAs<engine::Node2D>(path);
         return node && node->isVisible();
     }
+    // The panel as a player sees it: the panel, each gem, and whether each button takes a press.
+    std::vector<bool> panelLook(CastleGraalDoor& room) {
+        std::vector<bool> look{shown(room, "Door/HexContain")};
+        for (int n = 1; n <= CastleGraalDoor::kButtons; ++n) {
+            look.push_back(shown(room, "Door/HexContain/Hex" + std::to_string(n)));
+            const auto* button =
+                room.getNodeAs<engine::BaseButton>("Door/HexContain/HexButton" + std::to_string(n));
+            look.push_back(button && !button->isDisabled());
+        }
+        return look;
+    }
     bool keyShown(CastleGraalDoor& room, int keyhole) {
         return shown(room, "Security_Gate/Door/LockContainer/Lock" + std::to_string(keyhole));
     }
@@ -113,6 +124,29 @@ TEST_F(GraalDoorRoom, TheFirstVisitsGateIsDownBeforeItsLineWhateverTheTrack) {
     EXPECT_EQ(state().BG_CastleGraalDoor_start, 1);
     EXPECT_EQ(state().BG_CastleGraalDoor_Security_Gate, 0);
     EXPECT_EQ(room.getNodeAs<engine::AnimationPlayer>("Security_Gate/anim")->currentAnimation(), "GateClose");
+}
+
+// The gems look as the story stands, not as the visit began: dark behind the gate the first visit brought
+// down, as on every later visit, and lit again once the third key raises it, as on the next visit.
+TEST_F(GraalDoorRoom, ThePanelLooksTheSameOnTheVisitThatChangedTheGateAsOnTheNext) {
+    auto& first = static_cast<CastleGraalDoor&>(enter("Nav_CastleGraalDoor", "Nav_CastleBedroom"));
+    EXPECT_TRUE(shown(first, "Door/HexContain/Hex1")) << "lit before the gate comes down";
+    ASSERT_TRUE(clock().runUntil([&] { return speech().isVisible() && speech().row == 182; }, 30.0));
+    const std::vector<bool> gateJustDown = panelLook(first);
+    EXPECT_FALSE(gateJustDown[0]) << "dark behind the shut gate";
+    EXPECT_EQ(panelLook(enterWithGateDown()), gateJustDown);
+
+    state().BG_CastleGraalDoor_Key1 = state().BG_CastleGraalDoor_Key2 = 1;
+    CastleGraalDoor& room = enterWithGateDown();
+    root().addInvObj(75);
+    use(room, 75, "Security_Gate");
+    ASSERT_TRUE(clock().runUntil([&] { return speech().isVisible(); }, 20.0));
+    finishLine();
+    ASSERT_TRUE(waitUnlocked(20.0));
+    const std::vector<bool> gateJustUp = panelLook(room);
+    EXPECT_TRUE(gateJustUp[0]);
+    EXPECT_EQ(panelLook(static_cast<CastleGraalDoor&>(enter("Nav_CastleGraalDoor", "Nav_CastleHallway"))),
+              gateJustUp);
 }
 
 // Each of the five buttons counts when it is let go, not when it goes down; and while a line holds the

@@ -21,18 +21,10 @@ namespace game {
 using bossfight::gargoyleNumber;
 
 namespace {
-constexpr const char* kSprite = "Sprite";
-constexpr const char* kCamera = "Sprite/Camera";
 constexpr const char* kGrail = "Sprite/GrailSprite";
-constexpr const char* kSmoke = "smokeAnimation";
-constexpr const char* kPoses = "anim";
-constexpr const char* kFlights = "animFlightPath";
-constexpr const char* kTimer = "timer";
-constexpr const char* kTimer2 = "timer2";
 constexpr const char* kTweenIdle = "tweenIdle";
 constexpr const char* kTweenActivate = "tweenActivate";
 constexpr const char* kTweenBackToSky = "tweenBackToSky";
-constexpr const char* kWingSound = "BatPlayer";
 constexpr const char* kMarkers = "BG";
 constexpr const char* kPoofSound = "Sounds/GameSFX/Poof.ogg";
 constexpr const char* kSmokeNormal = "default";
@@ -130,16 +122,7 @@ void BossFightBat::ready() {
     _turnBack = true;
     if (Node* markers = findChild(kMarkers)) markers->hide();
     if (Node* grail = getNode(kGrail)) grail->hide();
-    for (const char* name : {kTimer, kTimer2}) {
-        engine::Timer* t = timer(name);
-        if (!t) {
-            engine::logError(std::string("the boss-fight bat has no timer '") + name + "'");
-            continue;
-        }
-        t->setOneShot(true);
-        const std::string handler = std::string("_on_") + name + "_timeout";
-        if (!t->isConnected("timeout", *this, handler)) t->connect("timeout", *this, handler);
-    }
+    parts_.wireTimers();
     for (const char* name : {kTweenIdle, kTweenActivate, kTweenBackToSky}) {
         engine::Tween* t = tween(name);
         if (!t) {
@@ -147,59 +130,28 @@ void BossFightBat::ready() {
             continue;
         }
         const std::string handler = std::string("_on_") + name + "_tween_all_completed";
-        if (!t->isConnected("tween_all_completed", *this, handler))
-            t->connect("tween_all_completed", *this, handler);
+        t->connect("tween_all_completed", *this, handler);
     }
     // A flight or the grail's dip whose track lacks its closing call still ends where it should.
-    if (engine::AnimationPlayer* p = flights();
-        p && !p->isConnected("animation_finished", *this, "_on_animFlightPath_animation_finished"))
+    if (engine::AnimationPlayer* p = parts_.flights())
         p->connect("animation_finished", *this, "_on_animFlightPath_animation_finished");
-    if (engine::AnimationPlayer* p = poses();
-        p && !p->isConnected("animation_finished", *this, "_on_anim_animation_finished"))
+    if (engine::AnimationPlayer* p = parts_.poses())
         p->connect("animation_finished", *this, "_on_anim_animation_finished");
-    for (const char* part : {kSprite, kSmoke, kPoses, kFlights, kWingSound, kMarkers})
-        if (!findChild(part)) engine::logError(std::string("the boss-fight bat has no '") + part + "'");
+    parts_.reportMissing({BatParts::kSprite, BatParts::kSmoke, BatParts::kPoses, BatParts::kFlights,
+                          BatParts::kWingSound, kMarkers});
 }
 
 // --- children ---
 
-engine::Node2D* BossFightBat::sprite() const {
-    return getNodeAs<engine::Node2D>(kSprite);
-}
-engine::Camera* BossFightBat::camera() const {
-    return getNodeAs<engine::Camera>(kCamera);
-}
-engine::AnimatedSprite* BossFightBat::smoke() const {
-    return getNodeAs<engine::AnimatedSprite>(kSmoke);
-}
-engine::AnimationPlayer* BossFightBat::poses() const {
-    return getNodeAs<engine::AnimationPlayer>(kPoses);
-}
-engine::AnimationPlayer* BossFightBat::flights() const {
-    return getNodeAs<engine::AnimationPlayer>(kFlights);
-}
-engine::Timer* BossFightBat::timer(const char* name) const {
-    return getNodeAs<engine::Timer>(name);
-}
 engine::Tween* BossFightBat::tween(const char* name) const {
     return getNodeAs<engine::Tween>(name);
 }
-engine::AudioPlayer* BossFightBat::wingSound() const {
-    return getNodeAs<engine::AudioPlayer>(kWingSound);
-}
-
 RoomScript* BossFightBat::bossNode() const {
     return isInsideTree() ? currentRoom(*this) : nullptr;
 }
 
 std::string BossFightBat::flightPlaying() const {
-    const engine::AnimationPlayer* player = flights();
-    return player && player->isPlaying() ? player->currentAnimation() : std::string();
-}
-
-std::string BossFightBat::posePlaying() const {
-    const engine::AnimationPlayer* player = poses();
-    return player && player->isPlaying() ? player->currentAnimation() : std::string();
+    return parts_.flightPlaying();
 }
 
 bool BossFightBat::carriesGrail() const {
@@ -209,17 +161,18 @@ bool BossFightBat::carriesGrail() const {
 
 bool BossFightBat::busy() const {
     const auto running = [this](const char* name) {
-        const engine::Timer* t = timer(name);
+        const engine::Timer* t = parts_.timer(name);
         return t && !t->isStopped();
     };
-    return running(kTimer) || running(kTimer2) || move_ != Move::None || !flightPlaying().empty();
+    return running(BatParts::kTimer) || running(BatParts::kTimer2) || move_ != Move::None ||
+           !flightPlaying().empty();
 }
 
 engine::Vec2 BossFightBat::markerPosition(const std::string& marker) const {
     if (const auto* point = getNodeAs<engine::Node2D>(std::string(kMarkers) + "/" + marker))
         return point->position();
     engine::logError("the boss-fight bat has no marker '" + marker + "'");
-    const engine::Node2D* s = sprite();
+    const engine::Node2D* s = parts_.sprite();
     return s ? s->position() : engine::Vec2{};
 }
 
@@ -234,10 +187,10 @@ void BossFightBat::flyInBossFight() {
     stopMoves();
     // The markers and the flights are drawn in the room's own space.
     setPosition({0.0, 0.0});
-    setPose("FullSide");
+    parts_.setPose("FullSide");
     show();
-    if (engine::Node2D* s = sprite()) s->show();
-    setSpriteScale(kFacingSize, kFacingSize);
+    if (engine::Node2D* s = parts_.sprite()) s->show();
+    parts_.setSpriteScale(kFacingSize, kFacingSize);
     introReported_ = false;
     playFlight(kIntro);
     batPlayer("start");
@@ -263,7 +216,7 @@ void BossFightBat::introFlightDone() {
 void BossFightBat::flyToGargIdle(const std::string& garg, const std::string& form) {
     landingInformationFlight = garg;
     landingInformationForm = form;
-    setPose("SideFront");
+    parts_.setPose("SideFront");
     const int n = gargoyleNumber(garg);
     if (n == 0) return engine::logError("the boss-fight bat was sent to no gargoyle: '" + garg + "'");
     flyTo(kTweenIdle, "Garg_Idle" + std::to_string(n), idleFlightSeconds(n), Move::ToIdlePoint);
@@ -272,7 +225,7 @@ void BossFightBat::flyToGargIdle(const std::string& garg, const std::string& for
 void BossFightBat::flyToGarg(const std::string& garg, const std::string& form) {
     landingInformationFlight = garg;
     landingInformationForm = form;
-    setPose("SideFront");
+    parts_.setPose("SideFront");
     const int n = gargoyleNumber(garg);
     if (n == 0) {
         engine::logError("the boss-fight bat was sent to land on no gargoyle: '" + garg + "'");
@@ -302,18 +255,18 @@ void BossFightBat::startMonsterAttack() {
 // The bat turns back into the hero on the gargoyle.
 void BossFightBat::turnBack() {
     _turnBack = true;
-    if (engine::AnimatedSprite* puff = smoke()) {
+    if (engine::AnimatedSprite* puff = parts_.smoke()) {
         puff->setPosition(markerPosition(activePoint(landingInformationFlight, kFormHero)) -
                           engine::Vec2{0.0, kSmokeRaise});
         puff->setScale({1.0, 1.0});
     }
-    startSmoke(kSmokeNormal, kSmokeFrameTurnBack);
+    parts_.startSmoke(kSmokeNormal, kSmokeFrameTurnBack);
     near_.root().playSFX(kPoofSound);
-    if (engine::Node2D* s = sprite()) s->hide();
-    if (engine::AnimationPlayer* player = poses()) player->stop();
-    if (engine::AnimationPlayer* player = flights()) player->stop();
-    if (engine::Timer* t = timer(kTimer)) t->start(kHeroBackAfter);
-    if (engine::Timer* t = timer(kTimer2)) t->start(kSmokeGoneAfter);
+    if (engine::Node2D* s = parts_.sprite()) s->hide();
+    if (engine::AnimationPlayer* player = parts_.poses()) player->stop();
+    if (engine::AnimationPlayer* player = parts_.flights()) player->stop();
+    if (engine::Timer* t = parts_.timer(BatParts::kTimer)) t->start(kHeroBackAfter);
+    if (engine::Timer* t = parts_.timer(BatParts::kTimer2)) t->start(kSmokeGoneAfter);
     batPlayer("stop");
 }
 
@@ -329,21 +282,23 @@ void BossFightBat::activate(const engine::Variant& /*position*/) {
 
 void BossFightBat::appearAt(const std::string& garg, bool quick) {
     stopMoves();
-    if (engine::Node2D* s = sprite()) s->setPosition(markerPosition(activePoint(garg, kFormHero)));
+    if (engine::Node2D* s = parts_.sprite()) s->setPosition(markerPosition(activePoint(garg, kFormHero)));
     setDrawOrderFor(garg);
     _turnBack = false;
-    if (engine::Node2D* s = sprite()) s->hide();
+    if (engine::Node2D* s = parts_.sprite()) s->hide();
     show();
     // The smoke stands where the last turn back left it, above the same gargoyle.
-    startSmoke(quick ? kSmokeFast : kSmokeNormal, kSmokeFrameAppear);
-    if (engine::Timer* t = timer(kTimer)) t->start(quick ? kEscapeShowAfter : kSlowShowAfter);
-    if (engine::Timer* t = timer(kTimer2)) t->start(quick ? kEscapeHomeAfter : kSlowHomeAfter);
+    parts_.startSmoke(quick ? kSmokeFast : kSmokeNormal, kSmokeFrameAppear);
+    if (engine::Timer* t = parts_.timer(BatParts::kTimer))
+        t->start(quick ? kEscapeShowAfter : kSlowShowAfter);
+    if (engine::Timer* t = parts_.timer(BatParts::kTimer2))
+        t->start(quick ? kEscapeHomeAfter : kSlowHomeAfter);
 }
 
 void BossFightBat::_on_timer_timeout() {
     if (!_turnBack) {
-        setPose("FullSide");
-        if (engine::Node2D* s = sprite()) s->show();
+        parts_.setPose("FullSide");
+        if (engine::Node2D* s = parts_.sprite()) s->show();
         batPlayer("start");
         return;
     }
@@ -358,7 +313,7 @@ void BossFightBat::_on_timer_timeout() {
 }
 
 void BossFightBat::_on_timer2_timeout() {
-    stopSmoke();
+    parts_.stopSmoke();
     if (!_turnBack) return returnToSky();
     // The hero stands whole on the gargoyle: his face, hidden for the turn, is back with him.
     Hero& hero = near_.hero();
@@ -370,8 +325,8 @@ void BossFightBat::_on_timer2_timeout() {
 // --- home, Poppy, the grail and the outro ---
 
 void BossFightBat::returnToSky() {
-    setPose("SideFront");
-    setSpriteScale(kFacingSize, kFacingSize);
+    parts_.setPose("SideFront");
+    parts_.setSpriteScale(kFacingSize, kFacingSize);
     // A second call while on the way simply flies on from where the bat is; it arrives once.
     flyTo(kTweenBackToSky, "HomePos", kHomeSeconds, Move::Home);
 }
@@ -379,12 +334,12 @@ void BossFightBat::returnToSky() {
 void BossFightBat::_on_tweenBackToSky_tween_all_completed() {
     if (move_ != Move::Home) return;
     move_ = Move::None;
-    setSpriteScale(-kFacingSize, kFacingSize);
+    parts_.setSpriteScale(-kFacingSize, kFacingSize);
     if (!puzzleDone) near_.hero()._unlock();
 }
 
 void BossFightBat::flyToPoppy() {
-    setPose("SideFront");
+    parts_.setPose("SideFront");
     flyTo(kTweenIdle, "PoppyPos", kPoppySeconds, Move::ToPoppy);
     near_.hero().startDialog(flipSwitch ? kFirstVisitRun : kSecondVisitRun);
     flipSwitch = !flipSwitch;
@@ -397,11 +352,11 @@ void BossFightBat::_on_tweenIdle_tween_all_completed() {
 
 void BossFightBat::showGrail() {
     if (Node* grail = getNode(kGrail)) grail->show();
-    setPose(kDip);
+    parts_.setPose(kDip);
 }
 
 void BossFightBat::afterSideFrontBossFightDip() {
-    setPose(kHeld);
+    parts_.setPose(kHeld);
 }
 
 void BossFightBat::_on_anim_animation_finished(const std::string& pose) {
@@ -410,7 +365,7 @@ void BossFightBat::_on_anim_animation_finished(const std::string& pose) {
 
 void BossFightBat::outroAnimation() {
     stopMoves();
-    setSpriteScale(kFacingSize, kFacingSize);
+    parts_.setSpriteScale(kFacingSize, kFacingSize);
     outroReported_ = false;
     playFlight(kOutro);
 }
@@ -433,10 +388,10 @@ void BossFightBat::_on_animFlightPath_animation_finished(const std::string& flig
 
 void BossFightBat::flyWallPoppy() {
     stopMoves();
-    setPose("FullSide");
+    parts_.setPose("FullSide");
     show();
-    if (engine::Node2D* s = sprite()) s->show();
-    setSpriteScale(kFacingSize, kFacingSize);
+    if (engine::Node2D* s = parts_.sprite()) s->show();
+    parts_.setSpriteScale(kFacingSize, kFacingSize);
     playFlight(kWall);
     batPlayer("start");
 }
@@ -444,11 +399,11 @@ void BossFightBat::flyWallPoppy() {
 void BossFightBat::hideBat() {
     batPlayer("stop");
     stopMoves();
-    for (const char* name : {kTimer, kTimer2})
-        if (engine::Timer* t = timer(name)) t->stop();
-    stopSmoke();
-    if (engine::AnimationPlayer* player = flights()) player->stop();
-    if (engine::AnimationPlayer* player = poses()) player->stop();
+    for (const char* name : {BatParts::kTimer, BatParts::kTimer2})
+        if (engine::Timer* t = parts_.timer(name)) t->stop();
+    parts_.stopSmoke();
+    if (engine::AnimationPlayer* player = parts_.flights()) player->stop();
+    if (engine::AnimationPlayer* player = parts_.poses()) player->stop();
     introReported_ = true;
     outroReported_ = true;
     hide();
@@ -457,7 +412,7 @@ void BossFightBat::hideBat() {
 // --- helpers ---
 
 void BossFightBat::flyTo(const char* tweenName, const std::string& marker, double seconds, Move move) {
-    engine::Node2D* s = sprite();
+    engine::Node2D* s = parts_.sprite();
     engine::Tween* t = tween(tweenName);
     stopMoves();
     move_ = move;
@@ -483,17 +438,13 @@ void BossFightBat::setDrawOrderFor(const std::string& garg) {
     setZIndex(drawOrderAt(gargoyleNumber(garg)));
 }
 
-void BossFightBat::setSpriteScale(double x, double y) {
-    if (engine::Node2D* s = sprite()) s->setScale({x, y});
-}
-
 void BossFightBat::activateCamera() {
-    if (engine::Camera* c = camera()) c->makeCurrent();
+    if (engine::Camera* c = parts_.camera()) c->makeCurrent();
     calculateCameraOffset();
 }
 
 void BossFightBat::calculateCameraOffset() {
-    engine::Camera* c = camera();
+    engine::Camera* c = parts_.camera();
     const auto* fit = isInsideTree() ? getNodeAs<ScreenFitNode>(kScreenFitPath) : nullptr;
     if (!c) return;
     const bool cropped = fit && fit->cropped();
@@ -506,48 +457,12 @@ void BossFightBat::calculateCameraOffset() {
 }
 
 void BossFightBat::batPlayer(const std::string& mode) {
-    engine::AudioPlayer* player = wingSound();
-    if (!player) return;
-    if (mode == "start") {
-        player->setVolumeDb(near_.state().generalSounds.value_or(0.0));
-        if (!player->isPlaying()) player->play();
-    } else if (mode == "stop") {
-        player->stop();
-    }
-}
-
-void BossFightBat::setPose(const std::string& pose) {
-    engine::AnimationPlayer* player = poses();
-    if (player && player->hasAnimation(pose))
-        player->play(pose);
-    else
-        engine::logWarning("the boss-fight bat has no pose '" + pose + "'");
+    parts_.wings(mode, near_);
 }
 
 void BossFightBat::playFlight(const std::string& flight) {
-    engine::AnimationPlayer* player = flights();
-    if (player && player->hasAnimation(flight)) {
-        player->play(flight);
-        return;
-    }
     // A flight the scene lacks ends at once, so that what waits on it goes on.
-    engine::logError("the boss-fight bat has no flight '" + flight + "'");
-    _on_animFlightPath_animation_finished(flight);
-}
-
-void BossFightBat::startSmoke(const char* animation, int frame) {
-    engine::AnimatedSprite* puff = smoke();
-    if (!puff) return;
-    puff->show();
-    puff->play(animation);
-    puff->setFrame(frame);
-}
-
-void BossFightBat::stopSmoke() {
-    if (engine::AnimatedSprite* puff = smoke()) {
-        puff->stop();
-        puff->hide();
-    }
+    if (!parts_.playFlight(flight)) _on_animFlightPath_animation_finished(flight);
 }
 
 }  // namespace game

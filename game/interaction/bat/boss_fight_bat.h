@@ -12,6 +12,7 @@
 #include <string>
 
 #include "engine/canvas/node2d.h"
+#include "game/interaction/bat/bat_parts.h"
 #include "game/shell/root/neighbours.h"
 
 namespace engine {
@@ -77,12 +78,12 @@ class BossFightBat : public engine::Node2D {
     void introFlightDone();
     void outroFlightDone();
     void afterSideFrontBossFightDip();
-    void sideFront() { setPose("SideFront"); }
-    void sideFrontBoss() { setPose("SideFrontBossfightLeft"); }
-    void sideBack() { setPose("SideBack"); }
-    void fullFront() { setPose("FullFront"); }
-    void fullBack() { setPose("FullBack"); }
-    void fullSide() { setPose("FullSide"); }
+    void sideFront() { parts_.setPose("SideFront"); }
+    void sideFrontBoss() { parts_.setPose("SideFrontBossfightLeft"); }
+    void sideBack() { parts_.setPose("SideBack"); }
+    void fullFront() { parts_.setPose("FullFront"); }
+    void fullBack() { parts_.setPose("FullBack"); }
+    void fullSide() { parts_.setPose("FullSide"); }
 
     // --- internal, bound for the scene's events ---
     void calculateCameraOffset();
@@ -99,7 +100,7 @@ class BossFightBat : public engine::Node2D {
     enum class Move { None, ToIdlePoint, Landing, ToPoppy, Home };
     Move moving() const { return move_; }
     std::string flightPlaying() const;
-    std::string posePlaying() const;
+    std::string posePlaying() const { return parts_.posePlaying(); }
     bool carriesGrail() const;
     // Whether a flight, a move or a timer of the bat is under way.
     bool busy() const;
@@ -108,32 +109,22 @@ class BossFightBat : public engine::Node2D {
     void ready() override;
 
   private:
-    engine::Node2D* sprite() const;
-    engine::Camera* camera() const;
-    engine::AnimatedSprite* smoke() const;
-    engine::AnimationPlayer* poses() const;
-    engine::AnimationPlayer* flights() const;
-    engine::Timer* timer(const char* name) const;
     engine::Tween* tween(const char* name) const;
-    engine::AudioPlayer* wingSound() const;
     // The fight room, found each time it is needed: the room being played, never one left behind.
     RoomScript* bossNode() const;
 
-    void setPose(const std::string& pose);
     void playFlight(const std::string& flight);
     void flyTo(const char* tweenName, const std::string& marker, double seconds, Move move);
     void stopMoves();
-    void startSmoke(const char* animation, int frame);
-    void stopSmoke();
     void turnBack();
     void attackOrSayLine();
     void appearAt(const std::string& garg, bool quick);
     void setDrawOrderFor(const std::string& garg);
-    void setSpriteScale(double x, double y);
     engine::Vec2 markerPosition(const std::string& marker) const;
     std::string activePoint(const std::string& garg, const std::string& form) const;
 
     Neighbours near_{*this};
+    BatParts parts_{*this, "the boss-fight bat"};
     Move move_ = Move::None;
     // Each of the two flights that end in a call reports its end once, by its track or by its end.
     bool introReported_ = true;

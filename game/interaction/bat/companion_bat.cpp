@@ -20,15 +20,7 @@
 namespace game {
 
 namespace {
-constexpr const char* kSprite = "Sprite";
-constexpr const char* kCamera = "Sprite/Camera";
-constexpr const char* kSmoke = "smokeAnimation";
-constexpr const char* kPoses = "anim";
-constexpr const char* kFlights = "animFlightPath";
-constexpr const char* kTimer = "timer";
-constexpr const char* kTimer2 = "timer2";
 constexpr const char* kTween = "tweenCamera";
-constexpr const char* kWingSound = "BatPlayer";
 constexpr const char* kBackground = "BG";
 constexpr const char* kPoofSound = "Sounds/GameSFX/Poof.ogg";
 constexpr const char* kLightOnlyMaterial = "Scenes/Shaders/lightOnlyBatMaterial";
@@ -90,61 +82,22 @@ const engine::ClassInfo& CompanionBat::staticClassInfo() {
 void CompanionBat::ready() {
     _turnBack = false;
     if (Node* background = findChild(kBackground)) background->hide();
-    for (const char* name : {kTimer, kTimer2}) {
-        engine::Timer* t = timer(name);
-        if (!t) {
-            engine::logError(std::string("the companion bat has no timer '") + name + "'");
-            continue;
-        }
-        t->setOneShot(true);
-        const std::string handler = std::string("_on_") + name + "_timeout";
-        if (!t->isConnected("timeout", *this, handler)) t->connect("timeout", *this, handler);
-    }
-    if (engine::Tween* tween = cameraTween()) {
-        const std::string handler = "_on_tweenCamera_tween_all_completed";
-        if (!tween->isConnected("tween_all_completed", *this, handler))
-            tween->connect("tween_all_completed", *this, handler);
-    }
-    for (const char* part : {kSprite, kSmoke, kPoses, kFlights, kTween, kWingSound})
-        if (!findChild(part)) engine::logError(std::string("the companion bat has no '") + part + "'");
+    parts_.wireTimers();
+    if (engine::Tween* tween = cameraTween())
+        tween->connect("tween_all_completed", *this, "_on_tweenCamera_tween_all_completed");
+    parts_.reportMissing({BatParts::kSprite, BatParts::kSmoke, BatParts::kPoses, BatParts::kFlights, kTween,
+                          BatParts::kWingSound});
 }
 
 // --- children ---
 
-engine::Node2D* CompanionBat::sprite() const {
-    return getNodeAs<engine::Node2D>(kSprite);
-}
-engine::Camera* CompanionBat::camera() const {
-    return getNodeAs<engine::Camera>(kCamera);
-}
-engine::AnimatedSprite* CompanionBat::smoke() const {
-    return getNodeAs<engine::AnimatedSprite>(kSmoke);
-}
-engine::AnimationPlayer* CompanionBat::poses() const {
-    return getNodeAs<engine::AnimationPlayer>(kPoses);
-}
-engine::AnimationPlayer* CompanionBat::flights() const {
-    return getNodeAs<engine::AnimationPlayer>(kFlights);
-}
-engine::Timer* CompanionBat::timer(const char* name) const {
-    return getNodeAs<engine::Timer>(name);
-}
 engine::Tween* CompanionBat::cameraTween() const {
     return getNodeAs<engine::Tween>(kTween);
 }
-engine::AudioPlayer* CompanionBat::wingSound() const {
-    return getNodeAs<engine::AudioPlayer>(kWingSound);
-}
-
 std::string CompanionBat::flightPlaying() const {
-    const engine::AnimationPlayer* player = flights();
+    const engine::AnimationPlayer* player = parts_.flights();
     return player && (player->isPlaying() || flightHeldForAlign_) ? player->currentAnimation()
                                                                   : std::string();
-}
-
-std::string CompanionBat::posePlaying() const {
-    const engine::AnimationPlayer* player = poses();
-    return player && player->isPlaying() ? player->currentAnimation() : std::string();
 }
 
 // --- appearance and turn back ---
@@ -167,42 +120,42 @@ void CompanionBat::activate(const std::string& flight) {
     currentBG = near_.state().BGimgNR.value_or("");
     sentAnimation = flight;
     // A flight still under way belongs to the last use: it must not land during this one.
-    if (engine::AnimationPlayer* player = flights()) player->stop();
+    if (engine::AnimationPlayer* player = parts_.flights()) player->stop();
     if (engine::Tween* tween = cameraTween()) tween->removeAll();
     flightHeldForAlign_ = false;
     spriteToOrigin();
     _turnBack = false;
-    if (engine::Node2D* s = sprite()) s->hide();
+    if (engine::Node2D* s = parts_.sprite()) s->hide();
     show();
-    startSmoke(kSmokeFrameAppear);
-    if (engine::Timer* t = timer(kTimer)) t->start(kShowAfter);
-    if (engine::Timer* t = timer(kTimer2)) t->start(kTakeOffAfter);
+    parts_.startSmoke("default", kSmokeFrameAppear);
+    if (engine::Timer* t = parts_.timer(BatParts::kTimer)) t->start(kShowAfter);
+    if (engine::Timer* t = parts_.timer(BatParts::kTimer2)) t->start(kTakeOffAfter);
 }
 
 void CompanionBat::turnBack() {
     _turnBack = true;
-    startSmoke(kSmokeFrameTurnBack);
+    parts_.startSmoke("default", kSmokeFrameTurnBack);
     near_.root().playSFX(kPoofSound);
-    if (engine::Node2D* s = sprite()) s->hide();
-    if (engine::AnimationPlayer* player = poses()) player->stop();
-    if (engine::AnimationPlayer* player = flights()) player->stop();
+    if (engine::Node2D* s = parts_.sprite()) s->hide();
+    if (engine::AnimationPlayer* player = parts_.poses()) player->stop();
+    if (engine::AnimationPlayer* player = parts_.flights()) player->stop();
     if (engine::Tween* tween = cameraTween()) tween->removeAll();
     flightHeldForAlign_ = false;
     placeTurnBack();
-    if (engine::Timer* t = timer(kTimer)) t->start(kHeroBackAfter);
-    if (engine::Timer* t = timer(kTimer2)) t->start(kSmokeGoneAfter);
+    if (engine::Timer* t = parts_.timer(BatParts::kTimer)) t->start(kHeroBackAfter);
+    if (engine::Timer* t = parts_.timer(BatParts::kTimer2)) t->start(kSmokeGoneAfter);
     batPlayer("stop");
 }
 
 void CompanionBat::_on_timer_timeout() {
     if (_turnBack) return formReturns();
-    setPose(appearancePose());
-    if (engine::Node2D* s = sprite()) s->show();
+    parts_.setPose(appearancePose());
+    if (engine::Node2D* s = parts_.sprite()) s->show();
     batPlayer("start");
 }
 
 void CompanionBat::_on_timer2_timeout() {
-    stopSmoke();
+    parts_.stopSmoke();
     if (!_turnBack) playFlight(sentAnimation);
 }
 
@@ -244,37 +197,37 @@ void CompanionBat::flyIn() {
 }
 
 void CompanionBat::startRightAwayCutscene() {
-    setPose("FullSide");
+    parts_.setPose("FullSide");
     turnLeft();
     show();
-    if (engine::Node2D* s = sprite()) s->show();
+    if (engine::Node2D* s = parts_.sprite()) s->show();
     playFlight("FlightPub");
     batPlayer("start");
 }
 
 void CompanionBat::startRightAwayCutscene2() {
-    setPose("FullSide");
+    parts_.setPose("FullSide");
     turnRight();
     show();
-    if (engine::Node2D* s = sprite()) s->show();
+    if (engine::Node2D* s = parts_.sprite()) s->show();
     playFlight("FlightOutGarlicPub");
     batPlayer("start");
 }
 
 void CompanionBat::startRightAwayCutscene_Dungeon() {
-    setPose("SideFront");
+    parts_.setPose("SideFront");
     turnRight();
     // Shown as its sister flights are: the bat may not have been seen since the game started.
     show();
-    if (engine::Node2D* s = sprite()) s->show();
+    if (engine::Node2D* s = parts_.sprite()) s->show();
     playFlight("FlightPub_intoDungeon");
     batPlayer("start");
 }
 
 void CompanionBat::deactivate() {
-    if (engine::Node2D* s = sprite()) s->hide();
-    if (engine::AnimationPlayer* player = poses()) player->stop();
-    if (engine::AnimationPlayer* player = flights()) player->stop();
+    if (engine::Node2D* s = parts_.sprite()) s->hide();
+    if (engine::AnimationPlayer* player = parts_.poses()) player->stop();
+    if (engine::AnimationPlayer* player = parts_.flights()) player->stop();
     if (engine::Tween* tween = cameraTween()) tween->removeAll();
     flightHeldForAlign_ = false;
     spriteToOrigin();
@@ -283,18 +236,19 @@ void CompanionBat::deactivate() {
 
 bool CompanionBat::inUse() const {
     const auto running = [this](const char* name) {
-        const engine::Timer* t = timer(name);
+        const engine::Timer* t = parts_.timer(name);
         return t && !t->isStopped();
     };
-    const engine::AnimationPlayer* player = flights();
-    return running(kTimer) || running(kTimer2) || flightHeldForAlign_ || (player && player->isPlaying());
+    const engine::AnimationPlayer* player = parts_.flights();
+    return running(BatParts::kTimer) || running(BatParts::kTimer2) || flightHeldForAlign_ ||
+           (player && player->isPlaying());
 }
 
 void CompanionBat::leaveRoom() {
     if (!inUse()) return;
-    for (const char* name : {kTimer, kTimer2})
-        if (engine::Timer* t = timer(name)) t->stop();
-    stopSmoke();
+    for (const char* name : {BatParts::kTimer, BatParts::kTimer2})
+        if (engine::Timer* t = parts_.timer(name)) t->stop();
+    parts_.stopSmoke();
     deactivate();
     _turnBack = false;
     // The hero faded out into the bat; the next room shows him in his own form.
@@ -307,26 +261,22 @@ void CompanionBat::leaveRoom() {
 
 void CompanionBat::turnLeft() {
     const double size = currentRoomHooks(*this).companionBatSizeFacingLeft();
-    setSpriteScale(size, size);
+    parts_.setSpriteScale(size, size);
 }
 
 void CompanionBat::turnRight() {
-    setSpriteScale(-kFacingRightSize, kFacingRightSize);
-}
-
-void CompanionBat::setSpriteScale(double x, double y) {
-    if (engine::Node2D* s = sprite()) s->setScale({x, y});
+    parts_.setSpriteScale(-kFacingRightSize, kFacingRightSize);
 }
 
 // --- camera ---
 
 void CompanionBat::activateCamera() {
-    if (engine::Camera* c = camera()) c->makeCurrent();
+    if (engine::Camera* c = parts_.camera()) c->makeCurrent();
     calculateCameraOffset();
 }
 
 void CompanionBat::calculateCameraOffset() {
-    engine::Camera* c = camera();
+    engine::Camera* c = parts_.camera();
     const auto* fit = isInsideTree() ? getNodeAs<ScreenFitNode>(kScreenFitPath) : nullptr;
     if (!c) return;
     const BatCameraLimits limits =
@@ -340,14 +290,14 @@ void CompanionBat::deactivateCamera() {
 }
 
 void CompanionBat::alignCamera() {
-    engine::Node2D* s = sprite();
+    engine::Node2D* s = parts_.sprite();
     engine::Tween* tween = cameraTween();
     if (!s || !tween) return deactivateCamera();
     const engine::Vec2 from = s->position();
     const engine::Vec2 to = from + (near_.hero().globalPosition() - s->globalPosition());
     // The flight would hold the sprite at its landing point while the tween moves it: the flight
     // waits for the glide and goes on (to its turn back) once the hero has the view.
-    if (engine::AnimationPlayer* player = flights(); player && player->isPlaying()) {
+    if (engine::AnimationPlayer* player = parts_.flights(); player && player->isPlaying()) {
         player->stop(false);
         flightHeldForAlign_ = true;
     }
@@ -360,7 +310,7 @@ void CompanionBat::_on_tweenCamera_tween_all_completed() {
     near_.hero().activateCamera();
     if (!flightHeldForAlign_) return;
     flightHeldForAlign_ = false;
-    if (engine::AnimationPlayer* player = flights()) player->resume();
+    if (engine::AnimationPlayer* player = parts_.flights()) player->resume();
 }
 
 // --- room callbacks ---
@@ -384,58 +334,23 @@ void CompanionBat::endScene() {
 // --- wing sound, poses, smoke, light ---
 
 void CompanionBat::batPlayer(const std::string& mode) {
-    engine::AudioPlayer* player = wingSound();
-    if (!player) return;
-    if (mode == "start") {
-        player->setVolumeDb(near_.state().generalSounds.value_or(0.0));
-        if (!player->isPlaying()) player->play();
-    } else if (mode == "stop") {
-        player->stop();
-    }
-}
-
-void CompanionBat::setPose(const std::string& pose) {
-    engine::AnimationPlayer* player = poses();
-    if (player && player->hasAnimation(pose))
-        player->play(pose);
-    else
-        engine::logWarning("the companion bat has no pose '" + pose + "'");
+    parts_.wings(mode, near_);
 }
 
 void CompanionBat::playFlight(const std::string& flight) {
-    engine::AnimationPlayer* player = flights();
-    if (player && player->hasAnimation(flight)) {
-        player->play(flight);
-        return;
-    }
     // A flight the scene lacks would leave the hero a bat for good: he turns back at once.
-    engine::logError("the companion bat has no flight '" + flight + "'; it turns back at once");
-    turnBack();
-}
-
-void CompanionBat::startSmoke(int frame) {
-    engine::AnimatedSprite* puff = smoke();
-    if (!puff) return;
-    puff->show();
-    puff->play("default");
-    puff->setFrame(frame);
-}
-
-void CompanionBat::stopSmoke() {
-    if (engine::AnimatedSprite* puff = smoke()) {
-        puff->stop();
-        puff->hide();
-    }
+    if (!parts_.playFlight(flight)) turnBack();
 }
 
 void CompanionBat::spriteToOrigin() {
-    if (engine::Node2D* s = sprite()) s->setPosition({0.0, 0.0});
+    if (engine::Node2D* s = parts_.sprite()) s->setPosition({0.0, 0.0});
 }
 
 void CompanionBat::setLightMaterial(bool on) {
     lightOnly_ = on;
     engine::logInfo(on ? std::string("material ") + kLightOnlyMaterial : std::string("material none"));
-    if (engine::Node2D* s = sprite()) s->setModulate(on ? kLightOnlyTint : engine::Color{1.0, 1.0, 1.0, 1.0});
+    if (engine::Node2D* s = parts_.sprite())
+        s->setModulate(on ? kLightOnlyTint : engine::Color{1.0, 1.0, 1.0, 1.0});
 }
 
 }  // namespace game

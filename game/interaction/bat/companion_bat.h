@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/canvas/node2d.h"
+#include "game/interaction/bat/bat_parts.h"
 #include "game/shell/root/neighbours.h"
 
 namespace engine {
@@ -63,13 +64,13 @@ class CompanionBat : public engine::Node2D {
 
     // --- called by the flights' tracks ---
     void turnBack();
-    void sideFront() { setPose("SideFront"); }
-    void sideFrontBig() { setPose("SideFrontBig"); }
-    void sideBack() { setPose("SideBack"); }
-    void fullFront() { setPose("FullFront"); }
-    void fullFrontBig() { setPose("FullFrontBig"); }
-    void fullBack() { setPose("FullBack"); }
-    void fullSide() { setPose("FullSide"); }
+    void sideFront() { parts_.setPose("SideFront"); }
+    void sideFrontBig() { parts_.setPose("SideFrontBig"); }
+    void sideBack() { parts_.setPose("SideBack"); }
+    void fullFront() { parts_.setPose("FullFront"); }
+    void fullFrontBig() { parts_.setPose("FullFrontBig"); }
+    void fullBack() { parts_.setPose("FullBack"); }
+    void fullSide() { parts_.setPose("FullSide"); }
     void quickFade();
     void deactivateCamera();
     void alignCamera();
@@ -87,7 +88,7 @@ class CompanionBat : public engine::Node2D {
     // What tests and the play scripts look at.
     bool lightOnly() const { return lightOnly_; }
     std::string flightPlaying() const;
-    std::string posePlaying() const;
+    std::string posePlaying() const { return parts_.posePlaying(); }
 
   protected:
     void ready() override;
@@ -102,27 +103,18 @@ class CompanionBat : public engine::Node2D {
     // The form it turns back into shows up: the hero.
     virtual void formReturns();
 
-    engine::Node2D* sprite() const;
-    engine::AnimatedSprite* smoke() const;
-    void setPose(const std::string& pose);
+    const BatParts& parts() const { return parts_; }
     void playFlight(const std::string& flight);
-    void setSpriteScale(double x, double y);
     Neighbours& neighbours() { return near_; }
 
   private:
-    engine::Camera* camera() const;
-    engine::AnimationPlayer* poses() const;
-    engine::AnimationPlayer* flights() const;
-    engine::Timer* timer(const char* name) const;
     engine::Tween* cameraTween() const;
-    engine::AudioPlayer* wingSound() const;
 
-    void startSmoke(int frame);
-    void stopSmoke();
     void spriteToOrigin();
     void heroReappears();
 
     Neighbours near_{*this};
+    BatParts parts_{*this, "the companion bat"};
     bool lightOnly_ = false;
     // alignCamera holds the flight while the sprite glides onto the hero; the flight goes on after.
     bool flightHeldForAlign_ = false;

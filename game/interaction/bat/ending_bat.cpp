@@ -51,13 +51,13 @@ void EndingBat::exitTree() {
 void EndingBat::beforeAppearance() {
     activateCamera();
     // The last turn back may have left the smoke where the sprite landed.
-    if (engine::AnimatedSprite* puff = smoke()) puff->setPosition({0.0, 0.0});
+    if (engine::AnimatedSprite* puff = parts().smoke()) puff->setPosition({0.0, 0.0});
 }
 
 // The turn back happens in mid-room, where the flight left the sprite: the smoke rises there.
 void EndingBat::placeTurnBack() {
-    engine::AnimatedSprite* puff = smoke();
-    const engine::Node2D* picture = sprite();
+    engine::AnimatedSprite* puff = parts().smoke();
+    const engine::Node2D* picture = parts().sprite();
     if (puff && picture) puff->setPosition(picture->position());
 }
 
@@ -84,8 +84,8 @@ engine::Node* EndingBat::room() const {
 // --- the flights that start at once ---
 
 void EndingBat::flyIntro() {
-    if (engine::Node2D* s = sprite()) s->setPosition({0.0, 0.0});
-    setSpriteScale(-kIntroSize, kIntroSize);
+    if (engine::Node2D* s = parts().sprite()) s->setPosition({0.0, 0.0});
+    parts().setSpriteScale(-kIntroSize, kIntroSize);
     playFlight("FlightIntroIntro");
     show();
     _turnBack = false;
@@ -95,7 +95,7 @@ void EndingBat::flyIntro() {
 void EndingBat::flyIn() {
     neighbours().hero().deactivateCamera();
     activateCamera();
-    setSpriteScale(kFlyInSize, kFlyInSize);
+    parts().setSpriteScale(kFlyInSize, kFlyInSize);
     playFlight("FlightIntro");
     show();
     _turnBack = true;
@@ -111,8 +111,8 @@ void EndingBat::startRightAwayCutscene2() {
 
 // The quick flights keep the bat's size and only choose its facing; the villain flies them silently.
 void EndingBat::startQuickFlight(const std::string& flight, bool mirrored) {
-    setPose("FullSide");
-    if (engine::Node2D* s = sprite()) {
+    parts().setPose("FullSide");
+    if (engine::Node2D* s = parts().sprite()) {
         const engine::Vec2 size = s->scale();
         s->setScale({mirrored ? -std::abs(size.x) : std::abs(size.x), size.y});
         s->show();

@@ -1,9 +1,13 @@
 #include "game/interaction/close_up/close_up_view.h"
 
+#include <algorithm>
+
 #include "engine/canvas/collision_shape.h"
+#include "engine/canvas/draw_list.h"
 #include "engine/canvas/label.h"
 #include "engine/canvas/sprite.h"
 #include "engine/canvas/texture_button.h"
+#include "engine/canvas/view_transform.h"
 #include "engine/core/animation.h"
 #include "engine/core/log.h"
 #include "engine/core/timer.h"
@@ -16,6 +20,8 @@
 #include "game/shell/root/game_root.h"
 #include "game/shell/root/input_lock.h"
 #include "game/shell/root/room_calls.h"
+#include "game/shell/root/tree_paths.h"
+#include "game/shell/screen/screen_fit_node.h"
 
 namespace game {
 
@@ -39,6 +45,8 @@ constexpr const char* kPuzzleButton = "PuzzleButton";
 constexpr const char* kPageTimer = "timerLearnToPlay";
 constexpr const char* kExitTimer = "BGexitTimer";
 constexpr const char* kYearFrame = "YearFrame";
+// How far the corner buttons stand in from the visible view's top and right edges.
+constexpr double kCornerMargin = 60.0;
 
 // The page that each how-to-play step adds, by the steps taken before it; the sixth step closes.
 constexpr std::array<int, 5> kPageOfStep{1, 5, 2, 3, 4};
@@ -82,6 +90,7 @@ const ClassInfo& CloseUpView::staticClassInfo() {
         c.bind("showYearFrame", &CloseUpView::showYearFrame);
         c.bind("hideYearFrame", &CloseUpView::hideYearFrame);
         c.bind("resetLearnToPlayNodes", &CloseUpView::resetLearnToPlayNodes);
+        c.bind("placeCornerButtons", &CloseUpView::placeCornerButtons);
         c.signal("zoom_is_killed");
     });
     return info;
@@ -94,6 +103,10 @@ CloseUpView::~CloseUpView() = default;
 
 void CloseUpView::ready() {
     ensureChildren();
+    if (Node* fit = getNode(std::string(kScreenFitPath));
+        fit && !fit->isConnected("size_changed", *this, "placeCornerButtons"))
+        fit->connect("size_changed", *this, "placeCornerButtons");
+    placeCornerButtons();
     hideYearFrame();
     hide();
     setShown(getNode(kPictureLayer), false);
@@ -132,22 +145,28 @@ void CloseUpView::ensureChildren() {
     for (const char* name : {kCloseButton, kPageButton, kPuzzleButton}) {
         Node* button = findChild(name);
         if (!button) button = &addChild<engine::TextureButton>(name);
-        if (!button->isConnected("pressed", *this, "onButtonRelease"))
-            button->connect("pressed", *this, "onButtonRelease");
+        button->connect("pressed", *this, "onButtonRelease");
     }
     const std::array<std::pair<const char*, double>, 2> timers{
         {{kPageTimer, kPageDebounceSeconds}, {kExitTimer, kExitSeconds}}};
-    for (const auto& [name, seconds] : timers) {
-        auto* t = getNodeAs<engine::Timer>(name);
-        if (!t) {
-            t = &addChild<engine::Timer>(name);
-            t->setWaitTime(seconds);
-        }
-        t->setOneShot(true);
-        const std::string handler = std::string("_on_") + name + "_timeout";
-        if (!t->isConnected("timeout", *this, handler)) t->connect("timeout", *this, handler);
-    }
+    for (const auto& [name, seconds] : timers)
+        engine::oneShotChild(*this, name, seconds, handlerName(name, "timeout"));
     if (!findChild(kYearFrame)) addChild<Node2D>(kYearFrame);
+}
+
+// The close and puzzle buttons stand in the top-right corner of what the window shows, as the other
+// interface buttons do, so that no window shape puts them past its edge, under the bars or over the
+// picture. What is shown is the fitted view, cut to the design canvas around the view's middle (the
+// bars cover the rest).
+void CloseUpView::placeCornerButtons() {
+    const auto* fit = getNodeAs<ScreenFitNode>(std::string(kScreenFitPath));
+    const engine::Vec2 view = fit ? fit->viewSize() : engine::kDesignCanvasSize;
+    const engine::Vec2 viewTopRight = engine::canvasTransformOf(*this).inverse().apply({view.x, 0.0});
+    const double right = std::min(viewTopRight.x, kCanvasWidth / 2.0);
+    const double top = std::max(viewTopRight.y, -kCanvasHeight / 2.0);
+    for (const char* name : {kCloseButton, kPuzzleButton})
+        if (auto* button = getNodeAs<engine::Control>(name))
+            button->setPosition({right - kCornerMargin - button->size().x, top + kCornerMargin});
 }
 
 engine::Sprite* CloseUpView::picture() const {
@@ -195,6 +214,7 @@ void CloseUpView::activate(const Variant& n) {
         }
     }
     _animDone = false;
+    placeCornerButtons();
     show();
     playOpening(number == kHowToPlayCloseUp ? "InstaReady" : "TuneIn");
 }

@@ -65,6 +65,9 @@ class CloseUpView : public engine::Node2D, public TextReceiver {
     void showYearFrame(int, double, double) {}  // no painting shows its year
     void hideYearFrame();
     void resetLearnToPlayNodes() {}
+    // Stands the close and puzzle buttons in the visible view's top-right corner (at each opening and
+    // each new fit of the window).
+    void placeCornerButtons();
 
     // The room that opened the view last, while it stands.
     engine::Node* roomScript() const { return bgImg_.get(); }

@@ -75,8 +75,7 @@ void TouchPuzzle::ready() {
             engine::logError(path() + ": no switch " + switchName(n));
             continue;
         }
-        if (!button->isConnected("pressed", *this, "switchTapped"))
-            button->connect("pressed", *this, "switchTapped", {switchName(n)});
+        button->connect("pressed", *this, "switchTapped", {switchName(n)});
         showSwitch(n);
     }
     if (Node* cover = findChild(kCover)) cover->hide();

@@ -120,11 +120,8 @@ void CastleEndScene::story() {
 // --- set-up --------------------------------------------------------------------------------------
 
 void CastleEndScene::prepare() {
-    if (auto* t = getNodeAs<engine::Timer>("timerEnd")) {
-        t->setOneShot(true);
-        if (!t->isConnected("timeout", *this, "_on_timerEnd_timeout"))
-            t->connect("timeout", *this, "_on_timerEnd_timeout");
-    }
+    if (auto* t = getNodeAs<engine::Timer>("timerEnd"))
+        engine::wireOneShot(*t, *this, "_on_timerEnd_timeout");
 }
 
 // The whole room is one cut-scene: it takes the lock at once, whatever room or menu it came from, and

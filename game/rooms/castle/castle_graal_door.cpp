@@ -28,6 +28,8 @@ constexpr const char* kPuzzleTimer = "Door/TimerPuzzel";
 constexpr const char* kFirstVisitTimer = "Timer1";
 // Should the scene lack the first visit's timer, the gate's line still follows after this long.
 constexpr double kFirstVisitFallbackWait = 2.0;
+// How long the gate's bars take to fall onto the floor in "GateClose".
+constexpr double kBarsLand = 0.55;
 constexpr const char* kSounds = "Sounds/GameSFX/";
 // Where the hero's shoulder is, from his feet, at his full size.
 constexpr engine::Vec2 kShoulder{-20.0, -500.0};
@@ -148,6 +150,14 @@ void CastleGraalDoor::showGateAndPanel() {
     anim(kLeverPlayer).play(turned == 0 ? "Start" : turned == 1 ? "Move2Pos" : "Move1Pos");
     const bool gateUp = s.BG_CastleGraalDoor_Security_Gate == 1;
     anim(kGatePlayer).play(gateUp ? "GateOpen" : "GateLocked");
+    lightPanel();
+}
+
+// The gems are lit while the gate is up and dark behind the shut gate, on every visit alike: the set-up,
+// the gate coming down and the gate going up all show the panel by this one rule.
+void CastleGraalDoor::lightPanel() {
+    const GameState& s = state();
+    const bool gateUp = s.BG_CastleGraalDoor_Security_Gate == 1;
     show(kPanel, gateUp);
     for (int n = 1; n <= kButtons; ++n) show(numbered("Door/HexContain/Hex", n), gateUp);
     // The panel is live whenever the gate is up over an unsolved door, on every visit, not only after
@@ -189,6 +199,8 @@ void CastleGraalDoor::bringTheGateDown() {
     state().BG_CastleGraalDoor_Security_Gate = 0;
     anim(kGatePlayer).play("GateClose");
     refresh("Security_Gate");
+    // The gems go dark as the bars land, as they stay on every later visit until the gate is up again.
+    after(kBarsLand, [this] { lightPanel(); });
     if (engine::Timer* wait = roomTimer(kFirstVisitTimer); wait && wait->waitTime() > 0.0)
         wait->start();
     else
@@ -249,9 +261,7 @@ void CastleGraalDoor::activateDoorPuzzle() {
     root().playSFX(sound("MetalGateOpenClose"));
     state().BG_CastleGraalDoor_Security_Gate = 1;
     refresh("Security_Gate");
-    show(kPanel, true);
-    for (int n = 1; n <= kButtons; ++n) show(numbered("Door/HexContain/Hex", n), true);
-    armPanel(true);
+    lightPanel();
 }
 
 // --- the panel -----------------------------------------------------------------------------------
@@ -371,18 +381,13 @@ void CastleGraalDoor::heroFaces(const char* bodyIdle, const char* face) {
 
 // The timers and the buttons are wired here, whether or not the scene wires them too.
 void CastleGraalDoor::connectScene() {
-    const auto wire = [this](engine::Node* from, const char* signal, const std::string& handler) {
-        if (from && !from->isConnected(signal, *this, handler)) from->connect(signal, *this, handler);
-    };
-    wire(roomTimer(kFirstVisitTimer), "timeout", "_on_Timer1_timeout");
-    wire(roomTimer(kPuzzleTimer), "timeout", "_on_TimerPuzzel_timeout");
+    if (engine::Timer* t = roomTimer(kFirstVisitTimer)) engine::wireOneShot(*t, *this, "_on_Timer1_timeout");
+    if (engine::Timer* t = roomTimer(kPuzzleTimer)) engine::wireOneShot(*t, *this, "_on_TimerPuzzel_timeout");
     for (int n = 1; n <= kButtons; ++n) {
         const std::string button = numbered("HexButton", n);
-        wire(getNode(std::string("Door/HexContain/") + button), "button_up",
-             handlerName(button, "button_up"));
+        if (Node* hex = getNode(std::string("Door/HexContain/") + button))
+            hex->connect("button_up", *this, handlerName(button, "button_up"));
     }
-    for (const char* timerPath : {kFirstVisitTimer, kPuzzleTimer})
-        if (engine::Timer* t = roomTimer(timerPath)) t->setOneShot(true);
 }
 
 // Each animation the story plays, and the callbacks some of them must make; its timers, buttons,

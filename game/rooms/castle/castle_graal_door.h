@@ -82,6 +82,7 @@ class CastleGraalDoor : public RoomFrame {
     int keysInGate();
     void showKeysAndLever();
     void showGateAndPanel();
+    void lightPanel();
     void playFirstVisit();
     void pressTheButtons();
     void turnKey(ItemId key, const char* keyState);

@@ -62,8 +62,7 @@ void CastleGraalRoom::story() {
 // The ends of Poppy's throw and crawl reach the room whether or not the scene wires them.
 void CastleGraalRoom::prepare() {
     for (const char* playerPath : {kPoppyFace, kCrawlAway})
-        if (auto* player = getNodeAs<engine::AnimationPlayer>(playerPath);
-            player && !player->isConnected("animation_finished", *this, "_on_anim_animation_finished"))
+        if (auto* player = getNodeAs<engine::AnimationPlayer>(playerPath))
             player->connect("animation_finished", *this, "_on_anim_animation_finished");
 }
 

@@ -146,8 +146,12 @@ void Tutorial::story() {
     on(kBowlIntoAquarium, [this] {
         hero().hideMe();
         showNode("FG/UseBowlNode", true);
-        // The bowl goes into the water; when it is out again, the hero looks up and talks.
+        // The bowl he holds goes in as it is: empty, or full of water from a try before.
+        showNode("FG/UseBowlNode/MainSprite/ArmR/Bowl/Water", root().checkInvForObject(kWaterBowl.value));
+        // The bowl goes into the water; when it is out again, the hero turns round with it held before
+        // him and talks.
         sequence().play(kBowlPlayer, state().BG_Tutorial_plate == 1 ? "Full" : "Empty").then([this] {
+            playOn(kBowlPlayer, "TurnToTalk");
             playOn(kBowlFacePlayer, "IdleFront");
             showNode("FG/UseBowlNode/Face", true);
             playOn(kBowlFacePlayer, "Talk");

@@ -85,10 +85,7 @@ void CityDocks::story() {
 
 void CityDocks::prepare() {
     const auto connectTimer = [this](const char* timerPath, const char* handler) {
-        auto* t = getNodeAs<engine::Timer>(timerPath);
-        if (!t) return;
-        t->setOneShot(true);
-        if (!t->isConnected("timeout", *this, handler)) t->connect("timeout", *this, handler);
+        if (auto* t = getNodeAs<engine::Timer>(timerPath)) engine::wireOneShot(*t, *this, handler);
     };
     connectTimer(kBirdTimer, "_on_birdtimer_timeout");
     connectTimer(kFishTimer, "_on_Timer_timeout");

@@ -113,14 +113,9 @@ void CityPub::story() {
 // --- set-up --------------------------------------------------------------------------------------
 
 void CityPub::prepare() {
-    if (auto* t = getNodeAs<engine::Timer>("dialogTimer")) {
-        t->setOneShot(true);
-        if (!t->isConnected("timeout", *this, "_on_dialogTimer_timeout"))
-            t->connect("timeout", *this, "_on_dialogTimer_timeout");
-    }
-    auto& poll = addChild<engine::Timer>("heroBackTimer");
-    poll.setOneShot(true);
-    poll.connect("timeout", *this, "pollHeroBack");
+    if (auto* t = getNodeAs<engine::Timer>("dialogTimer"))
+        engine::wireOneShot(*t, *this, "_on_dialogTimer_timeout");
+    engine::wireOneShot(addChild<engine::Timer>("heroBackTimer"), *this, "pollHeroBack");
 }
 
 // The theatre's door and the rat need no exemption from the light: the street's light only adds a glow

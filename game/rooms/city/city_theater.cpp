@@ -93,10 +93,8 @@ void CityTheater::prepare() {
     const std::pair<const char*, const char*> timers[] = {{kVictoriaTimer, "_on_timerVictoria_timeout"},
                                                           {kBarbetteTimer, "_on_timerBarbette_timeout"}};
     for (const auto& [timerPath, handler] : timers) {
-        auto* t = getNodeAs<engine::Timer>(timerPath);
-        if (!t) continue;  // named by the scene check
-        t->setOneShot(true);
-        if (!t->isConnected("timeout", *this, handler)) t->connect("timeout", *this, handler);
+        // A missing timer is named by the scene check.
+        if (auto* t = getNodeAs<engine::Timer>(timerPath)) engine::wireOneShot(*t, *this, handler);
     }
 }
 

@@ -105,15 +105,10 @@ void EndingBossFight::story() {
 // --- set-up --------------------------------------------------------------------------------------
 
 void EndingBossFight::prepare() {
-    for (const char* name : {kTimerMenu, kTimerEscape, kTimerEscapeEnd, kTimerEscapeIdle}) {
-        auto* t = getNodeAs<engine::Timer>(name);
-        if (!t) continue;
-        t->setOneShot(true);
-        const std::string handler = std::string("_on_") + name + "_timeout";
-        if (!t->isConnected("timeout", *this, handler)) t->connect("timeout", *this, handler);
-    }
-    if (auto* arm = getNodeAs<engine::AnimationPlayer>(kArm);
-        arm && !arm->isConnected("animation_finished", *this, "_on_anim_animation_finished"))
+    for (const char* name : {kTimerMenu, kTimerEscape, kTimerEscapeEnd, kTimerEscapeIdle})
+        if (auto* t = getNodeAs<engine::Timer>(name))
+            engine::wireOneShot(*t, *this, handlerName(name, "timeout"));
+    if (auto* arm = getNodeAs<engine::AnimationPlayer>(kArm))
         arm->connect("animation_finished", *this, "_on_anim_animation_finished");
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scene_tree.h"
 #include "engine/core/timer.h"
+#include "engine/media/audio_device.h"
 #include "game/interaction/speech_frame.h"
 #include "game/interaction/topic_menu/topic_menu.h"
 #include "game/rooms/kit/topic_menus.h"
@@ -155,8 +156,7 @@ void RoomFrame::ready() {
     game.hideInvButton();
     setCameraLimits();
     // A window resized during play moves the screen offsets, and with them the camera's limits.
-    if (auto* fit = getNodeAs<ScreenFitNode>(kScreenFitPath);
-        fit && !fit->isConnected("size_changed", *this, "_on_controlViewport_size_changed"))
+    if (auto* fit = getNodeAs<ScreenFitNode>(kScreenFitPath))
         fit->connect("size_changed", *this, "_on_controlViewport_size_changed");
     // The room's light mask, in the middle of the room.
     if (Node* light = game.getNode(kRoomLightPath)) {
@@ -255,7 +255,12 @@ void RoomFrame::show(const std::string& nodePath, bool visible) {
 }
 
 void RoomFrame::sounds(std::initializer_list<std::pair<const char*, const char*>> table) {
-    for (const auto& [key, file] : table) sounds_[key] = file;
+    // Named to the device as well, which readies the long ones before their first play.
+    engine::AudioDevice* audio = tree() ? tree()->services().audio : nullptr;
+    for (const auto& [key, file] : table) {
+        sounds_[key] = file;
+        if (audio) audio->prepare(file);
+    }
 }
 
 void RoomFrame::playSFX(const std::string& key) {
@@ -264,22 +269,13 @@ void RoomFrame::playSFX(const std::string& key) {
 }
 
 void RoomFrame::makeStandardTimers() {
-    for (const auto& standard : kStandardTimers) {
-        auto* t = getNodeAs<engine::Timer>(standard.name);
-        if (!t) {
-            t = &addChild<engine::Timer>(standard.name);
-            t->setWaitTime(standard.seconds);
-        }
-        t->setOneShot(true);
-        const std::string handler = handlerName(standard.name, "timeout");
-        if (!t->isConnected("timeout", *this, handler)) t->connect("timeout", *this, handler);
-    }
+    for (const auto& standard : kStandardTimers)
+        engine::oneShotChild(*this, standard.name, standard.seconds, handlerName(standard.name, "timeout"));
 }
 
 void RoomFrame::connectStandardPlayers() {
     auto* player = getNodeAs<engine::AnimationPlayer>("anim");
-    if (player && !player->isConnected("animation_finished", *this, "_on_anim_animation_finished"))
-        player->connect("animation_finished", *this, "_on_anim_animation_finished");
+    if (player) player->connect("animation_finished", *this, "_on_anim_animation_finished");
 }
 
 engine::Timer* RoomFrame::timer(int which) const {
@@ -549,8 +545,7 @@ bool RoomFrame::arriveInChain() {
 
 void RoomFrame::watchEnds(const std::string& playerPath) {
     auto* player = getNodeAs<engine::AnimationPlayer>(playerPath);
-    if (player && !player->isConnected("animation_finished", *this, "_on_sequence_animation_finished"))
-        player->connect("animation_finished", *this, "_on_sequence_animation_finished", {playerPath});
+    if (player) player->connect("animation_finished", *this, "_on_sequence_animation_finished", {playerPath});
 }
 
 }  // namespace game

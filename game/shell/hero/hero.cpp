@@ -155,10 +155,8 @@ void Hero::ready() {
     if (Node* robed = getNode("LightNode/Arms_Robed")) robed->hide();
     if (Node* bird = getNode("LightNode/Bird")) bird->hide();
     playIfPresent(bodyPlayer(), "IdleSideFront");
-    if (auto* timer = getNodeAs<engine::Timer>(kIdleTimer)) {
-        timer->setOneShot(true);
-        timer->connect("timeout", *this, "_on_timerTalk_timeout");
-    }
+    if (auto* timer = getNodeAs<engine::Timer>(kIdleTimer))
+        engine::wireOneShot(*timer, *this, "_on_timerTalk_timeout");
     if (auto* left = leftArmPlayer())
         left->connect("animation_finished", *this, "_on_animArm_animation_finished");
     if (auto* right = rightArmPlayer())

@@ -28,16 +28,8 @@ const engine::ClassInfo& InputLock::staticClassInfo() {
 
 void InputLock::ready() {
     // The scene sets the release delay on a timer child named "timer"; without one the lock makes its own.
-    auto* timer = getNodeAs<engine::Timer>("timer");
-    if (!timer) {
-        auto made = std::make_unique<engine::Timer>("timer");
-        made->setWaitTime(kDefaultReleaseDelay);
-        timer = static_cast<engine::Timer*>(&addChild(std::move(made)));
-    }
-    timer->setOneShot(true);
-    if (!timer->isConnected("timeout", *this, "_on_timer_timeout"))
-        timer->connect("timeout", *this, "_on_timer_timeout");
-    timer_ = engine::NodeRef<engine::Timer>(timer);
+    timer_ = engine::NodeRef<engine::Timer>(
+        &engine::oneShotChild(*this, "timer", kDefaultReleaseDelay, "_on_timer_timeout"));
 }
 
 engine::Node* InputLock::controlViewport() const {
