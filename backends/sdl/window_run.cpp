@@ -187,8 +187,14 @@ int runWindowed(const WindowOptions& o, const engine::HostedGameMaker& makeGame)
                 painter.paint(tree.root(), renderer, view, &game->images(), viewSize, tree.services().text);
                 keptFrameCheck.compareWhole(sdlRenderer.get(), tree.time());
             }
-            if (!o.checkFrames.empty() && drawn) {
-                if (const std::string fault = frameOrder.see(tree.time(), game->frameMarks()); !fault.empty())
+            if (drawn && (!o.checkFrames.empty() || frameLog.on())) {
+                const engine::FrameMarks marks = game->frameMarks();
+                for (const engine::FrameMark& mark : marks)
+                    if (mark.name == engine::FrameOrder::kLineMark)
+                        frameLog.line(sinceStart(now), mark.value);
+                if (const std::string fault =
+                        o.checkFrames.empty() ? std::string() : frameOrder.see(tree.time(), marks);
+                    !fault.empty())
                     engine::logError("a frame out of order: " + fault);
             }
             if (measuring || frameLog.on()) {
