@@ -18,6 +18,7 @@ class ImageLoadingQueue {
     // Queues work for `key` unless it is queued or finished already.
     void submit(const std::string& key, std::function<SurfacePtr()> work);
     bool isKnown(const std::string& key) const { return worker_.progress(key) >= 0.0; }
+    bool isReady(const std::string& key) const { return worker_.isReady(key); }
     // The finished pixels of `key` (waiting while they are being made); nothing if never submitted.
     std::optional<SurfacePtr> take(const std::string& key);
 

@@ -41,10 +41,23 @@ double FontSet::width(std::string_view utf8, double fontSize) const {
     const int size = std::max(1, static_cast<int>(std::lround(fontSize * drawScale_)));
     TTF_Font* font = at(size);
     if (!font || utf8.empty()) return 0.0;
+    return measuredPixels(font, size, utf8) * fontSize / size;
+}
+
+int FontSet::measuredPixels(TTF_Font* font, int pixelSize, std::string_view utf8) const {
+    // Labels are measured at every frame that draws them; shaping the same text again each time
+    // cost more than drawing it.
+    std::string key = std::to_string(pixelSize);
+    key += '|';
+    key += utf8;
+    if (auto it = widths_.find(key); it != widths_.end()) return it->second;
     int w = 0, h = 0;
     const std::string text(utf8);
-    if (TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) return 0.0;
-    return w * fontSize / size;
+    if (TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) w = 0;
+    // Text typed out letter by letter leaves a width for every prefix: start afresh now and then.
+    if (widths_.size() >= kKeptWidths) widths_.clear();
+    widths_.emplace(std::move(key), w);
+    return w;
 }
 
 double FontSet::lineHeight(double fontSize) const {

@@ -3,6 +3,7 @@
 
 #include <map>
 #include <string>
+#include <unordered_map>
 
 #include "backends/sdl/sdl_handles.h"
 #include "engine/canvas/text_measurer.h"
@@ -30,8 +31,12 @@ class FontSet final : public engine::TextMeasurer {
     double lineHeight(double fontSize) const override;
 
   private:
+    static constexpr std::size_t kKeptWidths = 4096;
+    int measuredPixels(TTF_Font* font, int pixelSize, std::string_view utf8) const;
+
     std::string path_;
     mutable std::map<int, FontPtr> fonts_;
+    mutable std::unordered_map<std::string, int> widths_;  // "pixel size|text" to its width in pixels
     mutable bool warned_ = false;
     double drawScale_ = 1.0;
     unsigned revision_ = 0;

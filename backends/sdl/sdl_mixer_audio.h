@@ -1,9 +1,9 @@
 #pragma once
-// Sound through SDL_mixer: the one song as Mix_Music, every other sound as a chunk on a channel.
-// Volumes arrive in dB and become gain in engine::gainFromDecibels. Long chunks are decoded on a
-// worker of the device's own (see SoundDecodeAhead), not on the game's loading worker: one decode is
-// a single step of a tenth of a second or more, and the pictures of the frame being drawn must not
-// wait behind it. A play that waits for its chunk counts as playing from the start.
+// Sound through SDL_mixer: the one song as Mix_Music, every other sound on a channel. Short effects
+// are decoded whole at their first play and kept; long sounds (ambience loops, the intro's waltz)
+// stream: the channel plays a silent carrier, and an effect on it puts the next piece of the file in
+// its place as the mixer asks for it. Volumes arrive in dB and become gain in
+// engine::gainFromDecibels.
 
 #include <filesystem>
 #include <map>
@@ -14,7 +14,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
-#include "backends/sdl/sound_decode_ahead.h"
+#include "backends/sdl/ogg_stream.h"
 #include "engine/media/audio_device.h"
 
 namespace sdl {
@@ -28,13 +28,11 @@ class SdlMixerAudio final : public engine::AudioDevice {
 
     // False when no audio device could be opened (then every sound ends at once).
     bool ok() const { return open_; }
-    // Once a frame, after drawing it: hands new decodes to the worker and starts the plays whose
-    // sounds it has finished.
+    // Once a frame: frees the channels of streams that have played to their end.
     void afterFrame();
 
     engine::SoundHandle play(const std::string& path, double volumeDb, bool loop, double fromSeconds,
                              bool music) override;
-    void prepare(const std::string& path) override;
     void stop(engine::SoundHandle sound) override;
     void setVolume(engine::SoundHandle sound, double volumeDb) override;
     bool isPlaying(engine::SoundHandle sound) const override;
@@ -49,27 +47,31 @@ class SdlMixerAudio final : public engine::AudioDevice {
     };
     using ChunkPtr = std::unique_ptr<Mix_Chunk, ChunkDeleter>;
     struct Voice {
-        int channel = -1;  // -1: the music stream, or waiting for its chunk
-        bool waiting = false;
+        int channel = -1;  // -1: the music stream
         Mix_Chunk* chunk = nullptr;
         ChunkPtr offsetChunk;  // a chunk started part-way owns its view of the samples
+        // A streamed sound; the mixer reads it until its channel is halted.
+        std::unique_ptr<OggStream> stream;
         Uint64 startedAt = 0;
         double from = 0.0;
-        // Kept for a play that waits for its chunk.
-        std::string path;
-        double volumeDb = 0.0;
-        bool loop = false;
     };
 
     std::optional<std::filesystem::path> existing(const std::string& path) const;
-    // Starts `voice` on a free channel; false when it cannot (it has ended at once).
-    bool startOnChannel(engine::SoundHandle handle, Voice voice, Mix_Chunk& whole);
+    Mix_Chunk* chunkFor(const std::filesystem::path& file);
     ChunkPtr chunkFrom(Mix_Chunk& whole, double seconds) const;
+    // Starts `toPlay` on `channel` (-1: any free one); the channel, or -1 when none is free.
+    int startOnChannel(engine::SoundHandle handle, Voice voice, Mix_Chunk* toPlay, int channel, bool loop,
+                       double volumeDb, const std::string& path);
+    // Plays a long file as a stream: the handle, 0 when it cannot start, nothing when it cannot be
+    // streamed (then it is decoded whole as a short one).
+    std::optional<engine::SoundHandle> playStreamed(const std::filesystem::path& file,
+                                                    const std::string& path, double volumeDb, bool loop,
+                                                    double fromSeconds);
 
     std::filesystem::path root_;
     bool open_ = false;
-    std::unique_ptr<engine::ResourceQueue> decoding_;  // while the device is open
-    SoundDecodeAhead sounds_;
+    std::map<std::string, ChunkPtr> chunks_;
+    ChunkPtr carrier_;  // silence that a streaming channel plays in a loop
     std::unique_ptr<Mix_Music, MusicDeleter> music_;
     engine::SoundHandle musicHandle_ = 0;
     std::map<engine::SoundHandle, Voice> voices_;

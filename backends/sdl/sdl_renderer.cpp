@@ -25,6 +25,8 @@ SDL_Color toSdl(Color c) {
 
 // The largest side of a stretched copy staged whole; larger copies are drawn in blocks.
 constexpr float kLargestStretch = 2048.0f;
+// What a frame spends at most on turning pictures drawn ahead into textures (one always goes).
+constexpr double kPreparedTextureSeconds = 0.004;
 
 SDL_FPoint toPoint(Vec2 v) {
     return {static_cast<float>(v.x), static_cast<float>(v.y)};
@@ -239,6 +241,32 @@ void SdlRenderer::endFrame() {
     partial_ = false;
     scrolled_ = false;
     if (frame_ % 120 == 0) evictUnused();
+    makePreparedTextures();
+}
+
+void SdlRenderer::makePreparedTextures() {
+    // Pictures drawn ahead become textures in the frames before their first draw (the walk to an exit
+    // and the fade), so that the next room's first frame finds them made.
+    const Uint64 start = SDL_GetPerformanceCounter();
+    const auto budget = static_cast<Uint64>(double(SDL_GetPerformanceFrequency()) * kPreparedTextureSeconds);
+    bool madeOne = false;
+    for (auto it = preparing_.begin(); it != preparing_.end();) {
+        if (madeOne && SDL_GetPerformanceCounter() - start > budget) return;
+        if (!queue_.isKnown(it->key) || images_cache_.contains(it->key)) {
+            it = preparing_.erase(it);  // drawn (and so made) already
+            continue;
+        }
+        if (!queue_.isReady(it->key)) {
+            ++it;
+            continue;
+        }
+        std::optional<SurfacePtr> taken = queue_.take(it->key);
+        const SurfacePtr surface = taken ? std::move(*taken) : SurfacePtr();
+        if (surface && it->svg) ++rasterised_;
+        images_cache_[it->key] = textureFrom(surface);
+        it = preparing_.erase(it);
+        madeOne = true;
+    }
 }
 
 void SdlRenderer::evictUnused() {
@@ -261,13 +289,26 @@ SdlRenderer::Request SdlRenderer::requestFor(const engine::ImageFile& file, doub
     return r;
 }
 
-void SdlRenderer::prepareImage(const std::string& path) {
+void SdlRenderer::prepareImage(const std::string& path, double scale) {
     const auto file = images_.find(path);
     if (!file || !file->svg) return;
-    const Request r = requestFor(*file, rasterScale_);
+    // The pixels a draw of that node picks (see imageTexture).
+    const Request r = requestFor(*file, bucketScale(rasterScale_ * scale, rasterScale_));
     if (images_cache_.contains(r.key) || queue_.isKnown(r.key)) return;
     const ImageRaster* raster = &raster_;
     queue_.submit(r.key, [raster, r] { return raster->load(r.file, r.width, r.height); });
+    preparing_.push_back({r.key, file->svg});
+}
+
+SdlRenderer::Texture SdlRenderer::textureFrom(const SurfacePtr& surface) {
+    Texture t;
+    if (surface) {
+        t.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+        t.width = surface->w;
+        t.height = surface->h;
+    }
+    t.lastUsed = wholeFrame_;
+    return t;
 }
 
 SdlRenderer::Texture* SdlRenderer::imageTexture(const std::string& path, double pixelsPerUnit,
@@ -288,14 +329,7 @@ SdlRenderer::Texture* SdlRenderer::imageTexture(const std::string& path, double 
         surface = raster_.load(r.file, r.width, r.height);
     if (surface && file->svg) ++rasterised_;
     if (surface && silhouette) surface = ImageRaster::silhouette(*surface);
-    Texture t;
-    if (surface) {
-        t.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
-        t.width = surface->w;
-        t.height = surface->h;
-    }
-    t.lastUsed = wholeFrame_;
-    auto& stored = images_cache_[key] = std::move(t);
+    auto& stored = images_cache_[key] = textureFrom(surface);
     return stored.texture ? &stored : nullptr;
 }
 

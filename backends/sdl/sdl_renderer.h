@@ -41,7 +41,7 @@ class SdlRenderer final : public engine::Renderer {
     void drawText(std::string_view utf8, double fontSize, const engine::Transform2D& toWindow,
                   engine::Color color) override;
     void fillRect(const engine::Rect& rect, engine::Color color) override;
-    void prepareImage(const std::string& path) override;
+    void prepareImage(const std::string& path, double scale = 1.0) override;
 
     // Whether endFrame() presents (a window) or leaves the pixels for reading (a screenshot).
     void setPresents(bool v) { presents_ = v; }
@@ -82,6 +82,9 @@ class SdlRenderer final : public engine::Renderer {
         int height = 0;
     };
     Request requestFor(const engine::ImageFile& file, double pixelsPerUnit) const;
+    // A texture of `surface` (none when there are no pixels).
+    Texture textureFrom(const SurfacePtr& surface);
+    void makePreparedTextures();
     Texture* imageTexture(const std::string& path, double pixelsPerUnit, bool silhouette,
                           engine::Vec2& designSize);
     void drawTextured(Texture& texture, const engine::Rect& sourcePixels,
@@ -108,6 +111,11 @@ class SdlRenderer final : public engine::Renderer {
     // queues (the next room). Declared after what its work uses, so it stops first.
     engine::ResourceQueue loading_{engine::ResourceQueue::LoaderFactory{}};
     ImageLoadingQueue queue_{loading_};
+    struct Preparing {
+        std::string key;
+        bool svg = false;
+    };
+    std::vector<Preparing> preparing_;  // drawn ahead, no texture yet
     double rasterScale_ = 1.0;
     bool presents_ = true;
     bool software_ = false;  // SDL's software renderer

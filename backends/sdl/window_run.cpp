@@ -90,7 +90,9 @@ int runWindowed(const WindowOptions& o, const engine::HostedGameMaker& makeGame)
     sdl::SdlInput input(engine::InputActions::defaults());
     useFacilities(tree, fonts, audio, video, platform);
     tree.services().loading = &renderer.loadingQueue();
-    tree.services().prepareImage = [&renderer](const std::string& path) { renderer.prepareImage(path); };
+    tree.services().prepareImage = [&renderer](const std::string& path, double scale) {
+        renderer.prepareImage(path, scale);
+    };
     // The renderer (and its worker) goes before the game: the tree must not reach it meanwhile.
     struct LoadingHandBack {
         engine::SceneTree& tree;

@@ -61,8 +61,9 @@ class Renderer {
                           Color color) = 0;
     virtual void fillRect(const Rect& windowRect, Color color) = 0;
 
-    // Starts rasterising an image on the loading thread, so that a later draw does not wait.
-    virtual void prepareImage(const std::string& /*path*/) {}
+    // Starts rasterising an image on the loading thread, so that a later draw does not wait; `scale` is
+    // that of the node that will draw it (1: the image's own size on the canvas).
+    virtual void prepareImage(const std::string& /*path*/, double /*scale*/ = 1.0) {}
 };
 
 }  // namespace engine

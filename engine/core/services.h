@@ -22,8 +22,9 @@ struct EngineServices {
     VideoSystem* video = nullptr;      // null: every video ends at once
     Platform* platform = nullptr;      // null: no window (fullscreen, URLs and quitting do nothing)
     ResourceQueue* loading = nullptr;  // the loading worker; null: nothing is loaded ahead
-    // Rasterises a picture ahead of its first draw, on the loading worker; null: at first draw.
-    std::function<void(const std::string&)> prepareImage;
+    // Rasterises a picture ahead of its first draw, on the loading worker, for a node of the scale
+    // given (see Renderer::prepareImage); null: at first draw.
+    std::function<void(const std::string&, double)> prepareImage;
     std::filesystem::path assetRoot;  // the game's resource folder
 };
 

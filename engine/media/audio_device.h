@@ -16,10 +16,6 @@ class AudioDevice {
     // A missing or unreadable file logs one line and returns 0: the sound has ended at once.
     virtual SoundHandle play(const std::string& path, double volumeDb, bool loop, double fromSeconds,
                              bool music) = 0;
-    // Names a sound (not the song, which streams anyway) that is likely to play soon, so that a
-    // device can make it ready in the background. Nothing is heard; a device without such work
-    // ignores it.
-    virtual void prepare(const std::string& /*path*/) {}
     virtual void stop(SoundHandle sound) = 0;
     virtual void setVolume(SoundHandle sound, double volumeDb) = 0;
     // False once the sound has ended, been stopped, or never started.

@@ -43,13 +43,6 @@ void AudioPlayer::setStream(std::string path) {
     if (path == stream_) return;
     stop();
     stream_ = std::move(path);
-    prepareStream();
-}
-
-void AudioPlayer::prepareStream() const {
-    // The song streams as it plays; anything else may want decoding before its first play.
-    AudioDevice* out = device();
-    if (out && !music_ && !stream_.empty()) out->prepare(stream_);
 }
 
 void AudioPlayer::setVolumeDb(double db) {
@@ -83,10 +76,7 @@ double AudioPlayer::playbackPosition() const {
 }
 
 void AudioPlayer::ready() {
-    if (autoplay_)
-        play();
-    else
-        prepareStream();
+    if (autoplay_) play();
 }
 
 void AudioPlayer::exitTree() {

@@ -35,8 +35,6 @@ class AudioPlayer : public Node {
 
   private:
     void watch();
-    // Names the stream to the device ahead of its first play.
-    void prepareStream() const;
     AudioDevice* device() const;
 
     std::string stream_;

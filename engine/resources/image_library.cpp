@@ -106,6 +106,12 @@ std::optional<ImageFile> ImageLibrary::find(const std::string& path) const {
 }
 
 std::optional<Vec2> ImageLibrary::designSize(const std::string& path) const {
+    // Asked for every picture at every frame: answered from the known list without copying its path.
+    {
+        std::lock_guard lock(mutex_);
+        if (auto it = known_.find(path); it != known_.end())
+            return it->second ? std::optional<Vec2>(it->second->size) : std::nullopt;
+    }
     const auto f = find(path);
     return f ? std::optional<Vec2>(f->size) : std::nullopt;
 }

@@ -208,6 +208,7 @@ struct SceneLoader::Context {
     const SceneLoader& loader;
     const std::string& file;
     std::vector<std::string>& stack;
+    const ParsedScene* parsed;  // files parsed ahead, or null
     std::vector<PendingNodeData> animations;
     std::vector<PendingNodeData> connections;
 
@@ -238,7 +239,7 @@ std::unique_ptr<Node> SceneLoader::Context::buildNode(const json& desc, const st
     if (desc.contains("instance")) {
         if (!desc["instance"].is_string()) throw SceneError(nodePath, "\"instance\" must be a scene path");
         const std::string sub = desc["instance"].get<std::string>();
-        SceneLoadResult inner = loader.loadFile(sub, stack);
+        SceneLoadResult inner = loader.loadFile(sub, stack, parsed);
         if (!inner) throw SceneError(nodePath, "instance '" + sub + "': " + inner.error);
         node = std::move(inner.root);
         if (desc.contains("type") && desc["type"] != node->classInfo().name())
@@ -287,7 +288,12 @@ std::unique_ptr<Node> SceneLoader::Context::buildNode(const json& desc, const st
 
 SceneLoadResult SceneLoader::load(const std::string& relativePath) const {
     std::vector<std::string> stack;
-    return loadFile(relativePath, stack);
+    return loadFile(relativePath, stack, nullptr);
+}
+
+SceneLoadResult SceneLoader::load(const ParsedScene& parsed) const {
+    std::vector<std::string> stack;
+    return loadFile(parsed.path, stack, &parsed);
 }
 
 SceneLoadResult SceneLoader::loadFromString(const std::string& text, const std::string& fileLabel) const {
@@ -296,29 +302,45 @@ SceneLoadResult SceneLoader::loadFromString(const std::string& text, const std::
         return {nullptr, fileLabel + ": " + problem};
     json doc = json::parse(text, nullptr, false);
     if (doc.is_discarded()) return {nullptr, fileLabel + ": not valid JSON"};
-    return build(doc, fileLabel, stack);
+    return build(doc, fileLabel, stack, nullptr);
 }
 
-SceneLoadResult SceneLoader::loadFile(const std::string& relativePath,
-                                      std::vector<std::string>& stack) const {
-    if (std::find(stack.begin(), stack.end(), relativePath) != stack.end())
-        return {nullptr, relativePath + ": instances itself"};
-    if (stack.size() >= kMaxInstanceDepth) return {nullptr, relativePath + ": instances nest too deep"};
+std::string SceneLoader::readDocument(const std::string& relativePath, json& doc) const {
     const auto file = sceneFile(relativePath);
-    if (!file) return {nullptr, relativePath + ": not a path inside the game's resources"};
+    if (!file) return relativePath + ": not a path inside the game's resources";
     const auto text = readTextFile(*file);
-    if (!text) return {nullptr, relativePath + ": cannot be read"};
+    if (!text) return relativePath + ": cannot be read";
     if (const std::string problem = nestingProblem(*text); !problem.empty())
-        return {nullptr, relativePath + ": " + problem};
-    json doc;
+        return relativePath + ": " + problem;
     try {
         doc = json::parse(*text);
     } catch (const json::exception& e) {
         // Every reader's complaint is a scene error: a number out of range (1e400) is no parse error.
-        return {nullptr, relativePath + ": not valid JSON (" + e.what() + ")"};
+        return relativePath + ": not valid JSON (" + e.what() + ")";
+    }
+    return {};
+}
+
+SceneLoadResult SceneLoader::loadFile(const std::string& relativePath, std::vector<std::string>& stack,
+                                      const ParsedScene* parsed) const {
+    if (std::find(stack.begin(), stack.end(), relativePath) != stack.end())
+        return {nullptr, relativePath + ": instances itself"};
+    if (stack.size() >= kMaxInstanceDepth) return {nullptr, relativePath + ": instances nest too deep"};
+    json read;
+    const json* doc = nullptr;
+    if (parsed) {
+        if (const auto problem = parsed->problems.find(relativePath); problem != parsed->problems.end())
+            return {nullptr, problem->second};
+        if (const auto done = parsed->documents.find(relativePath); done != parsed->documents.end())
+            doc = &done->second;
+    }
+    if (!doc) {
+        if (std::string problem = readDocument(relativePath, read); !problem.empty())
+            return {nullptr, std::move(problem)};
+        doc = &read;
     }
     stack.push_back(relativePath);
-    SceneLoadResult result = build(doc, relativePath, stack);
+    SceneLoadResult result = build(*doc, relativePath, stack, parsed);
     stack.pop_back();
     return result;
 }
@@ -335,60 +357,32 @@ std::optional<std::filesystem::path> SceneLoader::sceneFile(const std::string& r
     return file;
 }
 
-namespace {
-
-bool namesPicture(const std::string& text) {
-    return text.ends_with(".png") || text.ends_with(".svg");
-}
-
-void picturesIn(const json& value, std::vector<std::string>& out, std::vector<std::string>& instances) {
-    if (value.is_object()) {
-        for (const auto& [key, inner] : value.items()) {
-            if (key == "instance" && inner.is_string())
-                instances.push_back(inner.get<std::string>());
-            else
-                picturesIn(inner, out, instances);
+std::shared_ptr<const ParsedScene> SceneLoader::parse(const std::string& relativePath) const {
+    auto scene = std::make_shared<ParsedScene>();
+    scene->path = relativePath;
+    // Each file once, level by level, no deeper than a load reads.
+    std::vector<std::string> level{relativePath};
+    for (std::size_t depth = 0; depth < kMaxInstanceDepth && !level.empty(); ++depth) {
+        std::vector<std::string> next;
+        for (const std::string& file : level) {
+            if (scene->documents.contains(file) || scene->problems.contains(file)) continue;
+            json doc;
+            if (std::string problem = readDocument(file, doc); !problem.empty()) {
+                scene->problems.emplace(file, std::move(problem));
+                continue;
+            }
+            instancesIn(doc, next);
+            scene->documents.emplace(file, std::move(doc));
         }
-    } else if (value.is_array()) {
-        for (const auto& inner : value) picturesIn(inner, out, instances);
-    } else if (value.is_string() && namesPicture(value.get_ref<const std::string&>())) {
-        out.push_back(value.get<std::string>());
+        level = std::move(next);
     }
+    scene->pictures = picturesOf(*scene);
+    return scene;
 }
 
-}  // namespace
-
-std::vector<std::string> SceneLoader::picturesOf(const std::string& relativePath) const {
-    std::vector<std::string> stack, out;
-    collectPictures(relativePath, stack, out);
-    std::sort(out.begin(), out.end());
-    out.erase(std::unique(out.begin(), out.end()), out.end());
-    return out;
-}
-
-void SceneLoader::collectPictures(const std::string& relativePath, std::vector<std::string>& stack,
-                                  std::vector<std::string>& out) const {
-    if (std::find(stack.begin(), stack.end(), relativePath) != stack.end()) return;
-    if (stack.size() >= kMaxInstanceDepth) return;
-    const auto file = sceneFile(relativePath);
-    const auto text = file ? readTextFile(*file) : std::nullopt;
-    if (!text || !nestingProblem(*text).empty()) return;
-    json doc;
-    try {
-        doc = json::parse(*text);
-    } catch (const json::exception&) {
-        return;  // the load itself reports it
-    }
-    std::vector<std::string> instances;
-    picturesIn(doc, out, instances);
-    stack.push_back(relativePath);
-    for (const std::string& inner : instances) collectPictures(inner, stack, out);
-    stack.pop_back();
-}
-
-SceneLoadResult SceneLoader::build(const json& doc, const std::string& file,
-                                   std::vector<std::string>& stack) const {
-    Context ctx{*this, file, stack, {}, {}};
+SceneLoadResult SceneLoader::build(const json& doc, const std::string& file, std::vector<std::string>& stack,
+                                   const ParsedScene* parsed) const {
+    Context ctx{*this, file, stack, parsed, {}, {}};
     try {
         std::unique_ptr<Node> root = ctx.buildNode(doc, "", 0);
         // Tracks and connections are checked once the whole tree stands, since they point across it.

@@ -15,6 +15,7 @@
 #include "game/interaction/topic_menu/topic_menu.h"
 #include "game/rooms/kit/room_script.h"
 #include "game/shell/hero/walk_controller.h"
+#include "game/shell/root/game_root.h"
 #include "game/shell/root/input_lock.h"
 #include "game/shell/root/room_calls.h"
 
@@ -360,6 +361,14 @@ void ItemTouch::walkToStep() {
     }
 }
 
+void ItemTouch::prepareRoomBehind() {
+    // The room is made ready on the loading worker while the hero walks to the exit.
+    if (!isExit()) return;
+    auto* root = dynamic_cast<GameRoot*>(gameRoot());
+    const std::string room = currentRoomHooks(*this).roomBehindExit(name());
+    if (root && !room.empty()) root->prepareRoom(room);
+}
+
 void ItemTouch::actInPlace() {
     WalkController* nav = walkController();
     const Node* hero = nav ? nav->findChild("MainChar") : nullptr;
@@ -399,6 +408,7 @@ void ItemTouch::areaPointer(InputEvent& event) {
             if (ExplorationMarker* l = label()) l->feedbackClickSystem();
             nav->removeZoomExtraSecurityLayer();
         }
+        prepareRoomBehind();
         walkToStep();
         return;
     }

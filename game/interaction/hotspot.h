@@ -115,6 +115,8 @@ class ItemTouch : public HotspotBase {
   private:
     void walkToStep();  // walks the hero to the stand point, or acts where he stands when Away is set
     void actInPlace();
+    // An exit tapped: the room behind it is prepared while the hero walks there.
+    void prepareRoomBehind();
     void choosePictureByState();
     void chooseMarkerPicture();
 };

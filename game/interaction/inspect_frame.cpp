@@ -191,7 +191,7 @@ void InspectFrame::showLine() {
     if (const Node2D* h = hero()) {
         // Held off the room's left edge, as for the speech frame...
         const Vec2 at = h->position();
-        setPosition({std::max(500.0, at.x - labelWidth_ / 2.0), at.y - (150.0 + 650.0 * h->scale().y)});
+        setPosition({std::max(500.0, at.x - labelWidth_ / 2.0), at.y - heroLineRise(h->scale().y)});
         // ...and then, like a spoken line, the whole line is held inside the window.
         const auto* label = label_.get() ? label_.get()->getNodeAs<Node2D>(".") : nullptr;
         holdLineInView(*this, label ? label->position().x : 0.0, labelWidth_);

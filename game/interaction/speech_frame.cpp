@@ -292,7 +292,7 @@ void SpeechFrame::placeOverHero() {
     // Held off the room's left edge here; keepOnScreen then holds the line inside the window.
     const Vec2 at = h->position();
     const double x = std::max(500.0, at.x - labelWidth_ / 2.0);
-    setPosition({x, at.y - (150.0 + 650.0 * h->scale().y)});
+    setPosition({x, at.y - heroLineRise(h->scale().y)});
 }
 
 bool SpeechFrame::placeAtMarker(const Node* room, const std::string& marker) {

@@ -6,6 +6,11 @@
 
 namespace game {
 
+double heroLineRise(double scale) {
+    constexpr double kHeroPictureHeight = 805.0, kClearance = 25.0;
+    return std::max(150.0 + 650.0 * scale, kHeroPictureHeight * scale + kClearance);
+}
+
 std::size_t codePointLength(std::string_view utf8) {
     // Every byte but the continuation bytes (10xxxxxx) starts a code point.
     return static_cast<std::size_t>(

@@ -21,6 +21,11 @@ double speechLabelWidth(std::size_t length, bool mobile);
 // back from either edge, and held at the low edge when it is wider than the whole span.
 double keepSpanInside(double left, double width, double low, double high);
 
+// How far above the hero's feet his lines stand at depth scale s: 150 + 650 s, raised where that would
+// put the line on his hair (the hero's picture is 805 s tall: the rule alone reaches into his hair once he
+// stands near the front of a room).
+double heroLineRise(double scale);
+
 // The recording that speaks a row: Audio/Dialogue/Speech<row>.ogg unless the row borrows another
 // row's recording or an item description's (Audio/Inspect/Inspect<n>.ogg).
 std::string voicePathForRow(int row);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <sstream>
 
 #include "engine/core/animation.h"
 #include "engine/core/scene_tree.h"
@@ -22,6 +23,24 @@ struct Loader {
         types.add<Recorder>();
     }
 };
+
+// Every node's path, class, groups, properties that scenes set and animations, one line each.
+void describe(const Node& node, const std::string& at, std::ostringstream& out) {
+    out << at << " " << node.classInfo().name();
+    for (const std::string& group : node.groups()) out << " #" << group;
+    for (const char* property : {"position", "scale", "visible", "texture", "wait_time", "autoplay"})
+        if (node.hasProperty(property)) out << " " << property << "=" << node.get(property).toString();
+    if (const auto* player = dynamic_cast<const AnimationPlayer*>(&node))
+        for (const char* name : {"slide", "swap"}) out << " " << name << ":" << player->hasAnimation(name);
+    out << "\n";
+    node.forEachChild([&](const Node& child) { describe(child, at + "/" + child.name(), out); });
+}
+
+std::string treeText(const Node& root) {
+    std::ostringstream out;
+    describe(root, root.name(), out);
+    return out.str();
+}
 
 }  // namespace
 
@@ -83,7 +102,38 @@ TEST(SceneLoader, ErrorsNameTheFileAndTheNode) {
         SceneLoadResult result = l.loader.load(c.file);
         EXPECT_FALSE(result) << c.file;
         EXPECT_NE(result.error.find(c.expected), std::string::npos) << c.file << " said: " << result.error;
+        // Parsed ahead (on the loading worker), the same file fails the same way.
+        EXPECT_EQ(l.loader.load(*l.loader.parse(c.file)).error, result.error) << c.file;
     }
+}
+
+TEST(SceneLoader, AParsedSceneBuildsTheTreeTheFileBuilds) {
+    Loader l;
+    for (const char* file : {"good.json", "scaled_pictures.json"}) {
+        SceneLoadResult direct = l.loader.load(file);
+        SceneLoadResult prepared = l.loader.load(*l.loader.parse(file));
+        ASSERT_TRUE(direct) << direct.error;
+        ASSERT_TRUE(prepared) << prepared.error;
+        EXPECT_EQ(treeText(*prepared.root), treeText(*direct.root)) << file;
+    }
+}
+
+TEST(SceneLoader, AParsedSceneNamesEachPictureAtTheScaleItIsDrawnAt) {
+    Loader l;
+    const auto parsed = l.loader.parse("scaled_pictures.json");
+    const std::vector<ScenePicture> expected{
+        {"Sprites/frame.png", 2.0},                             // an animation's frame, at its player's scale
+        {"Sprites/glow.png", 2.0},  {"Sprites/glow.png", 2.4},  // the smaller axis of 2 x (1.2, 1.6)
+        {"Sprites/tail.svg", 1.0},  // the instance's own scale (0.5) replaces its scene's (3)
+        {"Sprites/tail.svg", 6.0},
+    };
+    ASSERT_EQ(parsed->pictures.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(parsed->pictures[i].path, expected[i].path);
+        EXPECT_NEAR(parsed->pictures[i].scale, expected[i].scale, 1e-9) << expected[i].path;
+    }
+    EXPECT_TRUE(parsed->documents.contains("scaled_part.json"));
+    EXPECT_TRUE(l.loader.parse("no_such_file.json")->pictures.empty());
 }
 
 TEST(SceneLoader, GarbageNeverCrashes) {

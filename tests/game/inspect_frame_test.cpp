@@ -135,7 +135,7 @@ TEST(InspectFrame, TheLabelIsAsWideOnDesktopAsOnAPhone) {
     EXPECT_EQ(desktop.frame->labelWidth(), expected);
     EXPECT_EQ(desktop.desktopLabel->width(), expected);
     // Over the hero's head, by his depth scale; the left edge held at 500.
-    EXPECT_EQ(desktop.frame->position(), (engine::Vec2{1500 - expected / 2, 1400 - 800}));
+    EXPECT_EQ(desktop.frame->position(), (engine::Vec2{1500 - expected / 2, 1400 - 830}));
     desktop.hero->setPosition({300, 1400});
     desktop.inspect(56);
     EXPECT_EQ(desktop.frame->position().x, 500);

@@ -333,18 +333,18 @@ TEST(SpeechFrame, HeroLinesStandOverHimAndCharactersAtTheirMarkers) {
         w.hero->setScale({1.2, 1.2});
         w.say(1);
         EXPECT_EQ(w.label().width(), 1200);
-        EXPECT_EQ(w.frame->position(), (Vec2{500, 1400 - (150 + 650 * 1.2)}))
-            << "the left edge is held at 500";
+        EXPECT_EQ(w.frame->position(), (Vec2{500, 1400 - (805 * 1.2 + 25)}))
+            << "clear of his hair, the left edge held at 500";
         w.hero->setPosition({3900, 1400});
         w.hero->setScale({1.0, 1.0});
         w.say(1);
-        EXPECT_EQ(w.frame->position(), (Vec2{4096 - 60 - 1200, 600})) << "the right edge is held in too";
+        EXPECT_EQ(w.frame->position(), (Vec2{4096 - 60 - 1200, 570})) << "the right edge is held in too";
         w.say(2);
         EXPECT_EQ(w.label().width(), 300);
-        EXPECT_EQ(w.frame->position(), (Vec2{4096 - 60 - 300, 600}));
+        EXPECT_EQ(w.frame->position(), (Vec2{4096 - 60 - 300, 570}));
         w.hero->setPosition({2000, 1400});
         w.say(2);
-        EXPECT_EQ(w.frame->position(), (Vec2{2000 - 150, 600})) << "a line clear of the edges stays centred";
+        EXPECT_EQ(w.frame->position(), (Vec2{2000 - 150, 570})) << "a line clear of the edges stays centred";
     }
     {
         World w(Options{

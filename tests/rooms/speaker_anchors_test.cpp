@@ -9,7 +9,10 @@
 #include <utility>
 #include <vector>
 
+#include "engine/canvas/label.h"
 #include "engine/canvas/sprite.h"
+#include "game/rooms/city/city_theater.h"
+#include "game/shell/state/room_names.h"
 
 namespace {
 
@@ -121,6 +124,46 @@ TEST_F(SpeakerAnchors, EachLineAndMarkerStandsOverItsSpeakersHead) {
         const engine::Rect drawn = pictureBoxOf(*sign);
         expectOverHead({drawn.position.x + drawn.size.x / 2, drawn.end().y}, box, "the \"!\" marker's foot");
     }
+}
+
+// The hero's own lines (two lines long here) stand over his head wherever he stands in a room.
+TEST_F(SpeakerAnchors, TheHerosLinesStandOverHisHeadInEveryRoom) {
+    constexpr long long kTwoLineHeroRow = 353;
+    for (const std::string_view name : game::roomArray) {
+        const std::string roomName(name);
+        SCOPED_TRACE(roomName);
+        state().set("BGimgNR", roomName);
+        game::RoomFrame& room = enter(roomName, "Nav_CastleHallway");
+        if (!room.heroShownInFreePlay() || !hero().isVisibleInTree()) continue;
+        const engine::Rect head = pictureBoxOf(hero());
+        speech().row = kTwoLineHeroRow;
+        speech().displayDialog({}, {});
+        clock().runUntil([&] { return speech().phase() == game::SpeechFrame::Phase::Speaking; }, 5.0);
+        const auto* label =
+            speech().textLabel() ? speech().textLabel()->getNodeAs<engine::Label>(".") : nullptr;
+        ASSERT_NE(label, nullptr);
+        const double foot = label->globalTransform().apply({0.0, label->layout().height}).y;
+        EXPECT_LE(foot, head.position.y) << "the line covers the hero's hair";
+        EXPECT_GE(foot, head.position.y - 130.0) << "the line floats far above the hero";
+        finishLine();
+        clock().run(0.5);
+    }
+}
+
+// A room that asks for a line as the hero comes in (the theatre's jewels) finds him at his new size,
+// however small the last room drew him.
+TEST_F(SpeakerAnchors, ALineAskedAsTheHeroEntersStandsOverHisHead) {
+    state().set("BG_CityTheater_giveJewels", game::CityTheater::kNecklaceInHand);
+    hero().setScale({0.6, 0.6});
+    enter("Nav_CityTheater", "Nav_CityPub");
+    ASSERT_TRUE(
+        clock().runUntil([&] { return speech().phase() == game::SpeechFrame::Phase::Speaking; }, 5.0));
+    const engine::Rect head = pictureBoxOf(hero());
+    const auto* label = speech().textLabel()->getNodeAs<engine::Label>(".");
+    ASSERT_NE(label, nullptr);
+    const double foot = label->globalTransform().apply({0.0, label->layout().height}).y;
+    EXPECT_LE(foot, head.position.y) << "the line covers the hero's hair";
+    EXPECT_GE(foot, head.position.y - 130.0) << "the line floats far above the hero";
 }
 
 }  // namespace

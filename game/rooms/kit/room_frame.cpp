@@ -8,7 +8,6 @@
 #include "engine/core/log.h"
 #include "engine/core/scene_tree.h"
 #include "engine/core/timer.h"
-#include "engine/media/audio_device.h"
 #include "game/interaction/speech_frame.h"
 #include "game/interaction/topic_menu/topic_menu.h"
 #include "game/rooms/kit/topic_menus.h"
@@ -255,12 +254,7 @@ void RoomFrame::show(const std::string& nodePath, bool visible) {
 }
 
 void RoomFrame::sounds(std::initializer_list<std::pair<const char*, const char*>> table) {
-    // Named to the device as well, which readies the long ones before their first play.
-    engine::AudioDevice* audio = tree() ? tree()->services().audio : nullptr;
-    for (const auto& [key, file] : table) {
-        sounds_[key] = file;
-        if (audio) audio->prepare(file);
-    }
+    for (const auto& [key, file] : table) sounds_[key] = file;
 }
 
 void RoomFrame::playSFX(const std::string& key) {
@@ -318,7 +312,11 @@ void RoomFrame::placeHeroAt(const std::string& marker) {
     }
     WalkController& nav = walker();
     const Vec2 global = at->globalPosition();
-    hero().setPosition(nav.isInsideTree() ? nav.globalTransform().inverse().apply(global) : global);
+    Hero& vimble = hero();
+    vimble.setPosition(nav.isInsideTree() ? nav.globalTransform().inverse().apply(global) : global);
+    // Drawn at the depth of where he stands from now on: a line asked for before he shows stands over
+    // his head at that size, not at the last room's.
+    vimble.calculateScale();
 }
 
 void RoomFrame::enterAt(const std::string& marker, bool lookRight) {
@@ -411,6 +409,16 @@ void RoomFrame::after(double seconds, std::function<void()> step) {
 
 void RoomFrame::say(Row row) {
     hero().startDialog(row.value);
+}
+
+std::string RoomFrame::roomBehindExit(const std::string& hotspotName) const {
+    std::string found;
+    for (const auto& [room, exit] : exits_) {
+        if (exit != hotspotName) continue;
+        if (!found.empty()) return {};  // the story picks one of several
+        found = room;
+    }
+    return found;
 }
 
 void RoomFrame::leaveFor(const std::string& room) {

@@ -115,6 +115,7 @@ class RoomFrame : public RoomScript {
         const auto exit = exits_.find(room);
         return exit == exits_.end() ? std::string() : exit->second;
     }
+    std::string roomBehindExit(const std::string& hotspotName) const override;
 
   protected:
     // --- the set-up, in the frame's order ---

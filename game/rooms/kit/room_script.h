@@ -104,11 +104,14 @@ class RoomScript : public engine::Node2D {
     virtual std::string roomAfterInterlude() const { return {}; }
     // The room the boss-fight bat flies home to at the end of its outro; empty: it flies nowhere.
     virtual std::string roomAfterBatOutro() const { return {}; }
-    // The exit hotspot (its node name) through which a player leaves for `room`; empty when no exit of
-    // this room leads there.
     // Whether the fader comes back from black when the room is entered (the tutorial opens its own way).
     virtual bool fadesInOnEntry() const { return true; }
+    // The exit hotspot (its node name) through which a player leaves for `room`; empty when no exit of
+    // this room leads there.
     virtual std::string exitLeadingTo(const std::string& /*room*/) const { return {}; }
+    // The one room the exit hotspot `hotspotName` leads to; empty when it is no exit or may lead to
+    // more than one room (the story decides which as the hero arrives).
+    virtual std::string roomBehindExit(const std::string& /*hotspotName*/) const { return {}; }
     // The hotspot (its node name) that a player who follows the room's clue taps now; empty when the
     // room shows no clue.
     virtual std::string clueLeadsTo() const { return {}; }

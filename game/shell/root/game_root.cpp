@@ -168,11 +168,20 @@ void GameRoot::loadRoom(const std::string& name) {
     addRoom(name);
 }
 
-void GameRoot::prepareRoom(const std::string& name) const {
-    const auto& prepare = tree() ? tree()->services().prepareImage : nullptr;
-    if (!prepare || !scenes_ || !isRoomName(name)) return;
-    for (const std::string& picture : scenes_->picturesOf(std::string(kRoomSceneFolder) + name + ".json"))
-        prepare(picture);
+void GameRoot::prepareRoom(const std::string& name) {
+    if (!tree() || !scenes_ || !isRoomName(name)) return;
+    preparation_.start(tree()->services(), *scenes_, roomScenePath(name));
+    // Each step looks whether the parse has finished, to hand its pictures on.
+    if (preparation_.awaitsParse()) setProcess(true);
+}
+
+void GameRoot::process(double /*dt*/) {
+    if (tree()) preparation_.poll(tree()->services());
+    if (!preparation_.awaitsParse()) setProcess(false);
+}
+
+std::string GameRoot::roomScenePath(const std::string& name) {
+    return std::string(kRoomSceneFolder) + name + ".json";
 }
 
 void GameRoot::addRoom(const std::string& name) {
@@ -188,7 +197,10 @@ void GameRoot::addRoom(const std::string& name) {
     engine::Node* nav = getNode(kNavPath);
     if (!nav) return keepCurrentRoom("no nav to hold it");
     if (!scenes_) return keepCurrentRoom("no scene loader");
-    engine::SceneLoadResult scene = scenes_->load(std::string(kRoomSceneFolder) + name + ".json");
+    // Built from the files parsed ahead when the change was known, else from the files read now.
+    const std::shared_ptr<const engine::ParsedScene> parsed =
+        tree() ? preparation_.take(tree()->services(), roomScenePath(name)) : nullptr;
+    engine::SceneLoadResult scene = parsed ? scenes_->load(*parsed) : scenes_->load(roomScenePath(name));
     if (!scene) return keepCurrentRoom(scene.error);
     if (scene.root->name() != name)
         return keepCurrentRoom("its scene's root node is named \"" + scene.root->name() + "\"");

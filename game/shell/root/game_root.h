@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "engine/canvas/node2d.h"
+#include "game/shell/root/room_preparation.h"
 #include "game/shell/state/game_state.h"
 #include "game/shell/state/inventory.h"
 #include "game/shell/state/item_tables.h"
@@ -83,9 +84,13 @@ class GameRoot : public engine::Node2D {
     // a missing or broken scene, or no room under nav: logged, the current room stays, and the lock is
     // released so that play goes on.
     void loadRoom(const std::string& name);
-    // Has the room's pictures drawn ahead on the loading worker (while the fade to it plays), so that
-    // its first frame waits only for what is not ready; nothing when there is no such worker.
-    void prepareRoom(const std::string& name) const;
+    // Has the room's scene parsed and its pictures drawn ahead on the loading worker (while the walk
+    // to its exit and the fade play), so that the room change waits only for what is not ready;
+    // nothing when there is no such worker. A change that does not come leaves no harm.
+    void prepareRoom(const std::string& name);
+    bool isPreparingRoom(const std::string& name) const {
+        return preparation_.isPreparing(roomScenePath(name));
+    }
     // Hands the room's walkable area on to nav unchanged.
     void setup_navserver(const engine::Variant& polygon);
 
@@ -145,6 +150,7 @@ class GameRoot : public engine::Node2D {
 
   protected:
     void ready() override;
+    void process(double dt) override;
 
   private:
     template <detail::FieldName Name>
@@ -172,6 +178,7 @@ class GameRoot : public engine::Node2D {
     // Whether an unlock saves: a save switch is on and the boss fight is not running.
     bool savesNow() const;
     void addRoom(const std::string& name);
+    static std::string roomScenePath(const std::string& name);
     void stopVoicesOfRoom(engine::Node& nav);
 
     GameState state_;
@@ -179,6 +186,7 @@ class GameRoot : public engine::Node2D {
     ItemUseTable itemUse_;
     std::string introSound1_;
     const engine::SceneLoader* scenes_ = nullptr;
+    RoomPreparation preparation_;
     SaveGame saveGame_;
     // Taken when the root becomes ready; until then unlocking only hides the lock.
     engine::NodeRef<InputLock> cutStop_;

@@ -60,8 +60,9 @@ std::string ScreenFader::playing() const {
 void ScreenFader::fadeIN(const std::string& room) {
     nextroom = room;
     play("fadeIn");
-    // The next room's pictures are drawn on the worker while the screen goes black.
-    if (const auto* root = getNodeAs<GameRoot>(kGameRootPath)) root->prepareRoom(room);
+    // The next room is prepared on the worker while the screen goes black (an exit's walk may have
+    // started it already).
+    if (auto* root = getNodeAs<GameRoot>(kGameRootPath)) root->prepareRoom(room);
 }
 
 void ScreenFader::fadeMiddle() {
