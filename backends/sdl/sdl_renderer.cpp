@@ -44,6 +44,32 @@ double bucketScale(double needed, double base) {
     return base * std::min(4.0, std::exp2(std::ceil(std::log2(needed / base))));
 }
 
+// An axis-aligned draw as a plain copy: source pixels, a destination and the mirroring.
+struct PlainCopy {
+    SDL_Rect source;
+    SDL_FRect dest;
+    SDL_RendererFlip flip;
+};
+
+PlainCopy plainCopyOf(const Rect& src, const Transform2D& m) {
+    const Vec2 a = m.apply(src.position), b = m.apply(src.end());
+    const SDL_RendererFlip flip = static_cast<SDL_RendererFlip>((b.x < a.x ? SDL_FLIP_HORIZONTAL : 0) |
+                                                                (b.y < a.y ? SDL_FLIP_VERTICAL : 0));
+    const SDL_Rect s{static_cast<int>(std::lround(src.position.x)),
+                     static_cast<int>(std::lround(src.position.y)), static_cast<int>(std::lround(src.size.x)),
+                     static_cast<int>(std::lround(src.size.y))};
+    const SDL_FRect d{static_cast<float>(std::min(a.x, b.x)), static_cast<float>(std::min(a.y, b.y)),
+                      static_cast<float>(std::fabs(b.x - a.x)), static_cast<float>(std::fabs(b.y - a.y))};
+    return {s, d, flip};
+}
+
+// The whole destination pixels of an exact copy; a picture rasterised for this size is copied one to one.
+SDL_Rect wholePixels(const SDL_Rect& source, const SDL_FRect& dest) {
+    return {static_cast<int>(std::lround(dest.x)), static_cast<int>(std::lround(dest.y)),
+            std::fabs(dest.w - float(source.w)) <= 1.0f ? source.w : static_cast<int>(std::lround(dest.w)),
+            std::fabs(dest.h - float(source.h)) <= 1.0f ? source.h : static_cast<int>(std::lround(dest.h))};
+}
+
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const engine::ImageLibrary& images, FontSet& fonts,
@@ -341,14 +367,7 @@ void SdlRenderer::drawTextured(Texture& t, const Rect& src, const Transform2D& m
     SDL_SetTextureBlendMode(texture, blend);
     if (isAxisAligned(m)) {
         // The common case: scaled and maybe mirrored, drawn as a plain copy.
-        const Vec2 a = m.apply(src.position), b = m.apply(src.end());
-        const SDL_RendererFlip flip = static_cast<SDL_RendererFlip>((b.x < a.x ? SDL_FLIP_HORIZONTAL : 0) |
-                                                                    (b.y < a.y ? SDL_FLIP_VERTICAL : 0));
-        const SDL_Rect s{
-            static_cast<int>(std::lround(src.position.x)), static_cast<int>(std::lround(src.position.y)),
-            static_cast<int>(std::lround(src.size.x)), static_cast<int>(std::lround(src.size.y))};
-        const SDL_FRect d{static_cast<float>(std::min(a.x, b.x)), static_cast<float>(std::min(a.y, b.y)),
-                          static_cast<float>(std::fabs(b.x - a.x)), static_cast<float>(std::fabs(b.y - a.y))};
+        const auto [s, d, flip] = plainCopyOf(src, m);
         SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(texture, c.a);
         if (software_)
@@ -431,11 +450,7 @@ void SdlRenderer::copyExactly(Texture& t, const SDL_Rect& source, const SDL_FRec
         copyVisiblePart(t, source, dest, flip);
         return;
     }
-    // Whole destination pixels; a picture rasterised for this size is copied one to one.
-    const SDL_Rect d{
-        static_cast<int>(std::lround(dest.x)), static_cast<int>(std::lround(dest.y)),
-        std::fabs(dest.w - float(source.w)) <= 1.0f ? source.w : static_cast<int>(std::lround(dest.w)),
-        std::fabs(dest.h - float(source.h)) <= 1.0f ? source.h : static_cast<int>(std::lround(dest.h))};
+    const SDL_Rect d = wholePixels(source, dest);
     if (d.w <= 0 || d.h <= 0 || source.w <= 0 || source.h <= 0) return;
     if (d.w == source.w && d.h == source.h && flip == SDL_FLIP_NONE) {
         SDL_RenderCopy(renderer_, t.texture.get(), &source, &d);
@@ -508,6 +523,15 @@ void SdlRenderer::drawPlaceholder(const Rect& source, const Transform2D& toWindo
     drawPolyline(cross2, false, 2, {0.2, 0, 0.2, 1});
 }
 
+SdlRenderer::InTexture SdlRenderer::inTexturePixels(const Texture& t, Vec2 design, const Rect& source,
+                                                    const Transform2D& toWindow) {
+    const double kx = design.x > 0 ? t.width / design.x : 1.0, ky = design.y > 0 ? t.height / design.y : 1.0;
+    const Rect srcPixels{{source.position.x * kx, source.position.y * ky},
+                         {source.size.x * kx, source.size.y * ky}};
+    const Transform2D pixelsToDesign{{1.0 / kx, 0}, {0, 1.0 / ky}, {0, 0}};
+    return {srcPixels, toWindow * pixelsToDesign};
+}
+
 void SdlRenderer::drawImage(const std::string& path, const Rect& source, const Transform2D& toWindow,
                             Color modulate, engine::ImageStyle style) {
     const double pixelsPerUnit = std::min(toWindow.xAxis.length(), toWindow.yAxis.length());
@@ -517,15 +541,41 @@ void SdlRenderer::drawImage(const std::string& path, const Rect& source, const T
         if (style != engine::ImageStyle::Silhouette) drawPlaceholder(source, toWindow);
         return;
     }
-    // From the image's design units to texture pixels.
-    const double kx = design.x > 0 ? t->width / design.x : 1.0,
-                 ky = design.y > 0 ? t->height / design.y : 1.0;
-    const Rect srcPixels{{source.position.x * kx, source.position.y * ky},
-                         {source.size.x * kx, source.size.y * ky}};
-    const Transform2D pixelsToDesign{{1.0 / kx, 0}, {0, 1.0 / ky}, {0, 0}};
+    const InTexture in = inTexturePixels(*t, design, source, toWindow);
     const SDL_BlendMode blend =
         style == engine::ImageStyle::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
-    drawTextured(*t, srcPixels, toWindow * pixelsToDesign, modulate, blend);
+    drawTextured(*t, in.source, in.toWindow, modulate, blend);
+}
+
+std::optional<engine::PlacedPicture> SdlRenderer::placedPicture(const std::string& path, const Rect& source,
+                                                                const Transform2D& toWindow, Color modulate,
+                                                                engine::ImageStyle style) {
+    // Only the software renderer's plain copies land on whole pixels; others filter between them.
+    if (!software_ || !isAxisAligned(toWindow)) return std::nullopt;
+    const auto file = images_.find(path);
+    if (!file) return std::nullopt;
+    const double pixelsPerUnit = std::min(toWindow.xAxis.length(), toWindow.yAxis.length());
+    const Request r = requestFor(*file, bucketScale(pixelsPerUnit, rasterScale_));
+    const std::string key = style == engine::ImageStyle::Silhouette ? r.key + "|white" : r.key;
+    const auto cached = images_cache_.find(key);  // a picture not made yet has no known size
+    if (cached == images_cache_.end() || !cached->second.texture) return std::nullopt;
+    const InTexture in = inTexturePixels(cached->second, file->size, source, toWindow);
+    const auto [s, d, flip] = plainCopyOf(in.source, in.toWindow);
+    if (d.w > kLargestStretch || d.h > kLargestStretch) return std::nullopt;  // drawn in blocks
+    const SDL_Rect pixels = wholePixels(s, d);
+    const SDL_Color c = toSdl(modulate);
+    // FNV-1a over what the copy uses.
+    std::uint64_t look = 1469598103934665603ull;
+    const auto mix = [&look](std::uint64_t v) {
+        look ^= v;
+        look *= 1099511628211ull;
+    };
+    for (const char ch : key) mix(static_cast<unsigned char>(ch));
+    for (const int v : {s.x, s.y, s.w, s.h, pixels.x, pixels.y, pixels.w, pixels.h, int(flip), int(style)})
+        mix(static_cast<std::uint64_t>(static_cast<std::uint32_t>(v)));
+    mix(std::uint64_t(c.r) | std::uint64_t(c.g) << 8 | std::uint64_t(c.b) << 16 | std::uint64_t(c.a) << 24);
+    return engine::PlacedPicture{
+        look, Rect{{double(pixels.x), double(pixels.y)}, {double(pixels.w), double(pixels.h)}}};
 }
 
 void SdlRenderer::drawPixels(const engine::PixelFrame& frame, const Transform2D& toWindow, Color modulate) {

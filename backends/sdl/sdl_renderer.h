@@ -3,6 +3,7 @@
 // needs), text with SDL_ttf, video frames in streaming textures, polygons as geometry.
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -42,6 +43,10 @@ class SdlRenderer final : public engine::Renderer {
                   engine::Color color) override;
     void fillRect(const engine::Rect& rect, engine::Color color) override;
     void prepareImage(const std::string& path, double scale = 1.0) override;
+    std::optional<engine::PlacedPicture> placedPicture(const std::string& path, const engine::Rect& source,
+                                                       const engine::Transform2D& toWindow,
+                                                       engine::Color modulate,
+                                                       engine::ImageStyle style) override;
 
     // Whether endFrame() presents (a window) or leaves the pixels for reading (a screenshot).
     void setPresents(bool v) { presents_ = v; }
@@ -90,6 +95,13 @@ class SdlRenderer final : public engine::Renderer {
     void drawTextured(Texture& texture, const engine::Rect& sourcePixels,
                       const engine::Transform2D& pixelsToWindow, engine::Color modulate, SDL_BlendMode blend);
     void copyExactly(Texture& texture, const SDL_Rect& source, const SDL_FRect& dest, SDL_RendererFlip flip);
+    // A picture's source rectangle in texture pixels, and texture pixels to the window.
+    struct InTexture {
+        engine::Rect source;
+        engine::Transform2D toWindow;
+    };
+    static InTexture inTexturePixels(const Texture& texture, engine::Vec2 design, const engine::Rect& source,
+                                     const engine::Transform2D& toWindow);
     // The part of a copy that lands on the output, as a textured quad.
     void copyVisiblePart(Texture& texture, const SDL_Rect& source, const SDL_FRect& dest,
                          SDL_RendererFlip flip);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <string_view>
 
@@ -21,6 +22,7 @@
 #include "backends/sdl/sdl_session.h"
 #include "backends/sdl/sdl_window_renderer.h"
 #include "backends/sdl/use_facilities.h"
+#include "engine/canvas/frame_pacing.h"
 #include "engine/canvas/frame_painter.h"
 #include "engine/core/log.h"
 
@@ -29,8 +31,6 @@ namespace sdl {
 namespace {
 
 constexpr const char* kNoDisplay = "no display: use --headless, --screenshot, or run under a desktop session";
-constexpr double kFrameSeconds = 1.0 / 60.0;
-constexpr double kLongestStep = 0.1;  // a stall (a dragged window) does not make time jump
 
 engine::Vec2 windowPoints(SDL_Window* w) {
     int x = 0, y = 0;
@@ -127,13 +127,13 @@ int runWindowed(const WindowOptions& o, const engine::HostedGameMaker& makeGame)
     FrameLog frameLog(o.frameLog);
     const auto sinceStart = [&](Uint64 counter) { return double(counter - start) / double(frequency); };
     KeptFrameCheck keptFrameCheck(o.checkFrames);
+    const engine::FramePacing pacing;
     while (!platform.quitRequested()) {
-        // Sleep until an event, or until the next frame when something ticks.
-        int timeoutMs = -1;
-        if (tree.hasPendingWork()) {
-            const double since = double(SDL_GetPerformanceCounter() - last) / double(frequency);
-            timeoutMs = std::max(0, static_cast<int>((kFrameSeconds - since) * 1000.0));
-        }
+        // Sleep until an event, or until the tree next changes by itself (at most at the frame rate).
+        const double since = double(SDL_GetPerformanceCounter() - last) / double(frequency);
+        const double wait = exposed ? 0.0 : pacing.waitBeforeStep(tree.untilNextChange(), since);
+        const double plannedStep = since + wait;
+        int timeoutMs = std::isfinite(wait) ? static_cast<int>(std::ceil(wait * 1000.0)) : -1;
         if (o.quitAfterSeconds > 0.0) {
             const double left =
                 o.quitAfterSeconds - double(SDL_GetPerformanceCounter() - start) / double(frequency);
@@ -170,7 +170,7 @@ int runWindowed(const WindowOptions& o, const engine::HostedGameMaker& makeGame)
         }
 
         const Uint64 now = SDL_GetPerformanceCounter();
-        const double dt = std::min(kLongestStep, double(now - last) / double(frequency));
+        const double dt = pacing.stepFor(double(now - last) / double(frequency), plannedStep);
         last = now;
         tree.advance(dt);
         if (tree.consumeRedraw() || exposed) {
@@ -184,9 +184,9 @@ int runWindowed(const WindowOptions& o, const engine::HostedGameMaker& makeGame)
                 painter.paint(tree.root(), renderer, view, &game->images(), viewSize, tree.services().text);
                 keptFrameCheck.compareWhole(sdlRenderer.get(), tree.time());
             }
-            if (measuring || frameLog.on()) {
-                const Uint64 drawn = SDL_GetPerformanceCounter();
-                const double took = double(drawn - now) / double(frequency);
+            if (drawn && (measuring || frameLog.on())) {
+                const Uint64 shown = SDL_GetPerformanceCounter();
+                const double took = double(shown - now) / double(frequency);
                 if (measuring) frameTimes.add(sinceStart(now), took);
                 frameLog.frame(sinceStart(now), took, game->shownPlace());
             }

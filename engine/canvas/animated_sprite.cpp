@@ -120,7 +120,18 @@ void AnimatedSprite::exitTree() {
 }
 
 void AnimatedSprite::arm() {
-    if (tree() && playing_) tree()->addTicker(TickPhase::Animations, *this, [this](double dt) { tick(dt); });
+    if (tree() && playing_)
+        tree()->addTicker(
+            TickPhase::Animations, *this, [this](double dt) { tick(dt); }, true,
+            [this] { return untilNextFrame(); });
+}
+
+double AnimatedSprite::untilNextFrame() const {
+    const Sequence* s = current();
+    if (!s || s->textures.empty()) return SceneTree::kNoChange;
+    const double fps = s->speed > 0.0 ? s->speed : speed_;
+    if (fps <= 0.0) return SceneTree::kNoChange;
+    return std::max(0.0, 1.0 - elapsed_) / fps;
 }
 
 void AnimatedSprite::tick(double dt) {

@@ -54,6 +54,8 @@ class AnimatedSprite : public Node2D {
     const Sequence* current() const;
     void arm();
     void tick(double dt);
+    // Seconds until the next frame is shown (or the animation ends).
+    double untilNextFrame() const;
 
     VariantMap framesData_;
     std::map<std::string, Sequence, std::less<>> sequences_;

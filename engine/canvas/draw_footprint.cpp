@@ -18,7 +18,8 @@ constexpr double kMarginPixels = 2.0;
 
 class FootprintRecorder final : public Renderer {
   public:
-    FootprintRecorder(const TextMeasurer* text, Vec2 outputSize) : text_(text), size_(outputSize) {}
+    FootprintRecorder(const TextMeasurer* text, Vec2 outputSize, Renderer* target)
+        : text_(text), size_(outputSize), target_(target) {}
 
     void start() {
         any_ = false;
@@ -44,6 +45,15 @@ class FootprintRecorder final : public Renderer {
 
     void drawImage(const std::string& path, const Rect& source, const Transform2D& toWindow, Color modulate,
                    ImageStyle style) override {
+        // Where the target snaps the picture to whole pixels, only those pixels count.
+        if (const auto placed =
+                target_ ? target_->placedPicture(path, source, toWindow, modulate, style) : std::nullopt) {
+            mix(8);
+            mix(placed->look);
+            add(placed->pixels.position);
+            add(placed->pixels.end());
+            return;
+        }
         mix(1);
         mix(path);
         mix(source);
@@ -137,6 +147,7 @@ class FootprintRecorder final : public Renderer {
 
     const TextMeasurer* text_;
     Vec2 size_;
+    Renderer* target_;
     bool any_ = false;
     Vec2 lo_, hi_;
     std::uint64_t hash_ = kOffset;
@@ -151,10 +162,10 @@ bool intersects(const Rect& a, const Rect& b) {
 
 std::vector<DrawFootprint> footprintsOf(const std::vector<DrawEntry>& list, const Transform2D& toWindow,
                                         const ImageLibrary* images, const TextMeasurer* text, Vec2 outputSize,
-                                        Vec2 worldShift) {
+                                        Vec2 worldShift, Renderer* target) {
     std::vector<DrawFootprint> out;
     out.reserve(list.size());
-    FootprintRecorder recorder(text, outputSize);
+    FootprintRecorder recorder(text, outputSize, target);
     for (const DrawEntry& e : list) {
         recorder.start();
         drawEntry(e, recorder, toWindow, images);

@@ -25,10 +25,11 @@ struct DrawFootprint {
 
 // One footprint per entry, in list order. `text` measures label lines (a fixed advance without).
 // World entries are drawn `worldShift` window pixels further (see paintFrame): their boxes move by it,
-// their keys do not, so that a world entry keeps its key while the camera scrolls.
+// their keys do not, so that a world entry keeps its key while the camera scrolls. `target`, the
+// renderer the frame will be drawn with, says where it snaps pictures to pixels.
 std::vector<DrawFootprint> footprintsOf(const std::vector<DrawEntry>& list, const Transform2D& toWindow,
                                         const ImageLibrary* images, const TextMeasurer* text, Vec2 outputSize,
-                                        Vec2 worldShift = {});
+                                        Vec2 worldShift = {}, Renderer* target = nullptr);
 
 bool intersects(const Rect& a, const Rect& b);
 

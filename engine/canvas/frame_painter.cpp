@@ -17,7 +17,7 @@ bool FramePainter::paint(const Node& root, Renderer& renderer, const ViewTransfo
     worldToWindow.origin += cameraPixels;
     const Vec2 output = renderer.outputSize();
     const std::vector<DrawFootprint> footprints =
-        footprintsOf(list, toWindow, images, text, output, cameraPixels);
+        footprintsOf(list, toWindow, images, text, output, cameraPixels, &renderer);
     damage_ = tracker_.update(footprints, {view, output, viewSize, world, cameraPixels});
     if (damage_.empty()) return false;
     if (damage_.everything || !renderer.beginPartialFrame() ||

@@ -3,6 +3,7 @@
 // the engine has applied the node, layer, camera and view transforms.
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -24,6 +25,12 @@ struct PixelFrame {
     int height = 0;
     std::uint64_t serial = 0;  // changes whenever the pixels change
     std::vector<std::uint8_t> rgba;
+};
+
+// Where a picture draw lands in a renderer that places pictures at whole window pixels.
+struct PlacedPicture {
+    std::uint64_t look = 0;  // the texture, its pixel rectangles, the flip and the tint, as drawn
+    Rect pixels;             // the window pixels it covers
 };
 
 class Renderer {
@@ -60,6 +67,15 @@ class Renderer {
     virtual void drawText(std::string_view utf8, double fontSize, const Transform2D& toWindow,
                           Color color) = 0;
     virtual void fillRect(const Rect& windowRect, Color color) = 0;
+
+    // What drawImage() with these arguments would put where, for a renderer that snaps pictures to
+    // whole window pixels: a move or scale of less than a pixel then changes nothing on screen.
+    // Nothing when the renderer draws where it is asked (or cannot tell without drawing).
+    virtual std::optional<PlacedPicture> placedPicture(const std::string& /*path*/, const Rect& /*source*/,
+                                                       const Transform2D& /*toWindow*/, Color /*modulate*/,
+                                                       ImageStyle /*style*/) {
+        return std::nullopt;
+    }
 
     // Starts rasterising an image on the loading thread, so that a later draw does not wait; `scale` is
     // that of the node that will draw it (1: the image's own size on the canvas).

@@ -1,6 +1,7 @@
 #include "engine/core/animation.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/easing.h"
 #include "engine/core/log.h"
@@ -11,6 +12,12 @@ namespace engine {
 namespace {
 constexpr double kEpsilon = 1e-9;
 constexpr int kMaxLoopsPerStep = 1000;
+
+// The time whose values an animation shows at `time`: the start of its frame, or the end of the pass.
+double shownTime(const Animation& anim, double time) {
+    if (anim.fps <= 0.0 || time >= anim.length - kEpsilon) return time;
+    return std::floor(time * anim.fps + kEpsilon) / anim.fps;
+}
 
 Variant valueAt(const AnimationTrack& track, double time) {
     const auto& keys = track.keys;
@@ -95,8 +102,7 @@ void AnimationPlayer::play(const std::string& name, double speed, bool fromEnd) 
     playing_ = true;
     resolveTargets();
     emitSignal("animation_started", {name});
-    if (tree() && playing_ && current_ == name)
-        tree()->addTicker(TickPhase::Animations, *this, [this](double dt) { tick(dt); });
+    if (tree() && playing_ && current_ == name) arm();
 }
 
 void AnimationPlayer::stop(bool reset) {
@@ -112,7 +118,44 @@ void AnimationPlayer::resume() {
     atStart_ = false;
     playing_ = true;
     resolveTargets();
-    if (tree()) tree()->addTicker(TickPhase::Animations, *this, [this](double dt) { tick(dt); });
+    if (tree()) arm();
+}
+
+void AnimationPlayer::arm() {
+    tree()->addTicker(
+        TickPhase::Animations, *this, [this](double dt) { tick(dt); }, true,
+        [this] { return untilNextChange(); });
+}
+
+double AnimationPlayer::untilNextChange() const {
+    const Animation* anim = find(current_);
+    const double rate = speedScale_ * std::abs(speed_);
+    if (!playing_ || rate == 0.0) return SceneTree::kNoChange;
+    // A first step fires the keys at the start; backward plays are short and not worth the care.
+    if (!anim || atStart_ || rate < 0.0 || speed_ < 0.0) return 0.0;
+    const double at = position_;
+    double ahead = std::max(0.0, anim->length - at);  // the pass ends: it loops or finishes
+    for (const AnimationTrack& track : anim->tracks) {
+        if (track.kind == AnimationTrack::Kind::Method) {
+            const auto next = std::find_if(track.calls.begin(), track.calls.end(),
+                                           [at](const MethodKey& k) { return k.time > at + kEpsilon; });
+            if (next != track.calls.end()) ahead = std::min(ahead, next->time - at);
+            continue;
+        }
+        const auto& keys = track.keys;
+        const auto next = std::upper_bound(keys.begin(), keys.end(), at + kEpsilon,
+                                           [](double t, const PropertyKey& k) { return t < k.time; });
+        if (next == keys.end()) continue;  // past the last key the value holds
+        // Between two different keys an interpolated value moves at every step, or at every frame.
+        if (track.interpolated && next != keys.begin() && !((next - 1)->value == next->value)) {
+            if (anim->fps <= 0.0) return 0.0;
+            const double nextFrame = (std::floor(at * anim->fps + kEpsilon) + 1.0) / anim->fps;
+            ahead = std::min(ahead, nextFrame - at);
+            continue;
+        }
+        ahead = std::min(ahead, next->time - at);
+    }
+    return ahead / rate;
 }
 
 void AnimationPlayer::seek(double seconds, bool update) {
@@ -153,7 +196,8 @@ Node* AnimationPlayer::trackTarget(std::size_t trackIndex) {
     return target;
 }
 
-void AnimationPlayer::applyProperties(const Animation& anim, double time) {
+void AnimationPlayer::applyProperties(const Animation& anim, double at) {
+    const double time = shownTime(anim, at);
     for (std::size_t i = 0; i < anim.tracks.size(); ++i) {
         const AnimationTrack& track = anim.tracks[i];
         if (track.kind != AnimationTrack::Kind::Property || track.keys.empty()) continue;

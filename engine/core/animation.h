@@ -34,6 +34,9 @@ struct Animation {
     double length = 1.0;
     bool loop = false;
     std::vector<AnimationTrack> tracks;
+    // Frames a second the animation is shown at (a small idle loop drawn like hand-made frames):
+    // its values move in whole frames and hold in between. 0: they move at every step.
+    double fps = 0.0;
 };
 
 class AnimationPlayer : public Node {
@@ -77,6 +80,9 @@ class AnimationPlayer : public Node {
   private:
     const Animation* find(const std::string& name) const;
     void tick(double dt);
+    void arm();
+    // Seconds until the running animation next changes a value, calls a method or ends its pass.
+    double untilNextChange() const;
     void applyProperties(const Animation& anim, double time);
     // Fires method keys in the span; false when the playback was replaced or the node died meanwhile.
     bool fireCalls(const Animation& anim, double from, double to, bool includeFrom);

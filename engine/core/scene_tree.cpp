@@ -81,16 +81,18 @@ void SceneTree::callGroup(std::string_view group, std::string_view method, const
         if (Node* n = ref.get()) n->call(method, args);
 }
 
-void SceneTree::addTicker(TickPhase phase, Node& owner, std::function<void(double)> tick, bool keepsAwake) {
+void SceneTree::addTicker(TickPhase phase, Node& owner, std::function<void(double)> tick, bool keepsAwake,
+                          std::function<double()> nextChange) {
     auto& list = tickers_[static_cast<int>(phase)];
     for (auto& t : list) {
         if (t.owner.get() == &owner) {
             t.tick = std::move(tick);
             t.keepsAwake = keepsAwake;
+            t.nextChange = std::move(nextChange);
             return;
         }
     }
-    list.push_back({NodeRef<Node>(&owner), std::move(tick), keepsAwake});
+    list.push_back({NodeRef<Node>(&owner), std::move(tick), keepsAwake, std::move(nextChange)});
 }
 
 void SceneTree::removeTicker(TickPhase phase, const Node& owner) {
@@ -159,6 +161,21 @@ void SceneTree::runFrees() {
         std::unique_ptr<Node> owned = n->parent()->removeChild(*n);
         owned.reset();
     }
+}
+
+double SceneTree::untilNextChange() const {
+    if (!inputQueue_.empty() || !deferred_.empty() || !freeQueue_.empty()) return 0.0;
+    if (processListDirty_ || !processList_.empty()) return 0.0;
+    double soonest = kNoChange;
+    for (const auto& list : tickers_) {
+        for (const auto& t : list) {
+            if (!t.owner || !t.keepsAwake) continue;
+            if (!t.nextChange) return 0.0;
+            soonest = std::min(soonest, std::max(0.0, t.nextChange()));
+            if (soonest <= 0.0) return 0.0;
+        }
+    }
+    return soonest;
 }
 
 bool SceneTree::hasPendingWork() const {

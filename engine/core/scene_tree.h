@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -53,8 +54,11 @@ class SceneTree {
 
     // --- per-phase work of timers, tweens, animations and overlap checks ---
     // A ticker that does not keep the frame loop awake runs only in frames that run anyway
-    // (overlap checks: nothing overlaps anew while nothing moves).
-    void addTicker(TickPhase phase, Node& owner, std::function<void(double)> tick, bool keepsAwake = true);
+    // (overlap checks: nothing overlaps anew while nothing moves). `nextChange` tells in how many
+    // seconds of game time the ticker next changes something by itself (0: at every step; without
+    // it the ticker counts as changing at every step). A window sleeps until the soonest of these.
+    void addTicker(TickPhase phase, Node& owner, std::function<void(double)> tick, bool keepsAwake = true,
+                   std::function<double()> nextChange = {});
     void removeTicker(TickPhase phase, const Node& owner);
 
     // --- deferred work ---
@@ -80,6 +84,11 @@ class SceneTree {
         return r;
     }
     bool hasPendingWork() const;
+    // Seconds of game time until the tree changes by itself: 0 when it does at the next step
+    // (input waits, a node processes, a ticker changes at every step), kNoChange when only input
+    // can change it.
+    double untilNextChange() const;
+    static constexpr double kNoChange = std::numeric_limits<double>::infinity();
 
     // Called by nodes when the set of processing nodes may have changed.
     void markProcessListDirty() { processListDirty_ = true; }
@@ -101,6 +110,7 @@ class SceneTree {
         NodeRef<Node> owner;
         std::function<void(double)> tick;
         bool keepsAwake = true;
+        std::function<double()> nextChange;
     };
     struct Deferred {
         NodeRef<Node> owner;

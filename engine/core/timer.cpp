@@ -31,7 +31,9 @@ void Timer::stop() {
 }
 
 void Timer::arm() {
-    if (tree() && running_) tree()->addTicker(TickPhase::Timers, *this, [this](double dt) { tick(dt); });
+    if (tree() && running_)
+        tree()->addTicker(
+            TickPhase::Timers, *this, [this](double dt) { tick(dt); }, true, [this] { return timeLeft_; });
 }
 
 void Timer::enterTree() {

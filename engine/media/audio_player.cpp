@@ -6,6 +6,10 @@
 
 namespace engine {
 
+namespace {
+constexpr double kFinishWatchSeconds = 0.05;
+}  // namespace
+
 double gainFromDecibels(double volumeDb) {
     if (volumeDb <= -80.0) return 0.0;
     return std::pow(10.0, volumeDb / 20.0);
@@ -56,7 +60,12 @@ void AudioPlayer::play(double fromSeconds) {
     handle_ = 0;
     if (!out || stream_.empty()) return;
     handle_ = out->play(stream_, volumeDb_, loop_, fromSeconds, music_);
-    if (handle_) tree()->addTicker(TickPhase::Timers, *this, [this](double) { watch(); });
+    // The device does not say when a sound will end: a looping one never does, another is looked at
+    // often enough that "finished" comes within a few frames of its end.
+    const double lookEvery = loop_ ? SceneTree::kNoChange : kFinishWatchSeconds;
+    if (handle_)
+        tree()->addTicker(
+            TickPhase::Timers, *this, [this](double) { watch(); }, true, [lookEvery] { return lookEvery; });
 }
 
 void AudioPlayer::stop() {

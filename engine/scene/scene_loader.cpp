@@ -168,6 +168,9 @@ void buildAnimations(const PendingNodeData& pending) {
         if (!loop.is_boolean())
             throw SceneError(pending.nodePath, "animation \"loop\" must be true or false");
         anim.loop = loop.get<bool>();
+        anim.fps = requireNumber(desc.value("fps", json(0.0)), pending.nodePath, "animation fps");
+        if (anim.fps < 0.0)
+            throw SceneError(pending.nodePath, "animation '" + anim.name + "' has a negative fps");
         const json tracks = desc.value("tracks", json::array());
         if (!tracks.is_array()) throw SceneError(pending.nodePath, "animation \"tracks\" must be a list");
         for (std::size_t i = 0; i < tracks.size(); ++i) {

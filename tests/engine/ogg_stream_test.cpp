@@ -1,12 +1,17 @@
-// Long sounds streamed piece by piece, without a sound device: what the mixer would be handed.
+// Long sounds streamed piece by piece: without a sound device, what the mixer would be handed; on
+// SDL's silent device, the handles of streamed sounds.
 #ifdef VIMBLE_HAVE_SDL
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 #include <vector>
 
 #include "backends/sdl/ogg_stream.h"
+#include "backends/sdl/sdl_mixer_audio.h"
+#include "backends/sdl/sdl_session.h"
 
 namespace {
 
@@ -78,6 +83,37 @@ TEST(OggStream, WhatCannotBeStreamedSaysWhyAndAStartPastTheEndIsNoFault) {
     std::string error;
     EXPECT_FALSE(sdl::OggStream::open(kHalfSecond, kDevice, true, 0.6, error));
     EXPECT_TRUE(error.empty()) << error;
+}
+
+// `noise_long.ogg` is 3.5 s of noise in more bytes than a short effect has: it streams.
+TEST(StreamedSound, PlaysStopsAndEndsLikeAWholeOne) {
+    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+    sdl::SdlSession session(0);
+    sdl::SdlMixerAudio audio(VIMBLE_TEST_DATA);
+    if (!audio.ok()) GTEST_SKIP() << "no silent sound device";
+    const engine::SoundHandle loop = audio.play("sounds/noise_long.ogg", -6, true, 0, false);
+    ASSERT_NE(loop, 0u);
+    EXPECT_TRUE(audio.isPlaying(loop));
+    audio.setVolume(loop, -20);
+
+    // Started just before its end without a loop: it ends by itself, and only it.
+    const engine::SoundHandle tail = audio.play("sounds/noise_long.ogg", 0, false, 3.4, false);
+    ASSERT_NE(tail, 0u);
+    EXPECT_TRUE(audio.isPlaying(tail));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    while (audio.isPlaying(tail) && std::chrono::steady_clock::now() < deadline) {
+        audio.afterFrame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_FALSE(audio.isPlaying(tail));
+    audio.afterFrame();
+    audio.stop(tail);  // after its end: touches nothing else
+    EXPECT_TRUE(audio.isPlaying(loop));
+    EXPECT_GT(audio.position(loop), 0.0);
+
+    audio.stop(loop);
+    EXPECT_FALSE(audio.isPlaying(loop));
+    EXPECT_EQ(audio.play("sounds/noise_long.ogg", 0, true, 9.0, false), 0u);  // past its end
 }
 
 }  // namespace

@@ -95,6 +95,32 @@ TEST_F(Offscreen, PngPathIsDrawnFromTheSvgAndTheSecondStartRasterisesNothing) {
     EXPECT_EQ(fs::last_write_time(cached), before);
 }
 
+TEST_F(Offscreen, APictureMovedByLessThanAPixelShowsNothingNewAndByMoreIsRedrawn) {
+    ImageLibrary images(root);
+    sdl::SdlRenderer renderer(software.get(), images, fonts, root / "cache");
+    renderer.keepFrames(sdl::SdlRenderer::FrameKeeping::InTarget);
+    renderer.setPresents(false);
+    SceneTree tree;
+    tree.services().images = &images;
+    auto& square = tree.root().addChild<Sprite>("square");
+    square.setTexture("Sprites/square.png");
+    square.setCentered(false);
+    square.setPosition({20, 20});
+    FramePainter painter;
+    const auto paint = [&] { return painter.paint(tree.root(), renderer, ViewTransform{}, &images); };
+    ASSERT_TRUE(paint());
+    paint();  // the picture is made now: from here on it is known to land on whole pixels
+    square.setPosition({20.3, 20.2});
+    EXPECT_FALSE(paint());
+    square.setScale({1.004, 1.0});  // a fifth of a pixel wider
+    EXPECT_FALSE(paint());
+    square.setPosition({20.7, 20.2});
+    EXPECT_TRUE(paint());
+    EXPECT_EQ(pixel(20, 30), 0x000000u);  // the column it left
+    EXPECT_EQ(pixel(21, 30), 0x00FF00u);
+    EXPECT_EQ(pixel(70, 30), 0x00FF00u);
+}
+
 TEST_F(Offscreen, PreparedImagesComeFromTheLoadingThread) {
     ImageLibrary images(root);
     sdl::SdlRenderer renderer(software.get(), images, fonts, root / "cache");

@@ -16,11 +16,6 @@
 #include "game/shell/root/neighbours.h"
 
 namespace engine {
-class AnimatedSprite;
-class AnimationPlayer;
-class AudioPlayer;
-class Camera;
-class Timer;
 class Tween;
 }  // namespace engine
 

@@ -12,7 +12,6 @@ namespace game {
 
 namespace {
 constexpr const char* kPictureNode = "Sprite/Parts/Body";
-constexpr const char* kCamera = "Sprite/Camera";
 constexpr const char* kBackground = "BG";
 constexpr const char* kVillain = "Dracula_node";
 constexpr const char* kVillainPlayer = "Dracula_node/dracula_sprite/anim";
@@ -42,7 +41,7 @@ void EndingBat::ready() {
 // to a camera that is gone.
 void EndingBat::exitTree() {
     CompanionBat::exitTree();
-    const auto* own = getNodeAs<engine::Camera>(kCamera);
+    const engine::Camera* own = parts().camera();
     if (own && own->isCurrent() && isInsideTree()) neighbours().hero().activateCamera();
 }
 
