@@ -1,15 +1,22 @@
 #include "app/game_session.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "engine/core/platform.h"
+#include "engine/core/variant.h"
+#include "game/interaction/speech_frame.h"
 #include "game/register_types.h"
 #include "game/shell/root/build_switches.h"
 #include "game/shell/root/game_root.h"
 #include "game/shell/root/global_services.h"
+#include "game/shell/root/input_lock.h"
 #include "game/shell/root/main_tree.h"
+#include "game/shell/root/room_calls.h"
+#include "game/shell/root/tree_paths.h"
 #include "game/shell/save/save_node.h"
 #include "game/shell/screen/screen_fit_node.h"
+#include "game/shell/state/game_state.h"
 
 namespace app {
 
@@ -36,6 +43,43 @@ std::string GameSession::shownPlace() const {
     const engine::Variant room = root_->get("BGimgNR");
     const std::string* name = room.stringIf();
     return name ? *name : std::string();
+}
+
+std::string GameSession::shownRoomEntry() {
+    engine::Node* room = game::currentRoomScript(*root_);
+    if (!room) return shownPlace();
+    std::erase_if(roomEntries_, [](const RoomEntry& e) { return !e.room; });
+    auto entry = std::find_if(roomEntries_.begin(), roomEntries_.end(),
+                              [room](const RoomEntry& e) { return e.room.get() == room; });
+    if (entry == roomEntries_.end()) entry = roomEntries_.insert(roomEntries_.end(), {room, ++roomsEntered_});
+    return shownPlace() + " #" + std::to_string(entry->number);
+}
+
+engine::FrameMarks GameSession::frameMarks() {
+    if (!root_) return {};
+    // The story's numbers are the rooms' own, BG_<room>_<thing>: the settings and counters beside
+    // them change without the story moving.
+    static const std::vector<std::string_view> storyNumbers = [] {
+        std::vector<std::string_view> names;
+        for (const game::FieldInfo& field : game::GameState::savedFields())
+            if (field.type == game::FieldType::Int && field.name.starts_with("BG_"))
+                names.push_back(field.name);
+        return names;
+    }();
+    engine::FrameMarks marks;
+    marks.push_back({"room", shownRoomEntry()});
+    const auto* lock = root_->getNodeAs<game::InputLock>(game::kInputLockPath);
+    marks.push_back({engine::FrameOrder::kLockMark, lock && lock->isLocked() ? "true" : "false"});
+    const auto* line = root_->getNodeAs<game::SpeechFrame>(game::kSpeechFramePath);
+    marks.push_back({engine::FrameOrder::kLineMark,
+                     line && line->isVisibleInTree() ? std::to_string(line->row) : std::string()});
+    // The numbers as one mark: a number may come back on its own (a raid due, then the museum
+    // visited again), the whole record only when the story itself goes back.
+    const game::GameState& state = root_->state();
+    std::string story;
+    for (const std::string_view name : storyNumbers) story += std::to_string(state.get(name).toInt()) + ',';
+    marks.push_back({"story", std::move(story)});
+    return marks;
 }
 
 engine::GameView GameSession::view(engine::Vec2 windowPixels) const {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/canvas/hosted_game.h"
 #include "engine/canvas/view_transform.h"
@@ -60,6 +61,8 @@ class GameSession : public engine::HostedGame {
     // design canvas.
     engine::GameView view(engine::Vec2 windowPixels) const override;
     std::string shownPlace() const override;
+    // The room (and which entry of it), the lock, the line on screen and the story's numbers.
+    engine::FrameMarks frameMarks() override;
     game::GameRoot* root() const { return root_; }
     // Where the session reads its scene files.
     const engine::SceneLoader& scenes() const { return *loader_; }
@@ -74,6 +77,15 @@ class GameSession : public engine::HostedGame {
     engine::InputRouter router_;
     SessionBegin beginning_;
     game::GameRoot* root_ = nullptr;
+    // The rooms the frames have shown, each entry numbered: a room entered again is a new entry, the
+    // same entry shown again after another is a picture the story has left.
+    struct RoomEntry {
+        engine::NodeRef<engine::Node> room;
+        int number = 0;
+    };
+    std::vector<RoomEntry> roomEntries_;
+    int roomsEntered_ = 0;
+    std::string shownRoomEntry();
 };
 
 }  // namespace app

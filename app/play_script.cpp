@@ -22,6 +22,7 @@
 #include "engine/canvas/base_button.h"
 #include "engine/canvas/control.h"
 #include "engine/canvas/draw_list.h"
+#include "engine/canvas/frame_order.h"
 #include "engine/canvas/node2d.h"
 #include "engine/canvas/texture_button.h"
 #include "engine/resources/asset_path.h"
@@ -200,6 +201,8 @@ struct Runner {
     std::set<std::string> roomsShot;
     std::string shownRoom;  // the room on screen, and since when
     double shownSince = 0.0;
+    engine::FrameOrder frameOrder;  // what each step showed, watched for a step back
+    int pressesSeen = 0;
 
     HeadlessSession& session() { return *current; }
     int savesAsked() {
@@ -221,9 +224,13 @@ struct Runner {
             noteShownRow();
             checkAtUnlock();
             checkOneRoom();
+            checkFrameOrder();
             shootNewRoom();
         });
         wasLocked = false;
+        // A new start shows the start screen and then the saved room again, as a relaunch does.
+        frameOrder = engine::FrameOrder{};
+        pressesSeen = 0;
         return true;
     }
 
@@ -273,6 +280,16 @@ struct Runner {
         });
         if (rooms.size() > 1)
             storyFault = "two rooms stand under nav at once: " + rooms[0] + " and " + rooms[1];
+    }
+
+    // Every step is a frame a player would see: none may show a state its scene has left.
+    void checkFrameOrder() {
+        if (clock().pressesSent() != pressesSeen) {
+            pressesSeen = clock().pressesSent();
+            frameOrder.playerTapped();
+        }
+        const std::string fault = frameOrder.see(session().tree().time(), session().frameMarks());
+        if (!fault.empty() && storyFault.empty()) storyFault = "a frame out of order: " + fault;
     }
 
     // Strict mode: a call by name that found no method, or a lost item, fails the line that caused it.
@@ -515,6 +532,7 @@ struct Runner {
             return !resumeAfterUnlock || resume();
         }
         if (cmd == "set") {
+            frameOrder.forget();  // a test's own change, not a step of the story
             // A field of the state record, for tests of one room.
             if (!need(3) || w[2] != "=") return fail("wants NAME = VALUE");
             if (!root().hasProperty(w[1])) return fail("the state record has no field " + w[1]);
@@ -556,6 +574,7 @@ struct Runner {
             return !problem || fail(*problem);
         }
         if (cmd == "jump") {
+            frameOrder.forget();  // a test's own change, not a step of the story
             if (!need(1)) return fail("wants a room name");
             beginAction();
             root().loadRoom(w[1]);
@@ -707,6 +726,7 @@ struct Runner {
             return true;
         }
         if (cmd == "new-game") {
+            frameOrder.forget();  // a test's own change, not a step of the story
             beginAction();
             root().resetGame();
             root().loadRoom("Nav_Tutorial");
@@ -735,6 +755,7 @@ struct Runner {
             return wait([&] { return shownWithOpeningDone(w[1]); }, s) || fail(w[1] + " is not shown");
         }
         if (cmd == "language") {
+            frameOrder.forget();  // a test's own change, not a step of the story
             // As leaving the start screen's language page with language N chosen.
             double n = -1;
             if (!need(1) || !toNumber(w[1], n) || n != std::floor(n) || n < 0 || n >= game::kLanguageCount)
@@ -898,8 +919,10 @@ PlayResult runPlayScript(const SessionOptions& options, const std::vector<PlayLi
                          const std::function<void(const PlayLine&)>& lineStarts,
                          const std::filesystem::path& roomShots) {
     PlayResult result;
-    Runner runner{options, resumeAfterUnlock, nullptr, nullptr, {}, nullptr, {}, {}, 0, false,
-                  {},      roomShots,         {},      {},      0.0};
+    Runner runner{};
+    runner.options = options;
+    runner.resumeAfterUnlock = resumeAfterUnlock;
+    runner.roomShots = roomShots;
     if (!runner.startSession()) {
         result.ok = false;
         result.failure = fileLabel + ": the game did not start: " + runner.why;

@@ -19,6 +19,7 @@ void HeadlessRunner::run(double seconds) {
 }
 
 void HeadlessRunner::press(Vec2 at) {
+    ++presses_;
     tree_.pushInput(InputEvent::press(at));
 }
 void HeadlessRunner::release(Vec2 at) {

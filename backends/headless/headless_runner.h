@@ -53,6 +53,8 @@ class HeadlessRunner {
     // Press, hold for `seconds` (with the clock running), release.
     void hold(Vec2 at, double seconds);
     void action(const std::string& name, bool pressed);
+    // Presses sent so far (taps and holds among them).
+    int pressesSent() const { return presses_; }
 
     // What is visible now: every shown node with a texture or a text, in tree order.
     std::vector<ShownItem> drawn() const;
@@ -70,6 +72,7 @@ class HeadlessRunner {
     double step_;
     std::function<void()> observer_;
     double carried_ = 0.0;
+    int presses_ = 0;
 };
 
 }  // namespace headless

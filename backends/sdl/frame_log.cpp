@@ -23,4 +23,10 @@ void FrameLog::frame(double atSeconds, double frameSeconds, const std::string& p
     }
 }
 
+void FrameLog::line(double atSeconds, const std::string& row) {
+    if (!file_ || row == lastLine_) return;
+    lastLine_ = row;
+    if (!row.empty()) std::fprintf(file_.get(), "line %.4f %s\n", atSeconds, row.c_str());
+}
+
 }  // namespace sdl

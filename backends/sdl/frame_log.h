@@ -1,6 +1,7 @@
 #pragma once
 // A development log of a window run, one line an event, for measuring: every frame drawn (when, how
-// long its step and drawing took), every tap or click, and the first frame of each new place (room).
+// long its step and drawing took), every tap or click, the first frame of each new place (room) and of
+// each line of dialogue shown.
 // Times are seconds since the window opened, so a room change reads as tap -> first frame there.
 
 #include <cstdio>
@@ -16,6 +17,8 @@ class FrameLog {
     bool on() const { return file_ != nullptr; }
     void tap(double atSeconds);
     void frame(double atSeconds, double frameSeconds, const std::string& place);
+    // The line of dialogue on screen (its row; empty for none), logged when a new one shows.
+    void line(double atSeconds, const std::string& row);
 
   private:
     struct Closer {
@@ -23,6 +26,7 @@ class FrameLog {
     };
     std::unique_ptr<std::FILE, Closer> file_;
     std::string lastPlace_;
+    std::string lastLine_;
 };
 
 }  // namespace sdl

@@ -22,6 +22,7 @@
 #include "backends/sdl/sdl_session.h"
 #include "backends/sdl/sdl_window_renderer.h"
 #include "backends/sdl/use_facilities.h"
+#include "engine/canvas/frame_order.h"
 #include "engine/canvas/frame_pacing.h"
 #include "engine/canvas/frame_painter.h"
 #include "engine/core/log.h"
@@ -127,6 +128,8 @@ int runWindowed(const WindowOptions& o, const engine::HostedGameMaker& makeGame)
     FrameLog frameLog(o.frameLog);
     const auto sinceStart = [&](Uint64 counter) { return double(counter - start) / double(frequency); };
     KeptFrameCheck keptFrameCheck(o.checkFrames);
+    // Checked frames come in the story's order too: none shows a state its scene has left.
+    engine::FrameOrder frameOrder;
     const engine::FramePacing pacing;
     while (!platform.quitRequested()) {
         // Sleep until an event, or until the tree next changes by itself (at most at the frame rate).
@@ -162,8 +165,10 @@ int runWindowed(const WindowOptions& o, const engine::HostedGameMaker& makeGame)
                 renderer.forgetTextures();
                 exposed = true;
             }
-            if (frameLog.on() && (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_FINGERDOWN))
+            if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_FINGERDOWN) {
                 frameLog.tap(sinceStart(SDL_GetPerformanceCounter()));
+                frameOrder.playerTapped();
+            }
             for (auto& e : input.translate(event, view, windowPoints(window.get()), renderer.outputSize()))
                 tree.pushInput(std::move(e));
             have = SDL_PollEvent(&event) != 0;
@@ -183,6 +188,16 @@ int runWindowed(const WindowOptions& o, const engine::HostedGameMaker& makeGame)
                 painter.forget();
                 painter.paint(tree.root(), renderer, view, &game->images(), viewSize, tree.services().text);
                 keptFrameCheck.compareWhole(sdlRenderer.get(), tree.time());
+            }
+            if (drawn && (!o.checkFrames.empty() || frameLog.on())) {
+                const engine::FrameMarks marks = game->frameMarks();
+                for (const engine::FrameMark& mark : marks)
+                    if (mark.name == engine::FrameOrder::kLineMark)
+                        frameLog.line(sinceStart(now), mark.value);
+                if (const std::string fault =
+                        o.checkFrames.empty() ? std::string() : frameOrder.see(tree.time(), marks);
+                    !fault.empty())
+                    engine::logError("a frame out of order: " + fault);
             }
             if (drawn && (measuring || frameLog.on())) {
                 const Uint64 shown = SDL_GetPerformanceCounter();
@@ -206,7 +221,9 @@ int runWindowed(const WindowOptions& o, const engine::HostedGameMaker& makeGame)
         engine::logInfo(frameTimes.summary(double(SDL_GetPerformanceCounter() - start) / double(frequency)));
     if (!o.checkFrames.empty()) {
         engine::logInfo(keptFrameCheck.summary());
-        if (keptFrameCheck.framesDiffering() > 0) return 3;
+        engine::logInfo("frames checked for their order: " + std::to_string(frameOrder.framesSeen()) +
+                        ", out of order: " + std::to_string(frameOrder.framesOutOfOrder()));
+        if (keptFrameCheck.framesDiffering() > 0 || frameOrder.framesOutOfOrder() > 0) return 3;
     }
     return 0;
 }

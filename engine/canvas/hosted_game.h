@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/canvas/frame_order.h"
 #include "engine/canvas/view_transform.h"
 #include "engine/core/math.h"
 #include "engine/core/scene_tree.h"
@@ -31,6 +32,9 @@ class HostedGame {
     virtual bool begin(std::string& error) = 0;
     // Where the game is now (a room's name), for a measurement log; empty when it cannot say.
     virtual std::string shownPlace() const { return {}; }
+    // What the frame shows of the story, for a check that frames come in order; nothing when it
+    // cannot say. Asked once a frame.
+    virtual FrameMarks frameMarks() { return {}; }
 };
 
 // Made by the backend once its facilities exist, so that the game is taken down before them.

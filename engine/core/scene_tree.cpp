@@ -52,7 +52,13 @@ void SceneTree::advance(double dt) {
 
 void SceneTree::pushInput(InputEvent event) {
     if (event.isPointer()) lastPointer_ = event.position;
+    if (event.isPress() && !isPointerDown(event.pointerId)) pointersDown_.push_back(event.pointerId);
+    if (event.isRelease()) std::erase(pointersDown_, event.pointerId);
     inputQueue_.push_back(std::move(event));
+}
+
+bool SceneTree::isPointerDown(int pointerId) const {
+    return std::find(pointersDown_.begin(), pointersDown_.end(), pointerId) != pointersDown_.end();
 }
 
 void SceneTree::deliverUnhandledInput(InputEvent& event) {

@@ -44,6 +44,8 @@ class SceneTree {
     void pushInput(InputEvent event);
     // Where the latest pointer event happened, in canvas units (for controls that follow a drag).
     Vec2 lastPointerPosition() const { return lastPointer_; }
+    // Whether the pointer is held down now, whichever node took its press or its release.
+    bool isPointerDown(int pointerId) const;
     // Replaces the default routing (unhandled-input receivers, top of the tree first).
     void setInputRouter(std::function<void(InputEvent&)> router) { inputRouter_ = std::move(router); }
     void deliverUnhandledInput(InputEvent& event);
@@ -132,6 +134,7 @@ class SceneTree {
     bool processListDirty_ = true;
     std::deque<InputEvent> inputQueue_;
     Vec2 lastPointer_;
+    std::vector<int> pointersDown_;
     std::function<void(InputEvent&)> inputRouter_;
     std::vector<Deferred> deferred_;
     std::vector<NodeRef<Node>> freeQueue_;

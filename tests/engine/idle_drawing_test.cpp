@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "backends/headless/recording_renderer.h"
 #include "engine/canvas/animated_sprite.h"
 #include "engine/canvas/frame_pacing.h"
@@ -8,6 +10,7 @@
 #include "engine/core/animation.h"
 #include "engine/core/scene_tree.h"
 #include "engine/core/timer.h"
+#include "test_nodes.h"
 
 using namespace engine;
 
@@ -123,7 +126,8 @@ TEST(IdleDrawing, AnimationsAreSteppedAndShownAtTheirOwnRate) {
     }
 }
 
-TEST(IdleDrawing, HeldKeysAndTimersSleepUntilTheyChange) {
+TEST(IdleDrawing, HeldKeysMethodKeysAndTimersSleepUntilTheyAreDue) {
+    enginetest::Journal journal;  // outlives the tree
     IdleWindow w;
     auto& gleam = w.tree.root().addChild<Sprite>("gleam");
     gleam.setTexture("gleam.png");
@@ -132,15 +136,31 @@ TEST(IdleDrawing, HeldKeysAndTimersSleepUntilTheyChange) {
     player.addAnimation(
         loopOf("glint", 2.0, 0.0, {{0.0, Vec2{0, 0}}, {0.5, Vec2{300, 0}}, {2.0, Vec2{300, 0}}}));
     player.play("glint");
+    // A method key on an animation that moves nothing: the window wakes to call it on time.
+    auto& actor = static_cast<enginetest::Recorder&>(
+        w.tree.root().addChild(std::make_unique<enginetest::Recorder>("actor", &journal)));
+    auto& cue = actor.addChild<AnimationPlayer>("cue");
+    Animation cueAt;
+    cueAt.name = "cue";
+    cueAt.length = 3.0;
+    AnimationTrack calls;
+    calls.kind = AnimationTrack::Kind::Method;
+    calls.calls = {{1.22, "mark", {"cue"}}};
+    cueAt.tracks.push_back(calls);
+    cue.addAnimation(cueAt);
+    cue.play("cue");
     auto& timer = w.tree.root().addChild<Timer>("later");
     timer.setOneShot(true);
     timer.start(1.25);
     w.run(1.2);
     EXPECT_LE(w.steps, 32);  // half a second at the frame rate, then still
     EXPECT_FALSE(timer.isStopped());
-    w.run(0.1);  // the window wakes for the timer
+    const auto cues = [&journal] { return std::count(journal.begin(), journal.end(), "actor:mark cue"); };
+    EXPECT_EQ(cues(), 0);
+    w.run(0.1);  // the window wakes for the key, then for the timer
+    EXPECT_EQ(cues(), 1);
     EXPECT_TRUE(timer.isStopped());
-    EXPECT_EQ(w.steps, 1);
+    EXPECT_EQ(w.steps, 2);
     EXPECT_EQ(gleam.position(), (Vec2{300, 0}));
 }
 

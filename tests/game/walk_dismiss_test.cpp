@@ -287,3 +287,29 @@ TEST(WalkDismiss, ReleasingADraggedItemClosesTheInventoryUnlocksAndDropsIt) {
     EXPECT_EQ(w.log, Calls{"InvSlotDrag.deactivate"});
     EXPECT_FALSE(w.lock->isVisible());
 }
+
+// The release that drops a carried item is the drop, whatever else it could have been: the end of a
+// reveal, or a floor tap when the lock has already gone. The drag proxy alone hands the item over.
+TEST(WalkDismiss, ADraggedItemIsDroppedAlsoWhenTheReleaseEndsARevealOrFindsNoLock) {
+    struct Case {
+        const char* what;
+        bool revealRuns, lockShown;
+    };
+    for (const Case& c : {Case{"a reveal runs", true, true}, Case{"the lock is gone", false, false},
+                          Case{"both", true, false}}) {
+        LockedWorld w;
+        w.drag->show();
+        w.nav->tapActive = c.revealRuns;
+        w.lock->setVisible(c.lockShown);
+        engine::InputEvent press = engine::InputEvent::press({900, 1500});
+        engine::InputEvent release = engine::InputEvent::release({900, 1500});
+        w.nav->pointerInput(press);
+        w.nav->pointerInput(release);
+        EXPECT_TRUE(release.handled) << c.what << ": the drop goes to no hotspot as a tap";
+        EXPECT_EQ(w.log, Calls{"InvSlotDrag.deactivate"}) << c.what;
+        EXPECT_FALSE(w.nav->tapActive) << c.what;
+        EXPECT_FALSE(w.lock->isVisible()) << c.what;
+        w.runner.run(1.0);
+        EXPECT_EQ(w.hero->position(), (Vec2{500, 1400})) << c.what << ": no walk to the floor under the drop";
+    }
+}

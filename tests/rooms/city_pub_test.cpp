@@ -5,10 +5,14 @@
 
 #include "room_kit.h"
 
+#include "app/inventory_hands.h"
+#include "engine/canvas/draw_list.h"
 #include "engine/core/animation.h"
 #include "engine/media/audio_player.h"
 #include "game/interaction/bat/companion_bat.h"
 #include "game/rooms/city/city_pub.h"
+#include "game/shell/hero/walk_controller.h"
+#include "game/shell/root/tree_paths.h"
 #include "game/shell/state/game_state.h"
 
 namespace {
@@ -132,6 +136,39 @@ TEST_F(CityPubRoom, ALadleOnceTakenNeverComesBack) {
     street.throwLadleOut();
     EXPECT_EQ(state().BG_CityPub_ladle, 10);
     EXPECT_FALSE(shown("ladle"));
+}
+
+TEST_F(CityPubRoom, AnItemDroppedAfterAPressLiftedOnTheBagReachesThePubAndFreesInput) {
+    visited();
+    root().addInvObj(85);
+    game::CityPub& street = enterPub();
+    ASSERT_TRUE(waitUnlocked());
+    // a finger pressed on the street slides onto the bag and lifts there: the bag takes the release,
+    // and the press must not go on to a long press of its own
+    const auto* bag = root().getNodeAs<engine::Node2D>(std::string(game::kInventoryTouchFramePath));
+    ASSERT_NE(bag, nullptr);
+    const engine::Vec2 bagAt = engine::canvasTransformOf(*bag).apply({0, 0});
+    clock().press({800, 900});
+    clock().advanceOneStep();
+    clock().motion(bagAt);
+    clock().advanceOneStep();
+    clock().release(bagAt);
+    clock().run(1.0);
+    (void)waitUnlocked();
+    const auto* walker = root().getNodeAs<game::WalkController>("nav");
+    ASSERT_NE(walker, nullptr);
+    EXPECT_FALSE(walker->tapActive) << "no hotspot reveal without a finger down";
+    // the ladle dropped on the pub door reaches it: the drop is let go, and input comes free again
+    const auto* door = street.getNodeAs<engine::Node2D>("the_pub/area2");
+    ASSERT_NE(door, nullptr);
+    app::InventoryHands hands(clock(), root());
+    const auto failed = hands.useAt(85, engine::canvasTransformOf(*door).apply({0, 0}));
+    ASSERT_FALSE(failed) << *failed;
+    const engine::Node* drag = root().getNode("nav/InvSlotDrag");
+    ASSERT_NE(drag, nullptr);
+    EXPECT_FALSE(drag->isVisible()) << "the ladle still hangs over the street";
+    EXPECT_TRUE(skipThrough(30.0)) << "input stayed locked after the drop";
+    EXPECT_TRUE(root().checkInvForObject(85));
 }
 
 TEST_F(CityPubRoom, BarAndDoorScenesThatForgetTheirCallsStillEndWithinThirtySeconds) {

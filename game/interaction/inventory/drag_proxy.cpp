@@ -179,8 +179,9 @@ void InventoryDragProxy::handItemTo(HotspotBase& hotspot) const {
 }
 
 void InventoryDragProxy::deactivate() {
-    // The item is handed over at most once per drop: a no-walk hotspot calls back in from its item use.
-    if (!handingOver_ && areasNR_ > 0) {
+    // The item is handed over at most once per drop: only while it is still carried, and not again when a
+    // no-walk hotspot calls back in from its item use.
+    if (!handingOver_ && isVisible() && areasNR_ > 0) {
         handingOver_ = true;
         Node* room = roomScript();
         const std::string target = currentClicker_.isString() && !currentClicker_.toString().empty()

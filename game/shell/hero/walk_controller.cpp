@@ -186,10 +186,12 @@ void WalkController::unhandledInput(InputEvent& event) {
 }
 
 void WalkController::checkTAP() {
-    if (!tapActive)
-        normalRelease();
-    else
+    if (tapActive) {
         stopTap();
+        // The release that ends a reveal may also drop a carried item, and the drop still has to happen.
+        if (!itemCarried()) return;
+    }
+    normalRelease();
 }
 
 void WalkController::normalRelease() {
@@ -199,6 +201,11 @@ void WalkController::normalRelease() {
 
 void WalkController::handletherelease() {
     specialUnlock = false;
+    if (!lockShown() && itemCarried()) {
+        // The release is the item's drop, not a tap on the floor: the item goes to the hotspot under it.
+        dropCarriedItem(currentEvent_);
+        return;
+    }
     if (!lockShown()) {
         Hero* h = hero();
         const RoomScript& room = currentRoomHooks(*this);
@@ -216,9 +223,7 @@ void WalkController::handletherelease() {
     }
     // The first moments of a description take no tap; an item carried out of the bar is still let go,
     // or the drag would hang over the room with input locked.
-    const InventoryDragProxy* drag = dragProxy();
-    const bool itemCarried = drag && drag->isVisible();
-    if (!unlockable || (inspectBlocker && !itemCarried)) return;
+    if (!unlockable || (inspectBlocker && !itemCarried())) return;
     unlockable = false;
     dismissWhileLocked(currentEvent_);
 }
@@ -286,11 +291,20 @@ void WalkController::dismissWhileLocked(InputEvent* event) {
         unlockable = true;  // the next release closes the inventory
     }
 
-    if (InventoryDragProxy* drag = dragProxy(); drag && drag->isVisible()) {
-        if (event) event->accept();  // the dragged item's release goes to no hotspot as a tap
-        if (InputLock* l = lock()) l->hideInvAndUnlock();
-        drag->deactivate();
-    }
+    if (itemCarried()) dropCarriedItem(event);
+}
+
+bool WalkController::itemCarried() const {
+    const InventoryDragProxy* drag = dragProxy();
+    return drag && drag->isVisible();
+}
+
+void WalkController::dropCarriedItem(InputEvent* event) {
+    // The drag proxy alone hands the item over; the hotspot under the release must not take it as a tap too.
+    if (event) event->accept();
+    // Input is free before the hand-over, so that the walk it asks for is not refused.
+    if (InputLock* l = lock(); l && l->isVisible()) l->hideInvAndUnlock();
+    if (InventoryDragProxy* drag = dragProxy()) drag->deactivate();
 }
 
 void WalkController::tutorialExit() {
@@ -467,6 +481,12 @@ void WalkController::setup_navserver(const Variant& polygon) {
 void WalkController::sendStartSignal() {
     revealList_.clear();
     if (!tree()) return;
+    // A press whose release another node took (a menu that opened under the finger) is over: no reveal
+    // starts after it, or the next release would only end that reveal.
+    if (heldPointer_ && !tree()->isPointerDown(*heldPointer_)) {
+        heldPointer_.reset();
+        return;
+    }
     for (Node* n : tree()->groupMembers(RevealMarker::kGroup)) {
         if (auto* marker = dynamic_cast<RevealMarker*>(n)) {
             marker->_start();

@@ -91,6 +91,8 @@ class WalkController : public engine::Node2D {
     void updateDirection(engine::Vec2 from, engine::Vec2 to);
     engine::Vec2 truncatedPointer() const;
     void dismissWhileLocked(engine::InputEvent* event);  // event: the release, when one is handled
+    bool itemCarried() const;
+    void dropCarriedItem(engine::InputEvent* event);
 
     engine::nav::NavigationMap map_;
     std::vector<engine::NodeRef<RevealMarker>> revealList_;
