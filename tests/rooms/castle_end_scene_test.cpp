@@ -139,7 +139,16 @@ TEST_F(CastleEndSceneRoom, EveryWayInSetsTheFinaleUp) {
         state().bossPuzzleStart = 1;
         state().BG_EndingScene_started = 0;
         if (auto* boss = root().getNodeAs<engine::Node2D>("nav/BatBossFight")) boss->show();
+        // The fight's bat flies the Grail home with the hero faded out into it, his face hidden.
+        auto* look = hero().getNodeAs<engine::Node2D>("LightNode");
+        ASSERT_NE(look, nullptr);
+        look->setModulate({0.6, 0.4, 0.9, 0.0});
+        hero().getNodeAs<engine::Node2D>("LightNode/Face")->hide();
+        hero().hideArms();
         game::CastleEndScene& room = enterEnding(from);
+        EXPECT_DOUBLE_EQ(look->modulate().a, 1.0) << "the hero arrives unseen";
+        EXPECT_TRUE(hero().getNodeAs<engine::Node2D>("LightNode/Face")->isVisible());
+        EXPECT_TRUE(hero().getNodeAs<engine::Node2D>("LightNode/Arms")->isVisible());
         EXPECT_TRUE(room.sceneProblems().empty());
         EXPECT_EQ(state().bossPuzzleStart, 0);
         EXPECT_EQ(state().BG_EndingScene_started, 1);

@@ -252,9 +252,7 @@ void CompanionBat::leaveRoom() {
     deactivate();
     _turnBack = false;
     // The hero faded out into the bat; the next room shows him in his own form.
-    Hero& hero = near_.hero();
-    if (auto* light = hero.getNodeAs<engine::Node2D>("LightNode")) light->setModulate({1.0, 1.0, 1.0, 1.0});
-    if (Node* face = hero.getNode("LightNode/Face")) face->show();
+    near_.hero().restoreOwnLook();
 }
 
 // --- orientation ---

@@ -139,7 +139,11 @@ void CastleEndScene::setUpScene() {
     state().BG_EndingScene_started = 1;
     // The room's light only adds its glow and darkens nothing, so the figures need no exemption from it.
     show(kCount, false);
+    // From the fight he arrives as the bat that flew the Grail home, faded out of his own look and with
+    // his arms put away.
+    hero().restoreOwnLook();
     enterAt("startposition", /*lookRight*/ true);
+    hero().showHead();
     say(kArrivalLine);
     hideBossFightBat();
     hero().activateCamera();

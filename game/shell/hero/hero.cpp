@@ -269,6 +269,11 @@ void Hero::showMe() {
     show();
 }
 
+void Hero::restoreOwnLook() {
+    if (auto* light = getNodeAs<engine::Node2D>("LightNode")) light->setModulate({1.0, 1.0, 1.0, 1.0});
+    if (Node* face = getNode("LightNode/Face")) face->show();
+}
+
 void Hero::hideMe() {
     hide();
 }

@@ -65,6 +65,8 @@ class Hero : public engine::Node2D {
     void _on_anim_animation_finished(const std::string& name);
     void readyPlayerOne();
     void showMe();
+    // Back in his own look after a turn into a bat, which fades his parts out and hides his face.
+    void restoreOwnLook();
     void hideMe();
     void turnCharRight();
     virtual void talking();
