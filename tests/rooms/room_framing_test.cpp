@@ -199,13 +199,14 @@ TEST_P(RoomFraming, AHotspotLabelByEitherEdgeKeepsItsWordsAMarginInsideTheWindow
     ASSERT_NE(mobile, nullptr);
     for (const double heroX : {0.0, 4096.0 * room.widthMultiplier}) {
         placeHero({heroX, 1780});
-        const engine::Transform2D roomToView = engine::canvasTransformOf(*mobile) * mobile->transform().inverse();
+        const engine::Transform2D roomToView =
+            engine::canvasTransformOf(*mobile) * mobile->transform().inverse();
         for (const double x : {10.0, view - 10.0}) {
             const engine::Vec2 touched = roomToView.inverse().apply({x, fit->viewSize().y / 2.0});
             mobile->enterMouse(key, touched, {});
             clock().run(0.05);
-            expectClearOfTheEdges(*mobile, "the phone's label at " + std::to_string(int(x)) + " on screen, the hero at " +
-                                               std::to_string(int(heroX)));
+            expectClearOfTheEdges(*mobile, "the phone's label at " + std::to_string(int(x)) +
+                                               " on screen, the hero at " + std::to_string(int(heroX)));
             mobile->removeFromSystem("test");
         }
     }
