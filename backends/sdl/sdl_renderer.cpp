@@ -335,8 +335,8 @@ TexturePtr SdlRenderer::makeTexture(SDL_Surface* surface) {
         if (!converted) return TexturePtr(SDL_CreateTextureFromSurface(renderer_, surface));
         surface = converted.get();
     }
-    TexturePtr t(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, surface->w,
-                                   surface->h));
+    TexturePtr t(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                   surface->w, surface->h));
     if (!t || SDL_UpdateTexture(t.get(), nullptr, surface->pixels, surface->pitch) != 0)
         return TexturePtr(SDL_CreateTextureFromSurface(renderer_, surface));
     SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
@@ -398,8 +398,8 @@ bool SdlRenderer::fillUniform(const Texture& t, const SDL_FRect& dest, SDL_Color
 TexturePtr SdlRenderer::readableCopy(TexturePtr target, int width, int height) {
     // The stretched pixels, read back from the target (which is current) into a streaming texture.
     SurfacePtr pixels(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
-    if (!pixels ||
-        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels->pixels, pixels->pitch) != 0)
+    if (!pixels || SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels->pixels,
+                                        pixels->pitch) != 0)
         return target;
     TexturePtr readable = makeTexture(pixels.get());
     return readable ? std::move(readable) : std::move(target);

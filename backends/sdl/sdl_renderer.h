@@ -80,8 +80,8 @@ class SdlRenderer final : public engine::Renderer {
         int width = 0;
         int height = 0;
         std::uint64_t lastUsed = 0;
-        std::uint64_t serial = 0;          // video frames
-        bool uniform = false;              // every pixel is `colour` (software renderer only)
+        std::uint64_t serial = 0;  // video frames
+        bool uniform = false;      // every pixel is `colour` (software renderer only)
         Uint32 colour = 0;
         std::vector<Stretched> stretched;  // software renderer only
     };

@@ -40,7 +40,8 @@ Uint32 combined(const Tinted& src, Uint32 d, const Tint& t) {
     Uint32 out = 0;
     for (int i = 0; i < 3; ++i) {
         const Uint32 dst = (d >> (8 * i)) & 0xFF;
-        const Uint32 v = t.add ? std::min(255u, src.channel[i] + dst) : src.channel[i] + div255((255 - a) * dst);
+        const Uint32 v =
+            t.add ? std::min(255u, src.channel[i] + dst) : src.channel[i] + div255((255 - a) * dst);
         out |= v << (8 * i);
     }
     const Uint32 dstA = d >> 24;
@@ -62,8 +63,10 @@ __m128i tintTwo(__m128i s, __m128i d, __m128i tint, __m128i alphaLane, const Tin
     s = div255(_mm_mullo_epi16(s, tint));
     // The alpha of each pixel in its four lanes, then 255 in the alpha lane: the premultiplication
     // leaves the alpha as it is.
-    const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
-    const __m128i byColour = _mm_or_si128(_mm_andnot_si128(alphaLane, a), _mm_and_si128(alphaLane, _mm_set1_epi16(255)));
+    const __m128i a =
+        _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+    const __m128i byColour =
+        _mm_or_si128(_mm_andnot_si128(alphaLane, a), _mm_and_si128(alphaLane, _mm_set1_epi16(255)));
     s = div255(_mm_mullo_epi16(s, byColour));
     __m128i out;
     if (t.add) {
@@ -78,20 +81,21 @@ __m128i tintTwo(__m128i s, __m128i d, __m128i tint, __m128i alphaLane, const Tin
 
 void tintRow(const Uint32* src, Uint32* dst, int n, const Tint& t) {
     const __m128i zero = _mm_setzero_si128();
-    const __m128i tint = _mm_set_epi16(short(t.channel[3]), short(t.channel[2]), short(t.channel[1]),
-                                       short(t.channel[0]), short(t.channel[3]), short(t.channel[2]),
-                                       short(t.channel[1]), short(t.channel[0]));
+    const __m128i tint =
+        _mm_set_epi16(short(t.channel[3]), short(t.channel[2]), short(t.channel[1]), short(t.channel[0]),
+                      short(t.channel[3]), short(t.channel[2]), short(t.channel[1]), short(t.channel[0]));
     const __m128i alphaLane = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
     const __m128i alphaBytes = _mm_set1_epi32(static_cast<int>(0xFF000000u));
     int i = 0;
     for (; i + 4 <= n; i += 4) {
         const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
         // Four clear pixels leave the destination as it is (most of a sprite's box).
-        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(s, alphaBytes), zero)) == 0xFFFF)
-            continue;
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(s, alphaBytes), zero)) == 0xFFFF) continue;
         const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
-        const __m128i lo = tintTwo(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero), tint, alphaLane, t);
-        const __m128i hi = tintTwo(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero), tint, alphaLane, t);
+        const __m128i lo =
+            tintTwo(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero), tint, alphaLane, t);
+        const __m128i hi =
+            tintTwo(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero), tint, alphaLane, t);
         _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_packus_epi16(lo, hi));
     }
     for (; i < n; ++i) dst[i] = tintOne(src[i], dst[i], t);
@@ -158,7 +162,8 @@ bool visiblePart(const SDL_Rect& wanted, const SDL_Surface& dest, const SDL_Rect
 }
 
 Tint tintFor(const SDL_Surface& dest, SDL_Color tint, SDL_BlendMode mode) {
-    return {{tint.b, tint.g, tint.r, tint.a}, mode == SDL_BLENDMODE_ADD,
+    return {{tint.b, tint.g, tint.r, tint.a},
+            mode == SDL_BLENDMODE_ADD,
             dest.format->format == SDL_PIXELFORMAT_ARGB8888};
 }
 
@@ -209,7 +214,8 @@ bool tintedCopy(const TintSource& source, const SDL_Rect& sourceRect, SDL_Surfac
     if (!source.pixels || !tintedCopyFits(dest.format->format, mode, tint)) return false;
     const SDL_Rect bounds{0, 0, source.width, source.height};
     SDL_Rect inside{};
-    if (!SDL_IntersectRect(&sourceRect, &bounds, &inside) || !SDL_RectEquals(&inside, &sourceRect)) return false;
+    if (!SDL_IntersectRect(&sourceRect, &bounds, &inside) || !SDL_RectEquals(&inside, &sourceRect))
+        return false;
     // The destination rectangle cut to the clip and the surface, and the source with it.
     SDL_Rect drawn{};
     if (!visiblePart({at.x, at.y, sourceRect.w, sourceRect.h}, dest, clip, drawn)) return true;

@@ -100,7 +100,10 @@ TEST(TintedFill, IsSdlsCopyOfAPictureOfOneColour) {
     };
     const Fill fills[] = {
         {"the fader, part way", 0xFF101010, {0, 0, 0, 140}, SDL_BLENDMODE_BLEND, SDL_PIXELFORMAT_RGB888},
-        {"a veil with its own alpha", 0x80402030, {255, 255, 255, 153}, SDL_BLENDMODE_BLEND,
+        {"a veil with its own alpha",
+         0x80402030,
+         {255, 255, 255, 153},
+         SDL_BLENDMODE_BLEND,
          SDL_PIXELFORMAT_ARGB8888},
         {"opaque black", 0xFF000000, {255, 255, 255, 255}, SDL_BLENDMODE_BLEND, SDL_PIXELFORMAT_RGB888},
         {"clear", 0x00FFFFFF, {255, 255, 255, 255}, SDL_BLENDMODE_BLEND, SDL_PIXELFORMAT_ARGB8888},
@@ -112,7 +115,8 @@ TEST(TintedFill, IsSdlsCopyOfAPictureOfOneColour) {
         const sdl::SurfacePtr dest = randomSurface(23, 13, f.destFormat, random);
         const sdl::SurfacePtr expected = copyOf(*dest);
         const SDL_Rect rect{-4, 3, 21, 30}, clip{1, 0, 22, 12};
-        const sdl::SurfacePtr one(SDL_CreateRGBSurfaceWithFormat(0, rect.w, rect.h, 32, SDL_PIXELFORMAT_ARGB8888));
+        const sdl::SurfacePtr one(
+            SDL_CreateRGBSurfaceWithFormat(0, rect.w, rect.h, 32, SDL_PIXELFORMAT_ARGB8888));
         SDL_FillRect(one.get(), nullptr, f.colour);
         SDL_SetSurfaceColorMod(one.get(), f.tint.r, f.tint.g, f.tint.b);
         SDL_SetSurfaceAlphaMod(one.get(), f.tint.a);
