@@ -131,11 +131,12 @@ bool GameSession::start(std::string& error) {
     const game::SaveFolders folders{options_.assets,
                                     options_.dataDir.empty() ? defaultDataDir() : options_.dataDir};
     const std::string os = tree_.services().platform ? tree_.services().platform->osName() : "Linux";
+    bool saveFolderOurs = true;
     root_ = game::addMainTree(tree_, *loader_, [&](game::GameRoot& root) {
         game::applyBuildSwitches(root.state());
         for (const auto& [name, on] : options_.switches) root.set(name, on);
         if (options_.mobile) root.set("Mobile", true);
-        save.attach(root, folders, os, *options_.storage);
+        saveFolderOurs = save.attach(root, folders, os, *options_.storage);
         if (options_.language) root.set("languageSelected", *options_.language);
         if (auto* fit = tree_.root().getNodeAs<game::ScreenFitNode>("controlViewport")) {
             fit->setFallbackSize(options_.windowSize);
@@ -144,6 +145,10 @@ bool GameSession::start(std::string& error) {
     });
     if (!root_) {
         error = "the main tree Scenes/GeneralSave.json could not be built (see the line above)";
+        return false;
+    }
+    if (!saveFolderOurs) {
+        error = std::string(kAlreadyRunning);
         return false;
     }
     return true;

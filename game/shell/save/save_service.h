@@ -8,6 +8,7 @@
 // the root through SaveHost.
 
 #include <filesystem>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string_view>
@@ -52,9 +53,11 @@ class SaveService {
     SaveService(GameState& state, Inventory& inventory, SaveHost& host, SaveFolders folders,
                 engine::Storage& storage);
 
-    // Start-up, before any node of the main tree is ready: the platform form from the system's name, then
-    // either the saved game is loaded or a fresh one is reset and written at once.
-    void start(std::string_view osName);
+    // Start-up, before any node of the main tree is ready: the platform form from the system's name, the
+    // save folder held for this game alone, then either the saved game is loaded or a fresh one is reset
+    // and written at once. False when another running game holds the save folder: this one then reads
+    // and writes nothing there, now or later (two games on one folder would overwrite each other's saves).
+    bool start(std::string_view osName);
 
     // Writes the inventory file and the state file, mirroring the inventory into the backup slots first;
     // then, while the root is saving, releases its input lock. "SAVE_GAME" is printed on every call.
@@ -99,6 +102,8 @@ class SaveService {
 
   private:
     bool writeOneFile(std::string_view fileName, const std::string& contents);
+    // False when another game holds `folder`; a folder that cannot be held at all is played on.
+    bool holdSaveFolder(const std::filesystem::path& folder);
     void noteSaveFailed(const std::filesystem::path& folder);
 
     GameState& state_;
@@ -106,6 +111,8 @@ class SaveService {
     SaveHost& host_;
     SaveFolders folders_;
     engine::Storage& storage_;
+    std::unique_ptr<engine::FolderHold> folderHold_;  // while this game alone saves in its folder
+    bool folderHeldElsewhere_ = false;
     bool onDesktop_ = false;
     bool savingFailed_ = false;
     // The state file last read held its inventory backup incomplete or damaged.
