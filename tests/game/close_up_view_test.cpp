@@ -311,8 +311,8 @@ TEST_P(CloseUpCornerButton, ThePictureStaysCentredWhenTheWindowIsResized) {
     tree.advance(0.5);
     const engine::Sprite* picture = zoom->picture();
     ASSERT_TRUE(picture && picture->isVisibleInTree());
-    for (const engine::Vec2 size : {engine::Vec2{1600, 739}, engine::Vec2{1900, 700}, engine::Vec2{1024, 768},
-                                    GetParam().pixels}) {
+    for (const engine::Vec2 size :
+         {engine::Vec2{1600, 739}, engine::Vec2{1900, 700}, engine::Vec2{1024, 768}, GetParam().pixels}) {
         SCOPED_TRACE(std::to_string(size.x) + " x " + std::to_string(size.y));
         fit->setFallbackSize(size);
         fit->refitToWindow();

@@ -96,7 +96,8 @@ TEST(ScreenFitNode, AResizedWindowIsFittedAsAStartAtItsSizeWouldBe) {
         EXPECT_EQ(w.wideBars->isVisible(), fresh.wideBars->isVisible());
         EXPECT_EQ(w.narrowBars->isVisible(), fresh.narrowBars->isVisible());
         EXPECT_EQ(w.camera->viewSize(), fresh.camera->viewSize());
-        EXPECT_EQ(w.centre->offset(), fresh.centre->offset()) << "the centre layer stays at the view's middle";
+        EXPECT_EQ(w.centre->offset(), fresh.centre->offset())
+            << "the centre layer stays at the view's middle";
     }
 }
 

@@ -3,8 +3,8 @@
 namespace game {
 
 const engine::ClassInfo& GuiCenter::staticClassInfo() {
-    static const engine::ClassInfo info = engine::ClassInfo::make<GuiCenter, engine::CanvasLayer>(
-        "GuiCenter", [](engine::ClassInfo& c) {
+    static const engine::ClassInfo info =
+        engine::ClassInfo::make<GuiCenter, engine::CanvasLayer>("GuiCenter", [](engine::ClassInfo& c) {
             c.property(
                 "sent_size", +[](const GuiCenter& g) { return engine::Variant(g.sentSize); },
                 +[](GuiCenter& g, engine::Variant v) { g.setSentSize(v.toVec2()); });
