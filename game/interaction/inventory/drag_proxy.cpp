@@ -77,6 +77,7 @@ void InventoryDragProxy::ready() {
 
 void InventoryDragProxy::rest() {
     exitUnder_.clear();
+    taken_ = false;
     setProcess(false);
     setPosition(kRestingPlace);
     hide();
@@ -93,6 +94,7 @@ InventoryCaption* InventoryDragProxy::caption() const {
 
 void InventoryDragProxy::activate() {
     textWith_ = false;
+    taken_ = false;
     setProcess(true);
     sprite_->setTexture("Sprites/GUI/object/" + textureValue_ + ".png");
     sprite_->setOutlineWidth(0);
@@ -199,7 +201,7 @@ std::string InventoryDragProxy::dropTarget() const {
 void InventoryDragProxy::deactivate() {
     // The item is handed over at most once per drop: only while it is still carried, and not again when a
     // no-walk hotspot calls back in from its item use.
-    if (!handingOver_ && isVisible()) {
+    if (!handingOver_ && !taken_ && isVisible()) {
         handingOver_ = true;
         Node* room = roomScript();
         const std::string target = dropTarget();

@@ -25,6 +25,8 @@ class InventoryDragProxy : public engine::Area {
 
     void activate();
     virtual void deactivate();
+    // The hotspot under the item has used it itself: the drop ends without another hand-over.
+    void itemTaken() { taken_ = true; }
     virtual void insideAreaSendData(const std::string& name, const std::string& uniqueName);
     virtual void insideAreaSendDataUniqueName(const std::string& uniqueName) {
         sentUniqueObject_ = uniqueName;
@@ -63,6 +65,7 @@ class InventoryDragProxy : public engine::Area {
     std::string outsideItemTouch_;
     std::string exitUnder_;  // the exit the item lies over, if any
     bool handingOver_ = false;
+    bool taken_ = false;  // this drop's item has been used
     engine::Sprite* sprite_ = nullptr;
 };
 
