@@ -10,7 +10,7 @@
 #include "engine/canvas/texture_button.h"
 #include "engine/core/animation.h"
 #include "engine/core/timer.h"
-#include "game/rooms/start_screen/start_screen_settings.h"
+#include "game/rooms/parts/start_screen_settings.h"
 #include "game/shell/save/save_files.h"
 #include "game/text/translations.h"
 #include "room_kit.h"
