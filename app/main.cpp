@@ -22,7 +22,7 @@
 #include "backends/sdl/sdl_paths.h"
 #include "backends/sdl/window_run.h"
 #include "engine/resources/asset_path.h"
-#include "game/rooms/start_screen/room_chooser.h"
+#include "game/rooms/parts/room_chooser.h"
 #include "game/shell/root/game_root.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "game/interaction/inventory/inventory_bar.h"
 #include "game/rooms/city/city_museum.h"
-#include "game/rooms/start_screen/room_chooser.h"
+#include "game/rooms/parts/room_chooser.h"
 #include "game/shell/music/main_music.h"
 #include "game/shell/root/home_button.h"
 #include "game/shell/state/game_state.h"
