@@ -61,7 +61,11 @@ class SettingsPanels : public roomkit::RoomKit {
         clock().tap(engine::canvasTransformOf(*button).apply(button->effectiveSize() * 0.5));
     }
 
-    std::filesystem::path stateFile() { return session().options().dataDir / game::kStateFileName; }
+    // The state file once the saves asked for so far have landed.
+    std::filesystem::path stateFile() {
+        session().waitForSaves();
+        return session().options().dataDir / game::kStateFileName;
+    }
 };
 
 struct Row {

@@ -117,6 +117,15 @@ TEST_F(SpeakerAnchors, EachLineAndMarkerStandsOverItsSpeakersHead) {
          nullptr},
         {"Victoria", "Nav_CityTheater", {}, 1, "victoria/sprite/figure/head", nullptr},
         {"Barbette", "Nav_CityTheater", {}, 2, "barbette/head", nullptr},
+        {"the sausage salesman at his wagon", "Nav_CityShop", {}, 1, "shopkeeper1/face/head", nullptr},
+        {"the tailor at her counter", "Nav_CityShop", {}, 2, "shopkeeper2/figure/head", nullptr},
+        {"the cultist at the warehouse door",
+         "Nav_CityShop",
+         {},
+         3,
+         "sprites/cultistAnim/figure/head",
+         nullptr},
+        {"the postmaster", "Nav_CityDocks", {}, 1, "postmaster/figure/head", nullptr},
     };
     for (const Pose& pose : poses) {
         SCOPED_TRACE(pose.name);
