@@ -1,7 +1,9 @@
 #include "backends/sdl/picture_cache_file.h"
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 
 #include <unistd.h>
 
@@ -11,9 +13,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr char kMagic[8] = {'V', 'I', 'M', 'B', 'L', 'E', 'P', '1'};
+constexpr char kMagic[8] = {'V', 'I', 'M', 'B', 'L', 'E', 'P', '2'};
 constexpr std::size_t kHeader = sizeof kMagic + 4;  // the magic, then width and height (16 bits each)
 constexpr int kLargestSide = 8192;
+// Each run starts with 16 bits: its kind in the top two, its length in pixels below.
+constexpr Uint32 kClear = 0, kRepeat = 1, kLiteral = 2;
+constexpr int kLongestRun = 0x3FFF;
+// Shorter stretches of one colour are cheaper as they are.
+constexpr int kShortestRepeat = 4;
 
 void put16(std::string& out, Uint32 v) {
     out.push_back(static_cast<char>(v & 0xFF));
@@ -25,28 +32,31 @@ Uint32 get16(const std::string& in, std::size_t at) {
                                                     << 8;
 }
 
-const Uint32* rowOf(const SDL_Surface& s, int y) {
-    return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s.pixels) + y * s.pitch);
+void putPixels(std::string& out, const Uint32* pixels, int count) {
+    out.append(reinterpret_cast<const char*>(pixels), static_cast<std::size_t>(count) * 4);
+}
+
+// How many pixels from `x` on have the colour of the one at `x` (at most a run's length).
+int sameFrom(const Uint32* row, int x, int width) {
+    int n = 1;
+    while (x + n < width && n < kLongestRun && row[x + n] == row[x]) ++n;
+    return n;
 }
 
 }  // namespace
 
 SurfacePtr readCachedPicture(const fs::path& file, std::string& problem) {
-    // Read straight into the picture: a start reads dozens of these, and the largest is a whole window.
-    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    std::ifstream in(file, std::ios::binary);
     if (!in) {
         problem = "cannot be read";
         return nullptr;
     }
-    const auto size = static_cast<std::size_t>(in.tellg());
-    in.seekg(0);
-    std::string header(kHeader, '\0');
-    if (size < kHeader || !in.read(header.data(), kHeader) ||
-        std::memcmp(header.data(), kMagic, sizeof kMagic) != 0) {
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (bytes.size() < kHeader || std::memcmp(bytes.data(), kMagic, sizeof kMagic) != 0) {
         problem = "is not a cached picture";
         return nullptr;
     }
-    const int w = static_cast<int>(get16(header, 8)), h = static_cast<int>(get16(header, 10));
+    const int w = static_cast<int>(get16(bytes, 8)), h = static_cast<int>(get16(bytes, 10));
     if (w <= 0 || h <= 0 || w > kLargestSide || h > kLargestSide) {
         problem = "claims a size no picture has";
         return nullptr;
@@ -57,32 +67,38 @@ SurfacePtr readCachedPicture(const fs::path& file, std::string& problem) {
         return nullptr;
     }
     std::size_t at = kHeader;
-    std::string run(4, '\0');
     for (int y = 0; y < h; ++y) {
         auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
         for (int x = 0; x < w;) {
-            if (at + 4 > size || !in.read(run.data(), 4)) {
+            if (at + 2 > bytes.size()) {
                 problem = "is cut short";
                 return nullptr;
             }
-            const int clear = static_cast<int>(get16(run, 0)), shown = static_cast<int>(get16(run, 2));
-            at += 4;
-            const std::size_t shownBytes = static_cast<std::size_t>(shown) * 4;
-            if (clear + shown == 0 || x + clear + shown > w || at + shownBytes > size) {
+            const Uint32 head = get16(bytes, at);
+            const Uint32 kind = head >> 14;
+            const int count = static_cast<int>(head & kLongestRun);
+            const std::size_t pixelBytes = kind == kRepeat    ? 4
+                                           : kind == kLiteral ? std::size_t(count) * 4
+                                                              : 0;
+            at += 2;
+            if (count == 0 || kind > kLiteral || x + count > w || at + pixelBytes > bytes.size()) {
                 problem = "is cut short or garbled";
                 return nullptr;
             }
-            std::memset(row + x, 0, static_cast<std::size_t>(clear) * 4);
-            if (!in.read(reinterpret_cast<char*>(row + x + clear),
-                         static_cast<std::streamsize>(shownBytes))) {
-                problem = "is cut short";
-                return nullptr;
+            if (kind == kClear) {
+                std::fill_n(row + x, count, 0u);
+            } else if (kind == kRepeat) {
+                Uint32 colour = 0;
+                std::memcpy(&colour, bytes.data() + at, 4);
+                std::fill_n(row + x, count, colour);
+            } else {
+                std::memcpy(row + x, bytes.data() + at, pixelBytes);
             }
-            at += shownBytes;
-            x += clear + shown;
+            at += pixelBytes;
+            x += count;
         }
     }
-    if (at != size) {
+    if (at != bytes.size()) {
         problem = "has more than its pixels";
         return nullptr;
     }
@@ -97,16 +113,30 @@ bool writeCachedPicture(const fs::path& file, const SDL_Surface& pixels) {
     put16(out, static_cast<Uint32>(pixels.w));
     put16(out, static_cast<Uint32>(pixels.h));
     for (int y = 0; y < pixels.h; ++y) {
-        const Uint32* row = rowOf(pixels, y);
-        for (int x = 0; x < pixels.w;) {
-            int clear = 0, shown = 0;
-            while (x + clear < pixels.w && row[x + clear] == 0) ++clear;
-            while (x + clear + shown < pixels.w && row[x + clear + shown] != 0) ++shown;
-            put16(out, static_cast<Uint32>(clear));
-            put16(out, static_cast<Uint32>(shown));
-            out.append(reinterpret_cast<const char*>(row + x + clear), static_cast<std::size_t>(shown) * 4);
-            x += clear + shown;
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels.pixels) + y * pixels.pitch);
+        int literalFrom = 0, x = 0;
+        const auto flushLiterals = [&] {
+            for (int from = literalFrom; from < x;) {
+                const int n = std::min(kLongestRun, x - from);
+                put16(out, kLiteral << 14 | static_cast<Uint32>(n));
+                putPixels(out, row + from, n);
+                from += n;
+            }
+        };
+        while (x < pixels.w) {
+            const int same = sameFrom(row, x, pixels.w);
+            if (same >= kShortestRepeat || row[x] == 0) {
+                flushLiterals();
+                put16(out, (row[x] == 0 ? kClear : kRepeat) << 14 | static_cast<Uint32>(same));
+                if (row[x] != 0) putPixels(out, row + x, 1);
+                x += same;
+                literalFrom = x;
+            } else {
+                x += same;
+            }
         }
+        flushLiterals();
     }
     // The cache is shared by every copy of the game that runs (and by screenshot runs): the temporary
     // name is this process's and thread's alone, since thread numbers repeat from process to process.

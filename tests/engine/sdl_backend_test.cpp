@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -268,6 +269,37 @@ TEST_F(Offscreen, ACachedPictureOfTheWrongSizeIsRasterisedAgain) {
     ASSERT_NE(pixels, nullptr);
     EXPECT_NEAR(pixels->w, 40, 1);
     EXPECT_NEAR(pixels->h, 40, 1);
+}
+
+TEST(PictureCacheFile, GivesBackEveryPixelItWasGiven) {
+    // Clear stretches, flat colour and noise, as pictures have them, in rows as wide as any.
+    const int w = 8192, h = 5;
+    sdl::SurfacePtr picture(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+    Uint32 noise = 12345;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            noise = noise * 1103515245u + 12345u;
+            const int band = (x / 7 + y) % 4;
+            static_cast<Uint32*>(picture->pixels)[y * picture->pitch / 4 + x] =
+                band == 0   ? 0u
+                : band == 1 ? 0xFF203040u
+                : band == 2 ? noise
+                            : (noise & 0xFFFF) | 0x80000000u;
+        }
+    const fs::path file = fs::temp_directory_path() / ("vimble-cache-file-" + std::to_string(::getpid()));
+    ASSERT_TRUE(sdl::writeCachedPicture(file, *picture));
+    std::string problem;
+    const sdl::SurfacePtr back = sdl::readCachedPicture(file, problem);
+    fs::remove(file);
+    ASSERT_NE(back, nullptr) << problem;
+    ASSERT_EQ(back->w, w);
+    ASSERT_EQ(back->h, h);
+    for (int y = 0; y < h; ++y)
+        ASSERT_EQ(
+            std::memcmp(static_cast<const Uint8*>(back->pixels) + y * back->pitch,
+                        static_cast<const Uint8*>(picture->pixels) + y * picture->pitch, std::size_t(w) * 4),
+            0)
+            << "row " << y;
 }
 
 // The cache keeps pictures in a file of its own; one that is not sound is never shown as it is, and a
