@@ -146,6 +146,14 @@ void SdlRenderer::setRasterScale(double pixelsPerUnit) {
     // A resize re-rasterises at the new scale; PNGs keep theirs, SVGs are made anew on demand.
     images_cache_.clear();
     texts_.clear();
+    // Pictures asked for ahead (by a room set up before the window's first fit) are drawn at the new
+    // size instead; those of the old size would only wait to be let go.
+    std::vector<Preparing> asked = std::move(preparing_);
+    preparing_.clear();
+    for (const Preparing& p : asked) {
+        queue_.drop(p.key);
+        prepareImage(p.path, p.scale);
+    }
 }
 
 void SdlRenderer::beginFrame() {
@@ -324,7 +332,7 @@ void SdlRenderer::prepareImage(const std::string& path, double scale) {
     if (images_cache_.contains(r.key) || queue_.isKnown(r.key)) return;
     const ImageRaster* raster = &raster_;
     queue_.submit(r.key, [raster, r] { return raster->load(r.file, r.width, r.height); });
-    preparing_.push_back({r.key, file->svg});
+    preparing_.push_back({r.key, file->svg, path, scale});
 }
 
 SdlRenderer::Texture SdlRenderer::textureFrom(const SurfacePtr& surface) {

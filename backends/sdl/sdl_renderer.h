@@ -130,6 +130,8 @@ class SdlRenderer final : public engine::Renderer {
     struct Preparing {
         std::string key;
         bool svg = false;
+        std::string path;  // what was asked for, to ask again at another raster scale
+        double scale = 1.0;
     };
     std::vector<Preparing> preparing_;  // drawn ahead, no texture yet
     double rasterScale_ = 1.0;
