@@ -106,6 +106,11 @@ bool GameSession::loadScene(const std::string& scenePath, std::string& error) {
 
 GameSession::~GameSession() = default;
 
+void GameSession::waitForSaves() {
+    if (auto* save = tree_.root().getNodeAs<game::SaveNode>("Save"); save && save->service())
+        save->service()->waitForWrites();
+}
+
 namespace {
 
 // The per-user data folder when none is given: $XDG_DATA_HOME/vimble or ~/.local/share/vimble.
@@ -135,7 +140,8 @@ bool GameSession::start(std::string& error) {
         game::applyBuildSwitches(root.state());
         for (const auto& [name, on] : options_.switches) root.set(name, on);
         if (options_.mobile) root.set("Mobile", true);
-        save.attach(root, folders, os, *options_.storage);
+        // A save never waits for the disk in a step: its files are written behind the game.
+        save.attach(root, folders, os, *options_.storage, game::SaveWriting::InBackground);
         if (options_.language) root.set("languageSelected", *options_.language);
         if (auto* fit = tree_.root().getNodeAs<game::ScreenFitNode>("controlViewport")) {
             fit->setFallbackSize(options_.windowSize);

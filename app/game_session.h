@@ -64,6 +64,9 @@ class GameSession : public engine::HostedGame {
     // The room (and which entry of it), the lock, the line on screen and the story's numbers.
     engine::FrameMarks frameMarks() override;
     game::GameRoot* root() const { return root_; }
+    // Returns once every save the game asked for stands in the data folder: for whatever reads the files
+    // while the game runs (the saves are written behind it).
+    void waitForSaves();
     // Where the session reads its scene files.
     const engine::SceneLoader& scenes() const { return *loader_; }
     const SessionOptions& options() const { return options_; }

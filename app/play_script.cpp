@@ -929,6 +929,9 @@ PlayResult runPlayScript(const SessionOptions& options, const std::vector<PlayLi
         return result;
     }
     for (const PlayLine& line : lines) {
+        // The saves of the lines before have landed: what watches them (--keep-saves) labels each with
+        // the line that wrote it.
+        runner.current->waitForSaves();
         if (lineStarts) lineStarts(line);
         if (!runner.run(line) || !runner.strictFault()) {
             result.ok = false;

@@ -100,6 +100,7 @@ SoakFigures runSoak(const SessionOptions& options, const fs::path& checkpoints, 
         const int legActions = int(std::min<long long>(kSoakLegActions, actions - figures.actions));
         const MonkeyResult run = runMonkey(session, legActions, seed + std::uint64_t(figures.legs),
                                            {kSoakLongestLock, /*useItems=*/true});
+        session.waitForSaves();  // every save of the leg checked before the leg is judged
         ++figures.legs;
         figures.actions += run.actions;
         figures.rooms.insert(run.rooms.begin(), run.rooms.end());

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <tuple>
 
 #include "engine/core/math.h"
 
@@ -30,22 +31,34 @@ std::optional<Vec2> scaleProp(const json& desc) {
     return Vec2{std::fabs((*scale)[0].get<double>()), std::fabs((*scale)[1].get<double>())};
 }
 
+bool hiddenByProps(const json& desc) {
+    if (!desc.is_object()) return false;
+    const auto props = desc.find("props");
+    if (props == desc.end() || !props->is_object()) return false;
+    const auto visible = props->find("visible");
+    return visible != props->end() && visible->is_boolean() && !visible->get<bool>();
+}
+
 class PictureWalk {
   public:
     PictureWalk(const ParsedScene& scene, std::vector<ScenePicture>& out) : scene_(scene), out_(out) {}
 
-    void scene(const json& root) { node(root, ownScale(root, 0), 0); }
+    void scene(const json& root) { node(root, ownScale(root, 0), !hiddenByProps(root), 0); }
 
   private:
-    // `desc` is drawn at `scale` (its own scale included).
-    void node(const json& desc, Vec2 scale, int instanceDepth) {
+    // `desc` is drawn at `scale` (its own scale included); `shown`: it and its parents are visible.
+    void node(const json& desc, Vec2 scale, bool shown, int instanceDepth) {
         if (!desc.is_object()) return;
-        for (const auto& [key, value] : desc.items())
-            if (key != "children" && key != "instance") named(value, scale);
+        for (const auto& [key, value] : desc.items()) {
+            // A picture of the node's own properties shows with it; one in its animations only later.
+            if (key != "children" && key != "instance") named(value, scale, shown && key == "props");
+        }
         if (const auto children = desc.find("children"); children != desc.end() && children->is_array())
             for (const json& child : *children)
-                node(child, scale * ownScale(child, instanceDepth), instanceDepth);
-        if (const json* inner = instanced(desc, instanceDepth)) node(*inner, scale, instanceDepth + 1);
+                node(child, scale * ownScale(child, instanceDepth), shown && !hiddenByProps(child),
+                     instanceDepth);
+        if (const json* inner = instanced(desc, instanceDepth))
+            node(*inner, scale, shown && !hiddenByProps(*inner), instanceDepth + 1);
     }
 
     // An instance takes the scale of its own description, else that of the scene it instances.
@@ -64,13 +77,13 @@ class PictureWalk {
     }
 
     // Every picture named in a node's own description (its properties, its animations' keys).
-    void named(const json& value, Vec2 scale) {
+    void named(const json& value, Vec2 scale, bool shown) {
         if (value.is_object()) {
-            for (const auto& [key, inner] : value.items()) named(inner, scale);
+            for (const auto& [key, inner] : value.items()) named(inner, scale, shown);
         } else if (value.is_array()) {
-            for (const json& inner : value) named(inner, scale);
+            for (const json& inner : value) named(inner, scale, shown);
         } else if (value.is_string() && namesPicture(value.get_ref<const std::string&>())) {
-            out_.push_back({value.get<std::string>(), std::min(scale.x, scale.y)});
+            out_.push_back({value.get<std::string>(), std::min(scale.x, scale.y), shown});
         }
     }
 
@@ -84,8 +97,16 @@ std::vector<ScenePicture> picturesOf(const ParsedScene& scene) {
     std::vector<ScenePicture> out;
     if (const auto root = scene.documents.find(scene.path); root != scene.documents.end())
         PictureWalk(scene, out).scene(root->second);
-    std::sort(out.begin(), out.end());
-    out.erase(std::unique(out.begin(), out.end()), out.end());
+    // Each picture and size once (shown, if it is anywhere), then those shown at once first.
+    std::sort(out.begin(), out.end(), [](const ScenePicture& a, const ScenePicture& b) {
+        return std::tie(a.path, a.scale, b.shown) < std::tie(b.path, b.scale, a.shown);
+    });
+    out.erase(std::unique(out.begin(), out.end(),
+                          [](const ScenePicture& a, const ScenePicture& b) {
+                              return a.path == b.path && a.scale == b.scale;
+                          }),
+              out.end());
+    std::stable_partition(out.begin(), out.end(), [](const ScenePicture& p) { return p.shown; });
     return out;
 }
 

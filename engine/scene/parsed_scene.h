@@ -15,7 +15,8 @@ namespace engine {
 struct ScenePicture {
     std::string path;
     double scale = 1.0;
-    auto operator<=>(const ScenePicture&) const = default;
+    // Drawn as the scene stands (a visible node's own picture), not only once shown or animated.
+    bool shown = false;
 };
 
 struct ParsedScene {
@@ -23,11 +24,11 @@ struct ParsedScene {
     // Each file's document, or why it cannot be loaded, by its path relative to the asset root.
     std::map<std::string, nlohmann::json, std::less<>> documents;
     std::map<std::string, std::string, std::less<>> problems;
-    std::vector<ScenePicture> pictures;  // sorted, each once
+    std::vector<ScenePicture> pictures;  // those shown at once first, each picture and size once
 };
 
-// The pictures the parsed files name, each at the scale of the node that names it; a file that cannot
-// be loaded names none.
+// The pictures the parsed files name, each at the scale of the node that names it, those shown at once
+// first (so that they are drawn ahead first); a file that cannot be loaded names none.
 std::vector<ScenePicture> picturesOf(const ParsedScene& scene);
 
 // The scene files that `doc` instances, anywhere in it.

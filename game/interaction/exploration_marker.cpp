@@ -1,5 +1,6 @@
 #include "game/interaction/exploration_marker.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -9,6 +10,7 @@
 #include "engine/core/animation.h"
 #include "engine/core/scene_tree.h"
 #include "engine/core/utf8.h"
+#include "game/interaction/line_in_view.h"
 #include "game/shell/root/room_calls.h"
 #include "game/shell/root/tree_paths.h"
 #include "game/text/hotspot_display_names.h"
@@ -219,8 +221,14 @@ void ExplorationMarker::placeFor(Vec2 pointed, bool rightSide, bool flip) {
     }
     const double raise = flipped ? LabelLayout::kFlippedRaise : LabelLayout::kRaise;
     setPosition(pointed + Vec2{localXOffset, -raise});
-    if (engine::Label* text = textLabel())
-        text->setPosition({text->position().x, flipped ? LabelLayout::kFlippedTextY : LabelLayout::kTextY});
+    if (engine::Label* text = textLabel()) {
+        // Centred over the pointed place unless that would bring the words to the window's edge: then
+        // only the text moves in, and the line still leads to the pointed place.
+        const double box = text->size().x;
+        const double drawn = std::min(box, text->layout().width) + 2.0 * text->outlineSize();
+        const double shift = shiftIntoView(*this, -drawn / 2.0, drawn);
+        text->setPosition({-box / 2.0 + shift, flipped ? LabelLayout::kFlippedTextY : LabelLayout::kTextY});
+    }
     if (engine::Sprite* l = line()) {
         // Halfway between the text and the pointed place, leaning towards the pointed place.
         const double tilt =

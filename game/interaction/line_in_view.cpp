@@ -18,16 +18,19 @@ double visibleCanvasWidth(const engine::Node2D& frame) {
 
 }  // namespace
 
+double shiftIntoView(const engine::Node2D& node, double left, double width) {
+    const engine::Transform2D toCanvas = engine::canvasTransformOf(node);
+    const double canvasPerUnit = toCanvas.xAxis.x;  // the camera's zoom and any scale above the node
+    if (canvasPerUnit <= 0.0) return 0.0;
+    const double from = toCanvas.apply({left, 0.0}).x;
+    const double kept = keepSpanInside(from, width * canvasPerUnit, kTextScreenMargin,
+                                       visibleCanvasWidth(node) - kTextScreenMargin);
+    return (kept - from) / canvasPerUnit;
+}
+
 void holdLineInView(engine::Node2D& frame, double labelX, double labelWidth) {
-    constexpr double kScreenMargin = 60.0;
-    const engine::Transform2D toCanvas = engine::canvasTransformOf(frame);
-    const double canvasPerUnit = toCanvas.xAxis.x;  // the camera's zoom and any scale above the frame
-    if (canvasPerUnit <= 0.0) return;
-    const double left = toCanvas.apply({labelX, 0.0}).x;
-    const double width = labelWidth * canvasPerUnit;
-    const double kept = keepSpanInside(left, width, kScreenMargin, visibleCanvasWidth(frame) - kScreenMargin);
-    if (kept != left)
-        frame.setGlobalPosition(frame.globalPosition() + engine::Vec2{(kept - left) / canvasPerUnit, 0.0});
+    const double shift = shiftIntoView(frame, labelX, labelWidth);
+    if (shift != 0.0) frame.setGlobalPosition(frame.globalPosition() + engine::Vec2{shift, 0.0});
 }
 
 }  // namespace game

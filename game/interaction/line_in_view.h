@@ -1,12 +1,21 @@
 #pragma once
-// A spoken or inspect line must be read whole: near an edge of the window it is pulled back inside the
-// visible part of the canvas, whichever side it would run off.
+// Text on screen must be read whole: a spoken or inspect line, or a hotspot's label, near an edge of the
+// window is pulled back inside the visible part of the canvas, a margin from whichever edge it would
+// touch.
 
 namespace engine {
 class Node2D;
 }
 
 namespace game {
+
+// How far from the window's left and right edges text keeps, in canvas units.
+inline constexpr double kTextScreenMargin = 60.0;
+
+// How far to move a span of `node`, `left` from its origin in its own units and `width` wide, sideways
+// so that it stands inside the window a margin from its edges (0 when it does already), in the same
+// units.
+double shiftIntoView(const engine::Node2D& node, double left, double width);
 
 // Moves `frame` sideways so that its label, `labelX` from the frame's origin in the frame's own units and
 // `labelWidth` wide, stands inside the window.

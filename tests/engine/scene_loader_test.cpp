@@ -122,15 +122,20 @@ TEST(SceneLoader, AParsedSceneNamesEachPictureAtTheScaleItIsDrawnAt) {
     Loader l;
     const auto parsed = l.loader.parse("scaled_pictures.json");
     const std::vector<ScenePicture> expected{
-        {"Sprites/frame.png", 2.0},                             // an animation's frame, at its player's scale
-        {"Sprites/glow.png", 2.0},  {"Sprites/glow.png", 2.4},  // the smaller axis of 2 x (1.2, 1.6)
-        {"Sprites/tail.svg", 1.0},  // the instance's own scale (0.5) replaces its scene's (3)
-        {"Sprites/tail.svg", 6.0},
+        // Shown as the scene stands, first.
+        {"Sprites/glow.png", 2.0, true},
+        {"Sprites/glow.png", 2.4, true},  // the smaller axis of 2 x (1.2, 1.6)
+        {"Sprites/tail.svg", 1.0, true},  // the instance's own scale (0.5) replaces its scene's (3)
+        {"Sprites/tail.svg", 6.0, true},
+        // An animation's frame, at its player's scale; a hidden node's picture.
+        {"Sprites/frame.png", 2.0, false},
+        {"Sprites/hidden.png", 2.0, false},
     };
     ASSERT_EQ(parsed->pictures.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
-        EXPECT_EQ(parsed->pictures[i].path, expected[i].path);
+        EXPECT_EQ(parsed->pictures[i].path, expected[i].path) << i;
         EXPECT_NEAR(parsed->pictures[i].scale, expected[i].scale, 1e-9) << expected[i].path;
+        EXPECT_EQ(parsed->pictures[i].shown, expected[i].shown) << expected[i].path;
     }
     EXPECT_TRUE(parsed->documents.contains("scaled_part.json"));
     EXPECT_TRUE(l.loader.parse("no_such_file.json")->pictures.empty());

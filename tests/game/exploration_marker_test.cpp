@@ -70,6 +70,7 @@ TEST(HotspotLabelMarker, TextAndWidthByTheLengthOfTheWords) {
         SCOPED_TRACE(c.key);
         LabelWorld w;
         w.root->state["languageSelected"] = c.language;
+        w.pointAt({0, 200});  // clear of the window's edges, which would move the text in
         w.desktop->enterMouse(c.key, {860, 949}, {});
         EXPECT_EQ(w.desktop->displayText, c.text);
         const engine::Label* text = w.desktop->textLabel();

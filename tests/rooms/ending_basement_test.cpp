@@ -6,8 +6,8 @@
 
 #include "engine/core/random.h"
 #include "engine/core/scene_tree.h"
-#include "game/rooms/endings/basement_maze.h"
 #include "game/rooms/endings/ending_basement.h"
+#include "game/rooms/parts/basement_maze.h"
 #include "game/shell/hero/walk_controller.h"
 #include "room_kit.h"
 

@@ -11,8 +11,8 @@
 
 #include "game/interaction/bat/boss_fight_bat.h"
 #include "game/interaction/topic_menu/topic_menu.h"
-#include "game/rooms/endings/boss_fight_rules.h"
 #include "game/rooms/endings/ending_boss_fight.h"
+#include "game/rooms/parts/boss_fight_rules.h"
 #include "game/shell/root/home_button.h"
 #include "game/shell/state/game_state.h"
 

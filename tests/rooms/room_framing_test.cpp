@@ -1,6 +1,7 @@
 // What the camera shows of every built room at the window shapes players have (16:9, 4:3, 21:9): the
 // hero stands whole on screen wherever the floor takes him, and from every place the hero enters a room,
-// every exit is on screen or its marker shows on screen when the player holds the pointer down.
+// every exit is on screen or its marker shows on screen when the player holds the pointer down; a
+// hotspot's label by either edge keeps its words a margin inside the window.
 
 #include "room_kit.h"
 
@@ -10,8 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/canvas/label.h"
 #include "engine/canvas/sprite.h"
 #include "engine/nav/nav_region.h"
+#include "game/interaction/exploration_marker.h"
 #include "game/interaction/reveal_marker.h"
 #include "game/rooms/kit/room_stand_in.h"
 #include "game/shell/screen/screen_fit_node.h"
@@ -153,6 +156,58 @@ TEST_P(RoomFraming, EveryExitIsOnScreenOrRevealedFromWhereTheHeroEnters) {
             }
             clock().release(onHero);
             clock().run(0.1);
+        }
+    }
+}
+
+// The words of a hotspot label as drawn (centred in the text's box, with their outline), in the view's
+// units.
+engine::Rect wordsOnScreen(const game::ExplorationMarker& label) {
+    const engine::Label& text = *label.textLabel();
+    const double drawn = text.layout().width + 2.0 * text.outlineSize();
+    const engine::Transform2D t = engine::canvasTransformOf(text);
+    const engine::Vec2 left = t.apply({(text.size().x - drawn) / 2.0, 0.0});
+    return {left, {t.apply({(text.size().x + drawn) / 2.0, 0.0}).x - left.x, 0.0}};
+}
+
+TEST_P(RoomFraming, AHotspotLabelByEitherEdgeKeepsItsWordsAMarginInsideTheWindow) {
+    constexpr double kMargin = 60.0;
+    // The basement's passages have the longest English label of the rooms.
+    const std::string key = "BG_EndingBasement_Mysterious_Passageway0";
+    game::RoomFrame& room = enter("Nav_EndingBasement");
+    const auto* fit = root().tree()->root().getNodeAs<game::ScreenFitNode>("controlViewport");
+    ASSERT_NE(fit, nullptr);
+    const double view = fit->viewSize().x;
+    auto expectClearOfTheEdges = [&](const game::ExplorationMarker& label, const std::string& what) {
+        ASSERT_TRUE(label.textLabel()->isVisible()) << what;
+        const engine::Rect words = wordsOnScreen(label);
+        EXPECT_GE(words.position.x, kMargin - 0.5) << what << " runs to the left edge";
+        EXPECT_LE(words.end().x, view - kMargin + 0.5) << what << " runs to the right edge";
+    };
+    auto* desktop = root().getNodeAs<game::ExplorationMarker>("GUI_Center/ExplorationMarker");
+    ASSERT_NE(desktop, nullptr);
+    for (const double x : {10.0, view / 2.0, view - 10.0}) {
+        clock().motion({x, fit->viewSize().y / 2.0});
+        clock().run(0.05);
+        desktop->enterMouse(key, {760, 930}, {});
+        clock().run(0.05);
+        expectClearOfTheEdges(*desktop, "the desktop label at " + std::to_string(int(x)));
+        desktop->removeFromSystem("test");
+    }
+    // The phone's label stands in the room, at the touched place, the camera at either end.
+    auto* mobile = root().getNodeAs<game::ExplorationMarker>("nav/ExplorationMarkerMobile");
+    ASSERT_NE(mobile, nullptr);
+    for (const double heroX : {0.0, 4096.0 * room.widthMultiplier}) {
+        placeHero({heroX, 1780});
+        const engine::Transform2D roomToView =
+            engine::canvasTransformOf(*mobile) * mobile->transform().inverse();
+        for (const double x : {10.0, view - 10.0}) {
+            const engine::Vec2 touched = roomToView.inverse().apply({x, fit->viewSize().y / 2.0});
+            mobile->enterMouse(key, touched, {});
+            clock().run(0.05);
+            expectClearOfTheEdges(*mobile, "the phone's label at " + std::to_string(int(x)) +
+                                               " on screen, the hero at " + std::to_string(int(heroX)));
+            mobile->removeFromSystem("test");
         }
     }
 }

@@ -10,7 +10,7 @@
 #include "engine/canvas/texture_button.h"
 #include "engine/core/animation.h"
 #include "engine/core/timer.h"
-#include "game/rooms/start_screen/start_screen_settings.h"
+#include "game/rooms/parts/start_screen_settings.h"
 #include "game/shell/save/save_files.h"
 #include "game/text/translations.h"
 #include "room_kit.h"
@@ -61,7 +61,11 @@ class SettingsPanels : public roomkit::RoomKit {
         clock().tap(engine::canvasTransformOf(*button).apply(button->effectiveSize() * 0.5));
     }
 
-    std::filesystem::path stateFile() { return session().options().dataDir / game::kStateFileName; }
+    // The state file once the saves asked for so far have landed.
+    std::filesystem::path stateFile() {
+        session().waitForSaves();
+        return session().options().dataDir / game::kStateFileName;
+    }
 };
 
 struct Row {

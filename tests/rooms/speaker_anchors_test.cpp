@@ -102,6 +102,15 @@ TEST_F(SpeakerAnchors, EachLineAndMarkerStandsOverItsSpeakersHead) {
         {"the cultist who calls out", "Nav_Tutorial", {}, 2, "Cultists/CultistSearch/head", nullptr},
         {"Franco at the grail door", "Nav_CastleGraalDoor", {}, 1, "FrancoContainer", nullptr},
         {"the statue", "Nav_CastleHallway", {}, 1, "SpriteStatue/head", nullptr},
+        {"the sausage salesman at his wagon", "Nav_CityShop", {}, 1, "shopkeeper1/face/head", nullptr},
+        {"the tailor at her counter", "Nav_CityShop", {}, 2, "shopkeeper2/figure/head", nullptr},
+        {"the cultist at the warehouse door",
+         "Nav_CityShop",
+         {},
+         3,
+         "sprites/cultistAnim/figure/head",
+         nullptr},
+        {"the postmaster", "Nav_CityDocks", {}, 1, "postmaster/figure/head", nullptr},
     };
     constexpr long long kGone = 10;
     for (const Pose& pose : poses) {

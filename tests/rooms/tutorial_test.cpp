@@ -151,6 +151,7 @@ TEST_F(TutorialRoom, ClosingFrancosFirstMenuWithoutAChoiceEndsTheOpeningInTheSav
     game::RoomFrame& room = enter("Nav_Tutorial", "Nav_CastleBedroom");
     ASSERT_TRUE(waitUnlocked());
     const auto savedStart = [&] {
+        session().waitForSaves();
         std::ifstream file(session().options().dataDir / game::kStateFileName);
         const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
         game::GameState saved;

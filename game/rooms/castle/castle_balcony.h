@@ -8,9 +8,9 @@
 #include <array>
 #include <string>
 
-#include "game/rooms/castle/castle_balcony_bowls.h"
 #include "game/rooms/kit/join.h"
 #include "game/rooms/kit/room_frame.h"
+#include "game/rooms/parts/castle_balcony_bowls.h"
 
 namespace game {
 

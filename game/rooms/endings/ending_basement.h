@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "game/rooms/endings/basement_maze.h"
 #include "game/rooms/kit/room_frame.h"
+#include "game/rooms/parts/basement_maze.h"
 
 namespace game {
 

@@ -11,8 +11,8 @@
 #include <optional>
 #include <string>
 
-#include "game/rooms/endings/boss_fight_rules.h"
 #include "game/rooms/kit/room_frame.h"
+#include "game/rooms/parts/boss_fight_rules.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/rooms/castle/castle_balcony_bowls.h"
+#include "game/rooms/parts/castle_balcony_bowls.h"
 
 namespace game {
 

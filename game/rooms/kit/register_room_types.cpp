@@ -21,8 +21,8 @@
 #include "game/rooms/kit/room_frame.h"
 #include "game/rooms/kit/room_stand_in.h"
 #include "game/rooms/kit/test_hall.h"
+#include "game/rooms/parts/start_screen_settings.h"
 #include "game/rooms/start_screen/start_screen.h"
-#include "game/rooms/start_screen/start_screen_settings.h"
 
 namespace game {
 

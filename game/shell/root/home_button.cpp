@@ -11,6 +11,7 @@
 #include "game/shell/root/hint_button.h"
 #include "game/shell/root/room_calls.h"
 #include "game/shell/root/tree_paths.h"
+#include "game/shell/save/save_node.h"
 #include "game/shell/state/game_state.h"
 
 namespace game {
@@ -59,6 +60,10 @@ void HomeButton::pressed() {
 
 void HomeButton::homeButtonChanges() {
     GameRoot& root = near_.root();
+    // The game's saves stand on disk before the start screen comes: whatever the player does there
+    // (quits, or leaves the app in the background) finds the last save whole.
+    if (auto* save = root.getNodeAs<SaveNode>(std::string(kSavePath)); save && save->service())
+        save->service()->waitForWrites();
     near_.hero().stopEverythingHomeButton();
     endWhatRunsForTheRoom();
     auto* bar = root.getNodeAs<InventoryBar>(kInventoryBarPath);

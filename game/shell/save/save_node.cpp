@@ -29,11 +29,11 @@ const ClassInfo& SaveNode::staticClassInfo() {
 SaveNode::~SaveNode() = default;
 
 void SaveNode::attach(GameRoot& root, SaveFolders folders, const std::string& osName,
-                      engine::Storage& storage) {
+                      engine::Storage& storage, SaveWriting writing) {
     root_ = engine::NodeRef<GameRoot>(&root);
     SaveHost& host = *this;
-    service_ =
-        std::make_unique<SaveService>(root.state(), root.inventory(), host, std::move(folders), storage);
+    service_ = std::make_unique<SaveService>(root.state(), root.inventory(), host, std::move(folders),
+                                             storage, writing);
     service_->start(osName);
     setProcessUnhandledInput(true);
     keptAsideNoticeDue_ = service_->keptFileAside();
@@ -42,11 +42,19 @@ void SaveNode::attach(GameRoot& root, SaveFolders folders, const std::string& os
 
 void SaveNode::save_game() {
     ++savesAsked_;
-    if (service_) service_->save_game();
+    if (!service_) return;
+    service_->save_game();
+    watchWrites();
 }
 
 void SaveNode::reset_game() {
-    if (service_) service_->reset_game();
+    if (!service_) return;
+    service_->reset_game();
+    watchWrites();
+}
+
+void SaveNode::watchWrites() {
+    if (service_->writing()) setProcess(true);
 }
 
 bool SaveNode::isMobile() const {
@@ -106,12 +114,16 @@ void SaveNode::showKeptAsideNoticeWhenShown() {
 }
 
 void SaveNode::process(double dt) {
+    // Asked before the failures are taken: a write that ends between the two is told now, not lost.
+    const bool writing = service_ && service_->writing();
+    if (service_) service_->reportFailedWrites();
     if (keptAsideNoticeDue_) {
         showKeptAsideNoticeWhenShown();
         if (keptAsideNoticeDue_) return;
     }
     noticeLeft_ -= dt;
     if (noticeLeft_ > 0.0) return;
+    if (writing) return;
     setProcess(false);
     if (engine::Node* root = root_.get()) {
         if (engine::Node* notice = root->getNode(kSavingFailedNoticePath)) notice->hide();

@@ -22,7 +22,8 @@ class SaveNode : public engine::Node, private SaveHost {
 
     // Binds the service to the root's record and runs its start-up (load or fresh files).
     // Runs before any node of the main tree is ready.
-    void attach(GameRoot& root, SaveFolders folders, const std::string& osName, engine::Storage& storage);
+    void attach(GameRoot& root, SaveFolders folders, const std::string& osName, engine::Storage& storage,
+                SaveWriting writing = SaveWriting::InPlace);
 
     // Virtual for the tests' stand-ins, which count the saves and write no files.
     virtual void save_game();
@@ -50,6 +51,8 @@ class SaveNode : public engine::Node, private SaveHost {
     void showNotice(std::string_view text);
     // The notice of a damaged save set aside at start, once the menu is on screen.
     void showKeptAsideNoticeWhenShown();
+    // Steps are watched while a save is being written, so that a failure there is told.
+    void watchWrites();
 
     engine::NodeRef<GameRoot> root_;
     std::unique_ptr<SaveService> service_;

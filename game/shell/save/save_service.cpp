@@ -61,8 +61,29 @@ void logSkipped(const std::filesystem::path& file, std::string_view what, const 
 }  // namespace
 
 SaveService::SaveService(GameState& state, Inventory& inventory, SaveHost& host, SaveFolders folders,
-                         engine::Storage& storage)
-    : state_(state), inventory_(inventory), host_(host), folders_(std::move(folders)), storage_(storage) {}
+                         engine::Storage& storage, SaveWriting writing)
+    : state_(state),
+      inventory_(inventory),
+      host_(host),
+      folders_(std::move(folders)),
+      storage_(storage),
+      writes_(storage, writing == SaveWriting::InBackground) {}
+
+SaveService::~SaveService() {
+    writes_.waitUntilWritten();
+    // The game is going: the player can no longer be told, but the log still says what was lost.
+    for (const auto& folder : writes_.takeFailures())
+        engine::logError("the game was not saved; the last save stays in " + folder.string());
+}
+
+void SaveService::waitForWrites() {
+    writes_.waitUntilWritten();
+    reportFailedWrites();
+}
+
+void SaveService::reportFailedWrites() {
+    for (const auto& folder : writes_.takeFailures()) noteSaveFailed(folder);
+}
 
 std::optional<std::filesystem::path> SaveService::saveFolder() const {
     const std::filesystem::path* folder = state_._localSave   ? &folders_.resourceFolder
@@ -120,27 +141,23 @@ void SaveService::noteSaveFailed(const std::filesystem::path& folder) {
 
 void SaveService::save_game() {
     const auto folder = saveFolder();
-    // Both files are first written completely under temporary names and then renamed back to back, the
-    // inventory first; a save lands whole or, when either file cannot be written, not at all.
-    std::unique_ptr<engine::StagedWrite> inventoryFile;
+    // The record is taken now: the inventory file as the list stands, then the state file with the
+    // inventory mirrored into its backup slots. Both files are first written completely under temporary
+    // names and then renamed back to back, the inventory first; a save lands whole or, when either file
+    // cannot be written, not at all.
+    engine::FileBatch batch;
     if (folder) {
         ensureFolder(*folder);
-        inventoryFile = storage_.stage(*folder / kInventoryFileName, inventoryFileText(inventory_));
+        batch.folder = *folder;
+        batch.set(std::string(kInventoryFileName), inventoryFileText(inventory_));
         mirrorInventoryIntoBackup(inventory_, state_);
     }
     engine::logInfo("SAVE_GAME");
     if (!folder) return;
 
-    std::unique_ptr<engine::StagedWrite> stateFile =
-        storage_.stage(*folder / kStateFileName, stateFileText(state_));
-    if (inventoryFile && stateFile) {
-        const bool inventoryLanded = inventoryFile->commit();
-        const bool stateLanded = stateFile->commit();
-        storage_.syncFolder(*folder);
-        if (!inventoryLanded || !stateLanded) noteSaveFailed(*folder);
-    } else {
-        noteSaveFailed(*folder);
-    }
+    batch.set(std::string(kStateFileName), stateFileText(state_));
+    writes_.submit(std::move(batch));
+    reportFailedWrites();
     // A failed save still releases the lock: the player plays on and the next unlock tries again.
     if (state_.is_saving) host_.unlockSceneAfterSave();
 }
@@ -159,6 +176,7 @@ void SaveService::reset_game() {
 StateLoad SaveService::load_game() {
     const auto file = stateFilePath();
     if (!file) return StateLoad::SavingOff;
+    waitForWrites();
     const engine::ReadResult read = storage_.readUpTo(*file, kMaxStateFileBytes);
     if (read.status == engine::ReadStatus::Missing) return StateLoad::Missing;
 
@@ -180,6 +198,7 @@ StateLoad SaveService::load_game() {
 void SaveService::loadINV() {
     const auto file = inventoryFilePath();
     if (!file) return;
+    waitForWrites();
     const engine::ReadResult read = storage_.readUpTo(*file, kMaxInventoryFileBytes);
     if (read.status == engine::ReadStatus::Missing) return;
 
@@ -208,6 +227,8 @@ bool SaveService::writeOneFile(std::string_view fileName, const std::string& con
     const auto folder = saveFolder();
     if (!folder) return false;
     ensureFolder(*folder);
+    // Written in place, after the saves before it: one writer at a time in the save folder.
+    waitForWrites();
     if (storage_.writeWhole(*folder / fileName, contents)) return true;
     noteSaveFailed(*folder);
     return false;
@@ -220,6 +241,7 @@ bool SaveService::writeSideFile(std::string_view fileName, std::string_view cont
 engine::ReadResult SaveService::readSideFile(std::string_view fileName, std::size_t maxBytes) {
     const auto folder = saveFolder();
     if (!folder) return {};
+    waitForWrites();
     return storage_.readUpTo(*folder / fileName, maxBytes);
 }
 

@@ -6,6 +6,12 @@
 //
 // The service works on the root's state record and inventory list; what only the root can do it asks of
 // the root through SaveHost.
+//
+// A save takes its record at once; with SaveWriting::InBackground its files are written, synced and moved
+// into place on a writer thread, in the order the saves were asked, so that a room's entry never waits
+// for the disk. Everything that reads or writes the save folder otherwise waits for that writer first,
+// and so does the end of the service. A save that fails there is told as one that fails in place, at the
+// next reportFailedWrites() (the save node asks at each step while the writer works).
 
 #include <filesystem>
 #include <mutex>
@@ -13,6 +19,7 @@
 #include <string_view>
 
 #include "engine/storage/storage.h"
+#include "engine/storage/write_queue.h"
 #include "game/shell/state/game_state.h"
 #include "game/shell/state/inventory.h"
 
@@ -46,11 +53,17 @@ enum class StateLoad {
     Unusable,   // the state file could not be read as a save; it was moved aside to saveFile.save.bad
 };
 
+enum class SaveWriting { InPlace, InBackground };
+
 class SaveService {
   public:
     // `storage` is the platform's file storage; it must outlive the service.
     SaveService(GameState& state, Inventory& inventory, SaveHost& host, SaveFolders folders,
-                engine::Storage& storage);
+                engine::Storage& storage, SaveWriting writing = SaveWriting::InPlace);
+    // Waits for the saves still being written; a failure among them is logged.
+    ~SaveService();
+    SaveService(const SaveService&) = delete;
+    SaveService& operator=(const SaveService&) = delete;
 
     // Start-up, before any node of the main tree is ready: the platform form from the system's name, then
     // either the saved game is loaded or a fresh one is reset and written at once.
@@ -92,6 +105,13 @@ class SaveService {
     std::optional<std::filesystem::path> stateFilePath() const;
     std::optional<std::filesystem::path> inventoryFilePath() const;
 
+    // Returns once every save asked for stands in the save folder (or has failed and been told).
+    void waitForWrites();
+    // Whether a save is still on its way to the save folder.
+    bool writing() const { return writes_.writing(); }
+    // Tells of the saves that failed on the writer since the last call: logged, and the player told.
+    void reportFailedWrites();
+
     // Whether a save of this session has failed.
     bool savingFailed() const { return savingFailed_; }
     // Whether this start set a damaged save file aside (the player is told once).
@@ -116,6 +136,9 @@ class SaveService {
     int loadingNR_ = 0;
     int totalLoadNR_ = 0;
     bool changeOK_ = false;
+
+    // Last: destroyed first, it writes what is still queued while everything it reports to stands.
+    engine::WriteQueue writes_;
 };
 
 }  // namespace game

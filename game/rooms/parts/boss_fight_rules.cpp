@@ -1,4 +1,4 @@
-#include "game/rooms/endings/boss_fight_rules.h"
+#include "game/rooms/parts/boss_fight_rules.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "game/rooms/endings/basement_maze.h"
+#include "game/rooms/parts/basement_maze.h"
 
 #include <utility>
 

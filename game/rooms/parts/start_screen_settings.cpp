@@ -1,4 +1,4 @@
-#include "game/rooms/start_screen/start_screen_settings.h"
+#include "game/rooms/parts/start_screen_settings.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "game/rooms/castle/castle_balcony_bowls.h"
+#include "game/rooms/parts/castle_balcony_bowls.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "game/rooms/start_screen/room_chooser.h"
+#include "game/rooms/parts/room_chooser.h"
 
 #include "game/shell/root/game_root.h"
 
