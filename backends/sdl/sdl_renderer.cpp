@@ -547,7 +547,8 @@ TexturePtr SdlRenderer::stretchedOnCpu(Texture& t, const SDL_Rect& source, int w
     const SDL_Rect bounds{0, 0, t.width, t.height};
     if (!SDL_RectEquals(&source, &bounds)) {
         SDL_Rect inside{};
-        if (!SDL_IntersectRect(&source, &bounds, &inside) || !SDL_RectEquals(&inside, &source)) return nullptr;
+        if (!SDL_IntersectRect(&source, &bounds, &inside) || !SDL_RectEquals(&inside, &source))
+            return nullptr;
     }
     TexturePtr made(SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, width, height));
     if (!made) return nullptr;

@@ -25,6 +25,14 @@ TEST(HeroPictures, ARoomEntryAsksForTheWalkAtBothEndsOfItsDepthRange) {
         std::filesystem::temp_directory_path() / ("vimble-hero-pictures-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dataDir);
     posix::PosixStorage storage{posix::PosixStorage::Durability::Cached};
+    // The folder goes after the session, whose autosaves may still be on their way.
+    struct FolderGone {
+        std::filesystem::path folder;
+        ~FolderGone() {
+            std::error_code ignored;
+            std::filesystem::remove_all(folder, ignored);
+        }
+    } gone{dataDir};
     app::SessionOptions options;
     options.assets = VIMBLE_ASSETS;
     options.dataDir = dataDir;
@@ -55,7 +63,6 @@ TEST(HeroPictures, ARoomEntryAsksForTheWalkAtBothEndsOfItsDepthRange) {
         EXPECT_TRUE(askedAt("Sprites/Player/cape_side.png", hero->minDepth)) << room;
     }
     session.tree().services().prepareImage = nullptr;
-    std::filesystem::remove_all(dataDir);
 }
 
 }  // namespace

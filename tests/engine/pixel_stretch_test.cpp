@@ -11,7 +11,8 @@ namespace {
 struct Picture {
     int width, height, pitch;
     std::vector<std::uint8_t> bytes;
-    Picture(int w, int h, bool numbered) : width(w), height(h), pitch(w * 4 + 8), bytes(std::size_t(pitch * h)) {
+    Picture(int w, int h, bool numbered)
+        : width(w), height(h), pitch(w * 4 + 8), bytes(std::size_t(pitch * h)) {
         for (int i = 0; numbered && i < w * h; ++i) set(i % w, i / w, std::uint32_t(i + 1));
     }
     sdl::PixelRows rows() { return {bytes.data(), width, height, pitch}; }
@@ -42,8 +43,8 @@ TEST(PixelStretch, EachPixelTakesTheSourcePixelUnderItsCentre) {
         {"mirrored across", 4, 2, 4, 2, true, false, {4, 3, 2, 1, 8, 7, 6, 5}},
         {"mirrored upside down", 4, 2, 4, 2, false, true, {5, 6, 7, 8, 1, 2, 3, 4}},
         {"halved", 4, 2, 2, 1, false, false, {6, 8}},
-        {"grown, rows repeated", 4, 2, 8, 3, false, false,
-         {1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7, 8, 8, 5, 5, 6, 6, 7, 7, 8, 8}},
+        {"grown, rows repeated", 4, 2, 8, 3, false, false, {1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6,
+                                                            7, 7, 8, 8, 5, 5, 6, 6, 7, 7, 8, 8}},
         {"shrunk by a pixel", 4, 2, 3, 2, false, false, {1, 3, 4, 5, 7, 8}},
         {"shrunk by a pixel and mirrored: the mirror image", 4, 2, 3, 2, true, false, {4, 3, 1, 8, 7, 5}},
     };
@@ -59,7 +60,8 @@ TEST(PixelStretch, NothingIsWrittenPastTheDestinationRows) {
     std::memset(to.bytes.data(), 0xAB, to.bytes.size());
     sdl::stretchPixels(from.rows(), to.rows(), false, false);
     for (int y = 0; y < to.height; ++y)
-        for (int b = to.width * 4; b < to.pitch; ++b) EXPECT_EQ(to.bytes[std::size_t(y * to.pitch + b)], 0xAB);
+        for (int b = to.width * 4; b < to.pitch; ++b)
+            EXPECT_EQ(to.bytes[std::size_t(y * to.pitch + b)], 0xAB);
 }
 
 }  // namespace
