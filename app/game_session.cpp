@@ -136,12 +136,13 @@ bool GameSession::start(std::string& error) {
     const game::SaveFolders folders{options_.assets,
                                     options_.dataDir.empty() ? defaultDataDir() : options_.dataDir};
     const std::string os = tree_.services().platform ? tree_.services().platform->osName() : "Linux";
+    bool saveFolderOurs = true;
     root_ = game::addMainTree(tree_, *loader_, [&](game::GameRoot& root) {
         game::applyBuildSwitches(root.state());
         for (const auto& [name, on] : options_.switches) root.set(name, on);
         if (options_.mobile) root.set("Mobile", true);
         // A save never waits for the disk in a step: its files are written behind the game.
-        save.attach(root, folders, os, *options_.storage, game::SaveWriting::InBackground);
+        saveFolderOurs = save.attach(root, folders, os, *options_.storage, game::SaveWriting::InBackground);
         if (options_.language) root.set("languageSelected", *options_.language);
         if (auto* fit = tree_.root().getNodeAs<game::ScreenFitNode>("controlViewport")) {
             fit->setFallbackSize(options_.windowSize);
@@ -150,6 +151,10 @@ bool GameSession::start(std::string& error) {
     });
     if (!root_) {
         error = "the main tree Scenes/GeneralSave.json could not be built (see the line above)";
+        return false;
+    }
+    if (!saveFolderOurs) {
+        error = std::string(kAlreadyRunning);
         return false;
     }
     return true;

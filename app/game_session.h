@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/canvas/hosted_game.h"
@@ -39,6 +40,9 @@ struct SessionOptions {
     std::function<void(engine::TypeRegistry&)> extraTypes;
 };
 
+// Why a start stops when another game already runs on the same save folder.
+inline constexpr std::string_view kAlreadyRunning = "Vimble is already running.";
+
 class GameSession;
 // What a run starts once the backend's services are in place: the game, or one scene.
 using SessionBegin = std::function<bool(GameSession&, std::string& error)>;
@@ -49,7 +53,8 @@ class GameSession : public engine::HostedGame {
     explicit GameSession(SessionOptions options, SessionBegin beginning = {});
     ~GameSession() override;
 
-    // Builds the global services and the main tree; false with a message when it cannot.
+    // Builds the global services and the main tree; false with a message when it cannot, or
+    // kAlreadyRunning when another running game holds the save folder.
     bool start(std::string& error);
     // Development: one scene file (relative to the asset root) instead of the game.
     bool loadScene(const std::string& scenePath, std::string& error);

@@ -32,6 +32,9 @@ class SaveObserver final : public engine::Storage {
                    std::string& error) override {
         return inner_.keepAside(file, aside, error);
     }
+    engine::FolderHoldResult holdFolder(const std::filesystem::path& lockFile) override {
+        return inner_.holdFolder(lockFile);
+    }
 
   private:
     engine::Storage& inner_;

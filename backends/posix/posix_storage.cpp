@@ -9,6 +9,7 @@
 #include <cstring>
 #include <utility>
 
+#include "backends/posix/folder_lock.h"
 #include "engine/core/log.h"
 
 namespace posix {
@@ -220,6 +221,10 @@ bool PosixStorage::keepAside(const std::filesystem::path& file, const std::files
     if (std::rename(file.c_str(), aside.c_str()) == 0) return true;
     error = systemReason(errno);
     return false;
+}
+
+engine::FolderHoldResult PosixStorage::holdFolder(const std::filesystem::path& lockFile) {
+    return FolderLock::tryHold(lockFile);
 }
 
 }  // namespace posix

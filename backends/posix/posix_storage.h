@@ -73,6 +73,7 @@ class PosixStorage final : public engine::Storage {
     ReadResult readUpTo(const std::filesystem::path& file, std::size_t maxBytes) override;
     bool keepAside(const std::filesystem::path& file, const std::filesystem::path& aside,
                    std::string& error) override;
+    engine::FolderHoldResult holdFolder(const std::filesystem::path& lockFile) override;
 
   private:
     Durability durability_;

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include <SDL_image.h>
+#include <unistd.h>
 
 #include "backends/sdl/svg_work.h"
 #include "engine/core/log.h"
@@ -103,8 +104,11 @@ SurfacePtr ImageRaster::load(const engine::ImageFile& image, int width, int heig
     }
     s = toArgb(std::move(s));
     if (!cached.empty() && s) {
-        // Written under a temporary name first, so that a reader never sees half a file.
-        const fs::path partial = cached.string() + ".part" + std::to_string(SDL_ThreadID());
+        // Written under a temporary name first, so that a reader never sees half a file. The cache is
+        // shared by every copy of the game that runs (and by screenshot runs): the name is this
+        // process's and thread's alone, since thread numbers repeat from process to process.
+        const fs::path partial =
+            cached.string() + ".part" + std::to_string(::getpid()) + "-" + std::to_string(SDL_ThreadID());
         if (IMG_SavePNG(s.get(), partial.string().c_str()) == 0)
             fs::rename(partial, cached, ec);
         else

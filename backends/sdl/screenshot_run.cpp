@@ -29,6 +29,7 @@ bool savePicture(engine::HostedGame& host, const std::string& fontPath, const st
     sdl::FontSet fonts(fontPath.empty() ? sdl::kDefaultFontPath : fontPath);
     sdl::SdlRenderer renderer(software.get(), host.images(), fonts, sdl::defaultImageCacheDir());
     renderer.setPresents(false);
+    renderer.drawsOnto(target.get());
     const engine::GameView fitted = host.view({double(width), double(height)});
     renderer.setRasterScale(fitted.transform.scale);
     engine::paintFrame(engine::buildDrawList(host.tree().root()), renderer, fitted.transform, &host.images(),

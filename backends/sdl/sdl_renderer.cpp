@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "backends/sdl/pixel_stretch.h"
+#include "backends/sdl/software_blend.h"
 #include "engine/core/log.h"
 
 namespace sdl {
@@ -335,20 +336,93 @@ void SdlRenderer::prepareImage(const std::string& path, double scale) {
     preparing_.push_back({r.key, file->svg, path, scale});
 }
 
+TexturePtr SdlRenderer::makeTexture(SDL_Surface* surface) {
+    if (!software_) return TexturePtr(SDL_CreateTextureFromSurface(renderer_, surface));
+    SurfacePtr converted;
+    if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        converted.reset(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0));
+        if (!converted) return TexturePtr(SDL_CreateTextureFromSurface(renderer_, surface));
+        surface = converted.get();
+    }
+    TexturePtr t(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                   surface->w, surface->h));
+    if (!t || SDL_UpdateTexture(t.get(), nullptr, surface->pixels, surface->pitch) != 0)
+        return TexturePtr(SDL_CreateTextureFromSurface(renderer_, surface));
+    SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
+    return t;
+}
+
+SDL_Surface* SdlRenderer::softwareSurface(SDL_Rect& clip) const {
+    if (!software_ || SDL_GetRenderTarget(renderer_)) return nullptr;
+    SDL_Surface* out = drawnSurface_;
+    if (!out && keeping_ == FrameKeeping::InWindowSurface && window_) out = SDL_GetWindowSurface(window_);
+    if (!out) return nullptr;
+    SDL_Rect viewport{};
+    float scaleX = 1.0f, scaleY = 1.0f;
+    SDL_RenderGetViewport(renderer_, &viewport);
+    SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
+    if (viewport.x != 0 || viewport.y != 0 || scaleX != 1.0f || scaleY != 1.0f) return nullptr;
+    clip = {0, 0, out->w, out->h};
+    if (SDL_RenderIsClipEnabled(renderer_)) SDL_RenderGetClipRect(renderer_, &clip);
+    return out;
+}
+
+bool SdlRenderer::copyTinted(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& dest) {
+    SDL_Rect clip{};
+    SDL_Surface* out = softwareSurface(clip);
+    if (!out) return false;
+    SDL_Color tint{255, 255, 255, 255};
+    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+    SDL_GetTextureColorMod(texture, &tint.r, &tint.g, &tint.b);
+    SDL_GetTextureAlphaMod(texture, &tint.a);
+    SDL_GetTextureBlendMode(texture, &blend);
+    if (!tintedCopyFits(out->format->format, blend, tint)) return false;
+    Uint32 format = 0;
+    int access = 0, w = 0, h = 0;
+    if (SDL_QueryTexture(texture, &format, &access, &w, &h) != 0 || format != SDL_PIXELFORMAT_ARGB8888 ||
+        access != SDL_TEXTUREACCESS_STREAMING)
+        return false;
+    // What SDL has queued lands first; the copy then goes straight onto the pixels.
+    SDL_RenderFlush(renderer_);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return false;
+    const bool drawn = tintedCopy({static_cast<const Uint8*>(pixels), pitch, w, h}, source, *out,
+                                  {dest.x, dest.y}, clip, tint, blend);
+    SDL_UnlockTexture(texture);
+    return drawn;
+}
+
+bool SdlRenderer::fillUniform(const Texture& t, const SDL_FRect& dest, SDL_Color tint, SDL_BlendMode blend) {
+    SDL_Rect clip{};
+    SDL_Surface* out = softwareSurface(clip);
+    if (!out || !tintedFillFits(out->format->format, blend)) return false;
+    const auto left = static_cast<int>(std::lround(dest.x)), top = static_cast<int>(std::lround(dest.y));
+    const SDL_Rect rect{left, top, static_cast<int>(std::lround(dest.x + dest.w)) - left,
+                        static_cast<int>(std::lround(dest.y + dest.h)) - top};
+    SDL_RenderFlush(renderer_);
+    return tintedFill(t.colour, rect, *out, clip, tint, blend);
+}
+
+TexturePtr SdlRenderer::readableCopy(TexturePtr target, int width, int height) {
+    // The stretched pixels, read back from the target (which is current) into a streaming texture.
+    SurfacePtr pixels(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!pixels || SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels->pixels,
+                                        pixels->pitch) != 0)
+        return target;
+    TexturePtr readable = makeTexture(pixels.get());
+    return readable ? std::move(readable) : std::move(target);
+}
+
 SdlRenderer::Texture SdlRenderer::textureFrom(const SurfacePtr& surface) {
     Texture t;
-    t.lastUsed = wholeFrame_;
-    if (!surface) return t;
-    t.width = surface->w;
-    t.height = surface->h;
-    // The software renderer keeps its pictures' pixels where the CPU can read them, for its stretches.
-    if (software_ && surface->format->format == SDL_PIXELFORMAT_ARGB8888) {
-        t.texture.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                          surface->w, surface->h));
-        if (t.texture && SDL_UpdateTexture(t.texture.get(), nullptr, surface->pixels, surface->pitch) == 0)
-            return t;
+    if (surface) {
+        t.texture = makeTexture(surface.get());
+        t.uniform = software_ && uniformColour(*surface, t.colour);
+        t.width = surface->w;
+        t.height = surface->h;
     }
-    t.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+    t.lastUsed = wholeFrame_;
     return t;
 }
 
@@ -385,6 +459,8 @@ void SdlRenderer::drawTextured(Texture& t, const Rect& src, const Transform2D& m
         const auto [s, d, flip] = plainCopyOf(src, m);
         SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(texture, c.a);
+        // A picture of one colour (a fader, a veil) is a fill, however far it is stretched.
+        if (t.uniform && fillUniform(t, d, c, blend)) return;
         if (software_)
             copyExactly(t, s, d, flip);
         else
@@ -468,7 +544,7 @@ void SdlRenderer::copyExactly(Texture& t, const SDL_Rect& source, const SDL_FRec
     const SDL_Rect d = wholePixels(source, dest);
     if (d.w <= 0 || d.h <= 0 || source.w <= 0 || source.h <= 0) return;
     if (d.w == source.w && d.h == source.h && flip == SDL_FLIP_NONE) {
-        SDL_RenderCopy(renderer_, t.texture.get(), &source, &d);
+        if (!copyTinted(t.texture.get(), source, d)) SDL_RenderCopy(renderer_, t.texture.get(), &source, &d);
         return;
     }
     SDL_Texture* exact = stretchedFor(t, source, d.w, d.h, flip);
@@ -481,7 +557,8 @@ void SdlRenderer::copyExactly(Texture& t, const SDL_Rect& source, const SDL_FRec
     SDL_SetTextureColorMod(exact, r, g, b);
     SDL_SetTextureAlphaMod(exact, alpha);
     SDL_SetTextureBlendMode(exact, blend);
-    SDL_RenderCopy(renderer_, exact, nullptr, &d);
+    const SDL_Rect whole{0, 0, d.w, d.h};
+    if (!copyTinted(exact, whole, d)) SDL_RenderCopy(renderer_, exact, nullptr, &d);
 }
 
 SDL_Texture* SdlRenderer::stretchedFor(Texture& t, const SDL_Rect& source, int width, int height,
@@ -517,6 +594,7 @@ SDL_Texture* SdlRenderer::stretchedFor(Texture& t, const SDL_Rect& source, int w
     SDL_SetTextureColorMod(t.texture.get(), 255, 255, 255);
     SDL_SetTextureAlphaMod(t.texture.get(), 255);
     SDL_RenderCopyEx(renderer_, t.texture.get(), &source, nullptr, 0.0, nullptr, flip);
+    if (software_) made = readableCopy(std::move(made), width, height);
     SDL_SetTextureBlendMode(t.texture.get(), blend);
     SDL_SetTextureColorMod(t.texture.get(), r, g, b);
     SDL_SetTextureAlphaMod(t.texture.get(), alpha);
@@ -695,7 +773,7 @@ void SdlRenderer::drawText(std::string_view utf8, double fontSize, const Transfo
             const std::string text(utf8);
             SurfacePtr s(TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255}));
             if (s) {
-                t.texture.reset(SDL_CreateTextureFromSurface(renderer_, s.get()));
+                t.texture = makeTexture(s.get());
                 t.width = s->w;
                 t.height = s->h;
             }

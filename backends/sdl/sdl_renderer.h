@@ -50,6 +50,9 @@ class SdlRenderer final : public engine::Renderer {
 
     // Whether endFrame() presents (a window) or leaves the pixels for reading (a screenshot).
     void setPresents(bool v) { presents_ = v; }
+    // The surface a software renderer made with SDL_CreateSoftwareRenderer draws onto, so that tinted
+    // copies can be blended there directly (a window's own surface is found by itself).
+    void drawsOnto(SDL_Surface* surface) { drawnSurface_ = surface; }
     // Where a window keeps its picture, so that a frame can redraw only what changed: in a target
     // texture of its size (a graphics card), or in the window's own surface (SDL's software
     // renderer, which then shows only the redrawn rectangles). Without, every frame is whole.
@@ -77,7 +80,9 @@ class SdlRenderer final : public engine::Renderer {
         int width = 0;
         int height = 0;
         std::uint64_t lastUsed = 0;
-        std::uint64_t serial = 0;          // video frames
+        std::uint64_t serial = 0;  // video frames
+        bool uniform = false;      // every pixel is `colour` (software renderer only)
+        Uint32 colour = 0;
         std::vector<Stretched> stretched;  // software renderer only
     };
     struct Request {
@@ -89,6 +94,17 @@ class SdlRenderer final : public engine::Renderer {
     Request requestFor(const engine::ImageFile& file, double pixelsPerUnit) const;
     // A texture of `surface` (none when there are no pixels).
     Texture textureFrom(const SurfacePtr& surface);
+    // On the software renderer a streaming one, whose pixels a tinted copy reads.
+    TexturePtr makeTexture(SDL_Surface* surface);
+    // A tinted copy of `source` to the same size at `dest`, blended straight into the software
+    // renderer's surface; false when SDL draws it instead.
+    bool copyTinted(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& dest);
+    // A picture of one colour drawn over `dest` as a fill of that colour, on the software renderer.
+    bool fillUniform(const Texture& t, const SDL_FRect& dest, SDL_Color tint, SDL_BlendMode blend);
+    // The software renderer's surface (not while it draws into a texture) and its clip.
+    SDL_Surface* softwareSurface(SDL_Rect& clip) const;
+    // A stretched copy just drawn into `target` (the current render target), as a streaming texture.
+    TexturePtr readableCopy(TexturePtr target, int width, int height);
     void makePreparedTextures();
     Texture* imageTexture(const std::string& path, double pixelsPerUnit, bool silhouette,
                           engine::Vec2& designSize);
@@ -136,6 +152,7 @@ class SdlRenderer final : public engine::Renderer {
     std::vector<Preparing> preparing_;  // drawn ahead, no texture yet
     double rasterScale_ = 1.0;
     bool presents_ = true;
+    SDL_Surface* drawnSurface_ = nullptr;
     bool software_ = false;  // SDL's software renderer
     FrameKeeping keeping_ = FrameKeeping::None;
     SDL_Window* window_ = nullptr;

@@ -103,6 +103,13 @@ int runWindowed(const WindowOptions& o, const engine::HostedGameMaker& makeGame)
     } loadingHandBack{tree};
     if (std::string error; !game->begin(error)) {
         std::fprintf(stderr, "vimble: %s\n", error.c_str());
+        // Started from a launcher, a player sees no terminal: the reason in a box of its own, in place
+        // of the empty window. A timed run (a test, a measurement) has nobody to close it.
+        if (o.quitAfterSeconds <= 0.0) {
+            SDL_HideWindow(window.get());
+            if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Vimble", error.c_str(), window.get()) != 0)
+                engine::logError(std::string("cannot show the message in a box: ") + SDL_GetError());
+        }
         return 1;
     }
 

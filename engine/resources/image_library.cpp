@@ -26,8 +26,11 @@ std::optional<Vec2> pngSize(std::string_view bytes) {
 namespace {
 
 // A length attribute of the root element: plain numbers or "px"; percentages do not count.
-std::optional<double> lengthAttribute(const std::string& tag, const char* name) {
-    const std::regex re(std::string("\\s") + name + "\\s*=\\s*[\"']\\s*([0-9.]+)\\s*(px)?\\s*[\"']");
+std::regex lengthPattern(const char* name) {
+    return std::regex(std::string("\\s") + name + "\\s*=\\s*[\"']\\s*([0-9.]+)\\s*(px)?\\s*[\"']");
+}
+
+std::optional<double> lengthAttribute(const std::string& tag, const std::regex& re) {
     std::smatch m;
     if (!std::regex_search(tag, m, re)) return std::nullopt;
     const double v = std::strtod(m[1].str().c_str(), nullptr);
@@ -51,9 +54,11 @@ std::optional<Vec2> svgSize(std::string_view text) {
     const auto close = text.find('>', open);
     const std::string tag(
         text.substr(open, close == std::string_view::npos ? std::string_view::npos : close - open));
-    const auto w = lengthAttribute(tag, "width"), h = lengthAttribute(tag, "height");
+    // Compiled once: every picture of a scene is looked up, most of them SVGs.
+    static const std::regex width = lengthPattern("width"), height = lengthPattern("height");
+    const auto w = lengthAttribute(tag, width), h = lengthAttribute(tag, height);
     if (w && h) return Vec2{*w, *h};
-    const std::regex viewBox(
+    static const std::regex viewBox(
         "viewBox\\s*=\\s*[\"']\\s*([-0-9.eE]+)[\\s,]+([-0-9.eE]+)[\\s,]+([0-9.eE]+)[\\s,]+([0-9.eE]+)");
     std::smatch m;
     if (std::regex_search(tag, m, viewBox)) {

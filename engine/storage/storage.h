@@ -31,6 +31,25 @@ class StagedWrite {
     virtual bool commit() = 0;
 };
 
+// A folder of save files held for one running game alone. Dropping it lets the folder go; so does the
+// system when the game dies, so a crashed game never keeps another from starting.
+class FolderHold {
+  public:
+    virtual ~FolderHold() = default;
+};
+
+enum class HoldStatus {
+    Held,         // this game alone saves there now
+    InUse,        // another running game holds the folder
+    Unavailable,  // the folder cannot be held at all (it cannot be made or written)
+};
+
+struct FolderHoldResult {
+    HoldStatus status = HoldStatus::Unavailable;
+    std::unique_ptr<FolderHold> hold;  // while Held
+    std::string error;                 // the reason when Unavailable
+};
+
 class Storage {
   public:
     virtual ~Storage() = default;
@@ -46,6 +65,10 @@ class Storage {
     // cannot.
     virtual bool keepAside(const std::filesystem::path& file, const std::filesystem::path& aside,
                            std::string& error) = 0;
+
+    // Holds the folder of `lockFile` for this game alone while the returned hold lives, by a lock on
+    // that file (made when missing; left in place when let go).
+    virtual FolderHoldResult holdFolder(const std::filesystem::path& lockFile) = 0;
 
     // Stages, commits and syncs in one go; false (logged) when the file keeps its old contents.
     bool writeWhole(const std::filesystem::path& file, std::string_view contents);

@@ -1,7 +1,5 @@
 #include "game/interaction/inspect_frame.h"
 
-#include <algorithm>
-
 #include "engine/canvas/label.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_tree.h"
@@ -189,10 +187,9 @@ void InspectFrame::_on_timer_timeout() {
 void InspectFrame::showLine() {
     phase_ = Phase::Speaking;
     if (const Node2D* h = hero()) {
-        // Held off the room's left edge, as for the speech frame...
+        // Centred over the hero and, like a spoken line, held inside the window.
         const Vec2 at = h->position();
-        setPosition({std::max(500.0, at.x - labelWidth_ / 2.0), at.y - heroLineRise(h->scale().y)});
-        // ...and then, like a spoken line, the whole line is held inside the window.
+        setPosition({at.x - labelWidth_ / 2.0, at.y - heroLineRise(h->scale().y)});
         const auto* label = label_.get() ? label_.get()->getNodeAs<Node2D>(".") : nullptr;
         holdLineInView(*this, label ? label->position().x : 0.0, labelWidth_);
     }

@@ -1,7 +1,5 @@
 #include "game/interaction/speech_frame.h"
 
-#include <algorithm>
-
 #include "engine/canvas/draw_list.h"
 #include "engine/canvas/label.h"
 #include "engine/canvas/view_transform.h"
@@ -289,10 +287,10 @@ void SpeechFrame::placeOverHero() {
     }
     const Hero* h = hero();
     if (!h) return;
-    // Held off the room's left edge here; keepOnScreen then holds the line inside the window.
+    // Centred over him; keepOnScreen then holds the line inside the window, a margin from either edge,
+    // so that by the room's left edge it still stands over his head.
     const Vec2 at = h->position();
-    const double x = std::max(500.0, at.x - labelWidth_ / 2.0);
-    setPosition({x, at.y - heroLineRise(h->scale().y)});
+    setPosition({at.x - labelWidth_ / 2.0, at.y - heroLineRise(h->scale().y)});
 }
 
 bool SpeechFrame::placeAtMarker(const Node* room, const std::string& marker) {

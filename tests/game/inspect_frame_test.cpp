@@ -134,11 +134,11 @@ TEST(InspectFrame, TheLabelIsAsWideOnDesktopAsOnAPhone) {
     const double expected = game::inspectLabelWidth(game::codePointLength(desktop.frame->displaytext));
     EXPECT_EQ(desktop.frame->labelWidth(), expected);
     EXPECT_EQ(desktop.desktopLabel->width(), expected);
-    // Over the hero's head, by his depth scale; the left edge held at 500.
+    // Over the hero's head, by his depth scale; by the left edge held a margin inside the window.
     EXPECT_EQ(desktop.frame->position(), (engine::Vec2{1500 - expected / 2, 1400 - 830}));
     desktop.hero->setPosition({300, 1400});
     desktop.inspect(56);
-    EXPECT_EQ(desktop.frame->position().x, 500);
+    EXPECT_EQ(desktop.frame->position().x, 60);
     // By the right edge the whole line is pulled back inside the window, as a spoken line is.
     desktop.hero->setPosition({4000, 1400});
     desktop.inspect(56);

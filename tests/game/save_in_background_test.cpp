@@ -90,6 +90,9 @@ class GatedStorage final : public engine::Storage {
     bool keepAside(const fs::path& file, const fs::path& aside, std::string& error) override {
         return disk_.keepAside(file, aside, error);
     }
+    engine::FolderHoldResult holdFolder(const fs::path& lockFile) override {
+        return disk_.holdFolder(lockFile);
+    }
 
   private:
     struct Watched final : engine::StagedWrite {

@@ -148,19 +148,22 @@ TEST(SaveGame, WritesTheInventoryAndMirrorsItIntoTheBackupSlots) {
 
 TEST(SaveGame, KeepsTheInventoryOrderAndItemsBeyondTheNinth) {
     TempFolder folder;
-    Game game(folder.path());
-    game.save.start("Linux");
-    game.inventory.inventoryArray = {105, 54, 99, 60, 61, 62, 63, 64, 65, 70, 71};
-    game.save.save_game();
-    EXPECT_EQ(readFile(folder / "saveINV.save"),
-              R"({"0":105,"1":54,"2":99,"3":60,"4":61,"5":62,"6":63,"7":64,"8":65,"9":70,"10":71})"
-              "\n");
-    EXPECT_EQ(game.state.invSlot8, 65);
+    const Items items = {105, 54, 99, 60, 61, 62, 63, 64, 65, 70, 71};
+    {
+        Game game(folder.path());
+        game.save.start("Linux");
+        game.inventory.inventoryArray = items;
+        game.save.save_game();
+        EXPECT_EQ(readFile(folder / "saveINV.save"),
+                  R"({"0":105,"1":54,"2":99,"3":60,"4":61,"5":62,"6":63,"7":64,"8":65,"9":70,"10":71})"
+                  "\n");
+        EXPECT_EQ(game.state.invSlot8, 65);
+    }  // the game quits before it starts again
 
     Game restarted(folder.path());
     restarted.save.start("Linux");
     game::secondarySaveSystem(restarted.state, restarted.inventory);
-    EXPECT_EQ(restarted.inventory.inventoryArray, game.inventory.inventoryArray);
+    EXPECT_EQ(restarted.inventory.inventoryArray, items);
 }
 
 TEST(SaveGame, ReleasesTheLockOnlyWhenTheRootIsSaving) {
@@ -199,20 +202,22 @@ TEST(SaveGame, WritesAWholeNumberRealWithoutAFraction) {
 
 TEST(SaveReset, ResetGameStartsANewGameAndSavesIt) {
     TempFolder folder;
-    Game game(folder.path());
-    game.save.start("Linux");
-    game.inventory.inventoryArray = {57};
-    game.state.BG_CityDocks_dog = 4;
-    game.state.subtitlesOff = true;
-    game.save.save_game();
+    {
+        Game game(folder.path());
+        game.save.start("Linux");
+        game.inventory.inventoryArray = {57};
+        game.state.BG_CityDocks_dog = 4;
+        game.state.subtitlesOff = true;
+        game.save.save_game();
 
-    game.save.reset_game();
-    EXPECT_TRUE(game.inventory.inventoryArray.empty());
-    EXPECT_EQ(game.state.BG_CityDocks_dog, 0);
-    EXPECT_TRUE(game.state.subtitlesOff);
-    EXPECT_EQ(game.host.closeUpResets, 2);  // the first start and this reset
-    EXPECT_EQ(readFile(folder / "saveINV.save"), "{}\n");
-    EXPECT_EQ(game.state.invSlot0, 0);
+        game.save.reset_game();
+        EXPECT_TRUE(game.inventory.inventoryArray.empty());
+        EXPECT_EQ(game.state.BG_CityDocks_dog, 0);
+        EXPECT_TRUE(game.state.subtitlesOff);
+        EXPECT_EQ(game.host.closeUpResets, 2);  // the first start and this reset
+        EXPECT_EQ(readFile(folder / "saveINV.save"), "{}\n");
+        EXPECT_EQ(game.state.invSlot0, 0);
+    }  // the game quits before it starts again
 
     Game restarted(folder.path());
     restarted.save.start("Linux");

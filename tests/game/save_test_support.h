@@ -13,6 +13,7 @@
 #include <string>
 
 #include "backends/posix/posix_storage.h"
+#include "game/shell/save/save_files.h"
 #include "game/shell/save/save_service.h"
 
 namespace save_test {
@@ -60,9 +61,11 @@ inline void writeFile(const fs::path& path, std::string_view contents) {
     out.write(contents.data(), static_cast<std::streamsize>(contents.size()));
 }
 
+// The files in a folder, less the lock a started game holds there (it is no save file).
 inline std::set<std::string> fileNamesIn(const fs::path& folder) {
     std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.path().filename() != game::kLockFileName) names.insert(entry.path().filename().string());
     return names;
 }
 

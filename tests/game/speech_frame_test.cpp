@@ -333,8 +333,12 @@ TEST(SpeechFrame, HeroLinesStandOverHimAndCharactersAtTheirMarkers) {
         w.hero->setScale({1.2, 1.2});
         w.say(1);
         EXPECT_EQ(w.label().width(), 1200);
-        EXPECT_EQ(w.frame->position(), (Vec2{500, 1400 - (805 * 1.2 + 25)}))
-            << "clear of his hair, the left edge held at 500";
+        EXPECT_EQ(w.frame->position(), (Vec2{60, 1400 - (805 * 1.2 + 25)}))
+            << "clear of his hair, the left edge held a margin inside the window";
+        w.hero->setPosition({300, 1400});
+        w.say(2);
+        EXPECT_EQ(w.frame->position().x, 300 - 150) << "a short line by the left edge stays over him";
+        w.hero->setScale({1.0, 1.0});
         w.hero->setPosition({3900, 1400});
         w.hero->setScale({1.0, 1.0});
         w.say(1);

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -41,9 +43,12 @@ class RoomKit : public ::testing::Test {
         o.storage = &storage;
         o.assets = VIMBLE_ASSETS;
         if (testHall) o.testAssets = VIMBLE_TEST_DATA "/test_hall";
-        o.dataDir = std::filesystem::temp_directory_path() /
-                    ("vimble-room-kit-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                     "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        // A folder of this process and test alone: tests of one name in two suites may run at once,
+        // and a game refuses a folder another running game holds.
+        const ::testing::TestInfo& test = *::testing::UnitTest::GetInstance()->current_test_info();
+        o.dataDir =
+            std::filesystem::temp_directory_path() / ("vimble-room-kit-" + std::to_string(::getpid()) + "-" +
+                                                      test.test_suite_name() + "-" + test.name());
         std::filesystem::remove_all(o.dataDir);
         o.windowSize = window;
         o.extraTypes = [](engine::TypeRegistry& types) { types.add<roomkit::Mall>(); };

@@ -17,6 +17,8 @@ namespace game {
 
 inline constexpr std::string_view kStateFileName = "saveFile.save";
 inline constexpr std::string_view kInventoryFileName = "saveINV.save";
+// Locked while a game runs on the save files beside it.
+inline constexpr std::string_view kLockFileName = "vimble.lock";
 // An unusable save file is moved aside under its name with this ending (and ".2", ".3", ... when taken).
 inline constexpr std::string_view kUnusableFileSuffix = ".bad";
 // The one persistent node: its record is the state file's only member.

@@ -28,16 +28,17 @@ const ClassInfo& SaveNode::staticClassInfo() {
 
 SaveNode::~SaveNode() = default;
 
-void SaveNode::attach(GameRoot& root, SaveFolders folders, const std::string& osName,
+bool SaveNode::attach(GameRoot& root, SaveFolders folders, const std::string& osName,
                       engine::Storage& storage, SaveWriting writing) {
     root_ = engine::NodeRef<GameRoot>(&root);
     SaveHost& host = *this;
     service_ = std::make_unique<SaveService>(root.state(), root.inventory(), host, std::move(folders),
                                              storage, writing);
-    service_->start(osName);
+    const bool folderOurs = service_->start(osName);
     setProcessUnhandledInput(true);
     keptAsideNoticeDue_ = service_->keptFileAside();
     if (keptAsideNoticeDue_) setProcess(true);
+    return folderOurs;
 }
 
 void SaveNode::save_game() {

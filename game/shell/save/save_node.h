@@ -21,8 +21,9 @@ class SaveNode : public engine::Node, private SaveHost {
     ~SaveNode() override;
 
     // Binds the service to the root's record and runs its start-up (load or fresh files).
-    // Runs before any node of the main tree is ready.
-    void attach(GameRoot& root, SaveFolders folders, const std::string& osName, engine::Storage& storage,
+    // Runs before any node of the main tree is ready. False when another running game holds the save
+    // folder (see SaveService::start): this game must not go on.
+    bool attach(GameRoot& root, SaveFolders folders, const std::string& osName, engine::Storage& storage,
                 SaveWriting writing = SaveWriting::InPlace);
 
     // Virtual for the tests' stand-ins, which count the saves and write no files.

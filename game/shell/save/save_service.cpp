@@ -86,6 +86,7 @@ void SaveService::reportFailedWrites() {
 }
 
 std::optional<std::filesystem::path> SaveService::saveFolder() const {
+    if (folderHeldElsewhere_) return std::nullopt;
     const std::filesystem::path* folder = state_._localSave   ? &folders_.resourceFolder
                                           : state_.saveSwitch ? &folders_.userDataFolder
                                                               : nullptr;
@@ -106,12 +107,33 @@ std::optional<std::filesystem::path> SaveService::inventoryFilePath() const {
     return *folder / kInventoryFileName;
 }
 
-void SaveService::start(std::string_view osName) {
+bool SaveService::holdSaveFolder(const std::filesystem::path& folder) {
+    ensureFolder(folder);
+    engine::FolderHoldResult held = storage_.holdFolder(folder / kLockFileName);
+    switch (held.status) {
+        case engine::HoldStatus::Held:
+            folderHold_ = std::move(held.hold);
+            return true;
+        case engine::HoldStatus::InUse:
+            folderHeldElsewhere_ = true;
+            engine::logError("another game is running on the save files in " + folder.string() +
+                             "; they are left to it");
+            return false;
+        case engine::HoldStatus::Unavailable:
+            // No other game can hold it either; should saving fail there too, the player is told.
+            engine::logError("the save folder cannot be held for this game alone (" + held.error + ")");
+            return true;
+    }
+    return true;
+}
+
+bool SaveService::start(std::string_view osName) {
     onDesktop_ = isDesktopSystem(osName);
     state_._is_mobile = mobileFormFor(osName, state_.Mobile);
 
     const auto stateFile = stateFilePath();
-    if (!stateFile) return;  // both save switches off: the record keeps its defaults
+    if (!stateFile) return true;  // both save switches off: the record keeps its defaults
+    if (!holdSaveFolder(stateFile->parent_path())) return false;
     std::error_code error;
     // symlink_status: a link in place of the state file is a state file that cannot be used.
     if (std::filesystem::exists(std::filesystem::symlink_status(*stateFile, error))) {
@@ -131,6 +153,7 @@ void SaveService::start(std::string_view osName) {
         save_saveFile();
         save_saveInvFile();
     }
+    return true;
 }
 
 void SaveService::noteSaveFailed(const std::filesystem::path& folder) {

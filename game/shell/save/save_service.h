@@ -14,6 +14,7 @@
 // next reportFailedWrites() (the save node asks at each step while the writer works).
 
 #include <filesystem>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string_view>
@@ -65,9 +66,11 @@ class SaveService {
     SaveService(const SaveService&) = delete;
     SaveService& operator=(const SaveService&) = delete;
 
-    // Start-up, before any node of the main tree is ready: the platform form from the system's name, then
-    // either the saved game is loaded or a fresh one is reset and written at once.
-    void start(std::string_view osName);
+    // Start-up, before any node of the main tree is ready: the platform form from the system's name, the
+    // save folder held for this game alone, then either the saved game is loaded or a fresh one is reset
+    // and written at once. False when another running game holds the save folder: this one then reads
+    // and writes nothing there, now or later (two games on one folder would overwrite each other's saves).
+    bool start(std::string_view osName);
 
     // Writes the inventory file and the state file, mirroring the inventory into the backup slots first;
     // then, while the root is saving, releases its input lock. "SAVE_GAME" is printed on every call.
@@ -119,6 +122,8 @@ class SaveService {
 
   private:
     bool writeOneFile(std::string_view fileName, const std::string& contents);
+    // False when another game holds `folder`; a folder that cannot be held at all is played on.
+    bool holdSaveFolder(const std::filesystem::path& folder);
     void noteSaveFailed(const std::filesystem::path& folder);
 
     GameState& state_;
@@ -126,6 +131,9 @@ class SaveService {
     SaveHost& host_;
     SaveFolders folders_;
     engine::Storage& storage_;
+    // While this game alone saves in its folder; let go after the queued writes (below) are done.
+    std::unique_ptr<engine::FolderHold> folderHold_;
+    bool folderHeldElsewhere_ = false;
     bool onDesktop_ = false;
     bool savingFailed_ = false;
     // The state file last read held its inventory backup incomplete or damaged.

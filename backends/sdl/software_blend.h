@@ -1,0 +1,37 @@
+#pragma once
+// Tinted copies for SDL's software renderer. A copy whose colour or alpha is modulated (a fade, a
+// veil, every text) takes SDL's generic per-pixel blitter, which costs ten times a plain blend:
+// this one computes the same pixels, bit for bit, four at a time.
+
+#include <SDL.h>
+
+namespace sdl {
+
+// A rectangle of ARGB8888 pixels to copy from.
+struct TintSource {
+    const Uint8* pixels = nullptr;
+    int pitch = 0;
+    int width = 0, height = 0;
+};
+
+// Whether tintedCopy() draws onto pixels of this format (the window's and the offscreen picture's)
+// in this blend mode and tint. An untinted blend is not its business: SDL has a fast blitter of its
+// own for it, which rounds differently.
+bool tintedCopyFits(Uint32 destFormat, SDL_BlendMode mode, SDL_Color tint);
+bool tintedFillFits(Uint32 destFormat, SDL_BlendMode mode);
+
+// What SDL_BlitSurface does with `sourceRect` of `source` at `at` on `dest` with the surface's colour
+// and alpha modulation `tint` and blend mode `mode`, cut to `clip` (dest pixels) and to the dest.
+// The source rectangle must lie inside the source. False (nothing drawn) when it cannot.
+bool tintedCopy(const TintSource& source, const SDL_Rect& sourceRect, SDL_Surface& dest, SDL_Point at,
+                const SDL_Rect& clip, SDL_Color tint, SDL_BlendMode mode);
+
+// The same for a picture of one colour (`pixel`, ARGB8888) drawn over `rect`: a fill, however far
+// the picture is stretched.
+bool tintedFill(Uint32 pixel, const SDL_Rect& rect, SDL_Surface& dest, const SDL_Rect& clip, SDL_Color tint,
+                SDL_BlendMode mode);
+
+// The one colour of all of `surface`'s ARGB8888 pixels, if they have one.
+bool uniformColour(const SDL_Surface& surface, Uint32& pixel);
+
+}  // namespace sdl
