@@ -22,6 +22,7 @@
 #include "backends/sdl/sdl_paths.h"
 #include "backends/sdl/window_run.h"
 #include "engine/resources/asset_path.h"
+#include "game/rooms/parts/room_chooser.h"
 #include "game/shell/root/game_root.h"
 
 namespace {
@@ -60,7 +61,7 @@ app::SessionBegin beginWith(const Run& run, std::optional<std::string> firstRoom
     if (run.config && run.config->room) firstRoom = *run.config->room;
     return [firstRoom](app::GameSession& s, std::string& error) {
         if (!s.start(error)) return false;
-        if (firstRoom) s.root()->loadRoom(*firstRoom);
+        if (firstRoom) game::enterRoomAtStart(*s.root(), *firstRoom);
         return true;
     };
 }

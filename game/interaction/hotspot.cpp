@@ -543,14 +543,19 @@ void ItemTouchAway::releaseClick() {
     nav->setProcess(false);
     nav->arrived();
     if (ExplorationMarker* l = label()) l->feedbackClickSystem();
-    if (activeClicker) objectIsUsed();
+    if (itemCarriedOver()) objectIsUsed();
 }
 
 void ItemTouchAway::areaPointer(InputEvent& event) {
     if (!event.isRelease() || lockShown()) return;
     recalculateVariableNR();
     setRow(passON);
-    if (activeClicker) objectIsUsed();
+    if (itemCarriedOver()) objectIsUsed();
+}
+
+bool ItemTouchAway::itemCarriedOver() const {
+    // A flag left from a drag that has ended (or set by the hero's own area) carries no item.
+    return activeClicker && shown(dragProxy());
 }
 
 void ItemTouchAway::_on_area2_input_event(const engine::VariantMap& event) {
@@ -583,10 +588,15 @@ void ItemTouchAway::mouseExited() {
 }
 
 void ItemTouchAway::objectIsUsed() {
+    // One drop is one use, whichever comes first, this hotspot's own release or the drag proxy's
+    // hand-over: the proxy is told before the room acts, so that it hands the item to no one again.
+    activeClicker = false;
+    InventoryDragProxy* drag = dragProxy();
+    if (drag) drag->itemTaken();
     if (const auto value = itemUseValue()) {
         if (RoomScript* room = currentRoom(*this)) room->clickControl(*value);
     }
-    if (InventoryDragProxy* drag = dragProxy()) drag->deactivate();
+    if (drag) drag->deactivate();
 }
 
 }  // namespace game

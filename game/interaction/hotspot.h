@@ -142,6 +142,8 @@ class ItemTouchAway : public HotspotBase {
 
   private:
     bool tappedThroughButton() const override { return true; }
+    // An item is carried over this hotspot now (the drag runs and its area reported the item).
+    bool itemCarriedOver() const;
 };
 
 }  // namespace game

@@ -303,6 +303,30 @@ TEST_P(CloseUpCornerButton, StandsWholeOnScreenAndClearOfEveryCloseUp) {
     }
 }
 
+// A window resized while a close-up is open shows it as a start at the new size would: the picture in
+// the middle of the view, its button in the corner.
+TEST_P(CloseUpCornerButton, ThePictureStaysCentredWhenTheWindowIsResized) {
+    enter("Nav_CityMuseum");
+    zoom->activate(8);
+    tree.advance(0.5);
+    const engine::Sprite* picture = zoom->picture();
+    ASSERT_TRUE(picture && picture->isVisibleInTree());
+    for (const engine::Vec2 size :
+         {engine::Vec2{1600, 739}, engine::Vec2{1900, 700}, engine::Vec2{1024, 768}, GetParam().pixels}) {
+        SCOPED_TRACE(std::to_string(size.x) + " x " + std::to_string(size.y));
+        fit->setFallbackSize(size);
+        fit->refitToWindow();
+        tree.advance(0.1);
+        const engine::Rect box = boxOf(*picture, picture->rect());
+        const engine::Vec2 middle = fit->viewSize() / 2.0;
+        EXPECT_NEAR(box.position.x + box.size.x / 2, middle.x, 1.0) << "the picture at " << spanOf(box);
+        EXPECT_NEAR(box.position.y + box.size.y / 2, middle.y, 1.0) << "the picture at " << spanOf(box);
+        const auto* button = zoom->getNodeAs<engine::TextureButton>("CloseButton");
+        ASSERT_NE(button, nullptr);
+        EXPECT_TRUE(inside(boxOf(*button, {{0, 0}, button->size()}), shownPart()));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(WindowShapes, CloseUpCornerButton,
                          ::testing::Values(WindowShape{"wide16to9", {1920, 1080}, false},
                                            WindowShape{"classic4to3", {1600, 1200}, false},

@@ -33,11 +33,15 @@ class StubDrag : public game::InventoryDragProxy {
   public:
     StubDrag() : InventoryDragProxy("InvSlotDrag") { hide(); }
     int deactivated = 0;
+    bool handsOver = false;            // the real proxy's deactivation: the item goes to the hotspot under it
     std::vector<std::string> reports;  // what hotspots told it of the item over them
     Variant currentClicker;
     void deactivate() override {
         ++deactivated;
-        hide();
+        if (handsOver)
+            InventoryDragProxy::deactivate();
+        else
+            hide();
     }
     void insideAreaSendData(const std::string& name, const std::string& uniqueName) override {
         reports.push_back("inside " + name + " " + uniqueName);
@@ -262,6 +266,34 @@ TEST(Hotspot, NoWalkKindUsesItemsAtOnceOrNotAtAll) {
     monster.objectIsUsed();
     EXPECT_EQ(w.room->steps.size(), 1u) << "no entry: nothing, not even a remark";
     EXPECT_EQ(w.drag->deactivated, 2);
+}
+
+// One drop, one use: whichever reaches the item first, the hotspot's own release or the drag proxy's
+// hand-over, the other finds it used, and the release that reaches the hotspot's area after it too.
+TEST(Hotspot, ADropOnTheNoWalkKindIsUsedOnceWhicheverCallComesFirst) {
+    for (const bool hotspotFirst : {true, false}) {
+        SCOPED_TRACE(hotspotFirst ? "the hotspot's own call first" : "the proxy's hand-over first");
+        HotspotWorld w;
+        w.drag->handsOver = true;
+        auto& monster = w.add<game::ItemTouchAway>("Monster", {1500, 1100}, {1500, 1400}, {0, 0, 0, 0, 0});
+        monster.uniqueId = 866;
+        w.root->state["BG_Tutorial_Monster"] = 1;
+        monster.recalculateVariableNR();
+        w.drag->set("textureValue", std::string("84"));
+        w.drag->set("areasNR", 1);
+        w.drag->set("insideItemTouch", std::string("Monster"));
+        w.drag->show();
+        monster._pickUpInfoFromDrag(84);
+        monster.activeClicker = true;
+        if (hotspotFirst)
+            monster.objectIsUsed();
+        else
+            w.drag->deactivate();
+        InputEvent release = InputEvent::pointer(InputEvent::Kind::PointerRelease, {1500, 1100});
+        monster.areaPointer(release);
+        EXPECT_EQ(w.room->steps, std::vector<long long>{4002});
+        EXPECT_FALSE(w.drag->isVisible()) << "the drop has ended";
+    }
 }
 
 TEST(Hotspot, AStaleItemFlagDoesNotReplayAnOldRow) {

@@ -1,5 +1,6 @@
 // The global service controlViewport in a tree: it measures the window, moves the root and the button
-// layer, shows the bars, tells GUI_Center the view size and fits a resized window afresh.
+// layer, shows the bars, tells GUI_Center the view size (its origin the view's middle) and fits a resized
+// window afresh.
 #include "game/shell/screen/screen_fit_node.h"
 
 #include <gtest/gtest.h>
@@ -95,6 +96,8 @@ TEST(ScreenFitNode, AResizedWindowIsFittedAsAStartAtItsSizeWouldBe) {
         EXPECT_EQ(w.wideBars->isVisible(), fresh.wideBars->isVisible());
         EXPECT_EQ(w.narrowBars->isVisible(), fresh.narrowBars->isVisible());
         EXPECT_EQ(w.camera->viewSize(), fresh.camera->viewSize());
+        EXPECT_EQ(w.centre->offset(), fresh.centre->offset())
+            << "the centre layer stays at the view's middle";
     }
 }
 

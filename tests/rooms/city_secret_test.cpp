@@ -41,7 +41,9 @@ class CitySecretRoom : public roomkit::RoomKit {
         const auto* tile = root().getNodeAs<engine::Node2D>(std::string(kBoard) + "/" + bar);
         return tile ? tile->position() : engine::Vec2{-1, -1};
     }
+    // Written as a player's damaged file would stand, once the game's own writes have landed.
     void writePuzzleFile(const std::string& text) {
+        session().waitForSaves();
         std::filesystem::create_directories(session().options().dataDir);
         std::ofstream(session().options().dataDir / "savePuzzleFile.save", std::ios::binary) << text;
     }

@@ -1,10 +1,13 @@
 // The home button in the real main tree: it shows and hides with the open inventory beside the hint
 // button, and going home ends what still runs for the room being left, so nothing of it unlocks or acts
-// on the start screen; the fight is left for good.
+// on the start screen; the fight is left for good. A development start straight in a room comes home to
+// the menu: the first launch's language page is not shown again.
 
 #include "room_kit.h"
 
 #include "game/interaction/inventory/inventory_bar.h"
+#include "game/rooms/city/city_museum.h"
+#include "game/rooms/parts/room_chooser.h"
 #include "game/shell/music/main_music.h"
 #include "game/shell/root/home_button.h"
 #include "game/shell/state/game_state.h"
@@ -90,6 +93,30 @@ TEST_F(HomeButtonInTheGame, GoingHomeFromTheFightLeavesItForGood) {
     goHome();
     EXPECT_EQ(state().bossPuzzleStart, 0);
     EXPECT_EQ(state().BGimgNR, "Nav50");
+}
+
+class StartStraightInARoom : public roomkit::RoomKit {
+  protected:
+    StartStraightInARoom() : RoomKit({1600, 739}, false) {}
+};
+
+TEST_F(StartStraightInARoom, ComesHomeToTheMenuNotToTheLanguagePage) {
+    const auto languagePageShown = [&] {
+        const engine::Node* page = root().getNode("nav/Nav50/BG50/SettingsNode/SubtitlesNode");
+        const engine::Node* veil = root().getNode("nav/Nav50/BG50/LanguageVeil");
+        return (page && page->isVisibleInTree()) || (veil && veil->isVisibleInTree());
+    };
+    ASSERT_TRUE(state().firstTimeInstall) << "a first launch";
+    ASSERT_TRUE(languagePageShown()) << "the start screen behind opens it";
+    state().BG_CityMuseum_start = game::CityMuseum::kVisited;
+    game::enterRoomAtStart(root(), "Nav_CityMuseum");
+    ASSERT_TRUE(waitUnlocked());
+    auto& home = *root().getNodeAs<game::HomeButton>("GUI_Buttons/HomeButton");
+    home.showSelf();
+    home.pressed();
+    clock().run(3.0);
+    ASSERT_EQ(state().BGimgNR, "Nav50");
+    EXPECT_FALSE(languagePageShown());
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 // An item let go over a hotspot reaches that hotspot, also where the hero stands over it: the hero's own
-// area, entered by the dragged item last, does not take the drop.
+// area, entered by the dragged item last, does not take the drop. An exit refuses an item as any other
+// hotspot does, with a stock remark, and stays an exit.
 
 #include "room_kit.h"
 
 #include <memory>
 
 #include "app/inventory_hands.h"
+#include "game/rooms/city/city_museum.h"
 
 namespace {
 
@@ -31,6 +33,26 @@ TEST_F(ItemDrop, AnItemDroppedOnTheHeroOverAHotspotReachesTheHotspot) {
     ASSERT_FALSE(failed) << *failed;
     EXPECT_TRUE(clock().runUntil([&] { return lock().isVisible() || speech().isVisible(); }, 3.0))
         << "the drop went to the hero and nothing answered";
+}
+
+TEST_F(ItemDrop, AnItemDroppedOnAnExitDrawsAStockRemarkAndTheHeroStays) {
+    state().BG_CityMuseum_start = game::CityMuseum::kVisited;
+    root().addInvObj(game::CityMuseum::kCoupon.value);
+    game::RoomFrame& room = enter("Nav_CityMuseum", "Nav_CityShop");
+    ASSERT_TRUE(waitUnlocked());
+    const auto* door = room.getNodeAs<engine::Node2D>("Entre1/area2");
+    ASSERT_NE(door, nullptr);
+    app::InventoryHands hands(clock(), root());
+    const auto failed =
+        hands.useAt(game::CityMuseum::kCoupon.value, engine::canvasTransformOf(*door).apply({0, 0}));
+    ASSERT_FALSE(failed) << *failed;
+    ASSERT_TRUE(clock().runUntil([&] { return speech().isVisible(); }, 10.0))
+        << "the drop on the door said nothing";
+    EXPECT_GE(speech().row, 1);
+    EXPECT_LE(speech().row, 10) << "a stock remark";
+    ASSERT_TRUE(skipThrough(20.0));
+    EXPECT_EQ(root().get("BGimgNR").toString(), "Nav_CityMuseum") << "a refused item does not lead out";
+    EXPECT_TRUE(root().checkInvForObject(game::CityMuseum::kCoupon.value));
 }
 
 }  // namespace

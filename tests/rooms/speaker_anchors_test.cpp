@@ -65,6 +65,7 @@ class SpeakerAnchors : public roomkit::RoomKit {
 };
 
 TEST_F(SpeakerAnchors, EachLineAndMarkerStandsOverItsSpeakersHead) {
+    constexpr long long kGone = 10;
     const std::vector<Pose> poses = {
         {"Franco standing in the opening", "Nav_CastleBedroom", {}, 3, "FrancoContainer/Franco", nullptr},
         {"Franco reading", "Nav_CastleBedroom", {}, 1, "franco/Head", "DialogHelperFranco"},
@@ -102,6 +103,20 @@ TEST_F(SpeakerAnchors, EachLineAndMarkerStandsOverItsSpeakersHead) {
         {"the cultist who calls out", "Nav_Tutorial", {}, 2, "Cultists/CultistSearch/head", nullptr},
         {"Franco at the grail door", "Nav_CastleGraalDoor", {}, 1, "FrancoContainer", nullptr},
         {"the statue", "Nav_CastleHallway", {}, 1, "SpriteStatue/head", nullptr},
+        {"the society's leader", "Nav_CitySecret", {}, 1, "bosslady/sprite/head", nullptr},
+        {"the cultist at the table", "Nav_CitySecret", {}, 2, "sprites/MiddleCultist/figure/head", nullptr},
+        {"Andrew", "Nav_CitySecret", {}, 3, "andrew/sprite/head", "DialogHelper"},
+        {"George at his post", "Nav_CityMuseum", {}, 1, "intendent/sprite/head", nullptr},
+        {"Lucy", "Nav_CityMuseum", {}, 2, "sprites/Lucy/Head", nullptr},
+        {"George stuck in the urn", "Nav_CityMuseum", {{"BG_CityMuseum_vase", 1}}, 1, "vase/legs", nullptr},
+        {"George out of the urn",
+         "Nav_CityMuseum",
+         {{"BG_CityMuseum_vase", kGone}},
+         1,
+         "sprites/IntendentCutscene/figure/head",
+         nullptr},
+        {"Victoria", "Nav_CityTheater", {}, 1, "victoria/sprite/figure/head", nullptr},
+        {"Barbette", "Nav_CityTheater", {}, 2, "barbette/head", nullptr},
         {"the sausage salesman at his wagon", "Nav_CityShop", {}, 1, "shopkeeper1/face/head", nullptr},
         {"the tailor at her counter", "Nav_CityShop", {}, 2, "shopkeeper2/figure/head", nullptr},
         {"the cultist at the warehouse door",
@@ -112,7 +127,6 @@ TEST_F(SpeakerAnchors, EachLineAndMarkerStandsOverItsSpeakersHead) {
          nullptr},
         {"the postmaster", "Nav_CityDocks", {}, 1, "postmaster/figure/head", nullptr},
     };
-    constexpr long long kGone = 10;
     for (const Pose& pose : poses) {
         SCOPED_TRACE(pose.name);
         for (const char* count :

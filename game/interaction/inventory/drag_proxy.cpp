@@ -76,6 +76,8 @@ void InventoryDragProxy::ready() {
 }
 
 void InventoryDragProxy::rest() {
+    exitUnder_.clear();
+    taken_ = false;
     setProcess(false);
     setPosition(kRestingPlace);
     hide();
@@ -92,6 +94,7 @@ InventoryCaption* InventoryDragProxy::caption() const {
 
 void InventoryDragProxy::activate() {
     textWith_ = false;
+    taken_ = false;
     setProcess(true);
     sprite_->setTexture("Sprites/GUI/object/" + textureValue_ + ".png");
     sprite_->setOutlineWidth(0);
@@ -153,7 +156,12 @@ void InventoryDragProxy::areaCounted(const Variant& otherPath, int change) {
 }
 
 void InventoryDragProxy::insideAreaSendData(const std::string& name, const std::string& uniqueName) {
-    if (contains(name, "Entre")) return;
+    // An exit is neither counted nor named in the caption; it takes the drop only when nothing else lies
+    // under the item.
+    if (contains(name, "Entre")) {
+        exitUnder_ = name;
+        return;
+    }
     textWith_ = false;
     if (textObjectDict_.empty()) {
         textObjectDict_.push_back(uniqueName);
@@ -178,19 +186,28 @@ void InventoryDragProxy::handItemTo(HotspotBase& hotspot) const {
     if (item.isNumber()) hotspot._pickUpInfoFromDrag(static_cast<int>(item.toInt()));
 }
 
+void InventoryDragProxy::outsideAreaSendData(const std::string& name) {
+    outsideItemTouch_ = name;
+    if (name == exitUnder_) exitUnder_.clear();
+}
+
+std::string InventoryDragProxy::dropTarget() const {
+    if (areasNR_ <= 0) return exitUnder_;
+    const bool clickerNamed = currentClicker_.isString() && !currentClicker_.toString().empty() &&
+                              !contains(currentClicker_.toString(), "Entre");
+    return clickerNamed ? currentClicker_.toString() : insideItemTouch_;
+}
+
 void InventoryDragProxy::deactivate() {
     // The item is handed over at most once per drop: only while it is still carried, and not again when a
     // no-walk hotspot calls back in from its item use.
-    if (!handingOver_ && isVisible() && areasNR_ > 0) {
+    if (!handingOver_ && !taken_ && isVisible()) {
         handingOver_ = true;
         Node* room = roomScript();
-        const std::string target = currentClicker_.isString() && !currentClicker_.toString().empty()
-                                       ? currentClicker_.toString()
-                                       : insideItemTouch_;
+        const std::string target = dropTarget();
         auto* hotspot =
             room && !target.empty() ? dynamic_cast<HotspotBase*>(room->findChild(target)) : nullptr;
-        // Exits never receive an item.
-        if (hotspot && !contains(target, "Entre")) {
+        if (hotspot) {
             handItemTo(*hotspot);
             if (auto* walkTo = dynamic_cast<ItemTouch*>(hotspot)) walkTo->objectIsUsed();
             if (auto* inPlace = dynamic_cast<ItemTouchAway*>(hotspot)) inPlace->objectIsUsed();

@@ -8,6 +8,7 @@
 #include "game/shell/hero/hero.h"
 #include "game/shell/music/main_music.h"
 #include "game/shell/root/game_root.h"
+#include "game/shell/root/room_calls.h"
 #include "game/shell/state/game_state.h"
 
 namespace game {
@@ -23,6 +24,7 @@ constexpr const char* kFloorAfterRaid = "Scenes/NavPoly/Nav_CityMuseum1.json";
 constexpr const char* kRuckusSound = "Sounds/GameSFX/museum_ruckus2.ogg";
 
 constexpr const char* kGeorge = "intendent/sprite/anim";
+constexpr int kGeorgeSpeaks = 1, kLucySpeaks = 2;
 constexpr const char* kLegs = "vase/legs/anim";
 constexpr const char* kSarcophagus = "sprites/Sarkofag/anim";
 constexpr const char* kHatch = "sprites/Sarkofag/Hatch/anim";
@@ -169,6 +171,15 @@ void CityMuseum::entry() {
             intendentIdle();
             unlockGame();
     }
+}
+
+std::string CityMuseum::speakerMarker(int speaker) const {
+    if (speaker == kGeorgeSpeaks) {
+        const long long urn = rootState(*this, "BG_CityMuseum_vase").toInt();
+        if (urn == kGeorgeInUrn) return "positions/poscharInUrn";
+        if (urn == kDone) return "positions/poscharFreed";
+    }
+    return RoomFrame::speakerMarker(speaker);
 }
 
 // --- the first visit: the quarrel ------------------------------------------------------------------
@@ -342,17 +353,17 @@ void CityMuseum::lookAtPainting() {
 
 void CityMuseum::characterTalking(int speaker) {
     whoIsTalking = speaker;
-    if (speaker == 1) intendentTalk();
-    if (speaker == 2) playIfThere(kLucyHead, "talk");
+    if (speaker == kGeorgeSpeaks) intendentTalk();
+    if (speaker == kLucySpeaks) playIfThere(kLucyHead, "talk");
 }
 
 void CityMuseum::characterStopTalking() {
-    if (whoIsTalking == 1) {
+    if (whoIsTalking == kGeorgeSpeaks) {
         const auto* george = getNodeAs<engine::Node2D>("intendent");
         const auto* freed = getNodeAs<engine::Node2D>("sprites/IntendentCutscene");
         if ((george && george->isVisible()) || (freed && freed->isVisible())) intendentIdle();
     }
-    if (whoIsTalking == 2) playIfThere(kLucyHead, "idle");
+    if (whoIsTalking == kLucySpeaks) playIfThere(kLucyHead, "idle");
 }
 
 void CityMuseum::intendentStop() {
@@ -404,7 +415,8 @@ void CityMuseum::needs(SceneNeeds& scene) const {
     scene.plays(kFreedGeorge, "stand").plays(kFreedGeorgeMouth, "Talk").plays(kFreedGeorgeMouth, "Idle");
     scene.plays(kLucyHead, "talk").plays(kLucyHead, "idle").plays(kLucy, "Idle");
     scene.plays(kThug1, "Idle").plays(kThug2, "Idle");
-    for (const char* marker : {"startposition1", "debugposition", "poschar1", "poschar2"})
+    for (const char* marker :
+         {"startposition1", "debugposition", "poschar1", "poschar2", "poscharInUrn", "poscharFreed"})
         scene.marker(marker);
     for (const char* spot : {"intendent", "vase", "old_key", "sarkofag", "cogwheel", "necklace", "coupon",
                              "painting", "treasure", "Entre1"})

@@ -52,6 +52,8 @@ class CityMuseum : public RoomFrame {
     void characterStopTalking() override;
     void quickFadeChanges() override;
     void breakVase(int moment) override;
+    // George's lines stand over him wherever the raid has put him: at his post, in the urn, out of it.
+    std::string speakerMarker(int speaker) const override;
     void intendentStop();
     void intendentTalk();
     void intendentIdle();

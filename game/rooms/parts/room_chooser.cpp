@@ -78,4 +78,9 @@ void prepareCityEntry(GameRoot& root, int streetVar) {
     if (streetVar == 0) root.set("BG_CitySecret_start", 0);
 }
 
+void enterRoomAtStart(GameRoot& root, const std::string& room) {
+    root.state().firstTimeInstall = false;
+    root.loadRoom(room);
+}
+
 }  // namespace game

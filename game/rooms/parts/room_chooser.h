@@ -4,6 +4,7 @@
 // the inventory and the state numbers that room expects when it is entered from nowhere.
 
 #include <array>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -34,5 +35,10 @@ void prepareCityChoice(GameRoot& root, int streetVar);
 // society starts afresh).
 void prepareCastleEntry(GameRoot& root, int roomVar);
 void prepareCityEntry(GameRoot& root, int streetVar);
+
+// A development start straight into `room` (the development switches' room, a monkey run's) enters it as
+// the chooser does: the first launch's pages count as passed, so coming home shows the menu, not the
+// language page again.
+void enterRoomAtStart(GameRoot& root, const std::string& room);
 
 }  // namespace game

@@ -12,6 +12,9 @@ class GuiCenter : public engine::CanvasLayer {
     explicit GuiCenter(std::string name = "GUI_Center") : CanvasLayer(std::move(name)) {}
 
     engine::Vec2 sentSize;  // sent_size: the view size of the last fit
+    // Each fit of the window (the first and every resize) moves the origin to the new view's centre, so
+    // that what stands here (an open close-up, a caption) is centred as a start at that size would be.
+    void setSentSize(engine::Vec2 viewSize);
 
   protected:
     void ready() override;
