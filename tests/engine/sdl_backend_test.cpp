@@ -140,7 +140,7 @@ TEST_F(Offscreen, APictureAskedForBeforeTheWindowsScaleIsKnownIsDrawnAheadAtThat
     renderer.setRasterScale(2.0);
     const auto madeAt = [&](const std::string& size) {
         for (const auto& entry : fs::directory_iterator(root / "cache"))
-            if (entry.path().filename().string().ends_with("-" + size + ".png")) return true;
+            if (entry.path().stem().string().ends_with("-" + size)) return true;
         return false;
     };
     for (int wait = 0; wait < 200 && !madeAt("100x100"); ++wait)
