@@ -410,6 +410,7 @@ SdlRenderer::Texture SdlRenderer::textureFrom(const SurfacePtr& surface) {
     if (surface) {
         t.texture = makeTexture(surface.get());
         t.uniform = software_ && uniformColour(*surface, t.colour);
+        t.opaque = software_ && opaqueInside(*surface);
         t.width = surface->w;
         t.height = surface->h;
     }
@@ -660,6 +661,30 @@ std::optional<engine::PlacedPicture> SdlRenderer::placedPicture(const std::strin
     mix(std::uint64_t(c.r) | std::uint64_t(c.g) << 8 | std::uint64_t(c.b) << 16 | std::uint64_t(c.a) << 24);
     return engine::PlacedPicture{
         look, Rect{{double(pixels.x), double(pixels.y)}, {double(pixels.w), double(pixels.h)}}};
+}
+
+std::optional<Rect> SdlRenderer::opaqueCover(const std::string& path, const Rect& source,
+                                             const Transform2D& toWindow, Color modulate,
+                                             engine::ImageStyle style) {
+    if (!software_ || style != engine::ImageStyle::Normal || modulate.a < 1.0 || !isAxisAligned(toWindow))
+        return std::nullopt;
+    const auto file = images_.find(path);
+    if (!file) return std::nullopt;
+    const double pixelsPerUnit = std::min(toWindow.xAxis.length(), toWindow.yAxis.length());
+    const auto cached = images_cache_.find(requestFor(*file, bucketScale(pixelsPerUnit, rasterScale_)).key);
+    if (cached == images_cache_.end() || !cached->second.texture || !cached->second.opaque)
+        return std::nullopt;
+    const Texture& t = cached->second;
+    const InTexture in = inTexturePixels(t, file->size, source, toWindow);
+    const auto [s, d, flip] = plainCopyOf(in.source, in.toWindow);
+    if (s.x < 0 || s.y < 0 || s.x + s.w > t.width || s.y + s.h > t.height) return std::nullopt;  // cut by SDL
+    // In from every edge by the picture's soft outer ring and a pixel more: however the copy rounds its
+    // edges (whole, in blocks or stretched), these pixels are painted opaque.
+    const double inset = std::ceil(std::max(d.w / std::max(1, s.w), d.h / std::max(1, s.h))) + 1.0;
+    const double left = std::ceil(d.x) + inset, top = std::ceil(d.y) + inset;
+    const double right = std::floor(d.x + d.w) - inset, bottom = std::floor(d.y + d.h) - inset;
+    if (right <= left || bottom <= top) return std::nullopt;
+    return Rect{{left, top}, {right - left, bottom - top}};
 }
 
 void SdlRenderer::drawPixels(const engine::PixelFrame& frame, const Transform2D& toWindow, Color modulate) {

@@ -43,6 +43,9 @@ class SdlRenderer final : public engine::Renderer {
                   engine::Color color) override;
     void fillRect(const engine::Rect& rect, engine::Color color) override;
     void prepareImage(const std::string& path, double scale = 1.0) override;
+    std::optional<engine::Rect> opaqueCover(const std::string& path, const engine::Rect& source,
+                                            const engine::Transform2D& toWindow, engine::Color modulate,
+                                            engine::ImageStyle style) override;
     std::optional<engine::PlacedPicture> placedPicture(const std::string& path, const engine::Rect& source,
                                                        const engine::Transform2D& toWindow,
                                                        engine::Color modulate,
@@ -82,6 +85,7 @@ class SdlRenderer final : public engine::Renderer {
         std::uint64_t lastUsed = 0;
         std::uint64_t serial = 0;  // video frames
         bool uniform = false;      // every pixel is `colour` (software renderer only)
+        bool opaque = false;       // every pixel's alpha is 255 but the outermost (software renderer only)
         Uint32 colour = 0;
         std::vector<Stretched> stretched;  // software renderer only
     };

@@ -196,6 +196,18 @@ bool tintedFill(Uint32 pixel, const SDL_Rect& rect, SDL_Surface& dest, const SDL
     return true;
 }
 
+bool opaqueInside(const SDL_Surface& surface) {
+    if (surface.format->format != SDL_PIXELFORMAT_ARGB8888 || surface.w < 3 || surface.h < 3) return false;
+    const auto* pixels = static_cast<const Uint8*>(surface.pixels);
+    for (int y = 1; y + 1 < surface.h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(pixels + y * surface.pitch);
+        Uint32 all = 0xFF000000u;
+        for (int x = 1; x + 1 < surface.w; ++x) all &= row[x];
+        if ((all & 0xFF000000u) != 0xFF000000u) return false;
+    }
+    return true;
+}
+
 bool uniformColour(const SDL_Surface& surface, Uint32& pixel) {
     if (surface.format->format != SDL_PIXELFORMAT_ARGB8888 || surface.w <= 0 || surface.h <= 0) return false;
     const auto* pixels = static_cast<const Uint8*>(surface.pixels);

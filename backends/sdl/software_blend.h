@@ -31,6 +31,10 @@ bool tintedCopy(const TintSource& source, const SDL_Rect& sourceRect, SDL_Surfac
 bool tintedFill(Uint32 pixel, const SDL_Rect& rect, SDL_Surface& dest, const SDL_Rect& clip, SDL_Color tint,
                 SDL_BlendMode mode);
 
+// Whether every one of `surface`'s ARGB8888 pixels is fully opaque, but for its outermost ring: a
+// picture rasterised to whole pixels has soft edges where its size is not whole.
+bool opaqueInside(const SDL_Surface& surface);
+
 // The one colour of all of `surface`'s ARGB8888 pixels, if they have one.
 bool uniformColour(const SDL_Surface& surface, Uint32& pixel);
 

@@ -72,6 +72,30 @@ Rect moved(const Rect& r, Vec2 by) {
     return {r.position + by, r.size};
 }
 
+bool contains(const Rect& outer, const Rect& inner) {
+    return outer.position.x <= inner.position.x && outer.position.y <= inner.position.y &&
+           inner.end().x <= outer.end().x && inner.end().y <= outer.end().y;
+}
+
+// An entry unchanged since the last frame that paints `pixels` wholly opaque; `nowAt` and `wasAt` are
+// its places in the two frames' orders.
+struct Cover {
+    std::size_t nowAt = 0, wasAt = 0;
+    Rect pixels;
+};
+
+// A change drawn before an unchanged opaque picture, wholly inside it, shows in neither frame.
+bool hiddenUnder(const std::vector<Cover>& covers, const Rect& box, bool now, std::size_t at,
+                 Vec2 outputSize) {
+    const Vec2 lo{std::max(0.0, box.position.x), std::max(0.0, box.position.y)};
+    const Vec2 hi{std::min(outputSize.x, box.end().x), std::min(outputSize.y, box.end().y)};
+    if (hi.x <= lo.x || hi.y <= lo.y) return false;  // off the window: the merge drops it
+    const Rect shown{lo, hi - lo};
+    for (const Cover& c : covers)
+        if ((now ? c.nowAt : c.wasAt) > at && contains(c.pixels, shown)) return true;
+    return false;
+}
+
 }  // namespace
 
 Damage mergeDamage(std::vector<Rect> boxes, Vec2 outputSize) {
@@ -141,7 +165,10 @@ Damage DamageTracker::update(const std::vector<DrawFootprint>& frame, const Fram
         return moved(old.bounds, scroll) == now.bounds;
     };
     std::size_t next = 0;  // old entries before this can no longer match
-    for (const DrawFootprint& f : last_) {
+    std::vector<Cover> covers;
+    std::vector<std::size_t> changedNow;  // the entries of this frame not matched
+    for (std::size_t k = 0; k < last_.size(); ++k) {
+        const DrawFootprint& f = last_[k];
         bool matched = false;
         if (auto it = oldByLook.find(f.look); it != oldByLook.end()) {
             auto& candidates = it->second;  // latest first: the back is the earliest
@@ -149,14 +176,22 @@ Damage DamageTracker::update(const std::vector<DrawFootprint>& frame, const Fram
             if (!candidates.empty() && stillShown(previous[candidates.back()], f)) {
                 next = candidates.back() + 1;
                 oldMatched[candidates.back()] = true;
+                if (f.cover.size.x > 0 && f.cover.size.y > 0)
+                    covers.push_back({k, candidates.back(), f.cover});
                 candidates.pop_back();
                 matched = true;
             }
         }
-        if (!matched) boxes.push_back(f.bounds);
+        if (!matched) changedNow.push_back(k);
     }
-    for (std::size_t i = 0; i < previous.size(); ++i)
-        if (!oldMatched[i]) boxes.push_back(moved(previous[i].bounds, scroll));
+    for (const std::size_t k : changedNow)
+        if (!hiddenUnder(covers, last_[k].bounds, true, k, setting.outputSize))
+            boxes.push_back(last_[k].bounds);
+    for (std::size_t i = 0; i < previous.size(); ++i) {
+        if (oldMatched[i]) continue;
+        const Rect box = moved(previous[i].bounds, scroll);
+        if (!hiddenUnder(covers, box, false, i, setting.outputSize)) boxes.push_back(box);
+    }
     Damage damage = mergeDamage(std::move(boxes), setting.outputSize);
     if (!scrolls || damage.everything) return damage;
     // The uncovered strips and the bars stay apart from the boxes: thin and long, merged with them

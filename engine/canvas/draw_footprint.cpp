@@ -26,6 +26,7 @@ class FootprintRecorder final : public Renderer {
         lo_ = {std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()};
         hi_ = -lo_;
         hash_ = kOffset;
+        cover_ = {};
     }
     DrawFootprint result() const {
         DrawFootprint f;
@@ -35,6 +36,7 @@ class FootprintRecorder final : public Renderer {
         const Vec2 a{std::floor(lo_.x - kMarginPixels), std::floor(lo_.y - kMarginPixels)};
         const Vec2 b{std::ceil(hi_.x + kMarginPixels), std::ceil(hi_.y + kMarginPixels)};
         f.bounds = {a, b - a};
+        f.cover = cover_;
         return f;
     }
 
@@ -45,6 +47,10 @@ class FootprintRecorder final : public Renderer {
 
     void drawImage(const std::string& path, const Rect& source, const Transform2D& toWindow, Color modulate,
                    ImageStyle style) override {
+        if (target_ && modulate.a >= 1.0 && style == ImageStyle::Normal)
+            if (const auto cover = target_->opaqueCover(path, source, toWindow, modulate, style);
+                cover && cover->size.x * cover->size.y > cover_.size.x * cover_.size.y)
+                cover_ = *cover;
         // Where the target snaps the picture to whole pixels, only those pixels count.
         if (const auto placed =
                 target_ ? target_->placedPicture(path, source, toWindow, modulate, style) : std::nullopt) {
@@ -151,6 +157,7 @@ class FootprintRecorder final : public Renderer {
     bool any_ = false;
     Vec2 lo_, hi_;
     std::uint64_t hash_ = kOffset;
+    Rect cover_;  // the largest opaque picture drawn
 };
 
 }  // namespace
@@ -171,7 +178,10 @@ std::vector<DrawFootprint> footprintsOf(const std::vector<DrawEntry>& list, cons
         drawEntry(e, recorder, toWindow, images);
         DrawFootprint f = recorder.result();
         f.inWorld = e.inWorld;
-        if (e.inWorld) f.bounds.position += worldShift;
+        if (e.inWorld) {
+            f.bounds.position += worldShift;
+            f.cover.position += worldShift;
+        }
         out.push_back(f);
     }
     return out;

@@ -19,6 +19,7 @@ struct DrawFootprint {
     Rect bounds;         // window pixels, whole, with a margin for filtering and antialiasing
     std::uint64_t look = 0;
     bool inWorld = false;  // moves with the camera
+    Rect cover;            // window pixels the entry paints wholly opaque (empty: none)
 
     bool operator==(const DrawFootprint&) const = default;
 };

@@ -77,6 +77,15 @@ class Renderer {
         return std::nullopt;
     }
 
+    // The window pixels that drawImage() with these arguments surely paints over, every one fully
+    // opaque, so that nothing drawn before shows there; nothing when it cannot tell (a picture not
+    // made yet, one with clear or soft pixels, a fade, a turn).
+    virtual std::optional<Rect> opaqueCover(const std::string& /*path*/, const Rect& /*source*/,
+                                            const Transform2D& /*toWindow*/, Color /*modulate*/,
+                                            ImageStyle /*style*/) {
+        return std::nullopt;
+    }
+
     // Starts rasterising an image on the loading thread, so that a later draw does not wait; `scale` is
     // that of the node that will draw it (1: the image's own size on the canvas).
     virtual void prepareImage(const std::string& /*path*/, double /*scale*/ = 1.0) {}

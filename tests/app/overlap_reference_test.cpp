@@ -171,6 +171,7 @@ TEST(OverlapPhase, AMonkeyRunInTheHallwaySeesTheOverlapsThatAllPairsSee) {
     EXPECT_EQ(firstDifference, "");
     EXPECT_GT(steps, 1000u);
     EXPECT_GT(watchedOverlaps, 0u);  // the run did make areas overlap
+    session.waitForSaves();          // the folder goes once the run's last save has landed
     std::filesystem::remove_all(dataDir);
 }
 

@@ -3,6 +3,7 @@
 #include "backends/headless/recording_renderer.h"
 #include "engine/canvas/camera.h"
 #include "engine/canvas/canvas_layer.h"
+#include "engine/canvas/damage_tracker.h"
 #include "engine/canvas/frame_painter.h"
 #include "engine/canvas/painter.h"
 #include "engine/core/scene_tree.h"
@@ -209,6 +210,59 @@ TEST(MergeDamage, FewRectanglesAndMostOfTheWindowIsAllOfIt) {
     EXPECT_EQ(d.rects[0], (Rect{{0, 0}, {384, 384}}));
     EXPECT_TRUE(mergeDamage({{{0, 0}, {900, 900}}}, window).everything);
     EXPECT_TRUE(mergeDamage({{{2000, 0}, {10, 10}}}, window).empty());
+}
+
+TEST(CoveredDamage, AChangeWhollyUnderAnUnchangedOpaquePictureDrawnLaterShowsNothing) {
+    const FrameSetting setting{ViewTransform{}, {1000, 1000}, {1000, 1000}, Transform2D{}, {}};
+    const auto entry = [](std::uint64_t look, Rect bounds, Rect cover = {}) {
+        DrawFootprint f;
+        f.drawn = true;
+        f.look = look;
+        f.bounds = bounds;
+        f.cover = cover;
+        return f;
+    };
+    const Rect screen{{0, 0}, {1000, 1000}}, inside{{100, 100}, {50, 50}}, straddling{{-20, 100}, {50, 50}};
+    const DrawFootprint splash = entry(9, screen, {{10, 10}, {980, 980}});
+    struct Case {
+        const char* what;
+        std::vector<DrawFootprint> before, after;
+        bool damaged;
+    };
+    const Case cases[] = {
+        {"a sprite moving under the splash",
+         {entry(1, inside), splash},
+         {entry(1, {{120, 100}, {50, 50}}), splash},
+         false},
+        {"a sprite changing its look under it",
+         {entry(1, inside), splash},
+         {entry(2, inside), splash},
+         false},
+        {"a sprite appearing under it",
+         {entry(1, inside), splash},
+         {entry(1, inside), entry(4, {{300, 300}, {20, 20}}), splash},
+         false},
+        {"a sprite reaching past the cover's edge",
+         {entry(1, straddling), splash},
+         {entry(2, straddling), splash},
+         true},
+        {"a sprite drawn over the splash", {splash, entry(1, inside)}, {splash, entry(2, inside)}, true},
+        {"the splash going", {entry(1, inside), splash}, {entry(1, inside)}, true},
+        {"the splash changing with the sprite",
+         {entry(1, inside), splash},
+         {entry(2, inside), entry(8, screen, {{10, 10}, {980, 980}})},
+         true},
+        {"a picture not known to be opaque",
+         {entry(1, inside), entry(9, screen)},
+         {entry(2, inside), entry(9, screen)},
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DamageTracker tracker;
+        ASSERT_TRUE(tracker.update(c.before, setting).everything);
+        EXPECT_EQ(!tracker.update(c.after, setting).empty(), c.damaged);
+    }
 }
 
 }  // namespace

@@ -216,6 +216,29 @@ TEST_F(Offscreen, APngClaimingGigabytesIsNotDecoded) {
 }
 
 // Every picture of the game stays well inside the bound, even rasterised for a very large window.
+TEST_F(Offscreen, AnOpaquePictureOnceMadeIsKnownToCoverItsPixelsAndAFadedOrHollowOneIsNot) {
+    std::ofstream(root / "Sprites/ring.svg")
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="50" height="50"><circle cx="25" cy="25" r="20" fill="#f00"/></svg>)";
+    ImageLibrary images(root);
+    sdl::SdlRenderer renderer(software.get(), images, fonts, root / "cache");
+    renderer.setPresents(false);
+    const Transform2D at{{1, 0}, {0, 1}, {20, 10}};
+    const Rect whole{{0, 0}, {50, 50}};
+    EXPECT_FALSE(
+        renderer.opaqueCover("Sprites/square.png", whole, at, Color{}, ImageStyle::Normal));  // not made
+    drawOnce(renderer, "Sprites/square.png");
+    drawOnce(renderer, "Sprites/ring.png");
+    const auto cover = renderer.opaqueCover("Sprites/square.png", whole, at, Color{}, ImageStyle::Normal);
+    ASSERT_TRUE(cover);
+    EXPECT_GE(cover->position.x, 20);
+    EXPECT_LE(cover->end().x, 70);
+    EXPECT_GT(cover->size.x, 40);
+    EXPECT_FALSE(
+        renderer.opaqueCover("Sprites/square.png", whole, at, Color{1, 1, 1, 0.5}, ImageStyle::Normal));
+    EXPECT_FALSE(renderer.opaqueCover("Sprites/square.png", whole, at, Color{}, ImageStyle::Additive));
+    EXPECT_FALSE(renderer.opaqueCover("Sprites/ring.png", whole, at, Color{}, ImageStyle::Normal));
+}
+
 TEST(SvgWork, EveryPictureOfTheGameIsWithinTheBound) {
     for (const auto& entry : fs::recursive_directory_iterator(VIMBLE_ASSETS)) {
         if (entry.path().extension() != ".svg") continue;

@@ -1,6 +1,6 @@
 // Saves written behind the game: the record is taken when the save is asked, the files land later on
-// the writer, in order and whole, and whatever reads or writes the save folder, and the end of the
-// game, waits for them. A write that fails there is told as one that fails in place.
+// the writer, in order and whole (a file of its own among them), and whatever reads the save folder, and
+// the end of the game, waits for them. A write that fails there is told as one that fails in place.
 
 #include <gtest/gtest.h>
 
@@ -163,7 +163,8 @@ TEST(SaveInBackground, SavesLandInOrderAndWholeBehindASlowDiskAndALaterOneSupers
     g.saveIn("Nav_CastleHallway");
     g.storage.waitForAWriteHeld();  // the first save is on the disk's way
     const std::string firstState = game::stateFileText(g.state);
-    g.saveIn("Nav_CastleStudy");  // queued behind it ...
+    g.saveIn("Nav_CastleStudy");                                 // queued behind it ...
+    EXPECT_TRUE(g.save->writeSideFile("puzzle.save", "tiles"));  // (nor does a file of its own wait)
     g.inventory.inventoryArray = {57, 58};
     g.saveIn("Nav_CastleBedroom");  // ... and superseded while it waits
     const std::string lastState = game::stateFileText(g.state);
@@ -178,17 +179,18 @@ TEST(SaveInBackground, SavesLandInOrderAndWholeBehindASlowDiskAndALaterOneSupers
     const std::vector<Landed> expected{{"saveINV.save", "{\"0\":57}\n"},
                                        {"saveFile.save", firstState},
                                        {"saveINV.save", lastInventory},
-                                       {"saveFile.save", lastState}};
+                                       {"saveFile.save", lastState},
+                                       {"puzzle.save", "tiles"}};
     EXPECT_EQ(g.storage.landed(), expected);
     EXPECT_EQ(g.stateFile(), lastState);
     EXPECT_EQ(g.inventoryFile(), "{\"0\":57,\"1\":58}\n");
     EXPECT_NE(lastState.find("\"invSlot1\":58"), std::string::npos) << "the backup is mirrored at the save";
     EXPECT_EQ(save_test::fileNamesIn(g.folder.path()),
-              (std::set<std::string>{"saveFile.save", "saveINV.save"}));
+              (std::set<std::string>{"puzzle.save", "saveFile.save", "saveINV.save"}));
     EXPECT_FALSE(g.save->savingFailed());
 }
 
-TEST(SaveInBackground, WhatReadsOrWritesTheSaveFolderAndTheEndOfTheGameWaitForTheWriter) {
+TEST(SaveInBackground, WhatReadsTheSaveFolderAndTheEndOfTheGameWaitForTheWriter) {
     struct Case {
         const char* what;
         std::function<void(BackgroundGame&)> then;
@@ -196,9 +198,6 @@ TEST(SaveInBackground, WhatReadsOrWritesTheSaveFolderAndTheEndOfTheGameWaitForTh
     const Case cases[] = {
         {"waiting for the writes", [](BackgroundGame& g) { g.save->waitForWrites(); }},
         {"reading a side file", [](BackgroundGame& g) { g.save->readSideFile("puzzle.save", 1024); }},
-        {"a side file written in place",
-         [](BackgroundGame& g) { g.save->writeSideFile("puzzle.save", "1"); }},
-        {"the state file written in place", [](BackgroundGame& g) { g.save->save_saveFile(); }},
         {"the end of the service (quitting, closing the window)", [](BackgroundGame& g) { g.save.reset(); }},
     };
     for (const auto& c : cases) {

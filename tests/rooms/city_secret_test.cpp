@@ -1,6 +1,7 @@
 // The hideout as the game has it: the cultists' step once the box is open only ends the step, a
 // distraction saved mid-way opens the box at once, puzzle files the box did not write leave the bars as
-// it was made, and counts the story never writes play on from the nearest.
+// it was made, counts the story never writes play on from the nearest, and the hero keeps the robe on
+// wherever he stops.
 
 #include <fstream>
 
@@ -41,7 +42,9 @@ class CitySecretRoom : public roomkit::RoomKit {
         const auto* tile = root().getNodeAs<engine::Node2D>(std::string(kBoard) + "/" + bar);
         return tile ? tile->position() : engine::Vec2{-1, -1};
     }
+    // Written as a player's damaged file would stand, once the game's own writes have landed.
     void writePuzzleFile(const std::string& text) {
+        session().waitForSaves();
         std::filesystem::create_directories(session().options().dataDir);
         std::ofstream(session().options().dataDir / "savePuzzleFile.save", std::ios::binary) << text;
     }
@@ -69,6 +72,24 @@ TEST_F(CitySecretRoom, TheCultistsStepWithTheBoxOpenOnlyEndsTheStep) {
     EXPECT_FALSE(speech().isVisible());
     EXPECT_EQ(state().BG_CitySecret_lockbox, 10);
     EXPECT_EQ(state().BG_CitySecret_lockboxVar, 1);
+}
+
+TEST_F(CitySecretRoom, TheHeroKeepsTheRobeOnAtEveryHotspot) {
+    game::RoomFrame& room = enterHideout(false);
+    // As a player meets it: he walks to the rod and stops there in the robe.
+    tap(room, "fishing_rod");
+    ASSERT_TRUE(clock().runUntil([&] { return speech().isVisible(); }, 15.0));
+    EXPECT_NE(hero().currentAnimation.find("Robe"), std::string::npos) << hero().currentAnimation;
+    ASSERT_TRUE(skipThrough(20.0));
+    // And the idle every hotspot of the room asks for is a robed one.
+    for (const char* spot :
+         {"holy_relic", "lockbox", "bosslady", "andrew", "spiked_mace", "painting", "zara", "EntrePub"}) {
+        auto* hotspot = room.getNodeAs<game::HotspotBase>(spot);
+        ASSERT_NE(hotspot, nullptr) << spot;
+        hero().nextIdle.clear();
+        hotspot->call("recalculateVariableNR");
+        EXPECT_NE(hero().nextIdle.find("Robe"), std::string::npos) << spot << ": " << hero().nextIdle;
+    }
 }
 
 TEST_F(CitySecretRoom, ADistractionSavedMidWayOpensTheBoxAtOnce) {

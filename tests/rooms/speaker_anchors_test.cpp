@@ -11,6 +11,7 @@
 
 #include "engine/canvas/label.h"
 #include "engine/canvas/sprite.h"
+#include "game/rooms/city/city_museum.h"
 #include "game/rooms/city/city_theater.h"
 #include "game/shell/state/room_names.h"
 
@@ -147,6 +148,23 @@ TEST_F(SpeakerAnchors, EachLineAndMarkerStandsOverItsSpeakersHead) {
         const engine::Rect drawn = pictureBoxOf(*sign);
         expectOverHead({drawn.position.x + drawn.size.x / 2, drawn.end().y}, box, "the \"!\" marker's foot");
     }
+}
+
+// The raid's outraged line is asked for as the fade falls: it already stands over the urn George is
+// stuck in, not over the post he has just left.
+TEST_F(SpeakerAnchors, GeorgesLineInTheRaidStandsOverTheUrn) {
+    constexpr long long kGeorgeOutraged = 333;
+    state().BG_CityMuseum_start = game::CityMuseum::kRaidDue;
+    game::RoomFrame& room = enter("Nav_CityMuseum", "Nav_CityShop");
+    ASSERT_TRUE(clock().runUntil(
+        [&] {
+            if (speech().row != kGeorgeOutraged) finishLine();
+            return speech().row == kGeorgeOutraged;
+        },
+        30.0));
+    const auto* urn = room.getNodeAs<engine::Node2D>("vase/legs");
+    ASSERT_NE(urn, nullptr);
+    expectOverHead(speech().globalPosition(), pictureBoxOf(*urn), "the outraged line");
 }
 
 // The hero's own lines (two lines long here) stand over his head wherever he stands in a room.

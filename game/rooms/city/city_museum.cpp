@@ -220,15 +220,16 @@ void CityMuseum::playRaid() {
 
 void CityMuseum::raidFades() {
     fadeAndChange(QuickFade::Long, [this] { afterTheRaid(); });
-    say(Row{kGeorgeOutraged});
-    after(kMusicBackAfterRaid, [this] {
-        if (auto* music = root().getNodeAs<MainMusic>("MainMusic")) music->restoreVolume();
-    });
+    // George is in the urn before his outraged line is asked for: the line stands where he now is.
     GameState& s = state();
     s.BG_CityMuseum_intendent = kDone;
     s.BG_CityMuseum_old_key = 1;
     s.BG_CityMuseum_vase = kGeorgeInUrn;
     for (const char* spot : {"old_key", "vase"}) refresh(spot);
+    say(Row{kGeorgeOutraged});
+    after(kMusicBackAfterRaid, [this] {
+        if (auto* music = root().getNodeAs<MainMusic>("MainMusic")) music->restoreVolume();
+    });
 }
 
 // Unseen, at the black middle of the fade: George in the urn, the thugs gone, the hero back.

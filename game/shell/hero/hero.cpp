@@ -221,7 +221,12 @@ void Hero::arrived() {
 void Hero::next_anim(int n) {
     static const char* const kIdles[] = {"IdleSideFront", "IdleSideBack", "IdleSideFrontRobe",
                                          "IdleSideBackRobe"};
-    if (n >= 0 && n < 4) nextIdle = kIdles[n];
+    if (n < 0 || n >= 4) return;
+    // Where the hero wears the robe, a hotspot's plain idle is its robed one: he keeps the robe on
+    // wherever he stops.
+    constexpr int kRobedIdles = 2;
+    if (n < kRobedIdles && inRobedRoom()) n += kRobedIdles;
+    nextIdle = kIdles[n];
 }
 
 double Hero::facing() const {

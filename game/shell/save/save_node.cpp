@@ -35,6 +35,7 @@ bool SaveNode::attach(GameRoot& root, SaveFolders folders, const std::string& os
     service_ = std::make_unique<SaveService>(root.state(), root.inventory(), host, std::move(folders),
                                              storage, writing);
     const bool folderOurs = service_->start(osName);
+    watchWrites();  // a first start writes fresh files
     setProcessUnhandledInput(true);
     keptAsideNoticeDue_ = service_->keptFileAside();
     if (keptAsideNoticeDue_) setProcess(true);

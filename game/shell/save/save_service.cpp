@@ -250,11 +250,14 @@ bool SaveService::writeOneFile(std::string_view fileName, const std::string& con
     const auto folder = saveFolder();
     if (!folder) return false;
     ensureFolder(*folder);
-    // Written in place, after the saves before it: one writer at a time in the save folder.
-    waitForWrites();
-    if (storage_.writeWhole(*folder / fileName, contents)) return true;
-    noteSaveFailed(*folder);
-    return false;
+    engine::FileBatch batch;
+    batch.folder = *folder;
+    batch.set(std::string(fileName), contents);
+    writes_.submit(std::move(batch));
+    // Written in place, the failure is this file's; behind the game, one of the saves before it.
+    const auto failed = writes_.takeFailures();
+    for (const auto& where : failed) noteSaveFailed(where);
+    return failed.empty();
 }
 
 bool SaveService::writeSideFile(std::string_view fileName, std::string_view contents) {

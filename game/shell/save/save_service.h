@@ -9,9 +9,9 @@
 //
 // A save takes its record at once; with SaveWriting::InBackground its files are written, synced and moved
 // into place on a writer thread, in the order the saves were asked, so that a room's entry never waits
-// for the disk. Everything that reads or writes the save folder otherwise waits for that writer first,
-// and so does the end of the service. A save that fails there is told as one that fails in place, at the
-// next reportFailedWrites() (the save node asks at each step while the writer works).
+// for the disk; so are the single files below. Everything that reads the save folder waits for that
+// writer first, and so does the end of the service. A save that fails there is told as one that fails in
+// place, at the next reportFailedWrites() (the save node asks at each step while the writer works).
 
 #include <filesystem>
 #include <memory>
@@ -83,11 +83,14 @@ class SaveService {
     StateLoad load_game();
     // Appends the inventory file's items to the inventory list.
     void loadINV();
-    // One file each, with the content save_game writes; no backup slots, no unlock. False when not written.
+    // One file each, with the content save_game writes; no backup slots, no unlock. False when no save
+    // folder is in use or a write is known to have failed (written in place: this one; behind the game:
+    // one before it, as this one's own failure is told later like any save's).
     bool save_saveFile();
     bool save_saveInvFile();
-    // A file of its own beside the save files (the lockbox's tiles): written whole, or read up to
-    // `maxBytes`. Nothing is written, and a read finds it missing, while no save folder is in use.
+    // A file of its own beside the save files (the lockbox's tiles): written whole like the two above, or
+    // read up to `maxBytes`. Nothing is written, and a read finds it missing, while no save folder is in
+    // use.
     bool writeSideFile(std::string_view fileName, std::string_view contents);
     engine::ReadResult readSideFile(std::string_view fileName, std::size_t maxBytes);
 

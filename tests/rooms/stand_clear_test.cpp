@@ -1,0 +1,95 @@
+// Where the hero walks to for a hotspot, he never stands on another character or right in front of
+// one: his feet stay outside the ground a character covers (the width of its picture, from a little
+// behind its feet to a little in front of them).
+
+#include "room_kit.h"
+
+#include <algorithm>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "engine/canvas/sprite.h"
+#include "game/shell/state/room_names.h"
+
+namespace {
+
+// The box the shown pictures below `node` cover, in room units.
+engine::Rect shownPicturesOf(const engine::Node2D& node) {
+    double left = std::numeric_limits<double>::max(), top = left;
+    double right = std::numeric_limits<double>::lowest(), bottom = right;
+    auto visit = [&](auto&& self, const engine::Node& at) -> void {
+        const auto* sprite = at.getNodeAs<engine::Sprite>(".");
+        if (sprite && !sprite->texture().empty() && sprite->name() != "shadow") {
+            const engine::Rect r = sprite->rect();
+            const engine::Transform2D t = sprite->globalTransform();
+            for (const engine::Vec2 corner : {r.position, r.end(), engine::Vec2{r.position.x, r.end().y},
+                                              engine::Vec2{r.end().x, r.position.y}}) {
+                const engine::Vec2 p = t.apply(corner);
+                left = std::min(left, p.x), right = std::max(right, p.x);
+                top = std::min(top, p.y), bottom = std::max(bottom, p.y);
+            }
+        }
+        at.forEachChild([&](const engine::Node& child) {
+            const auto* drawn = child.getNodeAs<engine::Node2D>(".");
+            if (drawn && drawn->isVisible()) self(self, child);
+        });
+    };
+    visit(visit, node);
+    return {{left, top}, {right - left, bottom - top}};
+}
+
+class StandClear : public roomkit::RoomKit {
+  protected:
+    StandClear() : RoomKit({1920, 1080}, false) {}
+};
+
+// Stand points known to put the hero in front of a character, still to be moved; remove an entry as
+// its room's stand point moves.
+const std::vector<std::string> kKnownInFront = {"Nav_CityTheater perfume"};
+
+TEST_F(StandClear, TheHeroNeverStandsOnOrInFrontOfACharacter) {
+    // A character's ground: its picture's width less a tenth at each side, from this far behind its feet
+    // to this far in front of them.
+    constexpr double kBehind = 60.0, kInFront = 160.0;
+    for (const std::string_view name : game::roomArray) {
+        const std::string roomName(name);
+        if (roomName == "Nav50") continue;
+        SCOPED_TRACE(roomName);
+        game::RoomFrame& room = enter(roomName);
+        if (!room.heroWalksOnFloor()) continue;
+        struct Ground {
+            std::string who;
+            engine::Rect area;
+        };
+        std::vector<Ground> characters;
+        std::vector<const game::HotspotBase*> spots;
+        room.forEachChild([&](const engine::Node& child) {
+            const auto* spot = child.getNodeAs<game::HotspotBase>(".");
+            if (!spot || !spot->isVisible()) return;
+            spots.push_back(spot);
+            const auto* figure = spot->getNodeAs<engine::Node2D>("figure");
+            if (!figure || !figure->isVisible()) return;
+            const engine::Rect box = shownPicturesOf(*figure);
+            const double inset = box.size.x / 10.0;
+            characters.push_back({spot->name(),
+                                  {{box.position.x + inset, box.end().y - kBehind},
+                                   {box.size.x - 2.0 * inset, kBehind + kInFront}}});
+        });
+        for (const game::HotspotBase* spot : spots) {
+            if (!spot->getNode("movepos")) continue;
+            const bool known = std::find(kKnownInFront.begin(), kKnownInFront.end(),
+                                         roomName + " " + spot->name()) != kKnownInFront.end();
+            const engine::Vec2 feet = spot->globalPosition() + spot->standPoint();
+            for (const Ground& character : characters) {
+                const engine::Rect& g = character.area;
+                const bool on = feet.x > g.position.x && feet.x < g.end().x && feet.y > g.position.y &&
+                                feet.y < g.end().y;
+                EXPECT_FALSE(on && !known) << "for " << spot->name() << " the hero stands at (" << feet.x
+                                           << ", " << feet.y << "), on or in front of " << character.who;
+            }
+        }
+    }
+}
+
+}  // namespace
