@@ -262,6 +262,22 @@ TEST_P(RoomFraming, ATopicMenusNameTagStandsClearOfItsButtonsAndOnScreen) {
     }
 }
 
+TEST_P(RoomFraming, TheStartScreenStandsBetweenEvenBars) {
+    // As a first launch shows it.
+    ASSERT_EQ(root().get("BGimgNR").toString(), "Nav50");
+    clock().run(0.1);
+    const auto* picture = root().getNodeAs<engine::Sprite>("nav/Nav50/BG50/Background");
+    ASSERT_NE(picture, nullptr);
+    const engine::Rect box = screenBoxOf(*picture);
+    const auto* fit = root().tree()->root().getNodeAs<game::ScreenFitNode>("controlViewport");
+    ASSERT_NE(fit, nullptr);
+    const double left = box.position.x, right = fit->viewSize().x - box.end().x;
+    if (fit->offsetX() < 0.0)
+        EXPECT_NEAR(left, right, 2.0) << "the bars beside the start screen";  // the limits are whole units
+    else
+        EXPECT_TRUE(left <= 0.5 && right <= 0.5) << "the start screen leaves a gap of " << left << " and " << right;
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, RoomFraming,
                          ::testing::Values(Shape{"wide16by9", {1920, 1080}}, Shape{"old4by3", {1024, 768}},
                                            Shape{"cinema21by9", {2560, 1080}},
