@@ -19,9 +19,9 @@
 #include "engine/nav/nav_region.h"
 #include "game/interaction/exploration_marker.h"
 #include "game/interaction/inventory_caption.h"
+#include "game/interaction/reveal_marker.h"
 #include "game/interaction/topic_menu/topic_layout.h"
 #include "game/interaction/topic_menu/topic_menu.h"
-#include "game/interaction/reveal_marker.h"
 #include "game/rooms/kit/room_stand_in.h"
 #include "game/shell/screen/screen_fit_node.h"
 #include "game/shell/state/room_names.h"
@@ -257,7 +257,8 @@ TEST_P(RoomFraming, ATopicMenusNameTagStandsClearOfItsButtonsAndOnScreen) {
                 << what << ": the name tag (" << tagTop << " to " << tagBottom << ") covers the buttons ("
                 << discTop << " to " << discBottom << ")";
             const engine::Transform2D t = engine::canvasTransformOf(marker);
-            EXPECT_GE(t.apply({0, std::min(tagTop, discTop)}).y, 0.0) << what << ": the menu runs off the top";
+            EXPECT_GE(t.apply({0, std::min(tagTop, discTop)}).y, 0.0)
+                << what << ": the menu runs off the top";
         });
     }
 }
@@ -275,7 +276,8 @@ TEST_P(RoomFraming, TheStartScreenStandsBetweenEvenBars) {
     if (fit->offsetX() < 0.0)
         EXPECT_NEAR(left, right, 2.0) << "the bars beside the start screen";  // the limits are whole units
     else
-        EXPECT_TRUE(left <= 0.5 && right <= 0.5) << "the start screen leaves a gap of " << left << " and " << right;
+        EXPECT_TRUE(left <= 0.5 && right <= 0.5)
+            << "the start screen leaves a gap of " << left << " and " << right;
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, RoomFraming,
