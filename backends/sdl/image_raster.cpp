@@ -5,8 +5,8 @@
 #include <iterator>
 
 #include <SDL_image.h>
-#include <unistd.h>
 
+#include "backends/sdl/picture_cache_file.h"
 #include "backends/sdl/svg_work.h"
 #include "engine/core/log.h"
 
@@ -60,6 +60,20 @@ bool fitsTheKey(const SDL_Surface& s, int width, int height) {
     return std::abs(s.w - width) <= 1 || std::abs(s.h - height) <= 1;
 }
 
+// The cached pixels under `file`, when they are there, sound and of the size the name says.
+SurfacePtr readCache(const fs::path& file, int width, int height) {
+    std::error_code ec;
+    if (file.empty() || !fs::is_regular_file(file, ec)) return nullptr;
+    std::string problem;
+    SurfacePtr s = readCachedPicture(file, problem);
+    if (s && !fitsTheKey(*s, width, height)) {
+        problem = "is " + std::to_string(s->w) + "x" + std::to_string(s->h) + ", not the size of its name";
+        s.reset();
+    }
+    if (!s) engine::logWarning("cached picture " + file.string() + " " + problem + "; rasterised again");
+    return s;
+}
+
 }  // namespace
 
 SurfacePtr ImageRaster::load(const engine::ImageFile& image, int width, int height) const {
@@ -80,15 +94,21 @@ SurfacePtr ImageRaster::load(const engine::ImageFile& image, int width, int heig
     }
     const std::string bytes = readAll(image.file);
     char key[64];
-    SDL_snprintf(key, sizeof key, "%016llx-%dx%d.png", static_cast<unsigned long long>(contentHash(bytes)),
-                 width, height);
-    const fs::path cached = cacheDir_.empty() ? fs::path() : cacheDir_ / key;
-    std::error_code ec;
-    if (!cached.empty() && fs::is_regular_file(cached, ec)) {
-        if (SurfacePtr s{IMG_Load(cached.string().c_str())}) {
-            if (fitsTheKey(*s, width, height)) return toArgb(std::move(s));
-            engine::logWarning("cached picture " + cached.string() + " is " + std::to_string(s->w) + "x" +
-                               std::to_string(s->h) + ", not the size of its name; rasterised again");
+    SDL_snprintf(key, sizeof key, "%016llx-%dx%d", static_cast<unsigned long long>(contentHash(bytes)), width,
+                 height);
+    const fs::path cached = cacheDir_.empty() ? fs::path() : cacheDir_ / (std::string(key) + ".px");
+    if (SurfacePtr s = readCache(cached, width, height)) return s;
+    if (!cached.empty()) {
+        // A cache written before pictures were kept as they are: taken once, and kept the new way.
+        const fs::path older = cacheDir_ / (std::string(key) + ".png");
+        std::error_code ec;
+        if (fs::is_regular_file(older, ec)) {
+            SurfacePtr s = toArgb(SurfacePtr(IMG_Load(older.string().c_str())));
+            fs::remove(older, ec);
+            if (s && fitsTheKey(*s, width, height)) {
+                writeCachedPicture(cached, *s);
+                return s;
+            }
         }
     }
     if (const std::string problem = svgWorkProblem(bytes, width, height); !problem.empty()) {
@@ -103,17 +123,7 @@ SurfacePtr ImageRaster::load(const engine::ImageFile& image, int width, int heig
         return nullptr;
     }
     s = toArgb(std::move(s));
-    if (!cached.empty() && s) {
-        // Written under a temporary name first, so that a reader never sees half a file. The cache is
-        // shared by every copy of the game that runs (and by screenshot runs): the name is this
-        // process's and thread's alone, since thread numbers repeat from process to process.
-        const fs::path partial =
-            cached.string() + ".part" + std::to_string(::getpid()) + "-" + std::to_string(SDL_ThreadID());
-        if (IMG_SavePNG(s.get(), partial.string().c_str()) == 0)
-            fs::rename(partial, cached, ec);
-        else
-            fs::remove(partial, ec);
-    }
+    if (!cached.empty() && s) writeCachedPicture(cached, *s);
     return s;
 }
 

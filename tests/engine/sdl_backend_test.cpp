@@ -12,6 +12,7 @@
 
 #include "backends/sdl/ffmpeg_video.h"
 #include "backends/sdl/image_raster.h"
+#include "backends/sdl/picture_cache_file.h"
 #include "backends/sdl/sdl_fonts.h"
 #include "backends/sdl/sdl_handles.h"
 #include "backends/sdl/sdl_mixer_audio.h"
@@ -267,6 +268,56 @@ TEST_F(Offscreen, ACachedPictureOfTheWrongSizeIsRasterisedAgain) {
     ASSERT_NE(pixels, nullptr);
     EXPECT_NEAR(pixels->w, 40, 1);
     EXPECT_NEAR(pixels->h, 40, 1);
+}
+
+// The cache keeps pictures in a file of its own; one that is not sound is never shown as it is, and a
+// cache from before (PNGs) is taken over.
+TEST_F(Offscreen, AnUnsoundCachedPictureIsRasterisedAgainAndAnOldOneTakenOver) {
+    const std::string svg =
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="50" height="50"><rect width="50" height="50" fill="#00ff00"/></svg>)";
+    char stem[64];
+    SDL_snprintf(stem, sizeof stem, "%016llx-%dx%d", static_cast<unsigned long long>(sdl::contentHash(svg)),
+                 40, 40);
+    const fs::path kept = root / "cache" / (std::string(stem) + ".px");
+    const fs::path older = root / "cache" / (std::string(stem) + ".png");
+    sdl::ImageRaster raster(root / "cache");
+    const auto load = [&] {
+        testing::internal::CaptureStderr();
+        sdl::SurfacePtr pixels = raster.load({root / "Sprites/square.svg", true, {50, 50}}, 40, 40);
+        testing::internal::GetCapturedStderr();
+        return pixels;
+    };
+    const sdl::SurfacePtr good = load();
+    ASSERT_NE(good, nullptr);
+    std::ifstream in(kept, std::ios::binary);
+    const std::string sound((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.close();
+    ASSERT_GT(sound.size(), 16u);
+
+    const std::string cases[] = {"",
+                                 "not a picture at all",
+                                 sound.substr(0, 14),
+                                 sound.substr(0, sound.size() / 2),
+                                 sound + "more",
+                                 "VIMBLEP1\xff\xff\xff\xff"};
+    for (const std::string& bytes : cases) {
+        SCOPED_TRACE(std::to_string(bytes.size()) + " bytes");
+        std::ofstream(kept, std::ios::binary | std::ios::trunc) << bytes;
+        const sdl::SurfacePtr pixels = load();
+        ASSERT_NE(pixels, nullptr);
+        EXPECT_EQ(pixels->w, good->w);
+        EXPECT_EQ(static_cast<const Uint32*>(pixels->pixels)[20 * pixels->pitch / 4 + 20], 0xFF00FF00u);
+        std::string problem;
+        EXPECT_NE(sdl::readCachedPicture(kept, problem), nullptr) << problem;  // kept anew
+    }
+
+    fs::remove(kept);
+    ASSERT_EQ(IMG_SavePNG(good.get(), older.string().c_str()), 0);
+    const sdl::SurfacePtr taken = load();
+    ASSERT_NE(taken, nullptr);
+    EXPECT_EQ(static_cast<const Uint32*>(taken->pixels)[20 * taken->pitch / 4 + 20], 0xFF00FF00u);
+    EXPECT_TRUE(fs::exists(kept));
+    EXPECT_FALSE(fs::exists(older));
 }
 
 // The walking demo drawn twice: through partial frames into a kept target (or a window's surface, as

@@ -8,7 +8,6 @@
 #include "room_kit.h"
 
 #include <algorithm>
-#include <limits>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -25,6 +24,7 @@
 #include "game/rooms/kit/room_stand_in.h"
 #include "game/shell/screen/screen_fit_node.h"
 #include "game/shell/state/room_names.h"
+#include "shown_pictures.h"
 
 namespace {
 
@@ -36,32 +36,6 @@ struct Shape {
 
 void PrintTo(const Shape& shape, std::ostream* out) {
     *out << shape.name;
-}
-
-// The screen box of a node's shown pictures, in the view's units; a shadow on the ground below the feet
-// may run past the bottom edge.
-engine::Rect screenBoxOf(const engine::Node2D& node) {
-    double left = std::numeric_limits<double>::max(), top = left;
-    double right = std::numeric_limits<double>::lowest(), bottom = right;
-    auto visit = [&](auto&& self, const engine::Node& at) -> void {
-        const auto* sprite = at.getNodeAs<engine::Sprite>(".");
-        if (sprite && !sprite->texture().empty() && sprite->name() != "Shadow") {
-            const engine::Rect r = sprite->rect();
-            const engine::Transform2D t = engine::canvasTransformOf(*sprite);
-            for (const engine::Vec2 corner : {r.position, r.end(), engine::Vec2{r.position.x, r.end().y},
-                                              engine::Vec2{r.end().x, r.position.y}}) {
-                const engine::Vec2 p = t.apply(corner);
-                left = std::min(left, p.x), right = std::max(right, p.x);
-                top = std::min(top, p.y), bottom = std::max(bottom, p.y);
-            }
-        }
-        at.forEachChild([&](const engine::Node& child) {
-            const auto* drawn = child.getNodeAs<engine::Node2D>(".");
-            if (drawn && drawn->isVisible()) self(self, child);
-        });
-    };
-    visit(visit, node);
-    return {{left, top}, {right - left, bottom - top}};
 }
 
 class RoomFraming : public roomkit::RoomKit, public ::testing::WithParamInterface<Shape> {
@@ -117,7 +91,8 @@ TEST_P(RoomFraming, TheHeroStandsWholeOnScreenAtEveryCornerOfEveryFloor) {
         if (!room.heroWalksOnFloor()) continue;
         for (const engine::Vec2 corner : outline.polygon->outlines().front()) {
             placeHero(corner);
-            const engine::Rect box = screenBoxOf(hero());
+            const engine::Rect box = roomkit::shownPicturesBox(
+                hero(), [](const engine::Sprite& p) { return engine::canvasTransformOf(p); });
             expectInside(
                 box, roomOnScreen(room),
                 "the hero at (" + std::to_string(int(corner.x)) + ", " + std::to_string(int(corner.y)) + ")");

@@ -3,8 +3,6 @@
 
 #include "room_kit.h"
 
-#include <algorithm>
-#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,32 +12,14 @@
 #include "game/rooms/city/city_museum.h"
 #include "game/rooms/city/city_theater.h"
 #include "game/shell/state/room_names.h"
+#include "shown_pictures.h"
 
 namespace {
 
 // The box the node's pictures cover in room units, the node itself counted as shown (a pose waits
 // hidden until the story shows it).
 engine::Rect pictureBoxOf(const engine::Node2D& node) {
-    double left = std::numeric_limits<double>::max(), top = left;
-    double right = std::numeric_limits<double>::lowest(), bottom = right;
-    auto visit = [&](auto&& self, const engine::Node& at) -> void {
-        if (const auto* sprite = at.getNodeAs<engine::Sprite>(".")) {
-            const engine::Rect r = sprite->rect();
-            const engine::Transform2D t = sprite->globalTransform();
-            for (const engine::Vec2 corner : {r.position, r.end(), engine::Vec2{r.position.x, r.end().y},
-                                              engine::Vec2{r.end().x, r.position.y}}) {
-                const engine::Vec2 p = t.apply(corner);
-                left = std::min(left, p.x), right = std::max(right, p.x);
-                top = std::min(top, p.y), bottom = std::max(bottom, p.y);
-            }
-        }
-        at.forEachChild([&](const engine::Node& child) {
-            const auto* drawn = child.getNodeAs<engine::Node2D>(".");
-            if (!drawn || drawn->isVisible()) self(self, child);
-        });
-    };
-    visit(visit, node);
-    return {{left, top}, {right - left, bottom - top}};
+    return roomkit::shownPicturesBox(node, [](const engine::Sprite& p) { return p.globalTransform(); });
 }
 
 // Over the head: within its width, and from a little above its top to just into it.

@@ -5,39 +5,13 @@
 #include "room_kit.h"
 
 #include <algorithm>
-#include <limits>
 #include <string>
 #include <vector>
 
-#include "engine/canvas/sprite.h"
 #include "game/shell/state/room_names.h"
+#include "shown_pictures.h"
 
 namespace {
-
-// The box the shown pictures below `node` cover, in room units.
-engine::Rect shownPicturesOf(const engine::Node2D& node) {
-    double left = std::numeric_limits<double>::max(), top = left;
-    double right = std::numeric_limits<double>::lowest(), bottom = right;
-    auto visit = [&](auto&& self, const engine::Node& at) -> void {
-        const auto* sprite = at.getNodeAs<engine::Sprite>(".");
-        if (sprite && !sprite->texture().empty() && sprite->name() != "shadow") {
-            const engine::Rect r = sprite->rect();
-            const engine::Transform2D t = sprite->globalTransform();
-            for (const engine::Vec2 corner : {r.position, r.end(), engine::Vec2{r.position.x, r.end().y},
-                                              engine::Vec2{r.end().x, r.position.y}}) {
-                const engine::Vec2 p = t.apply(corner);
-                left = std::min(left, p.x), right = std::max(right, p.x);
-                top = std::min(top, p.y), bottom = std::max(bottom, p.y);
-            }
-        }
-        at.forEachChild([&](const engine::Node& child) {
-            const auto* drawn = child.getNodeAs<engine::Node2D>(".");
-            if (drawn && drawn->isVisible()) self(self, child);
-        });
-    };
-    visit(visit, node);
-    return {{left, top}, {right - left, bottom - top}};
-}
 
 class StandClear : public roomkit::RoomKit {
   protected:
@@ -70,7 +44,8 @@ TEST_F(StandClear, TheHeroNeverStandsOnOrInFrontOfACharacter) {
             spots.push_back(spot);
             const auto* figure = spot->getNodeAs<engine::Node2D>("figure");
             if (!figure || !figure->isVisible()) return;
-            const engine::Rect box = shownPicturesOf(*figure);
+            const engine::Rect box = roomkit::shownPicturesBox(
+                *figure, [](const engine::Sprite& p) { return p.globalTransform(); });
             const double inset = box.size.x / 10.0;
             characters.push_back({spot->name(),
                                   {{box.position.x + inset, box.end().y - kBehind},
