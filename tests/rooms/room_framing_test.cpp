@@ -244,7 +244,8 @@ TEST_P(RoomFraming, TheStartScreenStandsBetweenEvenBars) {
     clock().run(0.1);
     const auto* picture = root().getNodeAs<engine::Sprite>("nav/Nav50/BG50/Background");
     ASSERT_NE(picture, nullptr);
-    const engine::Rect box = screenBoxOf(*picture);
+    const engine::Rect box = roomkit::shownPicturesBox(
+        *picture, [](const engine::Sprite& p) { return engine::canvasTransformOf(p); });
     const auto* fit = root().tree()->root().getNodeAs<game::ScreenFitNode>("controlViewport");
     ASSERT_NE(fit, nullptr);
     const double left = box.position.x, right = fit->viewSize().x - box.end().x;
