@@ -21,6 +21,8 @@ class ImageLoadingQueue {
     bool isReady(const std::string& key) const { return worker_.isReady(key); }
     // The finished pixels of `key` (waiting while they are being made); nothing if never submitted.
     std::optional<SurfacePtr> take(const std::string& key);
+    // Forgets `key`: work not begun is dropped, finished pixels are let go.
+    void drop(const std::string& key) { worker_.cancelResource(key); }
 
   private:
     engine::ResourceQueue& worker_;

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "backends/sdl/pixel_stretch.h"
 #include "backends/sdl/software_blend.h"
 #include "engine/core/log.h"
 
@@ -146,6 +147,14 @@ void SdlRenderer::setRasterScale(double pixelsPerUnit) {
     // A resize re-rasterises at the new scale; PNGs keep theirs, SVGs are made anew on demand.
     images_cache_.clear();
     texts_.clear();
+    // Pictures asked for ahead (by a room set up before the window's first fit) are drawn at the new
+    // size instead; those of the old size would only wait to be let go.
+    std::vector<Preparing> asked = std::move(preparing_);
+    preparing_.clear();
+    for (const Preparing& p : asked) {
+        queue_.drop(p.key);
+        prepareImage(p.path, p.scale);
+    }
 }
 
 void SdlRenderer::beginFrame() {
@@ -324,7 +333,7 @@ void SdlRenderer::prepareImage(const std::string& path, double scale) {
     if (images_cache_.contains(r.key) || queue_.isKnown(r.key)) return;
     const ImageRaster* raster = &raster_;
     queue_.submit(r.key, [raster, r] { return raster->load(r.file, r.width, r.height); });
-    preparing_.push_back({r.key, file->svg});
+    preparing_.push_back({r.key, file->svg, path, scale});
 }
 
 TexturePtr SdlRenderer::makeTexture(SDL_Surface* surface) {
@@ -555,14 +564,18 @@ void SdlRenderer::copyExactly(Texture& t, const SDL_Rect& source, const SDL_FRec
 
 SDL_Texture* SdlRenderer::stretchedFor(Texture& t, const SDL_Rect& source, int width, int height,
                                        SDL_RendererFlip flip) {
-    constexpr std::size_t kMostPerTexture = 4;  // a picture drawn at ever new sizes keeps only the latest
     for (Stretched& s : t.stretched) {
         if (s.width == width && s.height == height && s.flip == flip && SDL_RectEquals(&s.source, &source)) {
             s.lastUsed = frame_;
             return s.texture.get();
         }
     }
-    TexturePtr made(
+    TexturePtr made = stretchedOnCpu(t, source, width, height, flip);
+    if (made) {
+        remember(t, {source, width, height, flip, std::move(made), frame_});
+        return t.stretched.back().texture.get();
+    }
+    made.reset(
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height));
     if (!made) return nullptr;
     // Stretch once, unclipped, replacing the pixels (alpha included), then restore the frame's state.
@@ -588,14 +601,51 @@ SDL_Texture* SdlRenderer::stretchedFor(Texture& t, const SDL_Rect& source, int w
     SDL_SetTextureAlphaMod(t.texture.get(), alpha);
     SDL_SetRenderTarget(renderer_, previous);
     SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
+    remember(t, {source, width, height, flip, std::move(made), frame_});
+    return t.stretched.back().texture.get();
+}
+
+void SdlRenderer::remember(Texture& t, Stretched made) {
+    constexpr std::size_t kMostPerTexture = 4;  // a picture drawn at ever new sizes keeps only the latest
     if (t.stretched.size() >= kMostPerTexture) {
         auto oldest =
             std::min_element(t.stretched.begin(), t.stretched.end(),
                              [](const Stretched& x, const Stretched& y) { return x.lastUsed < y.lastUsed; });
         t.stretched.erase(oldest);
     }
-    t.stretched.push_back({source, width, height, flip, std::move(made), frame_});
-    return t.stretched.back().texture.get();
+    t.stretched.push_back(std::move(made));
+}
+
+TexturePtr SdlRenderer::stretchedOnCpu(Texture& t, const SDL_Rect& source, int width, int height,
+                                       SDL_RendererFlip flip) {
+    Uint32 format = 0;
+    int access = 0;
+    if (SDL_QueryTexture(t.texture.get(), &format, &access, nullptr, nullptr) != 0 ||
+        access != SDL_TEXTUREACCESS_STREAMING || SDL_BYTESPERPIXEL(format) != 4)
+        return nullptr;
+    const SDL_Rect bounds{0, 0, t.width, t.height};
+    if (!SDL_RectEquals(&source, &bounds)) {
+        SDL_Rect inside{};
+        if (!SDL_IntersectRect(&source, &bounds, &inside) || !SDL_RectEquals(&inside, &source))
+            return nullptr;
+    }
+    TexturePtr made(SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, width, height));
+    if (!made) return nullptr;
+    void* from = nullptr;
+    void* to = nullptr;
+    int fromPitch = 0, toPitch = 0;
+    // Reading a streaming texture's pixels: the software renderer hands out its own memory.
+    if (SDL_LockTexture(t.texture.get(), &source, &from, &fromPitch) != 0) return nullptr;
+    if (SDL_LockTexture(made.get(), nullptr, &to, &toPitch) != 0) {
+        SDL_UnlockTexture(t.texture.get());
+        return nullptr;
+    }
+    stretchPixels({static_cast<std::uint8_t*>(from), source.w, source.h, fromPitch},
+                  {static_cast<std::uint8_t*>(to), width, height, toPitch}, (flip & SDL_FLIP_HORIZONTAL) != 0,
+                  (flip & SDL_FLIP_VERTICAL) != 0);
+    SDL_UnlockTexture(made.get());
+    SDL_UnlockTexture(t.texture.get());
+    return made;
 }
 
 void SdlRenderer::drawPlaceholder(const Rect& source, const Transform2D& toWindow) {

@@ -127,6 +127,10 @@ class SdlRenderer final : public engine::Renderer {
                          SDL_RendererFlip flip);
     SDL_Texture* stretchedFor(Texture& texture, const SDL_Rect& source, int width, int height,
                               SDL_RendererFlip flip);
+    // The stretch made from the texture's own pixels, when they can be read (null otherwise).
+    TexturePtr stretchedOnCpu(Texture& texture, const SDL_Rect& source, int width, int height,
+                              SDL_RendererFlip flip);
+    static void remember(Texture& texture, Stretched made);
     void drawPlaceholder(const engine::Rect& source, const engine::Transform2D& toWindow);
     void evictUnused();
     SDL_Texture* frameTarget();  // made or remade at the window's size; null when there is none
@@ -146,6 +150,8 @@ class SdlRenderer final : public engine::Renderer {
     struct Preparing {
         std::string key;
         bool svg = false;
+        std::string path;  // what was asked for, to ask again at another raster scale
+        double scale = 1.0;
     };
     std::vector<Preparing> preparing_;  // drawn ahead, no texture yet
     double rasterScale_ = 1.0;

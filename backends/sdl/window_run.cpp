@@ -121,6 +121,7 @@ int runWindowed(const WindowOptions& o, const engine::HostedGameMaker& makeGame)
         viewSize = fitted.viewSize;
         renderer.setRasterScale(view.scale);
         fonts.setDrawScale(view.scale);
+        tree.services().windowPixelsPerUnit = view.scale;
         tree.requestRedraw();
     };
     refit();

@@ -5,6 +5,7 @@
 #include "engine/core/scene_tree.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -75,7 +76,12 @@ Vec2 Camera::viewTopLeft() const {
 
 Transform2D Camera::worldToCanvas() const {
     const Vec2 topLeft = viewTopLeft();
-    return {{1.0 / zoom_.x, 0}, {0, 1.0 / zoom_.y}, {-topLeft.x / zoom_.x, -topLeft.y / zoom_.y}};
+    Vec2 origin{-topLeft.x / zoom_.x, -topLeft.y / zoom_.y};
+    // In a window the view moves by whole pixels (a scroll then shifts the kept frame): what a tap
+    // lands on is where the world is drawn.
+    if (const double pixels = tree() ? tree()->services().windowPixelsPerUnit : 0.0; pixels > 0.0)
+        origin = {std::round(origin.x * pixels) / pixels, std::round(origin.y * pixels) / pixels};
+    return {{1.0 / zoom_.x, 0}, {0, 1.0 / zoom_.y}, origin};
 }
 
 }  // namespace engine

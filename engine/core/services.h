@@ -26,6 +26,9 @@ struct EngineServices {
     // given (see Renderer::prepareImage); null: at first draw.
     std::function<void(const std::string&, double)> prepareImage;
     std::filesystem::path assetRoot;  // the game's resource folder
+    // Window pixels per canvas unit: a window draws the camera's view moved by whole pixels, and taps
+    // resolve through the same placement. 0: no window, the view lies where the camera says.
+    double windowPixelsPerUnit = 0.0;
 };
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include "engine/canvas/camera.h"
 #include "engine/canvas/canvas_layer.h"
 #include "engine/canvas/draw_list.h"
+#include "engine/canvas/frame_painter.h"
 #include "engine/canvas/label.h"
 #include "engine/canvas/sprite.h"
 #include "engine/core/scene_tree.h"
@@ -287,6 +288,31 @@ TEST(Camera, LimitsKeepTheViewInsideTheRoom) {
     camera.setZoom({2, 2});
     camera.setPosition({1500, 250});
     EXPECT_EQ(camera.viewTopLeft().x, 500.0);
+}
+
+// A window draws the camera's view moved by whole pixels; a tap on the spot where a picture is drawn
+// must resolve to that picture's own spot, not up to half a pixel beside it.
+TEST(Camera, ATapLandsWhereTheWorldIsDrawnInAWindow) {
+    for (const double windowPixelsPerUnit : {1.0, 4.0 / 3.0, 0.5}) {
+        SceneTree tree;
+        tree.services().windowPixelsPerUnit = windowPixelsPerUnit;
+        Camera& camera = tree.root().addChild<Camera>("camera");
+        camera.setCentered(false);
+        camera.makeCurrent();
+        camera.setPosition({100.37, 20.81});
+        Sprite& statue = tree.root().addChild<Sprite>("statue");
+        statue.setTexture("statue.png");
+        statue.setCentered(false);
+        statue.setPosition({700.2, 400.6});
+        const ViewTransform view{windowPixelsPerUnit, {0, 0}};
+        headless::RecordingRenderer renderer({1920, 1080});
+        FramePainter().paint(tree.root(), renderer, view, nullptr);
+        ASSERT_FALSE(renderer.lastFrame().empty());
+        const Vec2 drawnAt = renderer.lastFrame().front().transform.origin;
+        const Vec2 tapped = canvasTransformOf(statue).inverse().apply(view.toCanvas(drawnAt));
+        EXPECT_NEAR(tapped.x, 0.0, 1e-9) << windowPixelsPerUnit;
+        EXPECT_NEAR(tapped.y, 0.0, 1e-9) << windowPixelsPerUnit;
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -127,6 +128,24 @@ TEST_F(Offscreen, PreparedImagesComeFromTheLoadingThread) {
     sdl::SdlRenderer renderer(software.get(), images, fonts, root / "cache");
     renderer.setPresents(false);
     renderer.prepareImage("Sprites/square.png");
+    drawOnce(renderer, "Sprites/square.png");
+    EXPECT_EQ(pixel(10, 10), 0x00FF00u);
+}
+
+TEST_F(Offscreen, APictureAskedForBeforeTheWindowsScaleIsKnownIsDrawnAheadAtThatScale) {
+    ImageLibrary images(root);
+    sdl::SdlRenderer renderer(software.get(), images, fonts, root / "cache");
+    renderer.setPresents(false);
+    renderer.prepareImage("Sprites/square.png");  // a room set up before the window's first fit
+    renderer.setRasterScale(2.0);
+    const auto madeAt = [&](const std::string& size) {
+        for (const auto& entry : fs::directory_iterator(root / "cache"))
+            if (entry.path().stem().string().ends_with("-" + size)) return true;
+        return false;
+    };
+    for (int wait = 0; wait < 200 && !madeAt("100x100"); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_TRUE(madeAt("100x100")) << "the worker draws it at the window's scale, before any frame";
     drawOnce(renderer, "Sprites/square.png");
     EXPECT_EQ(pixel(10, 10), 0x00FF00u);
 }

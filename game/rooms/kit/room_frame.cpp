@@ -12,6 +12,7 @@
 #include "game/interaction/topic_menu/topic_menu.h"
 #include "game/rooms/kit/topic_menus.h"
 #include "game/shell/hero/hero.h"
+#include "game/shell/hero/hero_pictures.h"
 #include "game/shell/hero/walk_controller.h"
 #include "game/shell/music/main_music.h"
 #include "game/shell/root/game_root.h"
@@ -143,6 +144,7 @@ void RoomFrame::ready() {
     vimble.maxDepth = maxDepth;
     vimble.maxY = maxY;
     vimble.localDiff = depthPerUnit(room);
+    prepareHeroPictures(vimble);
 
     if (!near_.hasRoot()) return;
     GameRoot& game = root();
