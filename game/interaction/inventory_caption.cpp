@@ -4,8 +4,11 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/canvas/draw_list.h"
 #include "engine/core/scene_tree.h"
 #include "game/shell/root/room_calls.h"
+#include "game/shell/root/tree_paths.h"
+#include "game/shell/screen/screen_fit_node.h"
 #include "game/text/caption_names.h"
 #include "game/text/language.h"
 #include "game/text/translations.h"
@@ -163,6 +166,21 @@ void InventoryCaption::showWith(const std::string& key) {
 
 void InventoryCaption::removeWith() {
     setShown(displaytext);
+}
+
+void InventoryCaption::displayTextruta() {
+    centreInView();
+    show();
+}
+
+// The button layer starts at the view's left edge only up to the 16:9 width; a wider window (a phone, a
+// cinema screen) shows more on both sides, so the design's middle is no longer the view's.
+void InventoryCaption::centreInView() {
+    const auto* fit = getNodeAs<ScreenFitNode>(kScreenFitPath);
+    if (!fit) return;
+    const engine::Transform2D layer = engine::canvasTransformOf(*this) * transform().inverse();
+    const engine::Vec2 middle = layer.inverse().apply({fit->viewSize().x / 2.0, 0.0});
+    setPosition({middle.x, position().y});
 }
 
 void InventoryCaption::setShown(const std::string& text) {

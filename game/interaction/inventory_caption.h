@@ -55,7 +55,8 @@ class InventoryCaption : public engine::Node2D, public TextReceiver {
     void showWith(const std::string& key);
     // The base text alone again.
     void removeWith();
-    void displayTextruta() { show(); }
+    // Shows the caption centred in the visible view, whatever the window's shape.
+    void displayTextruta();
     void removeTextruta() { hide(); }
 
     // The text the caption shows now.
@@ -70,6 +71,7 @@ class InventoryCaption : public engine::Node2D, public TextReceiver {
     std::string itemName(long long item, CaptionPlace place) const;
     std::string hotspotName(const std::string& key) const;
     void setShown(const std::string& text);
+    void centreInView();
 
     LanguageTables tables_;
     engine::NodeRef<engine::Node> label_;

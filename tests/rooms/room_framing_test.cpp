@@ -1,7 +1,9 @@
-// What the camera shows of every built room at the window shapes players have (16:9, 4:3, 21:9): the
+// What the camera shows of every built room at the window shapes players have (16:9, 4:3, 21:9, and two
+// phones held sideways, 20:9 and 19.5:9, in the mobile form): the
 // hero stands whole on screen wherever the floor takes him, and from every place the hero enters a room,
 // every exit is on screen or its marker shows on screen when the player holds the pointer down; a
-// hotspot's label by either edge keeps its words a margin inside the window.
+// hotspot's label by either edge keeps its words a margin inside the window; the inventory caption stands in
+// the middle of the view.
 
 #include "room_kit.h"
 
@@ -11,10 +13,14 @@
 #include <vector>
 
 #include "engine/canvas/label.h"
+#include "engine/canvas/nine_patch.h"
 #include "engine/canvas/sprite.h"
 #include "engine/nav/nav_region.h"
 #include "game/interaction/exploration_marker.h"
+#include "game/interaction/inventory_caption.h"
 #include "game/interaction/reveal_marker.h"
+#include "game/interaction/topic_menu/topic_layout.h"
+#include "game/interaction/topic_menu/topic_menu.h"
 #include "game/rooms/kit/room_stand_in.h"
 #include "game/shell/screen/screen_fit_node.h"
 #include "game/shell/state/room_names.h"
@@ -25,6 +31,7 @@ namespace {
 struct Shape {
     const char* name;
     engine::Vec2 window;
+    bool mobile = false;
 };
 
 void PrintTo(const Shape& shape, std::ostream* out) {
@@ -33,7 +40,7 @@ void PrintTo(const Shape& shape, std::ostream* out) {
 
 class RoomFraming : public roomkit::RoomKit, public ::testing::WithParamInterface<Shape> {
   protected:
-    RoomFraming() : RoomKit(GetParam().window, false) {}
+    RoomFraming() : RoomKit(GetParam().window, false, GetParam().mobile) {}
 
     // The part of the screen that shows the room: the view, less the bars beside a room narrower than it.
     engine::Rect roomOnScreen(const game::RoomFrame& room) {
@@ -187,9 +194,73 @@ TEST_P(RoomFraming, AHotspotLabelByEitherEdgeKeepsItsWordsAMarginInsideTheWindow
     }
 }
 
+TEST_P(RoomFraming, TheInventoryCaptionStandsInTheMiddleOfTheView) {
+    enter("Nav_Tutorial");
+    const auto* fit = root().tree()->root().getNodeAs<game::ScreenFitNode>("controlViewport");
+    ASSERT_NE(fit, nullptr);
+    auto* caption = root().getNodeAs<game::InventoryCaption>("GUI_Buttons/InvText");
+    ASSERT_NE(caption, nullptr);
+    caption->displayDialog(engine::Variant(57), engine::Variant(game::kCaptionUsing), engine::Variant(0));
+    clock().run(0.05);
+    const auto* label = caption->getNodeAs<engine::Label>(GetParam().mobile ? "Label" : "Label_noMobile");
+    ASSERT_TRUE(label && label->isVisibleInTree());
+    const engine::Transform2D t = engine::canvasTransformOf(*label);
+    const double middle = (t.apply({0, 0}).x + t.apply({label->size().x, 0}).x) / 2.0;
+    EXPECT_NEAR(middle, fit->viewSize().x / 2.0, 1.0) << "\"" << caption->shownText() << "\"";
+}
+
+TEST_P(RoomFraming, ATopicMenusNameTagStandsClearOfItsButtonsAndOnScreen) {
+    const auto* menu = root().getNodeAs<game::TopicMenu>("nav/dialogInterface");
+    ASSERT_NE(menu, nullptr);
+    const auto* disc = menu->slot(1)->getNodeAs<engine::Sprite>("disc");
+    const auto* backdrop = menu->getNodeAs<engine::NinePatch>("NamePos/Backdrop");
+    ASSERT_TRUE(disc && backdrop);
+    const double buttonsY = game::topicButtonPlaces(3).front().y;
+    const double discTop = buttonsY + disc->rect().position.y, discBottom = buttonsY + disc->rect().end().y;
+    for (const std::string& name : builtRooms()) {
+        game::RoomFrame& room = enter(name);
+        const engine::Node* markers = room.getNode("positions");
+        ASSERT_NE(markers, nullptr);
+        markers->forEachChild([&](const engine::Node& child) {
+            if (child.name().rfind("DialogPos", 0) != 0) return;
+            const auto& marker = *child.getNodeAs<engine::Node2D>(".");
+            const auto* nameAt = marker.getNodeAs<engine::Node2D>("DialogNametag");
+            const double tagTop = (nameAt ? nameAt->position().y : 0.0) + backdrop->position().y;
+            const double tagBottom = tagTop + backdrop->size().y;
+            const std::string what = name + " " + child.name();
+            EXPECT_TRUE(tagBottom <= discTop || tagTop >= discBottom)
+                << what << ": the name tag (" << tagTop << " to " << tagBottom << ") covers the buttons ("
+                << discTop << " to " << discBottom << ")";
+            const engine::Transform2D t = engine::canvasTransformOf(marker);
+            EXPECT_GE(t.apply({0, std::min(tagTop, discTop)}).y, 0.0)
+                << what << ": the menu runs off the top";
+        });
+    }
+}
+
+TEST_P(RoomFraming, TheStartScreenStandsBetweenEvenBars) {
+    // As a first launch shows it.
+    ASSERT_EQ(root().get("BGimgNR").toString(), "Nav50");
+    clock().run(0.1);
+    const auto* picture = root().getNodeAs<engine::Sprite>("nav/Nav50/BG50/Background");
+    ASSERT_NE(picture, nullptr);
+    const engine::Rect box = roomkit::shownPicturesBox(
+        *picture, [](const engine::Sprite& p) { return engine::canvasTransformOf(p); });
+    const auto* fit = root().tree()->root().getNodeAs<game::ScreenFitNode>("controlViewport");
+    ASSERT_NE(fit, nullptr);
+    const double left = box.position.x, right = fit->viewSize().x - box.end().x;
+    if (fit->offsetX() < 0.0)
+        EXPECT_NEAR(left, right, 2.0) << "the bars beside the start screen";  // the limits are whole units
+    else
+        EXPECT_TRUE(left <= 0.5 && right <= 0.5)
+            << "the start screen leaves a gap of " << left << " and " << right;
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, RoomFraming,
                          ::testing::Values(Shape{"wide16by9", {1920, 1080}}, Shape{"old4by3", {1024, 768}},
-                                           Shape{"cinema21by9", {2560, 1080}}),
+                                           Shape{"cinema21by9", {2560, 1080}},
+                                           Shape{"phone20by9", {2400, 1080}, true},
+                                           Shape{"phone19_5by9", {2340, 1080}, true}),
                          [](const ::testing::TestParamInfo<Shape>& info) {
                              return std::string(info.param.name);
                          });

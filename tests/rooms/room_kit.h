@@ -29,8 +29,8 @@ namespace roomkit {
 class RoomKit : public ::testing::Test {
   protected:
     // With `testHall` the test hall's scenes win over the game's; without it the game's own rooms load.
-    explicit RoomKit(engine::Vec2 window = {1600, 739}, bool testHall = true)
-        : session_(options(window, storage_, testHall)) {}
+    explicit RoomKit(engine::Vec2 window = {1600, 739}, bool testHall = true, bool mobile = false)
+        : session_(options(window, storage_, testHall, mobile)) {}
 
     void SetUp() override {
         std::string error;
@@ -38,8 +38,10 @@ class RoomKit : public ::testing::Test {
         clock().run(0.1);
     }
 
-    static app::SessionOptions options(engine::Vec2 window, engine::Storage& storage, bool testHall) {
+    static app::SessionOptions options(engine::Vec2 window, engine::Storage& storage, bool testHall,
+                                       bool mobile = false) {
         app::SessionOptions o;
+        o.mobile = mobile;
         o.storage = &storage;
         o.assets = VIMBLE_ASSETS;
         if (testHall) o.testAssets = VIMBLE_TEST_DATA "/test_hall";

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "app/inventory_hands.h"
 #include "engine/core/animation.h"
 #include "engine/core/timer.h"
 #include "game/interaction/topic_menu/topic_menu.h"
@@ -18,6 +19,7 @@ namespace {
 class TutorialRoom : public roomkit::RoomKit {
   protected:
     TutorialRoom() : RoomKit({1600, 739}, false) {}
+    TutorialRoom(engine::Vec2 window, bool mobile) : RoomKit(window, false, mobile) {}
 
     // Free play after the first talk with Franco, the meat on the plate.
     void setUpFreePlay() {
@@ -172,6 +174,37 @@ TEST_F(TutorialRoom, ClosingFrancosFirstMenuWithoutAChoiceEndsTheOpeningInTheSav
         EXPECT_FALSE(menu->isVisible());
         EXPECT_EQ(state().BG_Tutorial_start, 1);
         EXPECT_EQ(savedStart(), 1);
+    }
+}
+
+// On a phone held sideways, as in a desktop window.
+class TutorialRoomOnAPhone : public TutorialRoom {
+  protected:
+    TutorialRoomOnAPhone() : TutorialRoom({2400, 1080}, true) {}
+};
+
+TEST_F(TutorialRoomOnAPhone, AnItemTheCoffinRefusesDrawsAStockRemark) {
+    struct Case {
+        int item;
+        const char* hotspot;
+    };
+    for (const Case& c : {Case{57, "coffin"}, Case{58, "coffin"}}) {
+        SCOPED_TRACE(std::to_string(c.item) + " on " + c.hotspot);
+        setUpFreePlay();
+        state().BG_Tutorial_plate = 0;
+        root().addInvObj(c.item);
+        game::RoomFrame& room = enter("Nav_Tutorial", "Nav_CastleBedroom");
+        ASSERT_TRUE(waitUnlocked());
+        const auto* area = room.getNodeAs<engine::Node2D>(std::string(c.hotspot) + "/area2");
+        ASSERT_NE(area, nullptr);
+        app::InventoryHands hands(clock(), root());
+        const auto failed = hands.useAt(c.item, engine::canvasTransformOf(*area).apply({0, 0}));
+        ASSERT_FALSE(failed) << *failed;
+        ASSERT_TRUE(clock().runUntil([&] { return speech().isVisible(); }, 10.0)) << "the drop said nothing";
+        EXPECT_GE(speech().row, 1);
+        EXPECT_LE(speech().row, 10) << "a stock remark";
+        ASSERT_TRUE(skipThrough(20.0));
+        EXPECT_TRUE(root().checkInvForObject(c.item));
     }
 }
 

@@ -134,6 +134,14 @@ std::string StartScreen::roomToContinue() const {
 
 // --- set-up --------------------------------------------------------------------------------------
 
+// The start screen leaves the camera as it finds it, but a window wider than the canvas (a phone held
+// sideways) would show the picture against the left edge with the whole spare width as one bar at the
+// right: there it keeps the rooms' limits, which show it between even bars.
+void StartScreen::setCameraLimits() {
+    const auto* fit = isInsideTree() ? getNodeAs<ScreenFitNode>(kScreenFitPath) : nullptr;
+    if (fit && fit->offsetX() < 0.0) RoomFrame::setCameraLimits();
+}
+
 void StartScreen::setUpScene() {
     GameRoot& game = root();
     // The room left last stays known while the start screen is current, so that a save written here
