@@ -1,5 +1,6 @@
 // The hero's walking pictures are asked of the loading worker when a room takes him in, at the two ends
-// of the room's depth range, so that his first steps there draw pictures already made.
+// of the room's depth range, so that his first steps there draw pictures already made; not where he
+// is never shown.
 
 #include <unistd.h>
 
@@ -62,6 +63,12 @@ TEST(HeroPictures, ARoomEntryAsksForTheWalkAtBothEndsOfItsDepthRange) {
         }
         EXPECT_TRUE(askedAt("Sprites/Player/cape_side.png", hero->minDepth)) << room;
     }
+    // The start screen never shows him: a first launch spends neither the worker nor memory on him.
+    asked.clear();
+    session.root()->loadRoom("Nav50");
+    EXPECT_TRUE(std::none_of(asked.begin(), asked.end(),
+                             [](const auto& a) { return a.first.starts_with("Sprites/Player/"); }))
+        << asked.size() << " pictures asked for, the first " << (asked.empty() ? "" : asked.front().first);
     session.tree().services().prepareImage = nullptr;
 }
 
