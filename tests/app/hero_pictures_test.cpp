@@ -42,7 +42,7 @@ TEST(HeroPictures, ARoomEntryAsksForTheWalkAtBothEndsOfItsDepthRange) {
     std::string error;
     ASSERT_TRUE(session.start(error)) << error;
     std::vector<std::pair<std::string, double>> asked;
-    session.tree().services().prepareImage = [&asked](const std::string& path, double scale) {
+    session.tree().services().warmImage = [&asked](const std::string& path, double scale) {
         asked.emplace_back(path, scale);
     };
     const auto askedAt = [&](const std::string& path, double scale) {
@@ -69,7 +69,7 @@ TEST(HeroPictures, ARoomEntryAsksForTheWalkAtBothEndsOfItsDepthRange) {
     EXPECT_TRUE(std::none_of(asked.begin(), asked.end(),
                              [](const auto& a) { return a.first.starts_with("Sprites/Player/"); }))
         << asked.size() << " pictures asked for, the first " << (asked.empty() ? "" : asked.front().first);
-    session.tree().services().prepareImage = nullptr;
+    session.tree().services().warmImage = nullptr;
 }
 
 }  // namespace
