@@ -282,7 +282,8 @@ void SpeechFrame::placeCharacter(Node* room) {
 void SpeechFrame::placeOverHero() {
     const Node* room = room_.get();
     if (const std::string marker = currentRoomHooks(*this).heroLineMarker(); !marker.empty()) {
-        placeAtMarker(room, marker);
+        // A marker of the room's stands over his head, as a character's does: the line is centred on it.
+        if (placeAtMarker(room, marker)) setPosition(position() - Vec2{labelWidth_ / 2.0, 0.0});
         return;
     }
     const Hero* h = hero();

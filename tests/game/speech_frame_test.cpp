@@ -354,7 +354,8 @@ TEST(SpeechFrame, HeroLinesStandOverHimAndCharactersAtTheirMarkers) {
         World w(Options{
             .hooks = [](StubRoom& r) { r.heroMarker = "positions/dialogFrame"; }});  // the boss fight's
         w.say(1);
-        EXPECT_EQ(w.frame->position(), speechtest::kMarkers.at("dialogFrame"));
+        const Vec2 centredOnMarker = speechtest::kMarkers.at("dialogFrame") - Vec2{w.label().width() / 2, 0};
+        EXPECT_EQ(w.frame->position(), centredOnMarker);
     }
     {
         World w;  // speakers 1, 3, 4, 5 and 6 stand at their own markers

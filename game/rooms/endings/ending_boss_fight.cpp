@@ -166,6 +166,18 @@ void EndingBossFight::needs(SceneNeeds& scene) const {
         scene.node(stuck);
 }
 
+std::string EndingBossFight::heroLineMarker() const {
+    // Shown in his own form (landed on a gargoyle), he has the ordinary place over his head; as the bat,
+    // the point over its ears, which flies with it; with neither shown, the sky's fixed point.
+    const std::string nav = std::string(kGameRootPath) + "/" + std::string(kNavPath) + "/";
+    const auto* figure =
+        getNodeAs<engine::Node2D>(std::string(kGameRootPath) + "/" + std::string(kMainCharPath));
+    if (figure && figure->isVisibleInTree()) return {};
+    const auto* flier = getNodeAs<engine::Node2D>(nav + kBatPath + "/Sprite");
+    if (flier && flier->isVisibleInTree()) return nav + kBatPath + "/Sprite/LineAnchor";
+    return "positions/dialogFrame";
+}
+
 BossFightBat* EndingBossFight::bat() {
     auto* b = walker().getNodeAs<BossFightBat>(kBatPath);
     if (!b) engine::logError(path() + ": the boss-fight bat is missing");
