@@ -109,6 +109,11 @@ TEST_F(SpeakerAnchors, EachLineAndMarkerStandsOverItsSpeakersHead) {
          "sprites/cultistAnim/figure/head",
          nullptr},
         {"the postmaster", "Nav_CityDocks", {}, 1, "postmaster/figure/head", nullptr},
+        {"the eye at the pub's hatch", "Nav_CityPub", {}, 2, "sprites/DoorEye", nullptr},
+        {"the cultist in the pub street", "Nav_CityPub", {}, 3, "sprites/Cultist/figure/head", nullptr},
+        {"Lucy of the moving crew", "Nav_CityPub", {}, 4, "moving_crew/figure/head", nullptr},
+        {"Victoria at the theatre door", "Nav_CityPub", {}, 5, "sprites/VictoriaFight/figure/head", nullptr},
+        {"Andrew at the theatre door", "Nav_CityPub", {}, 6, "sprites/AndrewFight/figure/head", nullptr},
     };
     for (const Pose& pose : poses) {
         SCOPED_TRACE(pose.name);
