@@ -191,11 +191,12 @@ TEST_F(SpeakerAnchors, TheHerosLinesOnTheRooftopStandOverTheFormHeIsSeenIn) {
     ASSERT_NE(menu, nullptr);
     const auto expectLineOver = [&](const engine::Node2D& form, const char* where) {
         SCOPED_TRACE(where);
-        const engine::Rect head = pictureBoxOf(form);
         speech().row = kTwoLineHeroRow;
         speech().displayDialog({}, {});
         ASSERT_TRUE(
             clock().runUntil([&] { return speech().phase() == game::SpeechFrame::Phase::Speaking; }, 5.0));
+        clock().run(0.5);  // the bat may be flying: the line keeps over it
+        const engine::Rect head = pictureBoxOf(form);
         const auto* label = speech().textLabel()->getNodeAs<engine::Label>(".");
         ASSERT_NE(label, nullptr);
         const engine::Transform2D place = label->globalTransform();

@@ -167,14 +167,16 @@ void EndingBossFight::needs(SceneNeeds& scene) const {
 }
 
 std::string EndingBossFight::heroLineMarker() const {
-    // Shown in his own form (landed on a gargoyle), he has the ordinary place over his head; as the bat,
-    // the point over its ears, which flies with it; with neither shown, the sky's fixed point.
+    // As the bat, his lines stand on the point over its ears, which flies with it; turned back into
+    // himself on a gargoyle (the bat's picture hidden), in the ordinary place over his head; with neither
+    // shown, at the sky's fixed point. The bat is asked first: his own figure is left shown, out of sight,
+    // once the bat has escaped a swing.
     const std::string nav = std::string(kGameRootPath) + "/" + std::string(kNavPath) + "/";
+    const auto* flier = getNodeAs<engine::Node2D>(nav + kBatPath + "/Sprite");
+    if (flier && flier->isVisibleInTree()) return nav + kBatPath + "/Sprite/LineAnchor";
     const auto* figure =
         getNodeAs<engine::Node2D>(std::string(kGameRootPath) + "/" + std::string(kMainCharPath));
     if (figure && figure->isVisibleInTree()) return {};
-    const auto* flier = getNodeAs<engine::Node2D>(nav + kBatPath + "/Sprite");
-    if (flier && flier->isVisibleInTree()) return nav + kBatPath + "/Sprite/LineAnchor";
     return "positions/dialogFrame";
 }
 
