@@ -20,7 +20,7 @@ class StandClear : public roomkit::RoomKit {
 
 // Stand points known to put the hero in front of a character, still to be moved; remove an entry as
 // its room's stand point moves.
-const std::vector<std::string> kKnownInFront = {"Nav_CityTheater perfume"};
+const std::vector<std::string> kKnownInFront = {};
 
 TEST_F(StandClear, TheHeroNeverStandsOnOrInFrontOfACharacter) {
     // A character's ground: its picture's width less a tenth at each side, from this far behind its feet
