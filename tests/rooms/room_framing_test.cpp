@@ -143,20 +143,13 @@ TEST_P(RoomFraming, EveryExitIsOnScreenOrRevealedFromWhereTheHeroEnters) {
     }
 }
 
-// A character is a hotspot with a figure or a head of its own; the box is all of it that is shown.
+// The characters among the room's hotspots, each with the box all of it that is shown covers.
 std::vector<std::pair<const game::HotspotBase*, engine::Rect>> charactersOnScreen(
     const game::RoomFrame& room) {
     std::vector<std::pair<const game::HotspotBase*, engine::Rect>> characters;
     room.forEachChild([&](const engine::Node& child) {
         const auto* spot = child.getNodeAs<game::HotspotBase>(".");
-        if (!spot || !spot->isVisible()) return;
-        bool hasBody = false;
-        auto look = [&](auto&& self, const engine::Node& n) -> void {
-            if (n.name() == "figure" || n.name() == "head") hasBody = true;
-            n.forEachChild([&](const engine::Node& c) { self(self, c); });
-        };
-        look(look, *spot);
-        if (!hasBody) return;
+        if (!spot || !spot->isVisible() || !roomkit::isCharacter(*spot)) return;
         characters.emplace_back(spot, roomkit::shownPicturesBox(*spot, [](const engine::Sprite& p) {
                                     return engine::canvasTransformOf(p);
                                 }));

@@ -42,10 +42,12 @@ TEST_F(StandClear, TheHeroNeverStandsOnOrInFrontOfACharacter) {
             const auto* spot = child.getNodeAs<game::HotspotBase>(".");
             if (!spot || !spot->isVisible()) return;
             spots.push_back(spot);
-            // A character's body, where its pictures hang: right below the hotspot, or one node deeper.
+            if (!roomkit::isCharacter(*spot)) return;
+            // The ground is the figure's where the character has one, else the whole character's.
             const auto* figure = spot->getNodeAs<engine::Node2D>("figure");
             if (!figure) figure = spot->getNodeAs<engine::Node2D>("sprite/figure");
-            if (!figure || !figure->isVisibleInTree()) return;
+            if (!figure) figure = spot;
+            if (!figure->isVisibleInTree()) return;
             const engine::Rect box = roomkit::shownPicturesBox(
                 *figure, [](const engine::Sprite& p) { return p.globalTransform(); });
             const double inset = box.size.x / 10.0;
