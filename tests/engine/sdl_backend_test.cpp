@@ -151,6 +151,27 @@ TEST_F(Offscreen, APictureAskedForBeforeTheWindowsScaleIsKnownIsDrawnAheadAtThat
     EXPECT_EQ(pixel(10, 10), 0x00FF00u);
 }
 
+TEST_F(Offscreen, AWarmedPictureWaitsOnDiskAndItsFirstDrawReadsItBack) {
+    ImageLibrary images(root);
+    sdl::SdlRenderer renderer(software.get(), images, fonts, root / "cache");
+    renderer.setPresents(false);
+    renderer.warmImage("Sprites/square.png");
+    const auto cachedFile = [&] {
+        for (const auto& entry : fs::directory_iterator(root / "cache"))
+            if (entry.path().extension() == ".px") return entry.path();
+        return fs::path();
+    };
+    for (int wait = 0; wait < 200 && cachedFile().empty(); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    const fs::path cached = cachedFile();
+    ASSERT_FALSE(cached.empty()) << "the worker leaves the pixels in the cache folder";
+    const auto written = fs::last_write_time(cached);
+    // The warming's own (empty) result is never taken for the picture.
+    drawOnce(renderer, "Sprites/square.png");
+    EXPECT_EQ(pixel(10, 10), 0x00FF00u);
+    EXPECT_EQ(fs::last_write_time(cached), written);
+}
+
 TEST_F(Offscreen, MissingImageDrawsAMagentaPlaceholder) {
     ImageLibrary images(root);
     sdl::SdlRenderer renderer(software.get(), images, fonts, root / "cache");
