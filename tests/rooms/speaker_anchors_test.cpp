@@ -9,8 +9,10 @@
 
 #include "engine/canvas/label.h"
 #include "engine/canvas/sprite.h"
+#include "game/interaction/topic_menu/topic_menu.h"
 #include "game/rooms/city/city_museum.h"
 #include "game/rooms/city/city_theater.h"
+#include "game/rooms/endings/ending_boss_fight.h"
 #include "game/shell/state/room_names.h"
 #include "shown_pictures.h"
 
@@ -107,6 +109,11 @@ TEST_F(SpeakerAnchors, EachLineAndMarkerStandsOverItsSpeakersHead) {
          "sprites/cultistAnim/figure/head",
          nullptr},
         {"the postmaster", "Nav_CityDocks", {}, 1, "postmaster/figure/head", nullptr},
+        {"the eye at the pub's hatch", "Nav_CityPub", {}, 2, "sprites/DoorEye", nullptr},
+        {"the cultist in the pub street", "Nav_CityPub", {}, 3, "sprites/Cultist/figure/head", nullptr},
+        {"Lucy of the moving crew", "Nav_CityPub", {}, 4, "moving_crew/figure/head", nullptr},
+        {"Victoria at the theatre door", "Nav_CityPub", {}, 5, "sprites/VictoriaFight/figure/head", nullptr},
+        {"Andrew at the theatre door", "Nav_CityPub", {}, 6, "sprites/AndrewFight/figure/head", nullptr},
     };
     for (const Pose& pose : poses) {
         SCOPED_TRACE(pose.name);
@@ -171,6 +178,47 @@ TEST_F(SpeakerAnchors, TheHerosLinesStandOverHisHeadInEveryRoom) {
     }
 }
 
+// On the rooftop the hero is seen as the bat, wherever it flies, and in his own form only once he has
+// landed on a gargoyle as himself: his lines stand over whichever of the two is shown.
+TEST_F(SpeakerAnchors, TheHerosLinesOnTheRooftopStandOverTheFormHeIsSeenIn) {
+    constexpr long long kTwoLineHeroRow = 353, kSpearGargoyle = game::EndingBossFight::kSpearGargoyle;
+    state().BG_EndingBasement_start = 1;
+    auto& room = static_cast<game::EndingBossFight&>(enter("Nav_EndingBossFight", "Nav_EndingBasement"));
+    ASSERT_TRUE(skipThrough(30.0)) << "the intro ends";
+    const auto* bat = root().getNodeAs<engine::Node2D>("nav/BatBossFight/Sprite");
+    auto* menu = root().getNodeAs<game::TopicMenu>("nav/dialogInterface");
+    ASSERT_NE(bat, nullptr);
+    ASSERT_NE(menu, nullptr);
+    const auto expectLineOver = [&](const engine::Node2D& form, const char* where) {
+        SCOPED_TRACE(where);
+        speech().row = kTwoLineHeroRow;
+        speech().displayDialog({}, {});
+        ASSERT_TRUE(
+            clock().runUntil([&] { return speech().phase() == game::SpeechFrame::Phase::Speaking; }, 5.0));
+        clock().run(0.5);  // the bat may be flying: the line keeps over it
+        const engine::Rect head = pictureBoxOf(form);
+        const auto* label = speech().textLabel()->getNodeAs<engine::Label>(".");
+        ASSERT_NE(label, nullptr);
+        const engine::Transform2D place = label->globalTransform();
+        const double foot = place.apply({0.0, label->layout().height}).y;
+        const double middle = place.apply({label->size().x / 2.0, 0.0}).x;
+        EXPECT_LE(foot, head.position.y) << "the line covers the head";
+        EXPECT_GE(foot, head.position.y - 130.0) << "the line floats far above the head";
+        EXPECT_GE(middle, head.position.x) << "the line stands beside the head";
+        EXPECT_LE(middle, head.end().x) << "the line stands beside the head";
+        finishLine();
+    };
+    expectLineOver(*bat, "the bat at its home point");
+    root().lockScene();
+    room.clickControl(kSpearGargoyle);
+    ASSERT_TRUE(clock().runUntil([&] { return menu->isVisible(); }, 5.0)) << "no form menu";
+    expectLineOver(*bat, "the bat by the spear gargoyle");
+    menu->pressButton(2);
+    ASSERT_TRUE(clock().runUntil([&] { return hero().isVisibleInTree(); }, 5.0)) << "he does not land";
+    clock().run(0.5);  // the smoke clears: he stands at his size
+    expectLineOver(hero(), "the hero landed in his own form");
+}
+
 // A room that asks for a line as the hero comes in (the theatre's jewels) finds him at his new size,
 // however small the last room drew him.
 TEST_F(SpeakerAnchors, ALineAskedAsTheHeroEntersStandsOverHisHead) {
@@ -185,6 +233,76 @@ TEST_F(SpeakerAnchors, ALineAskedAsTheHeroEntersStandsOverHisHead) {
     const double foot = label->globalTransform().apply({0.0, label->layout().height}).y;
     EXPECT_LE(foot, head.position.y) << "the line covers the hero's hair";
     EXPECT_GE(foot, head.position.y - 130.0) << "the line floats far above the hero";
+}
+
+// Where characters stand side by side, one's line (two lines long, as the longest are) stands clear of
+// the faces beside the speaker: it may reach down over a hat or a hood's tip, never over eyes.
+TEST_F(SpeakerAnchors, ALineLeavesTheFacesBesideItsSpeakerClear) {
+    struct Crowd {
+        const char* name;
+        const char* room;
+        std::vector<std::pair<const char*, long long>> states;
+        const char* talkTo;  // the hotspot the hero stands at to hear it
+        long long row;
+        std::vector<const char*> others;  // the heads beside the speaker
+    };
+    const std::vector<Crowd> crowds = {
+        {"Lucy beside the moving crew",
+         "Nav_CityPub",
+         {{"BG_CityPub_moving_crew", 0}},
+         "moving_crew",
+         304,
+         {"sprites/Thugs/thug1/figure/head", "sprites/Thugs/thug2/figure/head"}},
+        {"the cultist at the table, beside the leader",
+         "Nav_CitySecret",
+         {},
+         "bosslady",
+         265,
+         {"bosslady/sprite/head"}},
+        {"the leader between her cultists",
+         "Nav_CitySecret",
+         {},
+         "bosslady",
+         266,
+         {"sprites/MiddleCultist/figure/head", "sprites/BigCultist/figure/head"}},
+    };
+    // How far into a head a line may reach: its top quarter is hair, hat or hood.
+    constexpr double kCrown = 0.25;
+    for (const Crowd& crowd : crowds) {
+        SCOPED_TRACE(crowd.name);
+        for (const auto& [field, value] : crowd.states) state().set(field, value);
+        game::RoomFrame& room = enter(crowd.room);
+        const auto* spot = room.getNodeAs<game::HotspotBase>(crowd.talkTo);
+        ASSERT_NE(spot, nullptr) << crowd.talkTo;
+        hero().activateCamera();
+        hero().setPosition(spot->globalPosition() + spot->standPoint());
+        hero().calculateScale();
+        clock().run(0.05);
+        speech().row = static_cast<int>(crowd.row);
+        speech().displayDialog({}, {});
+        ASSERT_TRUE(
+            clock().runUntil([&] { return speech().phase() == game::SpeechFrame::Phase::Speaking; }, 5.0));
+        const auto* label = speech().textLabel()->getNodeAs<engine::Label>(".");
+        ASSERT_NE(label, nullptr);
+        // Both in the view's units, as drawn: the line's frame lives in the room's canvas layer.
+        const engine::Transform2D t = engine::canvasTransformOf(*label);
+        // The words, centred in the label's box.
+        const double margin = (label->size().x - label->layout().width) / 2.0;
+        const engine::Vec2 topLeft = t.apply({margin, 0.0});
+        const engine::Vec2 foot = t.apply({margin + label->layout().width, label->layout().height});
+        for (const char* path : crowd.others) {
+            const auto* head = room.getNodeAs<engine::Node2D>(path);
+            ASSERT_NE(head, nullptr) << path;
+            const engine::Rect face = roomkit::shownPicturesBox(
+                *head, [](const engine::Sprite& p) { return engine::canvasTransformOf(p); });
+            const bool besideIt = foot.x > face.position.x && topLeft.x < face.end().x;
+            EXPECT_FALSE(besideIt && foot.y > face.position.y + kCrown * face.size.y)
+                << "the line (foot at " << foot.y << ") covers the face of " << path << " (its top at "
+                << face.position.y << ")";
+        }
+        finishLine();
+        clock().run(0.5);
+    }
 }
 
 }  // namespace
