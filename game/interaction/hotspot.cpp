@@ -595,8 +595,22 @@ void ItemTouchAway::objectIsUsed() {
     if (drag) drag->itemTaken();
     if (const auto value = itemUseValue()) {
         if (RoomScript* room = currentRoom(*this)) room->clickControl(*value);
+    } else {
+        sayStockRemark();
     }
     if (drag) drag->deactivate();
+}
+
+void ItemTouchAway::sayStockRemark() {
+    // An item this hotspot has no use for is refused where the hero is, as a walk-to hotspot refuses it
+    // on his arrival: he "arrives" where he stands, and the line ends the step.
+    WalkController* nav = walkController();
+    if (!nav) return;
+    setRow(tree() ? tree()->random().range(1, 10) : 1);
+    const Node* hero = nav->findChild("MainChar");
+    nav->sentPosition = hero ? hero->get("position").toVec2() : Vec2{};
+    nav->setProcess(false);
+    nav->arrived();
 }
 
 }  // namespace game

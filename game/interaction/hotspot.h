@@ -144,6 +144,7 @@ class ItemTouchAway : public HotspotBase {
     bool tappedThroughButton() const override { return true; }
     // An item is carried over this hotspot now (the drag runs and its area reported the item).
     bool itemCarriedOver() const;
+    void sayStockRemark();
 };
 
 }  // namespace game

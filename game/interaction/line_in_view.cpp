@@ -1,5 +1,7 @@
 #include "game/interaction/line_in_view.h"
 
+#include <algorithm>
+
 #include "engine/canvas/draw_list.h"
 #include "engine/canvas/view_transform.h"
 #include "game/interaction/speech_line_rules.h"
@@ -10,10 +12,17 @@ namespace game {
 
 namespace {
 
-// The window shows the fitted view, which the screen fitting publishes; without it, the canvas.
-double visibleCanvasWidth(const engine::Node2D& frame) {
+struct Span {
+    double left, right;
+};
+
+// The window shows the fitted view, which the screen fitting publishes; without it, the canvas. A view
+// wider than the canvas has bars over the rest, either side of the canvas's width in the middle.
+Span visibleCanvasSpan(const engine::Node2D& frame) {
     const auto* fit = frame.getNodeAs<ScreenFitNode>(kScreenFitPath);
-    return fit ? fit->viewSize().x : engine::kDesignCanvasSize.x;
+    const double view = fit ? fit->viewSize().x : engine::kDesignCanvasSize.x;
+    const double bar = std::max(0.0, (view - kCanvasWidth) / 2.0);
+    return {bar, view - bar};
 }
 
 }  // namespace
@@ -23,8 +32,9 @@ double shiftIntoView(const engine::Node2D& node, double left, double width) {
     const double canvasPerUnit = toCanvas.xAxis.x;  // the camera's zoom and any scale above the node
     if (canvasPerUnit <= 0.0) return 0.0;
     const double from = toCanvas.apply({left, 0.0}).x;
-    const double kept = keepSpanInside(from, width * canvasPerUnit, kTextScreenMargin,
-                                       visibleCanvasWidth(node) - kTextScreenMargin);
+    const Span shown = visibleCanvasSpan(node);
+    const double kept = keepSpanInside(from, width * canvasPerUnit, shown.left + kTextScreenMargin,
+                                       shown.right - kTextScreenMargin);
     return (kept - from) / canvasPerUnit;
 }
 

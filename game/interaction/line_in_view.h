@@ -1,7 +1,7 @@
 #pragma once
 // Text on screen must be read whole: a spoken or inspect line, or a hotspot's label, near an edge of the
-// window is pulled back inside the visible part of the canvas, a margin from whichever edge it would
-// touch.
+// window is pulled back inside the visible part of the canvas (between the bars of a window wider than
+// it), a margin from whichever edge it would touch.
 
 namespace engine {
 class Node2D;

@@ -280,9 +280,19 @@ void SpeechFrame::placeCharacter(Node* room) {
 }
 
 void SpeechFrame::placeOverHero() {
-    const Node* room = room_.get();
+    Node* room = room_.get();
+    heroMarker_.reset();
+    setProcess(false);
     if (const std::string marker = currentRoomHooks(*this).heroLineMarker(); !marker.empty()) {
-        placeAtMarker(room, marker);
+        auto* point = room ? room->getNodeAs<Node2D>(marker) : nullptr;
+        if (!point) {
+            engine::logWarning("speech frame: the room has no marker '" + marker + "'");
+            return;
+        }
+        placeCentredOn(*point);
+        heroMarker_ = point;
+        heroMarkerAt_ = point->globalPosition();
+        setProcess(true);
         return;
     }
     const Hero* h = hero();
@@ -291,6 +301,24 @@ void SpeechFrame::placeOverHero() {
     // so that by the room's left edge it still stands over his head.
     const Vec2 at = h->position();
     setPosition({at.x - labelWidth_ / 2.0, at.y - heroLineRise(h->scale().y)});
+}
+
+void SpeechFrame::placeCentredOn(const Node2D& marker) {
+    // A marker of the room's stands over his head, as a character's does: the line is centred on it.
+    setGlobalPosition(marker.globalPosition());
+    setPosition(position() - Vec2{labelWidth_ / 2.0, 0.0});
+}
+
+void SpeechFrame::process(double /*dt*/) {
+    const Node2D* marker = heroMarker_.get();
+    if (!marker || phase_ == Phase::Idle) {
+        setProcess(false);
+        return;
+    }
+    if (marker->globalPosition() == heroMarkerAt_) return;
+    heroMarkerAt_ = marker->globalPosition();
+    placeCentredOn(*marker);
+    keepOnScreen();
 }
 
 bool SpeechFrame::placeAtMarker(const Node* room, const std::string& marker) {

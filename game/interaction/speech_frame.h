@@ -96,6 +96,8 @@ class SpeechFrame : public engine::Node2D {
 
   protected:
     void ready() override;
+    // Keeps a hero's line over a marker that moves while it shows (the rooftop's bat in flight).
+    void process(double dt) override;
 
   private:
     engine::Node* gameRoot() const;
@@ -108,6 +110,7 @@ class SpeechFrame : public engine::Node2D {
     void placeCharacter(engine::Node* room);
     void placeOverHero();
     bool placeAtMarker(const engine::Node* room, const std::string& marker);
+    void placeCentredOn(const engine::Node2D& marker);
     void centreLabelOnMarker();
     void keepOnScreen();
     void setLabelText();
@@ -122,7 +125,9 @@ class SpeechFrame : public engine::Node2D {
 
     const DialogueTextTable* dialogArray_ = &kDialogueTextEnglish;
     engine::NodeRef<engine::Node> label_;
-    engine::NodeRef<engine::Node> room_;  // the room script found at the request
+    engine::NodeRef<engine::Node> room_;          // the room script found at the request
+    engine::NodeRef<engine::Node2D> heroMarker_;  // the room's marker the hero's line stands on, if any
+    engine::Vec2 heroMarkerAt_;                   // where that marker stood at the last placement
     Phase phase_ = Phase::Idle;
     long long lineRow_ = 0;  // the row of the line under way, which a caller's next request overwrites
     bool mobile_ = false;

@@ -251,7 +251,7 @@ TEST(Hotspot, StockRemarksAreEvenlySpread) {
     for (int row = 1; row <= 10; ++row) EXPECT_GT(seen[static_cast<std::size_t>(row)], 140) << row;
 }
 
-TEST(Hotspot, NoWalkKindUsesItemsAtOnceOrNotAtAll) {
+TEST(Hotspot, NoWalkKindUsesItemsAtOnceOrRefusesThemWithARemark) {
     HotspotWorld w;
     auto& monster = w.add<game::ItemTouchAway>("Monster", {1500, 1100}, {1500, 1400}, {0, 0, 0, 0, 0});
     monster.uniqueId = 866;
@@ -264,7 +264,9 @@ TEST(Hotspot, NoWalkKindUsesItemsAtOnceOrNotAtAll) {
     EXPECT_EQ(w.drag->deactivated, 1);
     monster._pickUpInfoFromDrag(55);
     monster.objectIsUsed();
-    EXPECT_EQ(w.room->steps.size(), 1u) << "no entry: nothing, not even a remark";
+    ASSERT_EQ(w.room->steps.size(), 2u) << "no entry: a stock remark where the hero stands";
+    EXPECT_GE(w.room->steps.back(), 1);
+    EXPECT_LE(w.room->steps.back(), 10);
     EXPECT_EQ(w.drag->deactivated, 2);
 }
 

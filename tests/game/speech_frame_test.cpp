@@ -354,7 +354,8 @@ TEST(SpeechFrame, HeroLinesStandOverHimAndCharactersAtTheirMarkers) {
         World w(Options{
             .hooks = [](StubRoom& r) { r.heroMarker = "positions/dialogFrame"; }});  // the boss fight's
         w.say(1);
-        EXPECT_EQ(w.frame->position(), speechtest::kMarkers.at("dialogFrame"));
+        const Vec2 centredOnMarker = speechtest::kMarkers.at("dialogFrame") - Vec2{w.label().width() / 2, 0};
+        EXPECT_EQ(w.frame->position(), centredOnMarker);
     }
     {
         World w;  // speakers 1, 3, 4, 5 and 6 stand at their own markers
@@ -379,19 +380,23 @@ TEST(SpeechFrame, LongLinesAtMarkersNearAnEdgeStayInsideTheWindow) {
         Vec2 marker;
         bool mobile;
         double frameX;
+        Vec2 window{1920, 1080};
     };
     const double view = 1920.0 * 1892.0 / 1080.0;
+    const double barBeside21To9 =
+        (2560.0 * 1892.0 / 1080.0 - 4096.0) / 2.0;  // the view is wider than the canvas
     for (const Case& c : {
              Case{"clear of the edges", true, {1000, 500}, false, 1000},
              Case{"near the right edge of the window", true, {3000, 500}, false, view - 60 - 1200},
              Case{"past the right edge of the canvas", false, {3800, 500}, false, 4096 - 60 - 1200},
              Case{"wider on phones", true, {3000, 500}, true, view - 60 - 1600},
              Case{"near the left edge", true, {-200, 500}, false, 60},
+             Case{"by the bar of a 21:9 window", true, {-200, 500}, false, barBeside21To9 + 60, {2560, 1080}},
          }) {
         World w(Options{.mobile = c.mobile});
         if (c.fitted) {
             auto fit = std::make_unique<game::ScreenFitNode>();
-            fit->setFallbackSize({1920, 1080});
+            fit->setFallbackSize(c.window);
             w.tree.root().addChild(std::move(fit));
         }
         w.frame->setDialogArray(texts);

@@ -9,8 +9,10 @@
 
 #include "engine/canvas/label.h"
 #include "engine/canvas/sprite.h"
+#include "game/interaction/topic_menu/topic_menu.h"
 #include "game/rooms/city/city_museum.h"
 #include "game/rooms/city/city_theater.h"
+#include "game/rooms/endings/ending_boss_fight.h"
 #include "game/shell/state/room_names.h"
 #include "shown_pictures.h"
 
@@ -107,6 +109,11 @@ TEST_F(SpeakerAnchors, EachLineAndMarkerStandsOverItsSpeakersHead) {
          "sprites/cultistAnim/figure/head",
          nullptr},
         {"the postmaster", "Nav_CityDocks", {}, 1, "postmaster/figure/head", nullptr},
+        {"the eye at the pub's hatch", "Nav_CityPub", {}, 2, "sprites/DoorEye", nullptr},
+        {"the cultist in the pub street", "Nav_CityPub", {}, 3, "sprites/Cultist/figure/head", nullptr},
+        {"Lucy of the moving crew", "Nav_CityPub", {}, 4, "moving_crew/figure/head", nullptr},
+        {"Victoria at the theatre door", "Nav_CityPub", {}, 5, "sprites/VictoriaFight/figure/head", nullptr},
+        {"Andrew at the theatre door", "Nav_CityPub", {}, 6, "sprites/AndrewFight/figure/head", nullptr},
     };
     for (const Pose& pose : poses) {
         SCOPED_TRACE(pose.name);
@@ -169,6 +176,47 @@ TEST_F(SpeakerAnchors, TheHerosLinesStandOverHisHeadInEveryRoom) {
         finishLine();
         clock().run(0.5);
     }
+}
+
+// On the rooftop the hero is seen as the bat, wherever it flies, and in his own form only once he has
+// landed on a gargoyle as himself: his lines stand over whichever of the two is shown.
+TEST_F(SpeakerAnchors, TheHerosLinesOnTheRooftopStandOverTheFormHeIsSeenIn) {
+    constexpr long long kTwoLineHeroRow = 353, kSpearGargoyle = game::EndingBossFight::kSpearGargoyle;
+    state().BG_EndingBasement_start = 1;
+    auto& room = static_cast<game::EndingBossFight&>(enter("Nav_EndingBossFight", "Nav_EndingBasement"));
+    ASSERT_TRUE(skipThrough(30.0)) << "the intro ends";
+    const auto* bat = root().getNodeAs<engine::Node2D>("nav/BatBossFight/Sprite");
+    auto* menu = root().getNodeAs<game::TopicMenu>("nav/dialogInterface");
+    ASSERT_NE(bat, nullptr);
+    ASSERT_NE(menu, nullptr);
+    const auto expectLineOver = [&](const engine::Node2D& form, const char* where) {
+        SCOPED_TRACE(where);
+        speech().row = kTwoLineHeroRow;
+        speech().displayDialog({}, {});
+        ASSERT_TRUE(
+            clock().runUntil([&] { return speech().phase() == game::SpeechFrame::Phase::Speaking; }, 5.0));
+        clock().run(0.5);  // the bat may be flying: the line keeps over it
+        const engine::Rect head = pictureBoxOf(form);
+        const auto* label = speech().textLabel()->getNodeAs<engine::Label>(".");
+        ASSERT_NE(label, nullptr);
+        const engine::Transform2D place = label->globalTransform();
+        const double foot = place.apply({0.0, label->layout().height}).y;
+        const double middle = place.apply({label->size().x / 2.0, 0.0}).x;
+        EXPECT_LE(foot, head.position.y) << "the line covers the head";
+        EXPECT_GE(foot, head.position.y - 130.0) << "the line floats far above the head";
+        EXPECT_GE(middle, head.position.x) << "the line stands beside the head";
+        EXPECT_LE(middle, head.end().x) << "the line stands beside the head";
+        finishLine();
+    };
+    expectLineOver(*bat, "the bat at its home point");
+    root().lockScene();
+    room.clickControl(kSpearGargoyle);
+    ASSERT_TRUE(clock().runUntil([&] { return menu->isVisible(); }, 5.0)) << "no form menu";
+    expectLineOver(*bat, "the bat by the spear gargoyle");
+    menu->pressButton(2);
+    ASSERT_TRUE(clock().runUntil([&] { return hero().isVisibleInTree(); }, 5.0)) << "he does not land";
+    clock().run(0.5);  // the smoke clears: he stands at his size
+    expectLineOver(hero(), "the hero landed in his own form");
 }
 
 // A room that asks for a line as the hero comes in (the theatre's jewels) finds him at his new size,

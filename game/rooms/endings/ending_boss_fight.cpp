@@ -166,6 +166,20 @@ void EndingBossFight::needs(SceneNeeds& scene) const {
         scene.node(stuck);
 }
 
+std::string EndingBossFight::heroLineMarker() const {
+    // As the bat, his lines stand on the point over its ears, which flies with it; turned back into
+    // himself on a gargoyle (the bat's picture hidden), in the ordinary place over his head; with neither
+    // shown, at the sky's fixed point. The bat is asked first: his own figure is left shown, out of sight,
+    // once the bat has escaped a swing.
+    const std::string nav = std::string(kGameRootPath) + "/" + std::string(kNavPath) + "/";
+    const auto* flier = getNodeAs<engine::Node2D>(nav + kBatPath + "/Sprite");
+    if (flier && flier->isVisibleInTree()) return nav + kBatPath + "/Sprite/LineAnchor";
+    const auto* figure =
+        getNodeAs<engine::Node2D>(std::string(kGameRootPath) + "/" + std::string(kMainCharPath));
+    if (figure && figure->isVisibleInTree()) return {};
+    return "positions/dialogFrame";
+}
+
 BossFightBat* EndingBossFight::bat() {
     auto* b = walker().getNodeAs<BossFightBat>(kBatPath);
     if (!b) engine::logError(path() + ": the boss-fight bat is missing");

@@ -50,7 +50,8 @@ class EndingBossFight : public RoomFrame {
     void restartStuff() override;
     bool heroWalksOnFloor() const override { return false; }
     bool heroShownInFreePlay() const override { return false; }
-    std::string heroLineMarker() const override { return "positions/dialogFrame"; }
+    // His lines stand over the form he is seen in: the bat, or his own figure on a gargoyle.
+    std::string heroLineMarker() const override;
     std::string roomAfterBatOutro() const override { return "Nav_CastleEndScene"; }
     // Closing the form menu sends the bat home; its arrival frees input.
     bool dismissedMenuReleasesLock() const override { return false; }
