@@ -2,6 +2,7 @@
 
 #include "engine/canvas/draw_list.h"
 #include "engine/canvas/label.h"
+#include "engine/canvas/sprite.h"
 #include "engine/canvas/view_transform.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_tree.h"
@@ -224,6 +225,7 @@ void SpeechFrame::displayDialog(Vec2, Vec2) {
     centreLabelOnMarker();
     keepOnScreen();
     setLabelText();
+    keepClearOfTheBag();
 
     phase_ = Phase::Waiting;
     if (timeBefore > 0)
@@ -319,6 +321,7 @@ void SpeechFrame::process(double /*dt*/) {
     heroMarkerAt_ = marker->globalPosition();
     placeCentredOn(*marker);
     keepOnScreen();
+    keepClearOfTheBag();
 }
 
 bool SpeechFrame::placeAtMarker(const Node* room, const std::string& marker) {
@@ -344,6 +347,16 @@ void SpeechFrame::keepOnScreen() {
     // A marker or a hero near an edge of the window must not push a long line past it.
     const auto* label = label_.get() ? label_.get()->getNodeAs<Node2D>(".") : nullptr;
     holdLineInView(*this, label ? label->position().x : 0.0, labelWidth_);
+}
+
+void SpeechFrame::keepClearOfTheBag() {
+    // The bag in the window's top left corner is drawn over the room: a line raised beside it (the
+    // rooftop's bat at its home point) moves right, clear of it.
+    const auto* text = label_.get() ? label_.get()->getNodeAs<engine::Label>(".") : nullptr;
+    const Node* root = gameRoot();
+    const auto* bag =
+        root ? root->getNodeAs<engine::Sprite>(std::string(kInventoryButtonPath) + "/bag") : nullptr;
+    if (text && bag) holdLineClearOf(*this, *text, labelWidth_, text->layout().height, *bag);
 }
 
 void SpeechFrame::setLabelText() {
