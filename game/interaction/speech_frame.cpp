@@ -272,6 +272,8 @@ void SpeechFrame::stopPendingWork() {
 // --- placement and colour -------------------------------------------------------------
 
 void SpeechFrame::placeForSpeaker(Node* room) {
+    heroMarker_.reset();  // a line that followed a flying speaker is over
+    setProcess(false);
     displaycolor = charTalking == kHero ? kHeroSpeechColor : kCharacterSpeechColor;
     if (Node* label = label_.get()) label->set("color", displaycolor);
     if (charTalking != kHero) placeCharacter(room);
@@ -283,8 +285,6 @@ void SpeechFrame::placeCharacter(Node* room) {
 
 void SpeechFrame::placeOverHero() {
     Node* room = room_.get();
-    heroMarker_.reset();
-    setProcess(false);
     if (const std::string marker = currentRoomHooks(*this).heroLineMarker(); !marker.empty()) {
         auto* point = room ? room->getNodeAs<Node2D>(marker) : nullptr;
         if (!point) {
@@ -292,6 +292,9 @@ void SpeechFrame::placeOverHero() {
             return;
         }
         placeCentredOn(*point);
+        // A marker of the room's own stays put; one on a figure that flies about (the rooftop's bat) is
+        // followed while the line shows.
+        if (room->isAncestorOf(*point)) return;
         heroMarker_ = point;
         heroMarkerAt_ = point->globalPosition();
         setProcess(true);
