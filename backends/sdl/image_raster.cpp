@@ -74,6 +74,14 @@ SurfacePtr readCache(const fs::path& file, int width, int height) {
     return s;
 }
 
+// A picture's name in the cache folder: its file's content and the size asked.
+std::string cacheKey(const std::string& bytes, int width, int height) {
+    char key[64];
+    SDL_snprintf(key, sizeof key, "%016llx-%dx%d", static_cast<unsigned long long>(contentHash(bytes)), width,
+                 height);
+    return key;
+}
+
 }  // namespace
 
 SurfacePtr ImageRaster::load(const engine::ImageFile& image, int width, int height) const {
@@ -93,14 +101,12 @@ SurfacePtr ImageRaster::load(const engine::ImageFile& image, int width, int heig
         return toArgb(std::move(s));
     }
     const std::string bytes = readAll(image.file);
-    char key[64];
-    SDL_snprintf(key, sizeof key, "%016llx-%dx%d", static_cast<unsigned long long>(contentHash(bytes)), width,
-                 height);
-    const fs::path cached = cacheDir_.empty() ? fs::path() : cacheDir_ / (std::string(key) + ".px");
+    const std::string key = cacheKey(bytes, width, height);
+    const fs::path cached = cacheDir_.empty() ? fs::path() : cacheDir_ / (key + ".px");
     if (SurfacePtr s = readCache(cached, width, height)) return s;
     if (!cached.empty()) {
         // A cache written before pictures were kept as they are: taken once, and kept the new way.
-        const fs::path older = cacheDir_ / (std::string(key) + ".png");
+        const fs::path older = cacheDir_ / (key + ".png");
         std::error_code ec;
         if (fs::is_regular_file(older, ec)) {
             SurfacePtr s = toArgb(SurfacePtr(IMG_Load(older.string().c_str())));
@@ -125,6 +131,13 @@ SurfacePtr ImageRaster::load(const engine::ImageFile& image, int width, int heig
     s = toArgb(std::move(s));
     if (!cached.empty() && s) writeCachedPicture(cached, *s);
     return s;
+}
+
+void ImageRaster::warm(const engine::ImageFile& image, int width, int height) const {
+    if (!image.svg || cacheDir_.empty()) return;
+    std::error_code ec;
+    if (fs::is_regular_file(cacheDir_ / (cacheKey(readAll(image.file), width, height) + ".px"), ec)) return;
+    load(image, width, height);
 }
 
 SurfacePtr ImageRaster::silhouette(const SDL_Surface& source) {

@@ -27,6 +27,9 @@ class ImageRaster {
     // Pixels of `image` at `width` x `height` (an SVG) or at its own size (a PNG);
     // null (with one log line) when the file cannot be decoded.
     SurfacePtr load(const engine::ImageFile& image, int width, int height) const;
+    // Leaves an SVG's pixels at `width` x `height` in the cache folder, rasterising only when they are
+    // not there yet; keeps nothing. A PNG needs no warming.
+    void warm(const engine::ImageFile& image, int width, int height) const;
 
     // The image's shape in white, alpha kept (outline effect).
     static SurfacePtr silhouette(const SDL_Surface& source);

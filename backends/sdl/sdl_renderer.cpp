@@ -1,6 +1,7 @@
 #include "backends/sdl/sdl_renderer.h"
 
 #include <algorithm>
+#include <any>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -334,6 +335,20 @@ void SdlRenderer::prepareImage(const std::string& path, double scale) {
     const ImageRaster* raster = &raster_;
     queue_.submit(r.key, [raster, r] { return raster->load(r.file, r.width, r.height); });
     preparing_.push_back({r.key, file->svg, path, scale});
+}
+
+void SdlRenderer::warmImage(const std::string& path, double scale) {
+    const auto file = images_.find(path);
+    if (!file || !file->svg) return;
+    const Request r = requestFor(*file, bucketScale(rasterScale_ * scale, rasterScale_));
+    // The work is known by a name of its own: a draw must never take its (empty) result for the pixels.
+    const std::string work = "warm picture:" + r.key;
+    if (images_cache_.contains(r.key) || queue_.isKnown(r.key) || loading_.progress(work) >= 0.0) return;
+    const ImageRaster* raster = &raster_;
+    loading_.queueLoader(work, engine::oneStepLoader([raster, r]() -> std::any {
+                             raster->warm(r.file, r.width, r.height);
+                             return {};
+                         }));
 }
 
 TexturePtr SdlRenderer::makeTexture(SDL_Surface* surface) {

@@ -43,6 +43,7 @@ class SdlRenderer final : public engine::Renderer {
                   engine::Color color) override;
     void fillRect(const engine::Rect& rect, engine::Color color) override;
     void prepareImage(const std::string& path, double scale = 1.0) override;
+    void warmImage(const std::string& path, double scale = 1.0) override;
     std::optional<engine::Rect> opaqueCover(const std::string& path, const engine::Rect& source,
                                             const engine::Transform2D& toWindow, engine::Color modulate,
                                             engine::ImageStyle style) override;

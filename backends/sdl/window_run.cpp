@@ -93,12 +93,16 @@ int runWindowed(const WindowOptions& o, const engine::HostedGameMaker& makeGame)
     tree.services().prepareImage = [&renderer](const std::string& path, double scale) {
         renderer.prepareImage(path, scale);
     };
+    tree.services().warmImage = [&renderer](const std::string& path, double scale) {
+        renderer.warmImage(path, scale);
+    };
     // The renderer (and its worker) goes before the game: the tree must not reach it meanwhile.
     struct LoadingHandBack {
         engine::SceneTree& tree;
         ~LoadingHandBack() {
             tree.services().loading = nullptr;
             tree.services().prepareImage = nullptr;
+            tree.services().warmImage = nullptr;
         }
     } loadingHandBack{tree};
     if (std::string error; !game->begin(error)) {

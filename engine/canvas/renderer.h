@@ -89,6 +89,11 @@ class Renderer {
     // Starts rasterising an image on the loading thread, so that a later draw does not wait; `scale` is
     // that of the node that will draw it (1: the image's own size on the canvas).
     virtual void prepareImage(const std::string& /*path*/, double /*scale*/ = 1.0) {}
+    // Makes sure the image's rasterised pixels wait in the picture cache on disk, on the loading thread,
+    // without holding them in memory: a later first draw reads them back instead of rasterising. For
+    // pictures that may be drawn (every pose of the hero), where prepareImage is for those that surely
+    // are (the next room's).
+    virtual void warmImage(const std::string& /*path*/, double /*scale*/ = 1.0) {}
 };
 
 }  // namespace engine

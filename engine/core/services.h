@@ -25,6 +25,9 @@ struct EngineServices {
     // Rasterises a picture ahead of its first draw, on the loading worker, for a node of the scale
     // given (see Renderer::prepareImage); null: at first draw.
     std::function<void(const std::string&, double)> prepareImage;
+    // Rasterises a picture into the picture cache on disk ahead, keeping nothing in memory (see
+    // Renderer::warmImage); null: at first draw.
+    std::function<void(const std::string&, double)> warmImage;
     std::filesystem::path assetRoot;  // the game's resource folder
     // Window pixels per canvas unit: a window draws the camera's view moved by whole pixels, and taps
     // resolve through the same placement. 0: no window, the view lies where the camera says.

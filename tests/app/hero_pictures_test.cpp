@@ -1,5 +1,6 @@
 // The hero's walking pictures are asked of the loading worker when a room takes him in, at the two ends
-// of the room's depth range, so that his first steps there draw pictures already made.
+// of the room's depth range, so that his first steps there draw pictures already made; not where he
+// is never shown.
 
 #include <unistd.h>
 
@@ -41,7 +42,7 @@ TEST(HeroPictures, ARoomEntryAsksForTheWalkAtBothEndsOfItsDepthRange) {
     std::string error;
     ASSERT_TRUE(session.start(error)) << error;
     std::vector<std::pair<std::string, double>> asked;
-    session.tree().services().prepareImage = [&asked](const std::string& path, double scale) {
+    session.tree().services().warmImage = [&asked](const std::string& path, double scale) {
         asked.emplace_back(path, scale);
     };
     const auto askedAt = [&](const std::string& path, double scale) {
@@ -62,7 +63,13 @@ TEST(HeroPictures, ARoomEntryAsksForTheWalkAtBothEndsOfItsDepthRange) {
         }
         EXPECT_TRUE(askedAt("Sprites/Player/cape_side.png", hero->minDepth)) << room;
     }
-    session.tree().services().prepareImage = nullptr;
+    // The start screen never shows him: a first launch spends neither the worker nor memory on him.
+    asked.clear();
+    session.root()->loadRoom("Nav50");
+    EXPECT_TRUE(std::none_of(asked.begin(), asked.end(),
+                             [](const auto& a) { return a.first.starts_with("Sprites/Player/"); }))
+        << asked.size() << " pictures asked for, the first " << (asked.empty() ? "" : asked.front().first);
+    session.tree().services().warmImage = nullptr;
 }
 
 }  // namespace

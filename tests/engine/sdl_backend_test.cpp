@@ -58,11 +58,22 @@ struct Offscreen : ::testing::Test {
     sdl::RendererPtr software{SDL_CreateSoftwareRenderer(target.get())};
     sdl::FontSet fonts;
 
+    // Sprites/square.svg, a green square of 50×50.
+    static constexpr std::string_view kSquareSvg =
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="50" height="50"><rect width="50" height="50" fill="#00ff00"/></svg>)";
+
     void SetUp() override {
         fs::create_directories(root / "Sprites");
         fs::create_directories(root / "cache");
-        std::ofstream(root / "Sprites/square.svg")
-            << R"(<svg xmlns="http://www.w3.org/2000/svg" width="50" height="50"><rect width="50" height="50" fill="#00ff00"/></svg>)";
+        std::ofstream(root / "Sprites/square.svg") << kSquareSvg;
+    }
+
+    // The cache's file for the square drawn at W×H, without its kind (".px" now, ".png" before).
+    fs::path cachedSquare(int w, int h) const {
+        char stem[64];
+        SDL_snprintf(stem, sizeof stem, "%016llx-%dx%d",
+                     static_cast<unsigned long long>(sdl::contentHash(std::string(kSquareSvg))), w, h);
+        return root / "cache" / stem;
     }
     void TearDown() override { fs::remove_all(root); }
 
@@ -149,6 +160,27 @@ TEST_F(Offscreen, APictureAskedForBeforeTheWindowsScaleIsKnownIsDrawnAheadAtThat
     EXPECT_TRUE(madeAt("100x100")) << "the worker draws it at the window's scale, before any frame";
     drawOnce(renderer, "Sprites/square.png");
     EXPECT_EQ(pixel(10, 10), 0x00FF00u);
+}
+
+TEST_F(Offscreen, AWarmedPictureWaitsOnDiskAndItsFirstDrawReadsItBack) {
+    ImageLibrary images(root);
+    sdl::SdlRenderer renderer(software.get(), images, fonts, root / "cache");
+    renderer.setPresents(false);
+    renderer.warmImage("Sprites/square.png");
+    const auto cachedFile = [&] {
+        for (const auto& entry : fs::directory_iterator(root / "cache"))
+            if (entry.path().extension() == ".px") return entry.path();
+        return fs::path();
+    };
+    for (int wait = 0; wait < 200 && cachedFile().empty(); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    const fs::path cached = cachedFile();
+    ASSERT_FALSE(cached.empty()) << "the worker leaves the pixels in the cache folder";
+    const auto written = fs::last_write_time(cached);
+    // The warming's own (empty) result is never taken for the picture.
+    drawOnce(renderer, "Sprites/square.png");
+    EXPECT_EQ(pixel(10, 10), 0x00FF00u);
+    EXPECT_EQ(fs::last_write_time(cached), written);
 }
 
 TEST_F(Offscreen, MissingImageDrawsAMagentaPlaceholder) {
@@ -274,13 +306,8 @@ TEST(SvgWork, EveryPictureOfTheGameIsWithinTheBound) {
 
 // A picture in the cache whose size does not match its name is not used as it is.
 TEST_F(Offscreen, ACachedPictureOfTheWrongSizeIsRasterisedAgain) {
-    const std::string svg =
-        R"(<svg xmlns="http://www.w3.org/2000/svg" width="50" height="50"><rect width="50" height="50" fill="#00ff00"/></svg>)";
-    char key[64];
-    SDL_snprintf(key, sizeof key, "%016llx-%dx%d.png", static_cast<unsigned long long>(sdl::contentHash(svg)),
-                 40, 40);
     sdl::SurfacePtr wrong(SDL_CreateRGBSurfaceWithFormat(0, 3, 7, 32, SDL_PIXELFORMAT_ARGB8888));
-    ASSERT_EQ(IMG_SavePNG(wrong.get(), (root / "cache" / key).string().c_str()), 0);
+    ASSERT_EQ(IMG_SavePNG(wrong.get(), (cachedSquare(40, 40).string() + ".png").c_str()), 0);
     sdl::ImageRaster raster(root / "cache");
     testing::internal::CaptureStderr();
     const sdl::SurfacePtr pixels = raster.load({root / "Sprites/square.svg", true, {50, 50}}, 40, 40);
@@ -324,13 +351,8 @@ TEST(PictureCacheFile, GivesBackEveryPixelItWasGiven) {
 // The cache keeps pictures in a file of its own; one that is not sound is never shown as it is, and a
 // cache from before (PNGs) is taken over.
 TEST_F(Offscreen, AnUnsoundCachedPictureIsRasterisedAgainAndAnOldOneTakenOver) {
-    const std::string svg =
-        R"(<svg xmlns="http://www.w3.org/2000/svg" width="50" height="50"><rect width="50" height="50" fill="#00ff00"/></svg>)";
-    char stem[64];
-    SDL_snprintf(stem, sizeof stem, "%016llx-%dx%d", static_cast<unsigned long long>(sdl::contentHash(svg)),
-                 40, 40);
-    const fs::path kept = root / "cache" / (std::string(stem) + ".px");
-    const fs::path older = root / "cache" / (std::string(stem) + ".png");
+    const fs::path kept = cachedSquare(40, 40).string() + ".px";
+    const fs::path older = cachedSquare(40, 40).string() + ".png";
     sdl::ImageRaster raster(root / "cache");
     const auto load = [&] {
         testing::internal::CaptureStderr();

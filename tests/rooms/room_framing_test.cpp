@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/canvas/label.h"
@@ -138,6 +139,64 @@ TEST_P(RoomFraming, EveryExitIsOnScreenOrRevealedFromWhereTheHeroEnters) {
             }
             clock().release(onHero);
             clock().run(0.1);
+        }
+    }
+}
+
+// The characters among the room's hotspots, each with the box all of it that is shown covers.
+std::vector<std::pair<const game::HotspotBase*, engine::Rect>> charactersOnScreen(
+    const game::RoomFrame& room) {
+    std::vector<std::pair<const game::HotspotBase*, engine::Rect>> characters;
+    room.forEachChild([&](const engine::Node& child) {
+        const auto* spot = child.getNodeAs<game::HotspotBase>(".");
+        if (!spot || !spot->isVisible() || !roomkit::isCharacter(*spot)) return;
+        characters.emplace_back(spot, roomkit::shownPicturesBox(*spot, [](const engine::Sprite& p) {
+                                    return engine::canvasTransformOf(p);
+                                }));
+    });
+    return characters;
+}
+
+// Where the hero stands to talk to someone, and where he comes in, nobody is cut by the window's edge:
+// a character stands whole on screen, a little clear of its edges, or mostly past them (the camera shows
+// the rest as the hero walks that way).
+TEST_P(RoomFraming, NoCharacterIsCutByTheEdgeWhereTheHeroEntersOrTalksToThem) {
+    constexpr double kClear = 30.0;  // room units between a character and the edge
+    for (const std::string& name : builtRooms()) {
+        SCOPED_TRACE(name);
+        game::RoomFrame& room = enter(name);
+        if (!room.heroWalksOnFloor()) continue;
+        struct Place {
+            std::string what;
+            engine::Vec2 at;
+            const game::HotspotBase* talkingTo = nullptr;
+        };
+        std::vector<Place> places;
+        if (const engine::Node* markers = room.getNode("positions"))
+            markers->forEachChild([&](const engine::Node& marker) {
+                if (marker.name().rfind("startposition", 0) == 0)
+                    places.push_back({marker.name(), marker.getNodeAs<engine::Node2D>(".")->position()});
+            });
+        for (const auto& [spot, box] : charactersOnScreen(room))
+            places.push_back(
+                {"the stand point for " + spot->name(), spot->globalPosition() + spot->standPoint(), spot});
+        for (const Place& place : places) {
+            placeHero(place.at);
+            const engine::Rect view = roomOnScreen(room);
+            const engine::Rect clear{{view.position.x + kClear, view.position.y},
+                                     {view.size.x - 2.0 * kClear, view.size.y}};
+            for (const auto& [spot, box] : charactersOnScreen(room)) {
+                const double shown =
+                    std::min(box.end().x, view.end().x) - std::max(box.position.x, view.position.x);
+                if (place.talkingTo != spot && shown < box.size.x / 2.0) continue;
+                const engine::Rect upright{{box.position.x, clear.position.y}, {box.size.x, 0.0}};
+                expectInside(upright, clear,
+                             spot->name() + " seen from " + place.what + " (" +
+                                 std::to_string(int(box.position.x)) + " to " +
+                                 std::to_string(int(box.end().x)) + " on a screen of " +
+                                 std::to_string(int(view.position.x)) + " to " +
+                                 std::to_string(int(view.end().x)) + ")");
+            }
         }
     }
 }

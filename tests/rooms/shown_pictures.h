@@ -38,4 +38,15 @@ engine::Rect shownPicturesBox(const engine::Node2D& node, Place place) {
     return {{left, top}, {right - left, bottom - top}};
 }
 
+// Whether the node is a character: something with a figure or a head of its own, below it at any depth.
+inline bool isCharacter(const engine::Node& node) {
+    bool found = false;
+    auto look = [&](auto&& self, const engine::Node& n) -> void {
+        if (n.name() == "figure" || n.name() == "head") found = true;
+        if (!found) n.forEachChild([&](const engine::Node& c) { self(self, c); });
+    };
+    node.forEachChild([&](const engine::Node& c) { look(look, c); });
+    return found;
+}
+
 }  // namespace roomkit

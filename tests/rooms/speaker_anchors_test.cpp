@@ -247,4 +247,74 @@ TEST_F(SpeakerAnchors, ALineAskedAsTheHeroEntersStandsOverHisHead) {
     EXPECT_GE(foot, head.position.y - 130.0) << "the line floats far above the hero";
 }
 
+// Where characters stand side by side, one's line (two lines long, as the longest are) stands clear of
+// the faces beside the speaker: it may reach down over a hat or a hood's tip, never over eyes.
+TEST_F(SpeakerAnchors, ALineLeavesTheFacesBesideItsSpeakerClear) {
+    struct Crowd {
+        const char* name;
+        const char* room;
+        std::vector<std::pair<const char*, long long>> states;
+        const char* talkTo;  // the hotspot the hero stands at to hear it
+        long long row;
+        std::vector<const char*> others;  // the heads beside the speaker
+    };
+    const std::vector<Crowd> crowds = {
+        {"Lucy beside the moving crew",
+         "Nav_CityPub",
+         {{"BG_CityPub_moving_crew", 0}},
+         "moving_crew",
+         304,
+         {"sprites/Thugs/thug1/figure/head", "sprites/Thugs/thug2/figure/head"}},
+        {"the cultist at the table, beside the leader",
+         "Nav_CitySecret",
+         {},
+         "bosslady",
+         265,
+         {"bosslady/sprite/head"}},
+        {"the leader between her cultists",
+         "Nav_CitySecret",
+         {},
+         "bosslady",
+         266,
+         {"sprites/MiddleCultist/figure/head", "sprites/BigCultist/figure/head"}},
+    };
+    // How far into a head a line may reach: its top quarter is hair, hat or hood.
+    constexpr double kCrown = 0.25;
+    for (const Crowd& crowd : crowds) {
+        SCOPED_TRACE(crowd.name);
+        for (const auto& [field, value] : crowd.states) state().set(field, value);
+        game::RoomFrame& room = enter(crowd.room);
+        const auto* spot = room.getNodeAs<game::HotspotBase>(crowd.talkTo);
+        ASSERT_NE(spot, nullptr) << crowd.talkTo;
+        hero().activateCamera();
+        hero().setPosition(spot->globalPosition() + spot->standPoint());
+        hero().calculateScale();
+        clock().run(0.05);
+        speech().row = static_cast<int>(crowd.row);
+        speech().displayDialog({}, {});
+        ASSERT_TRUE(
+            clock().runUntil([&] { return speech().phase() == game::SpeechFrame::Phase::Speaking; }, 5.0));
+        const auto* label = speech().textLabel()->getNodeAs<engine::Label>(".");
+        ASSERT_NE(label, nullptr);
+        // Both in the view's units, as drawn: the line's frame lives in the room's canvas layer.
+        const engine::Transform2D t = engine::canvasTransformOf(*label);
+        // The words, centred in the label's box.
+        const double margin = (label->size().x - label->layout().width) / 2.0;
+        const engine::Vec2 topLeft = t.apply({margin, 0.0});
+        const engine::Vec2 foot = t.apply({margin + label->layout().width, label->layout().height});
+        for (const char* path : crowd.others) {
+            const auto* head = room.getNodeAs<engine::Node2D>(path);
+            ASSERT_NE(head, nullptr) << path;
+            const engine::Rect face = roomkit::shownPicturesBox(
+                *head, [](const engine::Sprite& p) { return engine::canvasTransformOf(p); });
+            const bool besideIt = foot.x > face.position.x && topLeft.x < face.end().x;
+            EXPECT_FALSE(besideIt && foot.y > face.position.y + kCrown * face.size.y)
+                << "the line (foot at " << foot.y << ") covers the face of " << path << " (its top at "
+                << face.position.y << ")";
+        }
+        finishLine();
+        clock().run(0.5);
+    }
+}
+
 }  // namespace

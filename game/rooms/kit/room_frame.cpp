@@ -144,7 +144,7 @@ void RoomFrame::ready() {
     vimble.maxDepth = maxDepth;
     vimble.maxY = maxY;
     vimble.localDiff = depthPerUnit(room);
-    prepareHeroPictures(vimble);
+    if (showsHero()) prepareHeroPictures(vimble);
 
     if (!near_.hasRoot()) return;
     GameRoot& game = root();

@@ -143,6 +143,9 @@ class RoomFrame : public RoomScript {
     // What the start screen's set-up leaves out.
     virtual bool handsOverWalkableArea() const { return true; }
     virtual bool setsSoundVolumeAtSetUp() const { return true; }
+    // Whether the hero is ever drawn here: where he is not, his pictures are not drawn ahead for the
+    // room's depth range (the next room draws its own).
+    virtual bool showsHero() const { return true; }
     // Whether the set-up sets the lock's restartStuff flag, so that the room's restartStuff runs after
     // every release (the hallway keeps the flag as the hero brought it in).
     virtual bool setsRestartFlagAtSetUp() const { return true; }

@@ -74,6 +74,7 @@ class StartScreen : public RoomFrame, public TextReceiver {
     // The hero is hidden here and the last room's floor is still the walk controller's: a tap walks no one.
     bool heroWalksOnFloor() const override { return false; }
     bool setsSoundVolumeAtSetUp() const override { return false; }
+    bool showsHero() const override { return false; }
     void setCameraLimits() override;
     void setUpScene() override;
     // Leaving the start screen takes its splash along.

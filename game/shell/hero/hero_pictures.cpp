@@ -70,13 +70,13 @@ std::vector<double> depthScales(const Hero& hero) {
 
 void prepareHeroPictures(const Hero& hero) {
     engine::SceneTree* tree = hero.tree();
-    if (!tree || !tree->services().prepareImage) return;
+    if (!tree || !tree->services().warmImage) return;
     std::vector<HeroPicture> pictures;
     collect(hero, hero, pictures);
     const std::vector<double> scales = depthScales(hero);
     // The renderer asks each picture and size of the worker once, however often it is named.
     for (const HeroPicture& picture : pictures)
-        for (const double depth : scales) tree->services().prepareImage(picture.path, picture.scale * depth);
+        for (const double depth : scales) tree->services().warmImage(picture.path, picture.scale * depth);
 }
 
 }  // namespace game
