@@ -79,6 +79,58 @@ __m128i tintTwo(__m128i s, __m128i d, __m128i tint, __m128i alphaLane, const Tin
     return t.destAlpha ? out : _mm_andnot_si128(alphaLane, out);
 }
 
+// SDL's blitter for an untinted blend onto four bytes a pixel (its MMX one, on every x86 processor),
+// one pixel: a clear pixel leaves the destination, an opaque one replaces it whole, and the rest
+// weigh each channel by shifts of eight rather than by 255, alpha included.
+Uint32 plainBlendOne(Uint32 s, Uint32 d) {
+    const Uint32 a = s >> 24;
+    if (a == 0) return d;
+    if (a == 255) return s;
+    Uint32 out = 0;
+    for (int i = 0; i < 4; ++i) {
+        const Uint32 weight = i == 3 ? 255 : a;
+        out |= ((((s >> (8 * i)) & 0xFF) * weight >> 8) + (((d >> (8 * i)) & 0xFF) * (255 - a) >> 8))
+               << (8 * i);
+    }
+    return out;
+}
+
+// Two pixels widened to 16 bits a channel, blended as plainBlendOne() does between the clear and
+// the opaque.
+__m128i plainBlendTwo(__m128i s, __m128i d, __m128i alphaLane) {
+    const __m128i a =
+        _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+    const __m128i byColour = _mm_or_si128(a, _mm_and_si128(alphaLane, _mm_set1_epi16(255)));
+    const __m128i inverse = _mm_sub_epi16(_mm_set1_epi16(255), a);
+    return _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(s, byColour), 8),
+                         _mm_srli_epi16(_mm_mullo_epi16(d, inverse), 8));
+}
+
+void plainBlendRow(const Uint32* src, Uint32* dst, int n) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i alphaLane = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+    const __m128i alphaBytes = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+        const __m128i alpha = _mm_and_si128(s, alphaBytes);
+        const __m128i clear = _mm_cmpeq_epi32(alpha, zero), opaque = _mm_cmpeq_epi32(alpha, alphaBytes);
+        if (_mm_movemask_epi8(clear) == 0xFFFF) continue;  // most of a sprite's box
+        auto* to = reinterpret_cast<__m128i*>(dst + i);
+        if (_mm_movemask_epi8(opaque) == 0xFFFF) {  // most of its inside
+            _mm_storeu_si128(to, s);
+            continue;
+        }
+        const __m128i d = _mm_loadu_si128(to);
+        const __m128i blended = _mm_packus_epi16(
+            plainBlendTwo(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero), alphaLane),
+            plainBlendTwo(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero), alphaLane));
+        const __m128i kept = _mm_or_si128(_mm_and_si128(clear, d), _mm_and_si128(opaque, s));
+        _mm_storeu_si128(to, _mm_or_si128(kept, _mm_andnot_si128(_mm_or_si128(clear, opaque), blended)));
+    }
+    for (; i < n; ++i) dst[i] = plainBlendOne(src[i], dst[i]);
+}
+
 void tintRow(const Uint32* src, Uint32* dst, int n, const Tint& t) {
     const __m128i zero = _mm_setzero_si128();
     const __m128i tint =
@@ -130,6 +182,8 @@ void fillRow(const Tinted& src, Uint32* dst, int n, const Tint& t) {
     for (; i < n; ++i) dst[i] = combined(src, dst[i], t);
 }
 #else
+void plainBlendRow(const Uint32*, Uint32*, int) {}  // never asked for: SDL blends these itself
+
 void tintRow(const Uint32* src, Uint32* dst, int n, const Tint& t) {
     for (int i = 0; i < n; ++i) dst[i] = tintOne(src[i], dst[i], t);
 }
@@ -144,7 +198,7 @@ void fillRow(const Tinted& src, Uint32* dst, int n, const Tint& t) {
 bool tintedCopyFits(Uint32 destFormat, SDL_BlendMode mode, SDL_Color tint) {
     const bool tinted = (tint.r & tint.g & tint.b & tint.a) != 0xFF;
     return (destFormat == SDL_PIXELFORMAT_ARGB8888 || destFormat == SDL_PIXELFORMAT_RGB888) &&
-           (mode == SDL_BLENDMODE_ADD || (mode == SDL_BLENDMODE_BLEND && tinted));
+           (mode == SDL_BLENDMODE_ADD || (mode == SDL_BLENDMODE_BLEND && (tinted || kCopiesPlainBlends)));
 }
 
 bool tintedFillFits(Uint32 destFormat, SDL_BlendMode mode) {
@@ -233,11 +287,16 @@ bool tintedCopy(const TintSource& source, const SDL_Rect& sourceRect, SDL_Surfac
     if (!visiblePart({at.x, at.y, sourceRect.w, sourceRect.h}, dest, clip, drawn)) return true;
     if (tint.a == 0) return true;  // a copy faded out changes nothing
     const Tint t = tintFor(dest, tint, mode);
+    const bool plain = mode == SDL_BLENDMODE_BLEND && (tint.r & tint.g & tint.b & tint.a) == 0xFF;
     if (SDL_MUSTLOCK(&dest) && SDL_LockSurface(&dest) != 0) return false;
     const int sx = sourceRect.x + (drawn.x - at.x), sy = sourceRect.y + (drawn.y - at.y);
     for (int row = 0; row < drawn.h; ++row) {
         const auto* s = reinterpret_cast<const Uint32*>(source.pixels + (sy + row) * source.pitch) + sx;
-        tintRow(s, destRow(dest, drawn.x, drawn.y + row), drawn.w, t);
+        Uint32* d = destRow(dest, drawn.x, drawn.y + row);
+        if (plain)
+            plainBlendRow(s, d, drawn.w);
+        else
+            tintRow(s, d, drawn.w, t);
     }
     if (SDL_MUSTLOCK(&dest)) SDL_UnlockSurface(&dest);
     return true;

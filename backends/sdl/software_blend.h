@@ -1,7 +1,8 @@
 #pragma once
 // Tinted copies for SDL's software renderer. A copy whose colour or alpha is modulated (a fade, a
 // veil, every text) takes SDL's generic per-pixel blitter, which costs ten times a plain blend:
-// this one computes the same pixels, bit for bit, four at a time.
+// this one computes the same pixels, bit for bit, four at a time. A plain blend (every picture of a
+// room) it computes four at a time too, where SDL's blitter takes each pixel on its own.
 
 #include <SDL.h>
 
@@ -14,9 +15,17 @@ struct TintSource {
     int width = 0, height = 0;
 };
 
+// Whether tintedCopy() also draws untinted blends (most pictures): SDL's blitter for those rounds
+// differently, and that rounding is known only for the one it takes on x86 processors. Elsewhere SDL
+// draws them itself.
+#if defined(__SSE2__)
+inline constexpr bool kCopiesPlainBlends = true;
+#else
+inline constexpr bool kCopiesPlainBlends = false;
+#endif
+
 // Whether tintedCopy() draws onto pixels of this format (the window's and the offscreen picture's)
-// in this blend mode and tint. An untinted blend is not its business: SDL has a fast blitter of its
-// own for it, which rounds differently.
+// in this blend mode and tint.
 bool tintedCopyFits(Uint32 destFormat, SDL_BlendMode mode, SDL_Color tint);
 bool tintedFillFits(Uint32 destFormat, SDL_BlendMode mode);
 

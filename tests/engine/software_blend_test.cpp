@@ -15,12 +15,17 @@ namespace {
 
 sdl::SurfacePtr randomSurface(int w, int h, Uint32 format, std::mt19937& random) {
     sdl::SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format));
-    std::uniform_int_distribution<int> byte(0, 255), edge(0, 5);
+    std::uniform_int_distribution<int> byte(0, 255), edge(0, 5), run(1, 9);
     for (int y = 0; y < h; ++y) {
         auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+        int pick = 0, left = 0;
         for (int x = 0; x < w; ++x) {
-            // Alpha at its edges often: SDL treats 0 and 255 apart.
-            const int pick = edge(random);
+            // Alpha at its edges often, and in runs (clear or opaque across whole groups of pixels, as
+            // in a sprite's box): SDL treats 0 and 255 apart.
+            if (left-- <= 0) {
+                pick = edge(random);
+                left = run(random) - 1;
+            }
             const Uint32 a = pick == 0 ? 0u : pick == 1 ? 255u : Uint32(byte(random));
             row[x] = a << 24 | Uint32(byte(random)) << 16 | Uint32(byte(random)) << 8 | Uint32(byte(random));
         }
@@ -48,10 +53,15 @@ TEST(TintedCopy, MatchesSdlsBlitterPixelForPixel) {
         {"a light", {255, 220, 150, 180}, SDL_BLENDMODE_ADD, SDL_PIXELFORMAT_RGB888},
         {"a light onto alpha", {90, 255, 255, 255}, SDL_BLENDMODE_ADD, SDL_PIXELFORMAT_ARGB8888},
         {"an untinted light", {255, 255, 255, 255}, SDL_BLENDMODE_ADD, SDL_PIXELFORMAT_RGB888},
+        {"a picture", {255, 255, 255, 255}, SDL_BLENDMODE_BLEND, SDL_PIXELFORMAT_RGB888},
+        {"a picture onto alpha", {255, 255, 255, 255}, SDL_BLENDMODE_BLEND, SDL_PIXELFORMAT_ARGB8888},
     };
     std::mt19937 random(7);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        const bool plain = c.mode == SDL_BLENDMODE_BLEND && c.tint.r == 255 && c.tint.g == 255 &&
+                           c.tint.b == 255 && c.tint.a == 255;
+        if (plain && !sdl::kCopiesPlainBlends) continue;  // SDL draws those itself there
         // Widths that leave one to three pixels after the groups of four; a source rectangle inside.
         const sdl::SurfacePtr source = randomSurface(37, 23, SDL_PIXELFORMAT_ARGB8888, random);
         const sdl::SurfacePtr dest = randomSurface(41, 29, c.destFormat, random);
@@ -144,7 +154,8 @@ TEST(TintedCopy, RefusesWhatItCannotDrawExactly) {
     EXPECT_FALSE(sdl::tintedCopy(pixels, pastTheSource, *dest, {0, 0}, all, fade, SDL_BLENDMODE_BLEND));
     EXPECT_FALSE(sdl::tintedCopy(pixels, all, *rgb565, {0, 0}, all, fade, SDL_BLENDMODE_BLEND));
     EXPECT_FALSE(sdl::tintedCopy(pixels, all, *dest, {0, 0}, all, fade, SDL_BLENDMODE_MOD));
-    EXPECT_FALSE(sdl::tintedCopy(pixels, all, *dest, {0, 0}, all, none, SDL_BLENDMODE_BLEND));
+    EXPECT_EQ(sdl::tintedCopy(pixels, all, *dest, {0, 0}, all, none, SDL_BLENDMODE_BLEND),
+              sdl::kCopiesPlainBlends);
 }
 
 }  // namespace
