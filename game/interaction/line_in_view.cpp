@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/canvas/draw_list.h"
+#include "engine/canvas/sprite.h"
 #include "engine/canvas/view_transform.h"
 #include "game/interaction/speech_line_rules.h"
 #include "game/shell/root/tree_paths.h"
@@ -41,6 +42,26 @@ double shiftIntoView(const engine::Node2D& node, double left, double width) {
 void holdLineInView(engine::Node2D& frame, double labelX, double labelWidth) {
     const double shift = shiftIntoView(frame, labelX, labelWidth);
     if (shift != 0.0) frame.setGlobalPosition(frame.globalPosition() + engine::Vec2{shift, 0.0});
+}
+
+void holdLineClearOf(engine::Node2D& frame, const engine::Node2D& text, double width, double height,
+                     const engine::Sprite& picture) {
+    const engine::Transform2D toCanvas = engine::canvasTransformOf(text);
+    const double canvasPerUnit = engine::canvasTransformOf(frame).xAxis.x;
+    if (canvasPerUnit <= 0.0 || !picture.isVisibleInTree()) return;
+    const engine::Vec2 lineTopLeft = toCanvas.apply({0.0, 0.0});
+    const engine::Vec2 lineEnd = toCanvas.apply({width, height});
+    const engine::Transform2D pictureToCanvas = engine::canvasTransformOf(picture);
+    const engine::Rect drawn = picture.rect();
+    const engine::Vec2 a = pictureToCanvas.apply(drawn.position), b = pictureToCanvas.apply(drawn.end());
+    const double left = std::min(a.x, b.x), right = std::max(a.x, b.x);
+    const double top = std::min(a.y, b.y), bottom = std::max(a.y, b.y);
+    const bool overlaps =
+        lineTopLeft.x < right && lineEnd.x > left && lineTopLeft.y < bottom && lineEnd.y > top;
+    if (!overlaps) return;
+    const double shift = right + kTextScreenMargin / 2.0 - lineTopLeft.x;
+    if (lineEnd.x + shift > visibleCanvasSpan(frame).right - kTextScreenMargin) return;
+    frame.setGlobalPosition(frame.globalPosition() + engine::Vec2{shift / canvasPerUnit, 0.0});
 }
 
 }  // namespace game

@@ -5,7 +5,8 @@
 
 namespace engine {
 class Node2D;
-}
+class Sprite;
+}  // namespace engine
 
 namespace game {
 
@@ -20,5 +21,11 @@ double shiftIntoView(const engine::Node2D& node, double left, double width);
 // Moves `frame` sideways so that its label, `labelX` from the frame's origin in the frame's own units and
 // `labelWidth` wide, stands inside the window.
 void holdLineInView(engine::Node2D& frame, double labelX, double labelWidth);
+
+// Moves `frame` right so that its text (`text`, `width` x `height` from the text's origin) stands clear of
+// `picture`, a picture drawn over the room (the bag in the window's top left corner), where the window
+// has room for it; otherwise leaves it.
+void holdLineClearOf(engine::Node2D& frame, const engine::Node2D& text, double width, double height,
+                     const engine::Sprite& picture);
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "engine/canvas/draw_list.h"
 #include "engine/canvas/label.h"
+#include "engine/canvas/sprite.h"
 #include "engine/canvas/view_transform.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_tree.h"
@@ -224,6 +225,7 @@ void SpeechFrame::displayDialog(Vec2, Vec2) {
     centreLabelOnMarker();
     keepOnScreen();
     setLabelText();
+    keepClearOfTheBag();
 
     phase_ = Phase::Waiting;
     if (timeBefore > 0)
@@ -270,6 +272,8 @@ void SpeechFrame::stopPendingWork() {
 // --- placement and colour -------------------------------------------------------------
 
 void SpeechFrame::placeForSpeaker(Node* room) {
+    heroMarker_.reset();  // a line that followed a flying speaker is over
+    setProcess(false);
     displaycolor = charTalking == kHero ? kHeroSpeechColor : kCharacterSpeechColor;
     if (Node* label = label_.get()) label->set("color", displaycolor);
     if (charTalking != kHero) placeCharacter(room);
@@ -281,8 +285,6 @@ void SpeechFrame::placeCharacter(Node* room) {
 
 void SpeechFrame::placeOverHero() {
     Node* room = room_.get();
-    heroMarker_.reset();
-    setProcess(false);
     if (const std::string marker = currentRoomHooks(*this).heroLineMarker(); !marker.empty()) {
         auto* point = room ? room->getNodeAs<Node2D>(marker) : nullptr;
         if (!point) {
@@ -290,6 +292,9 @@ void SpeechFrame::placeOverHero() {
             return;
         }
         placeCentredOn(*point);
+        // A marker of the room's own stays put; one on a figure that flies about (the rooftop's bat) is
+        // followed while the line shows.
+        if (room->isAncestorOf(*point)) return;
         heroMarker_ = point;
         heroMarkerAt_ = point->globalPosition();
         setProcess(true);
@@ -319,6 +324,7 @@ void SpeechFrame::process(double /*dt*/) {
     heroMarkerAt_ = marker->globalPosition();
     placeCentredOn(*marker);
     keepOnScreen();
+    keepClearOfTheBag();
 }
 
 bool SpeechFrame::placeAtMarker(const Node* room, const std::string& marker) {
@@ -344,6 +350,16 @@ void SpeechFrame::keepOnScreen() {
     // A marker or a hero near an edge of the window must not push a long line past it.
     const auto* label = label_.get() ? label_.get()->getNodeAs<Node2D>(".") : nullptr;
     holdLineInView(*this, label ? label->position().x : 0.0, labelWidth_);
+}
+
+void SpeechFrame::keepClearOfTheBag() {
+    // The bag in the window's top left corner is drawn over the room: a line raised beside it (the
+    // rooftop's bat at its home point) moves right, clear of it.
+    const auto* text = label_.get() ? label_.get()->getNodeAs<engine::Label>(".") : nullptr;
+    const Node* root = gameRoot();
+    const auto* bag =
+        root ? root->getNodeAs<engine::Sprite>(std::string(kInventoryButtonPath) + "/bag") : nullptr;
+    if (text && bag) holdLineClearOf(*this, *text, labelWidth_, text->layout().height, *bag);
 }
 
 void SpeechFrame::setLabelText() {

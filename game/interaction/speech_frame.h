@@ -113,6 +113,7 @@ class SpeechFrame : public engine::Node2D {
     void placeCentredOn(const engine::Node2D& marker);
     void centreLabelOnMarker();
     void keepOnScreen();
+    void keepClearOfTheBag();
     void setLabelText();
     void runRowEffects(engine::Node* room);
     void showLine();

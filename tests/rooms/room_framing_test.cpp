@@ -18,6 +18,8 @@
 #include "engine/canvas/sprite.h"
 #include "engine/nav/nav_region.h"
 #include "game/interaction/exploration_marker.h"
+#include "game/interaction/inventory/bar_layout.h"
+#include "game/interaction/inventory/inventory_slot.h"
 #include "game/interaction/inventory_caption.h"
 #include "game/interaction/reveal_marker.h"
 #include "game/interaction/topic_menu/topic_layout.h"
@@ -295,6 +297,51 @@ TEST_P(RoomFraming, ATopicMenusNameTagStandsClearOfItsButtonsAndOnScreen) {
                 << what << ": the menu runs off the top";
         });
     }
+}
+
+// A full bag open: every slot on screen, none under the home or the hint button beside the bar, so that
+// a finger or the pointer reaching for the last items never presses them.
+TEST_P(RoomFraming, TheOpenBagsSlotsStandOnScreenAndClearOfTheHomeAndHintButtons) {
+    state().BG_CityPub_start = 1;
+    enter("Nav_CityShop", "Nav_CityPub");
+    ASSERT_TRUE(skipThrough(30.0));
+    for (int item = 54; item < 54 + game::kInventorySlots; ++item) root().addInvObj(item);
+    const auto* bag = root().getNodeAs<engine::Node2D>("GUI_Buttons/InventoryButton");
+    ASSERT_NE(bag, nullptr);
+    clock().tap(engine::canvasTransformOf(*bag).apply({0, 0}));
+    clock().run(1.0);
+    const auto* bar = root().getNodeAs<engine::Node2D>("GUI_Buttons/InvBG");
+    ASSERT_TRUE(bar && bar->isVisibleInTree());
+    auto onScreen = [](const engine::Node2D& n) {
+        return roomkit::shownPicturesBox(
+            n, [](const engine::Sprite& p) { return engine::canvasTransformOf(p); });
+    };
+    std::vector<std::pair<std::string, engine::Rect>> buttons;
+    for (const char* path : {"GUI_Buttons/HomeButton", "GUI_Buttons/HowToPlayButton"}) {
+        const auto* button = root().getNodeAs<engine::Node2D>(std::string(path) + "/Icon");
+        ASSERT_TRUE(button && button->isVisibleInTree()) << path;
+        buttons.emplace_back(path, onScreen(*button));
+    }
+    const auto* fit = root().tree()->root().getNodeAs<game::ScreenFitNode>("controlViewport");
+    ASSERT_NE(fit, nullptr);
+    int slots = 0;
+    bar->forEachChild([&](const engine::Node& child) {
+        const auto* slot = dynamic_cast<const game::InventorySlot*>(&child);
+        if (!slot || slot->isLeaving()) return;
+        ++slots;
+        const engine::Rect box = onScreen(*slot);
+        const std::string what = "slot " + std::to_string(slot->index());
+        expectInside(box, {{0, 0}, fit->viewSize()}, what);
+        // Their pictures' outlines may touch.
+        constexpr double kTouch = 8.0;
+        for (const auto& [name, frame] : buttons)
+            EXPECT_TRUE(box.end().x <= frame.position.x + kTouch ||
+                        box.position.x >= frame.end().x - kTouch ||
+                        box.end().y <= frame.position.y + kTouch || box.position.y >= frame.end().y - kTouch)
+                << what << " (" << box.position.x << " to " << box.end().x << ") lies under " << name << " ("
+                << frame.position.x << " to " << frame.end().x << ")";
+    });
+    EXPECT_EQ(slots, game::kInventorySlots);
 }
 
 TEST_P(RoomFraming, TheStartScreenStandsBetweenEvenBars) {

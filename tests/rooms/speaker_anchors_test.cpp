@@ -179,7 +179,8 @@ TEST_F(SpeakerAnchors, TheHerosLinesStandOverHisHeadInEveryRoom) {
 }
 
 // On the rooftop the hero is seen as the bat, wherever it flies, and in his own form only once he has
-// landed on a gargoyle as himself: his lines stand over whichever of the two is shown.
+// landed on a gargoyle as himself: his lines stand over whichever of the two is shown, and clear of the
+// bag in the window's corner when the bat flies high beside it.
 TEST_F(SpeakerAnchors, TheHerosLinesOnTheRooftopStandOverTheFormHeIsSeenIn) {
     constexpr long long kTwoLineHeroRow = 353, kSpearGargoyle = game::EndingBossFight::kSpearGargoyle;
     state().BG_EndingBasement_start = 1;
@@ -187,7 +188,9 @@ TEST_F(SpeakerAnchors, TheHerosLinesOnTheRooftopStandOverTheFormHeIsSeenIn) {
     ASSERT_TRUE(skipThrough(30.0)) << "the intro ends";
     const auto* bat = root().getNodeAs<engine::Node2D>("nav/BatBossFight/Sprite");
     auto* menu = root().getNodeAs<game::TopicMenu>("nav/dialogInterface");
+    const auto* bag = root().getNodeAs<engine::Node2D>("GUI_Buttons/InventoryButton/bag");
     ASSERT_NE(bat, nullptr);
+    ASSERT_NE(bag, nullptr);
     ASSERT_NE(menu, nullptr);
     const auto expectLineOver = [&](const engine::Node2D& form, const char* where) {
         SCOPED_TRACE(where);
@@ -201,11 +204,20 @@ TEST_F(SpeakerAnchors, TheHerosLinesOnTheRooftopStandOverTheFormHeIsSeenIn) {
         ASSERT_NE(label, nullptr);
         const engine::Transform2D place = label->globalTransform();
         const double foot = place.apply({0.0, label->layout().height}).y;
-        const double middle = place.apply({label->size().x / 2.0, 0.0}).x;
+        // Over the head: the head under the line's span (which gives way to the bag), just above it.
+        const double headMiddle = head.position.x + head.size.x / 2.0;
         EXPECT_LE(foot, head.position.y) << "the line covers the head";
         EXPECT_GE(foot, head.position.y - 130.0) << "the line floats far above the head";
-        EXPECT_GE(middle, head.position.x) << "the line stands beside the head";
-        EXPECT_LE(middle, head.end().x) << "the line stands beside the head";
+        EXPECT_LE(place.apply({0.0, 0.0}).x, headMiddle) << "the line stands beside the head";
+        EXPECT_GE(place.apply({label->size().x, 0.0}).x, headMiddle) << "the line stands beside the head";
+        const engine::Transform2D toCanvas = engine::canvasTransformOf(*label);
+        const engine::Vec2 lineTopLeft = toCanvas.apply({0.0, 0.0});
+        const engine::Vec2 lineEnd = toCanvas.apply({label->size().x, label->layout().height});
+        const engine::Rect bagBox = roomkit::shownPicturesBox(
+            *bag, [](const engine::Sprite& p) { return engine::canvasTransformOf(p); });
+        const bool overBag = lineTopLeft.x < bagBox.end().x && lineEnd.x > bagBox.position.x &&
+                             lineTopLeft.y < bagBox.end().y && lineEnd.y > bagBox.position.y;
+        EXPECT_FALSE(overBag) << "the bag hides the line's first words";
         finishLine();
     };
     expectLineOver(*bat, "the bat at its home point");

@@ -1,5 +1,7 @@
 #include "game/interaction/topic_menu/topic_menu.h"
 
+#include <algorithm>
+
 #include "engine/canvas/label.h"
 #include "engine/canvas/nine_patch.h"
 #include "engine/canvas/sprite.h"
@@ -230,10 +232,17 @@ void TopicMenu::addButton(int i, Node2D& slot) {
 void TopicMenu::sizeNameTag() {
     const std::size_t label = static_cast<std::size_t>(choice_.nameLabel);
     const std::string text = label < translationsArray.size() ? translationsArray[label] : std::string();
-    if (auto* l = getNodeAs<engine::Label>("NamePos/Label")) l->setText(text);
+    auto* name = getNodeAs<engine::Label>("NamePos/Label");
+    if (name) name->setText(text);
     auto* backdrop = getNodeAs<engine::NinePatch>("NamePos/Backdrop");
-    const std::optional<double> width = nameTagWidth(engine::codePointCount(text));
+    std::optional<double> width = nameTagWidth(engine::codePointCount(text));
     if (!backdrop || !width) return;
+    // The width by the count of letters fits most names; a name of wide letters (German, Polish) is
+    // measured as the font draws it, so that its words stay inside the frame's edges.
+    if (name) {
+        const double drawn = name->layout().width + 2.0 * name->outlineSize();
+        width = std::max(*width, drawn + backdrop->marginLeft() + backdrop->marginRight());
+    }
     backdrop->setSize({*width, backdrop->size().y});
     backdrop->setPosition({-*width / 2, backdrop->position().y});
 }

@@ -1,5 +1,7 @@
 #include "game/shell/root/home_button.h"
 
+#include <algorithm>
+
 #include "game/interaction/inspect_frame.h"
 #include "game/interaction/inventory/inventory_bar.h"
 #include "game/interaction/inventory/inventory_button.h"
@@ -12,6 +14,7 @@
 #include "game/shell/root/room_calls.h"
 #include "game/shell/root/tree_paths.h"
 #include "game/shell/save/save_node.h"
+#include "game/shell/screen/screen_fit_node.h"
 #include "game/shell/state/game_state.h"
 
 namespace game {
@@ -20,6 +23,9 @@ namespace {
 constexpr std::string_view kStartScreen = "Nav50";
 // Drawn smaller beside the hint button on a desktop, where the pointer is finer than a finger.
 constexpr double kDesktopScale = 0.8;
+// How far the hint button's centre keeps from the window's right edge in the mobile form: half its touch
+// frame and a margin.
+constexpr double kHintFromRightEdge = 120.0 + 60.0;
 }  // namespace
 
 const engine::ClassInfo& HomeButton::staticClassInfo() {
@@ -36,7 +42,26 @@ const engine::ClassInfo& HomeButton::staticClassInfo() {
 void HomeButton::ready() {
     if (Node* frame = getNode("TouchFrame")) frame->connect("pressed", *this, "_on_TouchFrame_pressed");
     if (!isMobileForm(*this)) setScale({kDesktopScale, kDesktopScale});
+    homePlace_ = position();
+    if (const HintButton* hints = hintButton()) {
+        hintPlace_ = hints->position();
+        if (const auto* panel = hints->getNodeAs<engine::Node2D>("Hintsystem"))
+            panelPlace_ = panel->position();
+    }
     hide();
+}
+
+void HomeButton::placeBesideTheBar() {
+    HintButton* hints = hintButton();
+    const auto* fit = getNodeAs<ScreenFitNode>(kScreenFitPath);
+    if (!isMobileForm(*this) || !hints || !fit) return;
+    // The window's right edge in the button layer's units (a wide window shifts the layer).
+    const double rightEdge = fit->viewSize().x - fit->fit().buttonLayerOffset.x;
+    const double shift = std::max(0.0, rightEdge - kHintFromRightEdge - hintPlace_.x);
+    setPosition({homePlace_.x + shift, homePlace_.y});
+    hints->setPosition({hintPlace_.x + shift, hintPlace_.y});
+    if (auto* panel = hints->getNodeAs<engine::Node2D>("Hintsystem"))
+        panel->setPosition({panelPlace_.x - shift, panelPlace_.y});
 }
 
 HintButton* HomeButton::hintButton() const {
@@ -44,6 +69,7 @@ HintButton* HomeButton::hintButton() const {
 }
 
 void HomeButton::showSelf() {
+    placeBesideTheBar();
     show();
     if (HintButton* hints = hintButton()) hints->showYourself();
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/canvas/node2d.h"
+#include "engine/core/math.h"
 #include "game/shell/root/neighbours.h"
 
 namespace game {
@@ -30,11 +31,17 @@ class HomeButton : public engine::Node2D {
 
   private:
     HintButton* hintButton() const;
+    // In the mobile form the bar's slots are a finger wide and a full bag reaches past the places the
+    // scene gives the two buttons: there they stand by the window's right edge, the hint panel where it
+    // was.
+    void placeBesideTheBar();
     // What still runs for the old room on the nodes that outlive it (a line and its run, the topic
     // menu, a description) ends here, so nothing of it unlocks or acts on the start screen.
     void endWhatRunsForTheRoom();
 
     Neighbours near_{*this};
+    // The places the scene gives the two buttons and the hint panel.
+    engine::Vec2 homePlace_, hintPlace_, panelPlace_;
 };
 
 }  // namespace game
