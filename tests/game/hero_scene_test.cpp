@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -251,6 +252,39 @@ TEST_F(HeroScene, EveryAnimationRunsToItsEndAndMovesSomething) {
                 EXPECT_FALSE(p->isPlaying());
             }
             p->stop();
+        }
+    }
+}
+
+// Each sway step of a part is a frame drawn: the arms' idle keeps the body's beat, whether it starts
+// again after his idle gesture or the body's idle starts again after a walk.
+TEST_F(HeroScene, TheArmsSwayOnTheBodysBeat) {
+    AnimationPlayer* body = player(kBody);
+    const std::vector<std::pair<std::string, std::function<void()>>> restarts = {
+        {"after the idle gesture", [&] { hero->_on_timerTalk_timeout(); }},
+        {"after a walk",
+         [&] {
+             body->play("WalkLeft");
+             run(0.37);
+             hero->nextIdle = "IdleSideFront";
+             hero->arrived();
+         }},
+        {"after a line said",
+         [&] {
+             body->play("WalkLeft");
+             run(0.41);
+             hero->playIdleAnim();
+         }},
+    };
+    for (const auto& [when, restart] : restarts) {
+        run(1.23);
+        restart();
+        run(2.5);
+        ASSERT_EQ(body->currentAnimation(), "IdleSideFront") << when;
+        for (const char* arm : {kLeftArm, kRightArm}) {
+            ASSERT_TRUE(player(arm)->isPlaying()) << arm << " " << when;
+            EXPECT_EQ(player(arm)->currentAnimation(), idleAfterGesture(arm, "")) << arm << " " << when;
+            EXPECT_NEAR(player(arm)->position(), body->position(), 1e-9) << arm << " " << when;
         }
     }
 }

@@ -344,15 +344,45 @@ void Hero::idleArms() {
 }
 
 void Hero::idleLeft() {
-    playIfPresent(leftArmPlayer(), inRobedRoom() ? "IdleLeftRobe" : "IdleLeft");
+    playArmIdle(leftArmPlayer(), inRobedRoom() ? "IdleLeftRobe" : "IdleLeft");
 }
 void Hero::idleRight() {
-    playIfPresent(rightArmPlayer(), inRobedRoom() ? "IdleRobe" : "Idle");
+    playArmIdle(rightArmPlayer(), inRobedRoom() ? "IdleRobe" : "Idle");
+}
+
+void Hero::playArmIdle(AnimationPlayer* arm, const std::string& name) {
+    if (!arm || !arm->hasAnimation(name)) return;
+    arm->play(name);
+    // An arm's sway restarted when a gesture ends (or the body's idle restarted) would step on a beat
+    // of its own, and each beat is a frame drawn: it takes the body's place in the sway instead. After
+    // this frame's steps, when the body has taken its own.
+    if (isInsideTree())
+        callDeferred(
+            [this, arm = engine::NodeRef<AnimationPlayer>(arm), name] { keepSwayInStep(arm.get(), name); });
+}
+
+void Hero::keepArmsInStep() {
+    for (AnimationPlayer* arm : {leftArmPlayer(), rightArmPlayer()})
+        if (arm && arm->isPlaying() && isInsideTree())
+            callDeferred([this, arm = engine::NodeRef<AnimationPlayer>(arm), name = arm->currentAnimation()] {
+                keepSwayInStep(arm.get(), name);
+            });
+}
+
+void Hero::keepSwayInStep(AnimationPlayer* arm, const std::string& name) const {
+    const AnimationPlayer* body = bodyPlayer();
+    if (!arm || !body || !arm->isPlaying() || arm->currentAnimation() != name || !body->isPlaying()) return;
+    const engine::Animation* bodyIdle = body->animation(body->currentAnimation());
+    const engine::Animation* armIdle = arm->animation(name);
+    // Only two sways of one length keep one beat; a gesture of the body has no beat to share.
+    if (!bodyIdle || !armIdle || !bodyIdle->loop || !armIdle->loop || bodyIdle->length != armIdle->length)
+        return;
+    arm->seek(body->position(), true);
 }
 
 void Hero::playRobeHands() {
-    playIfPresent(leftArmPlayer(), "IdleLeftRobe");
-    playIfPresent(rightArmPlayer(), "IdleRobe");
+    playArmIdle(leftArmPlayer(), "IdleLeftRobe");
+    playArmIdle(rightArmPlayer(), "IdleRobe");
 }
 
 void Hero::showHead() {
@@ -449,12 +479,14 @@ void Hero::playIdleAnim() {
     nextIdle = "IdleSideFront";
     playIfPresent(bodyPlayer(), "IdleSideFront");
     playIfPresent(facePlayer(), "IdleFront");
+    keepArmsInStep();
 }
 
 void Hero::playIdleAnimRobe() {
     nextIdle = "IdleSideFrontRobe";
     playIfPresent(bodyPlayer(), "IdleSideFrontRobe");
     playIfPresent(facePlayer(), "IdleFront");
+    keepArmsInStep();
 }
 
 void Hero::startDialog(long long row) {

@@ -164,6 +164,11 @@ class Hero : public engine::Node2D {
     engine::Node* gameRoot() const;
     bool lockShown() const;
     void playIfPresent(engine::AnimationPlayer* player, const std::string& name, double speed = 1.0);
+    // An arm's idle sway, on the body's beat.
+    void playArmIdle(engine::AnimationPlayer* arm, const std::string& name);
+    // The arms' sways, already playing, take the body's beat again after its idle started anew.
+    void keepArmsInStep();
+    void keepSwayInStep(engine::AnimationPlayer* arm, const std::string& name) const;
     // Plays a gesture on the body; without that animation its end comes at the end of this frame.
     void playGesture(const std::string& name, double speed);
     void newItemFeedback(const engine::Variant& item);
