@@ -107,6 +107,7 @@ TEST_P(RoomFraming, EveryExitIsOnScreenOrRevealedFromWhereTheHeroEnters) {
     for (const std::string& name : builtRooms()) {
         SCOPED_TRACE(name);
         game::RoomFrame& room = enter(name);
+        waitForTheFadeBack();
         const engine::Node* markers = room.getNode("positions");
         ASSERT_NE(markers, nullptr);
         std::vector<engine::Vec2> entries;
