@@ -421,7 +421,9 @@ struct Runner {
         const Node* nav = root().findChild("nav");
         const Node* lock = nav ? nav->findChild("CutStop") : nullptr;
         const bool walking = nav && nav->isProcessing();
-        return !walking && !(lock && lock->isVisible());
+        // A room just entered takes no tap until it has come back from black.
+        const Node* shield = root().getNode("GUI_Buttons/Fade/TapShield");
+        return !walking && !(lock && lock->isVisible()) && !(shield && shield->isVisible());
     }
 
     // NAME is a field of the state record, or NODEPATH.property below the root; NAME[N] is entry N of a

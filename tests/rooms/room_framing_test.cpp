@@ -107,6 +107,7 @@ TEST_P(RoomFraming, EveryExitIsOnScreenOrRevealedFromWhereTheHeroEnters) {
     for (const std::string& name : builtRooms()) {
         SCOPED_TRACE(name);
         game::RoomFrame& room = enter(name);
+        waitForTheFadeBack();
         const engine::Node* markers = room.getNode("positions");
         ASSERT_NE(markers, nullptr);
         std::vector<engine::Vec2> entries;
@@ -296,6 +297,85 @@ TEST_P(RoomFraming, ATopicMenusNameTagStandsClearOfItsButtonsAndOnScreen) {
             EXPECT_GE(t.apply({0, std::min(tagTop, discTop)}).y, 0.0)
                 << what << ": the menu runs off the top";
         });
+    }
+}
+
+// A topic menu's buttons stand clear of the face of whom the hero talks to, with as many buttons as the
+// menu ever shows there: the player reads the face while choosing.
+TEST_P(RoomFraming, ATopicMenusButtonsStandClearOfTheSpeakersFace) {
+    struct Talk {
+        const char* name;
+        const char* room;
+        std::vector<std::pair<const char*, long long>> states;
+        long long code;
+        const char* head;
+    };
+    constexpr long long kGone = 10;
+    const std::vector<Talk> talks = {
+        {"Franco reading, four topics",
+         "Nav_CastleBedroom",
+         {{"BG_CastleBedroom_dialogueCat", 1}},
+         4002,
+         "franco/Head"},
+        {"the count standing, four topics",
+         "Nav_CastleBedroom",
+         {{"BG_CastleBedroom_dracula2", kGone},
+          {"BG_CastleBedroom_dracula3", kGone},
+          {"BG_CastleHallway_stonestatue", 1}},
+         4012,
+         "dracula1/head"},
+        {"the count sitting, four topics",
+         "Nav_CastleBedroom",
+         {{"BG_CastleBedroom_dracula1", kGone},
+          {"BG_CastleBedroom_dracula2", 0},
+          {"BG_CastleBedroom_dracula3", kGone}},
+         4012,
+         "dracula2/head"},
+        {"the count in bed, four topics",
+         "Nav_CastleBedroom",
+         {{"BG_CastleBedroom_dracula1", kGone},
+          {"BG_CastleBedroom_dracula2", kGone},
+          {"BG_CastleBedroom_dracula3", 0},
+          {"BG_CastleBedroom_wig", 2}},
+         4012,
+         "dracula3/head"},
+        {"the doorkeeper, four topics",
+         "Nav_CityPub",
+         {{"BG_CityShop_strange_door", 1}},
+         4007,
+         "sprites/DoorEye"},
+        {"Andrew, five topics",
+         "Nav_CitySecret",
+         {{"BG_CitySecret_andrew", 1}, {"BG_CityTheater_barbette", 1}},
+         4002,
+         "andrew/sprite/head"},
+    };
+    auto onScreen = [](const engine::Node2D& n) {
+        return roomkit::shownPicturesBox(
+            n, [](const engine::Sprite& p) { return engine::canvasTransformOf(p); });
+    };
+    for (const Talk& talk : talks) {
+        SCOPED_TRACE(talk.name);
+        for (const auto& [field, value] : talk.states) state().set(field, value);
+        game::RoomFrame& room = enter(talk.room);
+        auto* menu = root().getNodeAs<game::TopicMenu>("nav/dialogInterface");
+        ASSERT_NE(menu, nullptr);
+        menu->activate(room, talk.code);
+        ASSERT_TRUE(clock().runUntil([&] { return menu->buttonsCameIn(); }, 5.0));
+        const auto* head = room.getNodeAs<engine::Node2D>(talk.head);
+        ASSERT_NE(head, nullptr) << talk.head;
+        const engine::Rect face = onScreen(*head);
+        for (int i = 1; i <= menu->choice().buttons; ++i) {
+            const auto* disc = menu->slot(i)->getNodeAs<engine::Sprite>("disc");
+            ASSERT_NE(disc, nullptr);
+            const engine::Rect box = onScreen(*disc);
+            EXPECT_TRUE(box.end().x <= face.position.x || box.position.x >= face.end().x ||
+                        box.end().y <= face.position.y || box.position.y >= face.end().y)
+                << "button " << i << " (" << box.position.x << "," << box.position.y << " to " << box.end().x
+                << "," << box.end().y << ") covers the face (" << face.position.x << "," << face.position.y
+                << " to " << face.end().x << "," << face.end().y << ")";
+        }
+        menu->makeHidden();
     }
 }
 

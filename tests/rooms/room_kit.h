@@ -96,6 +96,15 @@ class RoomKit : public ::testing::Test {
         return *script;
     }
 
+    // Whether a room just entered has come back from black: only then do a player's taps reach it.
+    bool fadedBack() {
+        const engine::Node* shield = root().getNode("GUI_Buttons/Fade/TapShield");
+        return !shield || !shield->isVisible();
+    }
+    void waitForTheFadeBack() {
+        clock().runUntil([&] { return fadedBack(); }, 1.0);
+    }
+
     // Taps a hotspot of the current room where a player would: the middle of its touch area.
     void tap(game::RoomFrame& room, const std::string& hotspot) {
         const auto* spot = room.getNodeAs<engine::Node2D>(hotspot);
@@ -138,8 +147,9 @@ class RoomKit : public ::testing::Test {
     }
 
     bool waitUnlocked(double seconds = 15.0) {
-        return clock().runUntil([&] { return !lock().isVisible() && !root().getNode("nav")->isProcessing(); },
-                                seconds);
+        return clock().runUntil(
+            [&] { return !lock().isVisible() && !root().getNode("nav")->isProcessing() && fadedBack(); },
+            seconds);
     }
 
     // Skips every line until the scene unlocks, as an impatient player does.

@@ -47,8 +47,11 @@ void ScreenFader::play(const std::string& animation) {
         engine::logWarning("the fader has no animation '" + animation + "'");
         return;
     }
-    // One fade at a time: a new one takes the place of the one that plays.
+    // One fade at a time: a new one takes the place of the one that plays. The coming back from black
+    // holds taps off the room until it ends (the room under it cannot be seen yet); a fade that cuts it
+    // short takes that hold away with it.
     anim->stop();
+    if (auto* shield = getNodeAs<engine::Node2D>("TapShield")) shield->hide();
     anim->play(animation);
 }
 

@@ -2,6 +2,8 @@
 // The screen fader Fade under GUI_Buttons: a black layer over the whole picture and one animation
 // player `anim`. It blacks the screen out for room changes and for changes inside a room that the
 // player must not see, and its animations call back at the moment the screen is fully black.
+// While it comes back from black after a room change, its `TapShield` takes every tap, so that a tap
+// on a screen not yet seen neither walks the hero nor starts a hotspot's step.
 
 #include <string>
 
