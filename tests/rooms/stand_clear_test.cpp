@@ -16,6 +16,18 @@ namespace {
 class StandClear : public roomkit::RoomKit {
   protected:
     StandClear() : RoomKit({1920, 1080}, false) {}
+
+    // Enters every room the hero walks in, in turn, and hands it over.
+    template <class Visit>
+    void forEachRoomWithAFloor(Visit visit) {
+        for (const std::string_view name : game::roomArray) {
+            const std::string roomName(name);
+            if (roomName == "Nav50") continue;
+            SCOPED_TRACE(roomName);
+            game::RoomFrame& room = enter(roomName);
+            if (room.heroWalksOnFloor()) visit(roomName, room);
+        }
+    }
 };
 
 // Stand points known to put the hero in front of a character, still to be moved; remove an entry as
@@ -26,12 +38,7 @@ TEST_F(StandClear, TheHeroNeverStandsOnOrInFrontOfACharacter) {
     // A character's ground: its picture's width less a tenth at each side, from this far behind its feet
     // to this far in front of them.
     constexpr double kBehind = 60.0, kInFront = 160.0;
-    for (const std::string_view name : game::roomArray) {
-        const std::string roomName(name);
-        if (roomName == "Nav50") continue;
-        SCOPED_TRACE(roomName);
-        game::RoomFrame& room = enter(roomName);
-        if (!room.heroWalksOnFloor()) continue;
+    forEachRoomWithAFloor([&](const std::string& roomName, game::RoomFrame& room) {
         struct Ground {
             std::string who;
             engine::Rect area;
@@ -68,19 +75,14 @@ TEST_F(StandClear, TheHeroNeverStandsOnOrInFrontOfACharacter) {
                                            << ", " << feet.y << "), on or in front of " << character.who;
             }
         }
-    }
+    });
 }
 
 // Nor, standing there, does he hide a face: drawn in front of a character, his pictures cover at most a
 // little of its head.
 TEST_F(StandClear, TheHeroHidesNoFaceWhereHeStands) {
     constexpr double kMostCovered = 0.25;  // of a head's box
-    for (const std::string_view name : game::roomArray) {
-        const std::string roomName(name);
-        if (roomName == "Nav50") continue;
-        SCOPED_TRACE(roomName);
-        game::RoomFrame& room = enter(roomName);
-        if (!room.heroWalksOnFloor()) continue;
+    forEachRoomWithAFloor([&](const std::string&, game::RoomFrame& room) {
         struct Face {
             std::string who;
             engine::Rect box;
@@ -124,7 +126,7 @@ TEST_F(StandClear, TheHeroHidesNoFaceWhereHeStands) {
                                                  << int(covered * 100) << "% of " << face.who << "'s head";
             }
         }
-    }
+    });
 }
 
 }  // namespace
