@@ -12,6 +12,7 @@
 #include "game/interaction/exploration_marker.h"
 #include "game/interaction/inventory/drag_proxy.h"
 #include "game/interaction/reveal_marker.h"
+#include "game/interaction/stock_remarks.h"
 #include "game/interaction/topic_menu/topic_menu.h"
 #include "game/rooms/kit/room_script.h"
 #include "game/shell/hero/walk_controller.h"
@@ -471,7 +472,7 @@ void ItemTouch::objectIsUsed() {
         if (RoomScript* room = currentRoom(*this)) room->clickControl(*value);
         return;
     }
-    setRow(value ? *value : (tree() ? tree()->random().range(1, 10) : 1));
+    setRow(value ? *value : pickStockRemark(*this));
     walkToStep();
 }
 
@@ -536,12 +537,7 @@ void ItemTouchAway::releaseClick() {
     }
     recalculateVariableNR();
     setRow(passON);
-    const Node* hero = nav->findChild("MainChar");
-    const Vec2 heroAt = hero ? hero->get("position").toVec2() : Vec2{};
-    nav->sentPosition = heroAt;
-    if (position().x > heroAt.x) nav->sendLeftRight(true);
-    nav->setProcess(false);
-    nav->arrived();
+    arriveWhereTheHeroStands(*nav, true);
     if (ExplorationMarker* l = label()) l->feedbackClickSystem();
     if (itemCarriedOver()) objectIsUsed();
 }
@@ -606,11 +602,18 @@ void ItemTouchAway::sayStockRemark() {
     // on his arrival: he "arrives" where he stands, and the line ends the step.
     WalkController* nav = walkController();
     if (!nav) return;
-    setRow(tree() ? tree()->random().range(1, 10) : 1);
-    const Node* hero = nav->findChild("MainChar");
-    nav->sentPosition = hero ? hero->get("position").toVec2() : Vec2{};
-    nav->setProcess(false);
-    nav->arrived();
+    setRow(pickStockRemark(*this));
+    arriveWhereTheHeroStands(*nav, false);
+}
+
+void ItemTouchAway::arriveWhereTheHeroStands(WalkController& nav, bool turnToThis) {
+    // No walk for this kind: the step's arrival comes at once, where he is.
+    const Node* hero = nav.findChild("MainChar");
+    const Vec2 heroAt = hero ? hero->get("position").toVec2() : Vec2{};
+    nav.sentPosition = heroAt;
+    if (turnToThis && position().x > heroAt.x) nav.sendLeftRight(true);
+    nav.setProcess(false);
+    nav.arrived();
 }
 
 }  // namespace game

@@ -145,6 +145,8 @@ class ItemTouchAway : public HotspotBase {
     // An item is carried over this hotspot now (the drag runs and its area reported the item).
     bool itemCarriedOver() const;
     void sayStockRemark();
+    // The step's arrival where the hero stands, turned to this hotspot when asked.
+    void arriveWhereTheHeroStands(WalkController& nav, bool turnToThis);
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scene_tree.h"
 #include "game/interaction/speech_frame.h"
+#include "game/interaction/stock_remarks.h"
 #include "game/rooms/kit/room_exceptions.h"
 #include "game/shell/hero/hero.h"
 #include "game/shell/hero/walk_controller.h"
@@ -513,7 +514,7 @@ void CityShop::showHanger() {
 }
 
 long long CityShop::stockRemark() {
-    return tree() ? tree()->random().range(1, 10) : 1;
+    return pickStockRemark(*this);
 }
 
 void CityShop::needs(SceneNeeds& scene) const {
