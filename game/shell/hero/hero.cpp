@@ -353,23 +353,25 @@ void Hero::idleRight() {
 void Hero::playArmIdle(AnimationPlayer* arm, const std::string& name) {
     if (!arm || !arm->hasAnimation(name)) return;
     arm->play(name);
-    // An arm's sway restarted when a gesture ends (or the body's idle restarted) would step on a beat
-    // of its own, and each beat is a frame drawn: it takes the body's place in the sway instead. After
-    // this frame's steps, when the body has taken its own.
-    if (isInsideTree())
-        callDeferred(
-            [this, arm = engine::NodeRef<AnimationPlayer>(arm), name] { keepSwayInStep(arm.get(), name); });
+    keepSwayInStep(*arm);
 }
 
 void Hero::keepArmsInStep() {
     for (AnimationPlayer* arm : {leftArmPlayer(), rightArmPlayer()})
-        if (arm && arm->isPlaying() && isInsideTree())
-            callDeferred([this, arm = engine::NodeRef<AnimationPlayer>(arm), name = arm->currentAnimation()] {
-                keepSwayInStep(arm.get(), name);
-            });
+        if (arm && arm->isPlaying()) keepSwayInStep(*arm);
 }
 
-void Hero::keepSwayInStep(AnimationPlayer* arm, const std::string& name) const {
+void Hero::keepSwayInStep(AnimationPlayer& arm) {
+    // An arm's sway restarted when a gesture ends (or the body's idle restarted) would step on a beat
+    // of its own, and each beat is a frame drawn: it takes the body's place in the sway instead. After
+    // this frame's steps, when the body has taken its own.
+    if (!isInsideTree()) return;
+    callDeferred([this, held = engine::NodeRef<AnimationPlayer>(&arm), name = arm.currentAnimation()] {
+        seekSwayToTheBody(held.get(), name);
+    });
+}
+
+void Hero::seekSwayToTheBody(AnimationPlayer* arm, const std::string& name) const {
     const AnimationPlayer* body = bodyPlayer();
     if (!arm || !body || !arm->isPlaying() || arm->currentAnimation() != name || !body->isPlaying()) return;
     const engine::Animation* bodyIdle = body->animation(body->currentAnimation());

@@ -168,7 +168,9 @@ class Hero : public engine::Node2D {
     void playArmIdle(engine::AnimationPlayer* arm, const std::string& name);
     // The arms' sways, already playing, take the body's beat again after its idle started anew.
     void keepArmsInStep();
-    void keepSwayInStep(engine::AnimationPlayer* arm, const std::string& name) const;
+    // Once this frame's steps are done, the arm's sway (the one it plays now) takes the body's place.
+    void keepSwayInStep(engine::AnimationPlayer& arm);
+    void seekSwayToTheBody(engine::AnimationPlayer* arm, const std::string& name) const;
     // Plays a gesture on the body; without that animation its end comes at the end of this frame.
     void playGesture(const std::string& name, double speed);
     void newItemFeedback(const engine::Variant& item);
