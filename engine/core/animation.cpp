@@ -13,10 +13,19 @@ namespace {
 constexpr double kEpsilon = 1e-9;
 constexpr int kMaxLoopsPerStep = 1000;
 
-// The time whose values an animation shows at `time`: the start of its frame, or the end of the pass.
-double shownTime(const Animation& anim, double time) {
-    if (anim.fps <= 0.0 || time >= anim.length - kEpsilon) return time;
-    return std::floor(time * anim.fps + kEpsilon) / anim.fps;
+constexpr double kFrameEpsilon = 1e-6;  // in frames: a clock this close before a frame instant is on it
+
+// Seconds of the tree's clock since its last frame instant at `fps`. Frame instants are the whole
+// multiples of 1/fps on the tree's clock, so every animation at one rate steps at the same instants,
+// whenever each started, and an idle room is drawn once for all of them.
+double sinceFrameInstant(double clock, double fps) {
+    return std::max(0.0, clock - std::floor(clock * fps + kFrameEpsilon) / fps);
+}
+
+// Seconds from `clock` to the first frame instant at least `wait` ahead and after the current one.
+double untilFrameInstant(double clock, double wait, double fps) {
+    const double next = std::floor(clock * fps + kFrameEpsilon) + 1.0;
+    return std::max(next, std::ceil((clock + wait) * fps - kFrameEpsilon)) / fps - clock;
 }
 
 Variant valueAt(const AnimationTrack& track, double time) {
@@ -99,6 +108,7 @@ void AnimationPlayer::play(const std::string& name, double speed, bool fromEnd) 
     speed_ = speed;
     position_ = speed < 0.0 ? anim->length : 0.0;
     atStart_ = true;
+    loopedOnce_ = false;
     playing_ = true;
     resolveTargets();
     emitSignal("animation_started", {name});
@@ -131,31 +141,52 @@ double AnimationPlayer::untilNextChange() const {
     const Animation* anim = find(current_);
     const double rate = speedScale_ * std::abs(speed_);
     if (!playing_ || rate == 0.0) return SceneTree::kNoChange;
-    // A first step fires the keys at the start; backward plays are short and not worth the care.
-    if (!anim || atStart_ || rate < 0.0 || speed_ < 0.0) return 0.0;
+    if (!anim || rate < 0.0 || speed_ < 0.0) return 0.0;  // backward plays are short, not worth the care
+    const bool framed = anim->fps > 0.0 && tree();
+    const bool calls = std::any_of(anim->tracks.begin(), anim->tracks.end(), [](const AnimationTrack& t) {
+        return t.kind == AnimationTrack::Kind::Method;
+    });
+    // A first step fires the keys at the start. A loop in frames that calls nothing shows a new pass on
+    // the next frame instant (below), so waking at once would change nothing.
+    if (atStart_ && !(framed && anim->loop && !calls && loopedOnce_)) return 0.0;
     const double at = position_;
-    double ahead = std::max(0.0, anim->length - at);  // the pass ends: it loops or finishes
+    const double clock = framed ? tree()->time() : 0.0;
+    const double shown = shownTime(*anim, at);
+    // Seconds until the shown values reach the animation's time `keyTime`; in whole frames, the first
+    // frame instant on or after that.
+    const auto untilShown = [&](double keyTime) {
+        const double wait = std::max(0.0, keyTime - at) / rate;
+        return framed ? untilFrameInstant(clock, wait, anim->fps) : wait;
+    };
+    // The pass ends: it loops or finishes; a loop in frames that calls nothing shows that on a frame.
+    const double untilPassEnds = std::max(0.0, anim->length - at) / rate;
+    double soonest =
+        framed && anim->loop && !calls ? untilFrameInstant(clock, untilPassEnds, anim->fps) : untilPassEnds;
+    // Still showing the last pass: its next frame shows this one.
+    if (framed && shown > at + kEpsilon)
+        soonest = std::min(soonest, untilFrameInstant(clock, 0.0, anim->fps));
     for (const AnimationTrack& track : anim->tracks) {
         if (track.kind == AnimationTrack::Kind::Method) {
             const auto next = std::find_if(track.calls.begin(), track.calls.end(),
                                            [at](const MethodKey& k) { return k.time > at + kEpsilon; });
-            if (next != track.calls.end()) ahead = std::min(ahead, next->time - at);
+            if (next != track.calls.end()) soonest = std::min(soonest, (next->time - at) / rate);
             continue;
         }
         const auto& keys = track.keys;
-        const auto next = std::upper_bound(keys.begin(), keys.end(), at + kEpsilon,
+        const auto next = std::upper_bound(keys.begin(), keys.end(), shown + kEpsilon,
                                            [](double t, const PropertyKey& k) { return t < k.time; });
         if (next == keys.end()) continue;  // past the last key the value holds
         // Between two different keys an interpolated value moves at every step, or at every frame.
         if (track.interpolated && next != keys.begin() && !((next - 1)->value == next->value)) {
             if (anim->fps <= 0.0) return 0.0;
-            const double nextFrame = (std::floor(at * anim->fps + kEpsilon) + 1.0) / anim->fps;
-            ahead = std::min(ahead, nextFrame - at);
+            soonest = std::min(
+                soonest, framed ? untilFrameInstant(clock, 0.0, anim->fps)
+                                : ((std::floor(at * anim->fps + kEpsilon) + 1.0) / anim->fps - at) / rate);
             continue;
         }
-        ahead = std::min(ahead, next->time - at);
+        soonest = std::min(soonest, untilShown(next->time));
     }
-    return ahead / rate;
+    return soonest;
 }
 
 void AnimationPlayer::seek(double seconds, bool update) {
@@ -196,8 +227,24 @@ Node* AnimationPlayer::trackTarget(std::size_t trackIndex) {
     return target;
 }
 
-void AnimationPlayer::applyProperties(const Animation& anim, double at) {
-    const double time = shownTime(anim, at);
+double AnimationPlayer::shownTime(const Animation& anim, double at) const {
+    if (anim.fps <= 0.0) return at;
+    const double length = std::max(anim.length, 0.0);
+    const bool forward = speed_ > 0.0;
+    // A play that ends shows its last values.
+    if (!anim.loop && (forward ? at >= length - kEpsilon : at <= kEpsilon)) return at;
+    if (!tree()) return std::floor(at * anim.fps + kEpsilon) / anim.fps;
+    // The values of the time the animation was at on the last frame instant: they hold in between.
+    double shown = at - speedScale_ * speed_ * sinceFrameInstant(tree()->time(), anim.fps);
+    // Rounded so that the clock's rounding drift never moves a key across a frame.
+    shown = std::round(shown * 1e7) / 1e7;
+    // Before the play's first frame instant its start shows; a loop on its next pass shows the last.
+    if (shown < 0.0) return anim.loop && loopedOnce_ ? shown + length : 0.0;
+    if (shown > length) return anim.loop && loopedOnce_ ? shown - length : length;
+    return shown;
+}
+
+void AnimationPlayer::applyProperties(const Animation& anim, double time) {
     for (std::size_t i = 0; i < anim.tracks.size(); ++i) {
         const AnimationTrack& track = anim.tracks[i];
         if (track.kind != AnimationTrack::Kind::Property || track.keys.empty()) continue;
@@ -270,14 +317,14 @@ void AnimationPlayer::tick(double dt) {
         const bool pastEnd = forward ? target >= length - kEpsilon : target <= kEpsilon;
         if (!pastEnd) {
             position_ = target;
-            applyProperties(*anim, position_);
+            applyProperties(*anim, shownTime(*anim, position_));
             fireCalls(*anim, from, target, includeFrom);
             return;
         }
         const double edge = forward ? length : 0.0;
         remaining -= std::abs(edge - from);
         position_ = edge;
-        applyProperties(*anim, edge);
+        applyProperties(*anim, shownTime(*anim, edge));
         if (!fireCalls(*anim, from, edge, includeFrom)) return;
         if (!self || generation_ != generation) return;
         if (!anim->loop || length <= 0.0) {
@@ -290,6 +337,7 @@ void AnimationPlayer::tick(double dt) {
         // Wrap around: the next pass starts at the other end, whose keys fire on the pass.
         from = forward ? 0.0 : length;
         includeFrom = true;
+        loopedOnce_ = true;
         if (remaining <= kEpsilon) {
             position_ = from;
             atStart_ = true;

@@ -35,7 +35,8 @@ struct Animation {
     bool loop = false;
     std::vector<AnimationTrack> tracks;
     // Frames a second the animation is shown at (a small idle loop drawn like hand-made frames):
-    // its values move in whole frames and hold in between. 0: they move at every step.
+    // its values move in whole frames and hold in between. The frames fall on the tree's clock, so
+    // animations at one rate change together. 0: they move at every step.
     double fps = 0.0;
 };
 
@@ -63,7 +64,8 @@ class AnimationPlayer : public Node {
     // Setting the current animation by name plays it (as scenes and scripts do by property).
     void setCurrentAnimation(const std::string& name) { play(name); }
     double position() const { return position_; }
-    // Jumps to a time; with update the property tracks take that time's values at once.
+    // Jumps to a time; with update the property tracks take that time's values at once (an animation in
+    // frames shows its frames again from its next step).
     void seek(double seconds, bool update = false);
 
     double speedScale() const { return speedScale_; }
@@ -83,7 +85,10 @@ class AnimationPlayer : public Node {
     void arm();
     // Seconds until the running animation next changes a value, calls a method or ends its pass.
     double untilNextChange() const;
+    // Sets every property track's value at the animation's time `time`.
     void applyProperties(const Animation& anim, double time);
+    // The time whose values the animation shows at `at`: with frames, that of the last frame instant.
+    double shownTime(const Animation& anim, double at) const;
     // Fires method keys in the span; false when the playback was replaced or the node died meanwhile.
     bool fireCalls(const Animation& anim, double from, double to, bool includeFrom);
     Node* trackTarget(std::size_t trackIndex);
@@ -102,7 +107,8 @@ class AnimationPlayer : public Node {
     double speed_ = 1.0;  // sign gives the direction of the current play
     double speedScale_ = 1.0;
     bool playing_ = false;
-    bool atStart_ = false;  // the first step of a play includes keys at the starting time
+    bool atStart_ = false;     // the first step of a play includes keys at the starting time
+    bool loopedOnce_ = false;  // the play has started a second pass
     unsigned generation_ = 0;
 };
 

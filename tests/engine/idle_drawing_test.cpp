@@ -126,6 +126,47 @@ TEST(IdleDrawing, AnimationsAreSteppedAndShownAtTheirOwnRate) {
     }
 }
 
+TEST(IdleDrawing, LoopsAtOneRateStepTogetherWhenEverEachStarted) {
+    // A room's gleam, and a figure whose breathing and arm start a little later, each a step apart:
+    // the breathing's held keys come eight times a second, yet all of them change on the same tenths.
+    IdleWindow w;
+    w.tree.root().addChild<Sprite>("backdrop").setTexture("room.png");
+    const auto addLoop = [&w](const char* name, Animation loop) -> AnimationPlayer& {
+        auto& sprite = w.tree.root().addChild<Sprite>(name);
+        sprite.setTexture(std::string(name) + ".png");
+        auto& player = sprite.addChild<AnimationPlayer>("anim");
+        player.addAnimation(std::move(loop));
+        return player;
+    };
+    addLoop("gleam", loopOf("glint", 2.0, 10.0, {{0.0, Vec2{0, 0}}, {1.0, Vec2{40, 0}}, {2.0, Vec2{0, 0}}}))
+        .play("glint");
+    std::vector<PropertyKey> breaths;
+    for (int i = 0; i <= 24; ++i)
+        breaths.push_back({i * 0.125, Vec2{0, static_cast<double>(i <= 12 ? i : 24 - i)}});
+    Animation breathing = loopOf("breathe", 3.0, 10.0, breaths);
+    breathing.tracks.front().interpolated = false;
+    AnimationPlayer& body = addLoop("body", breathing);
+    AnimationPlayer& arm =
+        addLoop("arm", loopOf("sway", 3.0, 10.0, {{0.0, Vec2{0, 0}}, {1.5, Vec2{30, 0}}, {3.0, Vec2{0, 0}}}));
+    w.run(1.0 / 60.0);
+    body.play("breathe");
+    w.run(2.0 / 60.0);
+    arm.play("sway");
+    w.run(4.0);
+    EXPECT_NEAR(w.shown, 40, 1);      // ten a second, not the thirty of three loops on phases of their own
+    EXPECT_LE(w.steps, w.shown + 1);  // and the arm's first step, which shows where it already was
+    // The held keys all show, in order: a frame shows at most the next key.
+    const Node2D& figure = static_cast<const Node2D&>(*body.getNode(".."));
+    double highest = 0.0;
+    for (int frame = 0; frame < 30; ++frame) {
+        const double before = figure.position().y;
+        w.run(0.1);
+        EXPECT_LE(std::abs(figure.position().y - before), 1.0) << "frame " << frame;
+        highest = std::max(highest, figure.position().y);
+    }
+    EXPECT_EQ(highest, 12.0);
+}
+
 TEST(IdleDrawing, HeldKeysMethodKeysAndTimersSleepUntilTheyAreDue) {
     enginetest::Journal journal;  // outlives the tree
     IdleWindow w;
