@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "backends/sdl/ffmpeg_library.h"
 #include "backends/sdl/ffmpeg_video.h"
 
 TEST(FfmpegVideo, DecodesARealClipInStepWithTheClockAndEnds) {
@@ -20,4 +21,16 @@ TEST(FfmpegVideo, DecodesARealClipInStepWithTheClockAndEnds) {
     EXPECT_GE(changes, 8) << "ten frames in a second, most of them shown";
     EXPECT_EQ(clip->frame().width, 96);
     EXPECT_EQ(clip->frame().height, 64);
+}
+
+TEST(FfmpegVideo, ALibraryThatCannotBeOpenedIsNamedAndNothingIsHalfOpened) {
+    std::string error;
+    ASSERT_NE(sdl::FfmpegLibrary::open(error), nullptr) << error;  // the versions the game was built with
+    const std::vector<std::string> missing = {"libvimble-no-such-codec.so.1"};
+    EXPECT_EQ(sdl::FfmpegLibrary::open(missing, error), nullptr);
+    EXPECT_NE(error.find("libvimble-no-such-codec.so.1"), std::string::npos) << error;
+    // A library that opens but lacks the entry points (the C library itself) is refused too.
+    const std::vector<std::string> wrong = {"libc.so.6"};
+    EXPECT_EQ(sdl::FfmpegLibrary::open(wrong, error), nullptr);
+    EXPECT_NE(error.find("avformat_open_input"), std::string::npos) << error;
 }
