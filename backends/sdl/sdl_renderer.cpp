@@ -248,6 +248,70 @@ bool SdlRenderer::scrollTarget(const SDL_Rect& from, int dx, int dy) {
     return staged && SDL_RenderCopy(renderer_, scrollStage_.get(), &from, &to) == 0;
 }
 
+bool SdlRenderer::keepsUnderlay() const {
+    return software_ && keeping_ == FrameKeeping::InWindowSurface && window_;
+}
+
+namespace {
+
+// Copies the rows of `area` from one surface to another of the same size and format.
+void copyArea(const SDL_Surface& from, SDL_Surface& to, const SDL_Rect& area) {
+    const int bytes = from.format->BytesPerPixel;
+    for (int y = area.y; y < area.y + area.h; ++y)
+        std::memcpy(static_cast<Uint8*>(to.pixels) + y * to.pitch + area.x * bytes,
+                    static_cast<const Uint8*>(from.pixels) + y * from.pitch + area.x * bytes,
+                    static_cast<std::size_t>(area.w * bytes));
+}
+
+bool sameShape(const SDL_Surface* a, const SDL_Surface* b) {
+    return a && b && a->w == b->w && a->h == b->h && a->format->format == b->format->format;
+}
+
+}  // namespace
+
+bool SdlRenderer::restoreUnderlay() {
+    if (!partial_ || !redrawn_.empty() || !keepsUnderlay()) return false;
+    SDL_RenderFlush(renderer_);
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (!sameShape(surface, underlay_.get()) || surface->w != targetW_ || surface->h != targetH_)
+        return false;
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
+    copyArea(*underlay_, *surface, {0, 0, surface->w, surface->h});
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    scrolled_ = true;  // every pixel is shown anew
+    return true;
+}
+
+void SdlRenderer::storeUnderlay(std::span<const Rect> windowRects) {
+    if (!keepsUnderlay()) return;
+    SDL_RenderFlush(renderer_);
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (!surface) return;
+    const SDL_Rect all{0, 0, surface->w, surface->h};
+    std::vector<SDL_Rect> areas;
+    if (!sameShape(surface, underlay_.get())) {
+        underlay_.reset(
+            SDL_CreateRGBSurfaceWithFormat(0, surface->w, surface->h, 32, surface->format->format));
+        if (!underlay_) return;
+        windowRects = {};  // a new underlay takes the whole frame
+    }
+    for (const Rect& r : windowRects) {
+        const SDL_Rect asked{static_cast<int>(std::floor(r.position.x)),
+                             static_cast<int>(std::floor(r.position.y)),
+                             static_cast<int>(std::ceil(r.size.x)), static_cast<int>(std::ceil(r.size.y))};
+        SDL_Rect inside{};
+        if (SDL_IntersectRect(&asked, &all, &inside)) areas.push_back(inside);
+    }
+    if (windowRects.empty()) areas.push_back(all);
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
+    for (const SDL_Rect& area : areas) copyArea(*surface, *underlay_, area);
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+}
+
+void SdlRenderer::unclip() {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
 void SdlRenderer::clipTo(const Rect& r) {
     const SDL_Rect clip{static_cast<int>(std::floor(r.position.x)),
                         static_cast<int>(std::floor(r.position.y)), static_cast<int>(std::ceil(r.size.x)),

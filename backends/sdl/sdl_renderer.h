@@ -32,6 +32,10 @@ class SdlRenderer final : public engine::Renderer {
     bool beginPartialFrame() override;
     void clipTo(const engine::Rect& windowRect) override;
     bool scrollKept(const engine::Rect& area, engine::Vec2 by) override;
+    bool keepsUnderlay() const override;
+    bool restoreUnderlay() override;
+    void storeUnderlay(std::span<const engine::Rect> windowRects) override;
+    void unclip() override;
     void drawImage(const std::string& path, const engine::Rect& source, const engine::Transform2D& toWindow,
                    engine::Color modulate, engine::ImageStyle style) override;
     void drawPixels(const engine::PixelFrame& frame, const engine::Transform2D& toWindow,
@@ -167,6 +171,7 @@ class SdlRenderer final : public engine::Renderer {
     bool scrolled_ = false;          // this partial frame moved the kept picture
     std::vector<SDL_Rect> redrawn_;  // this partial frame's rectangles
     TexturePtr target_;
+    SurfacePtr underlay_;     // the window surface's pixels below a veil (software renderer only)
     TexturePtr scrollStage_;  // a scroll's pixels on their way, beside the target
     int targetW_ = 0, targetH_ = 0;
     std::uint64_t frame_ = 0;

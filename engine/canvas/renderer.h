@@ -55,6 +55,18 @@ class Renderer {
     // pixels until redrawn. False when the renderer cannot: the caller draws a whole frame instead.
     virtual bool scrollKept(const Rect& /*area*/, Vec2 /*by*/) { return false; }
 
+    // An underlay: the picture below a veil (a fade's black, a menu's dim) kept beside the frame, so
+    // that while the veil changes and little below it does, a frame is that picture with the veil over it.
+    virtual bool keepsUnderlay() const { return false; }
+    // In a partial frame, before the first clipTo: the frame's pixels become the underlay's, and the
+    // whole window is shown anew. False when none is kept at this size: the caller draws it anew.
+    virtual bool restoreUnderlay() { return false; }
+    // The frame's pixels inside the window rectangles (all of them when there are none) are kept as
+    // the underlay's.
+    virtual void storeUnderlay(std::span<const Rect> /*windowRects*/) {}
+    // In a partial frame: drawing reaches the whole window again, over what is there.
+    virtual void unclip() {}
+
     // The part `source` (in the image's design units) of an image, mapped by `toWindow` from
     // the image's design units to window pixels. A missing image draws a visible placeholder.
     virtual void drawImage(const std::string& path, const Rect& source, const Transform2D& toWindow,

@@ -395,8 +395,10 @@ TEST_F(Offscreen, AnUnsoundCachedPictureIsRasterisedAgainAndAnOldOneTakenOver) {
 
 // The walking demo drawn twice: through partial frames into a kept target (or a window's surface, as
 // SDL's software renderer keeps it), and whole every frame. When `panning`, a camera pans across it by
-// uneven steps and a picture stays fixed to the screen: the kept frame is scrolled.
-void expectPartialFramesLikeWholeOnes(bool panning, sdl::SdlRenderer::FrameKeeping keeping) {
+// uneven steps and a picture stays fixed to the screen: the kept frame is scrolled. When `veiled`, a
+// black veil over the whole window fades in and out over it, as a room's entry does.
+void expectPartialFramesLikeWholeOnes(bool panning, sdl::SdlRenderer::FrameKeeping keeping,
+                                      bool veiled = false) {
     sdl::SdlSession session(0);
     ASSERT_TRUE(session.ok()) << session.error();
     const bool inWindow = keeping == sdl::SdlRenderer::FrameKeeping::InWindowSurface;
@@ -449,18 +451,28 @@ void expectPartialFramesLikeWholeOnes(bool panning, sdl::SdlRenderer::FrameKeepi
         fixed.setTexture("Sprites/Demo/moon.png");
         fixed.setPosition({300, 300});
     }
+    Sprite* veil = nullptr;
+    if (veiled) {
+        veil = &tree.root().addChild<CanvasLayer>("fader").addChild<Sprite>("black");
+        veil->setTexture("Sprites/GUI/black.png");
+        veil->setCentered(false);
+        veil->setPosition({-6000, -4000});
+        veil->setScale({1000, 750});
+    }
     const ViewTransform view = ViewTransform::contain({double(w), double(h)});
     partial.setRasterScale(view.scale);
     whole.setRasterScale(view.scale);
 
     FramePainter painter, wholePainter;
-    int partialFrames = 0, scrolledFrames = 0;
+    int partialFrames = 0, scrolledFrames = 0, overUnderlay = 0;
     for (int frame = 0; frame < 40; ++frame) {
         tree.advance(frame < 20 ? 1.0 / 60.0 : 0.45);  // small steps, then on past the turn at 8 s
-        camera.setPosition({frame * 13.7, (frame % 5) * 3.3});
+        if (panning) camera.setPosition({frame * 13.7, (frame % 5) * 3.3});
+        if (veil) veil->setModulate({0, 0, 0, 0.05 + 0.9 * std::abs(std::sin(frame * 0.3))});
         painter.paint(tree.root(), partial, view, &images, kDesignCanvasSize, &fonts);
         partialFrames += !painter.lastDamage().everything;
         scrolledFrames += painter.lastDamage().scrolls();
+        overUnderlay += painter.lastPaintedOverUnderlay() && !painter.lastUnderlayDamage().everything;
         wholePainter.forget();
         wholePainter.paint(tree.root(), whole, view, &images, kDesignCanvasSize, &fonts);
         SDL_RenderFlush(partialTarget.get());
@@ -480,7 +492,11 @@ void expectPartialFramesLikeWholeOnes(bool panning, sdl::SdlRenderer::FrameKeepi
         }
         ASSERT_EQ(differing, 0) << "frame " << frame;
     }
-    EXPECT_GT(partialFrames, 30);
+    if (veiled) {
+        EXPECT_GT(overUnderlay, 30);  // the veil over the kept picture, redrawn where the walker moved
+    } else {
+        EXPECT_GT(partialFrames, 30);
+    }
     if (panning) {
         EXPECT_GT(scrolledFrames, 30);
     }
@@ -497,6 +513,10 @@ TEST(SdlPartialFrames, ScrolledWithTheCameraShowTheSamePictureAsWholeFrames) {
 
 TEST(SdlPartialFrames, ScrolledInAWindowsOwnSurfaceShowTheSamePictureAsWholeFrames) {
     expectPartialFramesLikeWholeOnes(true, sdl::SdlRenderer::FrameKeeping::InWindowSurface);
+}
+
+TEST(SdlPartialFrames, UnderAFadingVeilInAWindowsOwnSurfaceShowTheSamePictureAsWholeFrames) {
+    expectPartialFramesLikeWholeOnes(false, sdl::SdlRenderer::FrameKeeping::InWindowSurface, true);
 }
 
 TEST(SdlMedia, MissingSoundAndVideoEndAtOnce) {
