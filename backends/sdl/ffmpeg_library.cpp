@@ -3,7 +3,6 @@
 #include <dlfcn.h>
 
 #include <array>
-#include <ranges>
 
 extern "C" {
 #include <libavutil/macros.h>
@@ -20,7 +19,7 @@ std::string soname(const char* name, const char* major) {
 }  // namespace
 
 FfmpegLibrary::~FfmpegLibrary() {
-    for (void* handle : std::views::reverse(handles_)) dlclose(handle);
+    for (auto handle = handles_.rbegin(); handle != handles_.rend(); ++handle) dlclose(*handle);
 }
 
 std::shared_ptr<const FfmpegLibrary> FfmpegLibrary::open(std::string& error) {
@@ -37,7 +36,9 @@ std::shared_ptr<const FfmpegLibrary> FfmpegLibrary::open(std::span<const std::st
                                                          std::string& error) {
     std::shared_ptr<FfmpegLibrary> library(new FfmpegLibrary());
     for (const std::string& file : files) {
-        void* handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+        // They stay mapped once opened: an unload would take code that FFmpeg's own threads and
+        // statics may still point into.
+        void* handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
         if (!handle) {
             const char* why = dlerror();
             error = why ? why : file + " cannot be opened";
