@@ -142,7 +142,7 @@ double AnimationPlayer::untilNextChange() const {
     const double rate = speedScale_ * std::abs(speed_);
     if (!playing_ || rate == 0.0) return SceneTree::kNoChange;
     if (!anim || rate < 0.0 || speed_ < 0.0) return 0.0;  // backward plays are short, not worth the care
-    const bool framed = anim->fps > 0.0 && tree();
+    const bool framed = anim->fps > 0.0;  // shown in frames on the tree's clock (a ticker runs in a tree)
     const bool calls = std::any_of(anim->tracks.begin(), anim->tracks.end(), [](const AnimationTrack& t) {
         return t.kind == AnimationTrack::Kind::Method;
     });
@@ -150,7 +150,7 @@ double AnimationPlayer::untilNextChange() const {
     // the next frame instant (below), so waking at once would change nothing.
     if (atStart_ && !(framed && anim->loop && !calls && loopedOnce_)) return 0.0;
     const double at = position_;
-    const double clock = framed ? tree()->time() : 0.0;
+    const double clock = tree() ? tree()->time() : 0.0;
     const double shown = shownTime(*anim, at);
     // Seconds until the shown values reach the animation's time `keyTime`; in whole frames, the first
     // frame instant on or after that.
@@ -179,9 +179,7 @@ double AnimationPlayer::untilNextChange() const {
         // Between two different keys an interpolated value moves at every step, or at every frame.
         if (track.interpolated && next != keys.begin() && !((next - 1)->value == next->value)) {
             if (anim->fps <= 0.0) return 0.0;
-            soonest = std::min(
-                soonest, framed ? untilFrameInstant(clock, 0.0, anim->fps)
-                                : ((std::floor(at * anim->fps + kEpsilon) + 1.0) / anim->fps - at) / rate);
+            soonest = std::min(soonest, untilFrameInstant(clock, 0.0, anim->fps));
             continue;
         }
         soonest = std::min(soonest, untilShown(next->time));
